@@ -1,0 +1,44 @@
+// mistvale-bake SOURCE BAKED: turns content/ into what the game loads, redoing only what changed.
+
+#include <fmt/format.h>
+
+#include "bake/bake.h"
+
+namespace mv::bake {
+namespace {
+
+/// Data that the game reads as it is written.
+void CopyData(const Folders& folders) {
+  for (const char* kind : {"characters", "clips", "effects", "lang", "levels", "tables"}) {
+    std::vector<fs::path> copies;
+    for (const char* extension : {".json", ".txt"}) {
+      for (const fs::path& source : FilesBelow(folders.source / kind, extension)) {
+        const fs::path copy = folders.baked / source.lexically_relative(folders.source);
+        const std::string bytes = ReadFile(source);
+        if (!fs::exists(copy) || ReadFile(copy) != bytes) WriteFile(copy, bytes);
+        copies.push_back(copy);
+      }
+    }
+    RemoveOthers(folders.baked / kind, copies);
+  }
+}
+
+}  // namespace
+}  // namespace mv::bake
+
+int main(int argc, char** argv) {
+  using namespace mv::bake;
+  if (argc != 3) {
+    fmt::print(stderr, "usage: mistvale-bake SOURCE BAKED\n");
+    return 2;
+  }
+  try {
+    const fs::path baked = fs::absolute(argv[2]);
+    const Folders folders{argv[1], baked, baked.parent_path() / "bake-cache"};
+    fs::create_directories(folders.baked);
+    CopyData(folders);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "mistvale-bake: {}\n", error.what());
+    return 1;
+  }
+}
