@@ -1,0 +1,28 @@
+// A picture in the world, and the mask that a picture makes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+
+namespace mv {
+
+/// Draws 100 of the picture's pixels to one unit of its node.
+class Sprite : public Renderer {
+ public:
+  explicit Sprite(std::string_view pictureName = {}) : picture(FindPicture(pictureName)) {}
+
+  void SetPicture(std::string_view name) { picture = FindPicture(name); }
+  /// In the node's units.
+  Vec2 Size() const;
+  void Draw(Painter& painter) const override;
+
+  const Picture* picture;
+  /// When set, the picture is sliced to this size, in the node's units.
+  std::optional<Vec2> slicedSize;
+  bool flipX = false;
+  bool flipY = false;
+};
+
+}  // namespace mv

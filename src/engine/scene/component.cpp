@@ -1,0 +1,29 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+
+namespace mv {
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  RefreshRunning();
+}
+
+void Component::Destroy() {
+  if (!std::exchange(doomed_, true)) TheEngine().world.DestroyAtTickEnd(*this);
+}
+
+void Component::RefreshRunning() {
+  const bool running = created_ && enabled_ && !finished_ && node_->IsActiveInHierarchy();
+  if (std::exchange(running_, running) == running) return;
+  ++runCount_;
+  if (running) {
+    TheEngine().world.Enlist(*this);
+    Guarded("OnEnable", [this] { OnEnable(); });
+  } else {
+    Guarded("OnDisable", [this] { OnDisable(); });
+  }
+}
+
+}  // namespace mv
