@@ -43,6 +43,10 @@ struct Rect {
   bool Contains(Vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+  /// Without any area; also what is left of two rectangles that do not meet.
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  Rect Intersection(Rect o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+  Rect Union(Rect o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

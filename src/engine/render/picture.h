@@ -1,17 +1,20 @@
-// One picture in the baked atlases.
+// The baked pictures, by name.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace mv {
 
-/// A baked image on disk. The drawing backend uploads it the first time it is drawn.
+/// A baked image on disk: a picture, or a PNG page of glyphs. It is loaded the first time it is
+/// drawn and known by its address from then on, so it must live as long as the content does.
 struct Texture {
   /// Relative to the content folder.
   std::string file;
+  /// In texels. Texture coordinates run from (0, 0) at the top left to (1, 1).
   Vec2 size;
 };
 
@@ -20,7 +23,7 @@ struct Picture {
   const Texture* texture = nullptr;
   /// `uv.min` belongs to the picture's bottom left corner.
   Rect uv;
-  /// In pixels of the virtual screen, whatever the atlas's own resolution.
+  /// In pixels of the virtual screen, whatever the texture's own resolution.
   Vec2 size;
   /// From (0, 0) at the bottom left to (1, 1).
   Vec2 pivot{0.5f, 0.5f};
@@ -32,6 +35,9 @@ struct Picture {
 /// By its path under content/art: "drops/red". A name that does not exist is logged as an error
 /// and gives null; an empty name just gives null.
 const Picture* FindPicture(std::string_view name);
+
+/// The names that start with `prefix`, sorted.
+std::vector<std::string> PictureNames(std::string_view prefix = {});
 
 /// Plain white, for dark layers and bars.
 const Picture& WhitePicture();

@@ -1,7 +1,8 @@
 // The base of every component that draws, and how the order of drawing is decided.
 //
 // Renderers are drawn by sorting layer, then by order in the layer, then in the order of the tree.
-// A `SortingGroup` takes one place in that order for all that is below it.
+// A `SortingGroup` takes one place in that order for all that is below it. A component that is
+// not running has no effect on drawing.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,15 @@ class Painter {
   /// The picture at its own size in pixels, with its pivot at the origin of `placement`.
   void Draw(const Picture& picture, const Affine& placement, Color color, const Material& material);
   /// The picture stretched over `area`, but for its borders, which are scaled by `borderScale`.
+  /// A border takes up its pixels times `borderScale`, and shrinks where the area is too small.
   void DrawSliced(const Picture& picture, Rect area, float borderScale, const Material& material);
+
+ protected:
+  /// A quad that must look as sharp as its neighbours, however far it is stretched.
+  virtual void Slice(const Texture& texture, std::span<const Vertex, 4> corners,
+                     const Material& material, float /*texelsPerUnit*/) {
+    Quad(texture, corners, material);
+  }
 };
 
 class Renderer : public Component {
@@ -70,6 +79,11 @@ class Renderer : public Component {
   Sorting sorting;
   Material material;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  /// For parts of the interface: in a group that is `inTreeOrder`, `sorting` is ignored. Without
+  /// it a renderer keeps its own sorting there, among whatever surrounds that group.
+  bool followsTreeOrder = false;
+  /// Not shown: what it draws becomes part of the mask, as far as it is opaque. Edges may be soft.
+  bool isMask = false;
 
   /// Called for drawing only, so it must not change anything that the game can see.
   virtual void Draw(Painter& painter) const = 0;
@@ -78,6 +92,29 @@ class Renderer : public Component {
 class SortingGroup : public Component {
  public:
   Sorting sorting;
+  /// A canvas: it holds only what `followsTreeOrder`, and draws that in the order of the tree.
+  bool inTreeOrder = false;
+  /// As for a renderer.
+  bool followsTreeOrder = false;
+  /// Leaves the groups and clip rectangles above it, and takes its own place in the global order.
+  bool breaksOut = false;
 };
+
+/// Fades its node and all below it.
+class AlphaGroup : public Component {
+ public:
+  float alpha = 1;
+  bool ignoreParentGroups = false;
+};
+
+/// Cuts off what its node and those below it draw outside a rectangle. The cut stays upright.
+class ClipRect : public Component {
+ public:
+  /// In the node's space.
+  virtual Rect ClipArea() const = 0;
+};
+
+/// Keeps masks local: those on or below its node act only there, and no others do.
+class MaskScope : public Component {};
 
 }  // namespace mv

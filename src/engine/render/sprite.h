@@ -25,4 +25,17 @@ class Sprite : public Renderer {
   bool flipY = false;
 };
 
+/// Shows or hides the renderers that have a `maskInteraction`, everywhere or within a `MaskScope`.
+/// Masks add up. Where there is none, nothing is inside.
+class SpriteMask : public Sprite {
+ public:
+  explicit SpriteMask(std::string_view pictureName) : Sprite(pictureName) { isMask = true; }
+  /// A plain rectangle, in the node's units: the cheapest mask.
+  explicit SpriteMask(Vec2 size) {
+    picture = &WhitePicture();
+    slicedSize = size;
+    isMask = true;
+  }
+};
+
 }  // namespace mv
