@@ -22,12 +22,10 @@ Content& TestContent() {
   return content;
 }
 
-void EngineTest::Tick(int count) {
-  for (int i = 0; i < count; ++i) engine.Tick();
+void Tick(int count) {
+  for (int i = 0; i < count; ++i) TheEngine().Tick();
 }
 
-void EngineTest::RunFor(float seconds) {
-  Tick((ToMoments(seconds) + kMomentsPerTick - 1) / kMomentsPerTick);
-}
+void RunFor(float seconds) { Tick((ToMoments(seconds) + kMomentsPerTick - 1) / kMomentsPerTick); }
 
 }  // namespace mv

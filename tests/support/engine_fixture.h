@@ -29,12 +29,12 @@ class ErrorWatch {
 
 Content& TestContent();
 
+void Tick(int count = 1);
+/// Ticks for this many real seconds, rounded up to whole ticks.
+void RunFor(float seconds);
+
 class EngineTest : public testing::Test {
  protected:
-  void Tick(int count = 1);
-  /// Ticks for this many real seconds, rounded up to whole ticks.
-  void RunFor(float seconds);
-
   ErrorWatch errors;
   Engine engine{TestContent(), /*seed=*/1};
   Node& scene = engine.world.CreateScene("Test");

@@ -1,0 +1,62 @@
+// Whether the device is on a network, and web requests that never hold up a frame.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace mv {
+
+enum class NetworkReachability { NotReachable = 0, CarrierData = 1, LocalArea = 2 };
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::string body;
+  int timeoutSeconds = 10;
+};
+
+struct HttpResponse {
+  /// 0 when no answer came; `error` then says why.
+  int status = 0;
+  std::string body;
+  std::string error;
+
+  bool IsSuccess() const { return status >= 200 && status <= 299; }
+};
+
+/// A request on its way. Wait for it in a routine: `co_await Until([call] { ... IsDone() ... })`.
+class HttpCall {
+ public:
+  bool IsDone() const { return done_; }
+  /// Only once it is done.
+  const HttpResponse& Response() const { return response_; }
+  /// Gives the request up. It ends soon after, with an error.
+  void Abort() { aborted_ = true; }
+
+  // For the network, on any thread.
+  bool IsAborted() const { return aborted_; }
+  void Finish(HttpResponse response) {
+    response_ = std::move(response);
+    done_ = true;
+  }
+
+ private:
+  HttpResponse response_;
+  std::atomic<bool> done_ = false;
+  std::atomic<bool> aborted_ = false;
+};
+
+class Network {
+ public:
+  virtual ~Network() = default;
+  virtual NetworkReachability Reachability() const = 0;
+  virtual std::shared_ptr<HttpCall> Send(HttpRequest request) = 0;
+};
+
+/// The device's own. It speaks HTTP and HTTPS only.
+std::unique_ptr<Network> MakeDeviceNetwork();
+/// Never reachable; every request fails.
+std::unique_ptr<Network> MakeOfflineNetwork();
+
+}  // namespace mv

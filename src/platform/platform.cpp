@@ -1,0 +1,36 @@
+#include "platform/platform.h"
+
+#include "engine/content/json.h"
+#include "engine/engine.h"
+
+namespace mv {
+namespace {
+
+Platform* current = nullptr;
+
+}  // namespace
+
+void Settings::Fields(JsonFields& field) {
+  field("probeUrl", probeUrl);
+  field("privacyUrl", privacyUrl);
+  field("termsUrl", termsUrl);
+}
+
+std::string Platform::GameVersion() { return MISTVALE_VERSION; }
+
+PlatformBinding::PlatformBinding(Platform& platform) { current = &platform; }
+PlatformBinding::~PlatformBinding() { current = nullptr; }
+
+void PlatformBinding::Follow(Engine& engine) {
+  engine.tickEnded.Add(*this, [] {
+    current->clock->Tick();
+    current->preferences.Commit();
+  });
+}
+
+Platform& ThePlatform() {
+  if (!current) throw std::logic_error("no platform is bound");
+  return *current;
+}
+
+}  // namespace mv

@@ -1,0 +1,60 @@
+// The device that the game runs on. As it is constructed, everything in it is a stand-in that
+// touches nothing outside the process; the application swaps in the real things.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "platform/clock.h"
+#include "platform/event_sink.h"
+#include "platform/links.h"
+#include "platform/network.h"
+#include "platform/preferences.h"
+
+namespace mv {
+
+class Engine;
+class JsonFields;
+
+/// What may differ from one installation to the next. An empty address is not used.
+struct Settings {
+  /// Asked for its headers to learn whether the internet can be reached.
+  std::string probeUrl;
+  std::string privacyUrl;
+  std::string termsUrl;
+
+  void Fields(JsonFields& field);
+};
+
+struct Platform {
+  Preferences preferences;
+  std::unique_ptr<WallClock> clock = std::make_unique<ManualClock>();
+  std::unique_ptr<Network> network = MakeOfflineNetwork();
+  std::unique_ptr<LinkOpener> links = std::make_unique<RecordedLinks>();
+  std::unique_ptr<EventSink> events = std::make_unique<RecordedEvents>();
+  Settings settings;
+  /// The game's own version, such as "1.2.0".
+  std::string appVersion = GameVersion();
+
+  /// True as the game goes into the background, false as it comes back.
+  Signal<bool> pauseChanged;
+
+  static std::string GameVersion();
+};
+
+/// Makes `platform` the one that the game in `engine` uses, for as long as this lives. It must
+/// outlive the engine's destructor, where the last changes are made and saved.
+class PlatformBinding : public Referable {
+ public:
+  explicit PlatformBinding(Platform& platform);
+  ~PlatformBinding() override;
+
+  /// Moves the clock and commits the preferences at the end of each of the engine's ticks.
+  void Follow(Engine& engine);
+};
+
+Platform& ThePlatform();
+inline Preferences& Prefs() { return ThePlatform().preferences; }
+
+}  // namespace mv

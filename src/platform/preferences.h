@@ -1,0 +1,62 @@
+// The key-value store that holds the player's save. Changes show at once and reach the disk
+// together at the end of the tick, so nothing has to ask for a save.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace mv {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+/// An empty value deletes its key.
+using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
+
+class PreferenceStorage {
+ public:
+  virtual ~PreferenceStorage() = default;
+  virtual PreferenceValues Load() = 0;
+  /// Stores all of the changes, or none and throws.
+  virtual void Store(const PreferenceChanges& changes) = 0;
+};
+
+class Preferences {
+ public:
+  /// Without a storage the values live in memory only.
+  explicit Preferences(std::unique_ptr<PreferenceStorage> storage = nullptr);
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  /// A key that is missing, or holds another kind of value, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  const PreferenceValues& All() const { return values_; }
+
+  /// Stores what has changed. What cannot be stored is kept, and tried again with the next call.
+  void Commit();
+  /// Why the last commit failed; empty while saving works.
+  const std::string& SaveProblem() const { return saveProblem_; }
+
+ private:
+  void Set(std::string_view key, PreferenceValue value);
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  std::unique_ptr<PreferenceStorage> storage_;
+  PreferenceValues values_;
+  PreferenceChanges changes_;
+  std::string saveProblem_;
+};
+
+}  // namespace mv

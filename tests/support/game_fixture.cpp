@@ -1,0 +1,16 @@
+#include "support/game_fixture.h"
+
+namespace mv {
+
+void GameTest::Start() {
+  binding_.Follow(engine_.emplace(TestContent(), /*seed=*/1));
+  TheWorld().CreateScene("Test");
+}
+
+void GameTest::Restart(std::int64_t secondsAway) {
+  engine_.reset();
+  Clock().Advance(secondsAway);
+  Start();
+}
+
+}  // namespace mv

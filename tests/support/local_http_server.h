@@ -1,0 +1,30 @@
+// A real web server on the loopback address that can be taken down and brought back.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace mv {
+
+class LocalHttpServer {
+ public:
+  LocalHttpServer() { Start(); }
+
+  /// Comes back on the same port.
+  void Start();
+  void Stop() { thread_ = {}; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+  /// The status of every answer. With 0 it takes requests and never answers.
+  std::atomic<int> status = 200;
+  std::atomic<int> requestCount = 0;
+
+ private:
+  void Serve(int listener, std::stop_token stop);
+
+  int port_ = 0;
+  std::jthread thread_;
+};
+
+}  // namespace mv
