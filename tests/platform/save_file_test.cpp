@@ -1,0 +1,174 @@
+#include "platform/save_file.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/random.h"
+#include "platform/platform.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveFileTest : public testing::Test {
+ protected:
+  Preferences Open() const { return Preferences(OpenSaveFile(folder.path)); }
+
+  void SaveGems(int gems) const {
+    Preferences preferences = Open();
+    preferences.SetInt("gems", gems);
+    preferences.Commit();
+  }
+
+  /// Gives the id of a new process that runs `body` and exits with whether its checks passed.
+  static pid_t Spawn(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    body();
+    std::fflush(stdout);
+    _exit(HasFailure());
+  }
+
+  static void RunApart(const std::function<void()>& body) {
+    int status = -1;
+    waitpid(Spawn(body), &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+
+  ErrorWatch errors;
+  TempFolder folder;
+};
+
+TEST_F(SaveFileTest, ValuesKeepTheirKindAcrossARestart) {
+  const std::string awkward("a\0'; DROP TABLE preferences; -- 猫", 35);
+  {
+    Preferences preferences = Open();
+    preferences.SetInt("gone", 1);
+    preferences.Commit();
+    preferences.DeleteKey("gone");
+    preferences.SetInt("int", -7);
+    preferences.SetFloat("float", 2);
+    preferences.SetString("digits", "12");
+    preferences.SetString(awkward, awkward);
+    preferences.Commit();
+    preferences.SetInt("uncommitted", 1);
+  }
+  const PreferenceValues expected{
+      {"int", -7}, {"float", 2.0f}, {"digits", "12"}, {awkward, awkward}};
+  EXPECT_EQ(Open().All(), expected);
+  EXPECT_EQ(Open().GetInt("digits", 5), 5);
+}
+
+TEST_F(SaveFileTest, AGameKilledAtAnyMomentLeavesAWholeTick) {
+  const auto playForever = [this] {
+    Platform platform{Open()};
+    PlatformBinding binding(platform);
+    Engine engine(TestContent(), 1);
+    binding.Follow(engine);
+    for (int turn = Prefs().GetInt("turn") + 1;; ++turn) {
+      Prefs().SetInt("turn", turn);
+      Detached().Later([turn] { Prefs().SetString("record", std::string(8000, 'a' + turn % 26)); });
+      Detached().After(0, [turn] { Prefs().SetInt("gems", -turn); });
+      engine.Tick();
+    }
+  };
+  Random random(1);
+  int lastTurn = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t game = Spawn(playForever);
+    usleep(random.Range(0, 30'000));
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const Preferences saved = Open();
+    const int turn = saved.GetInt("turn");
+    ASSERT_GE(turn, lastTurn);
+    ASSERT_EQ(saved.GetInt("gems"), -turn);
+    ASSERT_EQ(saved.GetString("record"), std::string(turn ? 8000 : 0, 'a' + turn % 26));
+    lastTurn = turn;
+  }
+  EXPECT_GT(lastTurn, 0);
+}
+
+TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
+  SaveGems(10);
+  const auto playOnAFullDisk = [this](bool makeRoom) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    SetConsoleLogLevel(LogLevel::Error);
+    const auto limitFilesTo = [](rlim_t bytes) {
+      const rlimit limit{bytes, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    limitFilesTo(20'000);
+    Preferences preferences = Open();
+    preferences.SetInt("gems", 11);
+    preferences.SetString("record", std::string(100'000, 'x'));
+    preferences.Commit();
+    preferences.Commit();
+    limitFilesTo(RLIM_INFINITY);
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not being saved")));
+    EXPECT_NE(preferences.SaveProblem(), "");
+    if (!makeRoom) return;
+    preferences.Commit();
+    EXPECT_EQ(preferences.SaveProblem(), "");
+  };
+  RunApart([&] { playOnAFullDisk(false); });
+  EXPECT_EQ(Open().All(), (PreferenceValues{{"gems", 10}}));
+  RunApart([&] { playOnAFullDisk(true); });
+  EXPECT_EQ(Open().GetInt("gems"), 11);
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderIsPlayedFromButNeverChanged) {
+  // Ending without closing leaves the commit in the log, as a crash would.
+  RunApart([this] {
+    auto* preferences = new Preferences(Open());
+    preferences->SetInt("gems", 10);
+    preferences->Commit();
+  });
+  fs::permissions(folder.path, fs::perms{0555});
+  RunApart([this] {
+    constexpr uid_t kNobody = 65534;  // root may write anywhere
+    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("gems"), 10);
+    preferences.SetInt("gems", 11);
+    preferences.Commit();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("read-only")));
+  });
+  fs::permissions(folder.path, fs::perms::owner_all);
+  EXPECT_EQ(Open().GetInt("gems"), 10);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouched) {
+  const auto bytesOf = [](const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  };
+  int number = 0;
+  for (const int damagedFrom : {0, 100, 4096}) {
+    SaveGems(10);
+    std::fstream(folder.path / "save.db").seekp(damagedFrom) << std::string(2000, '\x7f');
+    const std::string damaged = bytesOf(folder.path / "save.db");
+
+    EXPECT_FALSE(Open().HasKey("gems"));
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(bytesOf(folder.path / fmt::format("save.db.damaged-{}", ++number)), damaged);
+  }
+}
+
+TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {
+  const Preferences first = Open();
+  EXPECT_THAT([this] { Open(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game")));
+}
+
+}  // namespace
+}  // namespace mv
