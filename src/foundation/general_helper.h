@@ -1,0 +1,108 @@
+// The game-wide odds and ends that have no manager of their own: the back key, the safe area, the
+// cats' abilities, the star tuning, the cheats flag and the legal pages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/core/time.h"
+#include "foundation/records/card.h"
+#include "foundation/singleton.h"
+
+namespace mv {
+
+/// How the cheat panel restarted the level.
+enum class CheatStatus { None, LevelChange, Restart };
+
+class GeneralHelper : public Singleton<GeneralHelper> {
+ public:
+  /// The campaign's last level.
+  int maxLevel = 960;
+  /// In screen pixels; kept by the safe-area fitters for the screens that scale themselves.
+  float safeAreaHeight = 0;
+  bool isFortuneTowerScreenActive = false;
+  CheatStatus cheatStatus = CheatStatus::None;
+  /// A won level then returns to the editor.
+  bool isLevelEditor = false;
+  int levelEditorCatPlay = 1;
+
+  void Update() override;
+
+  // The back key: back_button.cpp. It runs the newest action on a stack, and drops it.
+
+  /// Cleared by the main menu's screens while a popup of theirs must not lead to quitting.
+  bool canBackButtonPressed = true;
+  Callback quitPopupAction;
+  /// Back was pressed with nothing on the stack: the main menu offers to quit, and a level opens
+  /// its settings unless a tutorial is running.
+  Signal<> backPressedWithNoAction;
+
+  /// The action ends with its owner or with the scene. An owner of several tells them apart by
+  /// `name`.
+  void AddNewBackButtonAction(const Referable& owner, Callback action, std::string_view name = {});
+  /// Removes the oldest such action, if there is one.
+  void RemoveBackButtonAction(const Referable& owner, std::string_view name = {});
+  void ClearBackButtonStack() { backActionStack_.clear(); }
+  void BackButtonPressed();
+  /// False for a moment after each action is added or run, while its popup moves.
+  bool CanBackButtonAction() const;
+  void CheckQuitAction() const;
+
+  // The screen.
+
+  /// The insets, in screen pixels.
+  float GetSafeAreaBottomHeight() const;
+  float GetSafeAreaTopHeight() const;
+  /// Narrower than 9:16.
+  bool IsTallScreen() const;
+  /// The canvas that popups go on, or null.
+  Node* GetActiveCanvas() const;
+
+  // The cats' abilities, at the level of the player's card: cat_abilities.cpp.
+
+  /// In the present language; empty for a locked cat.
+  std::string GetCatAbilityString(CatType cat) const;
+  /// 0 for a locked cat.
+  int GetCatAbilityInteger(CatType cat) const;
+
+  // Stars come easier after poor results, and harder after good ones: star_tuning.cpp.
+
+  /// The capacity for the second and third star of the level just won. It is `star1Cap` where
+  /// there is nothing to tune, and 0 to give all three stars.
+  int GetStarCapacities(int star1Cap) const;
+  void UpdateLastStars(int starCount);
+
+  // The rest.
+
+  /// While cheats are on, their panels show and no analytics are sent.
+  void ActivateCheats();
+  void DeActivateCheats();
+  bool IsCheatsActive() const { return cheatActive_; }
+
+  /// Unix time, in seconds.
+  static std::int64_t GetTimeStamp();
+
+  void ShowPrivacy() const;
+  void ShowTerms() const;
+  /// What the legal pages' addresses end with in the player's language.
+  std::string GetSuffixOfURL() const;
+
+ private:
+  struct BackAction {
+    Handle owner;
+    std::string name;
+    Callback action;
+  };
+  void DropEndedBackActions();
+  void LockBackButton();
+
+  std::vector<BackAction> backActionStack_;
+  Ref<Node> backActionScene_;
+  Moment backLockedUntil_ = 0;
+  bool cheatActive_ = false;
+};
+
+}  // namespace mv
