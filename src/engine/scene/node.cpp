@@ -34,6 +34,7 @@ std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name :
 Node& Node::AddChild(std::string childName, Vec2 localPosition) {
   Node& child = *children_.emplace_back(new Node(std::move(childName), this));
   child.position_ = localPosition;
+  ++childrenRevision_;
   return child;
 }
 
@@ -61,6 +62,7 @@ void Node::SetParent(Node& parent, Keep keep) {
 
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  ++parent.childrenRevision_;
   MarkPoseStale();
   if (keep == Keep::WorldPose) {
     SetPosition(position);
@@ -78,6 +80,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
+  ++parent_->childrenRevision_;
   return self;
 }
 
@@ -99,7 +102,9 @@ void Node::Destroy() {
 }
 
 void Node::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+  if (std::exchange(activeSelf_, active) == active) return;
+  if (parent_) ++parent_->childrenRevision_;
+  RefreshActivity();
 }
 
 void Node::RefreshActivity() {

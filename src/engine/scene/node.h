@@ -37,6 +37,8 @@ class Node final : public Object {
   Node& Child(int index) const { return *children_.at(index); }
   /// A live view: do not add, move or reorder children while walking it.
   const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  /// Changes whenever a child is added, removed, reordered or switched on or off.
+  int ChildrenRevision() const { return childrenRevision_; }
   /// The first descendant of that name, depth first, active or not.
   Node* Find(std::string_view descendantName) const;
   /// True for `ancestor` itself too.
@@ -180,6 +182,7 @@ class Node final : public Object {
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  int childrenRevision_ = 0;
   mutable Affine toWorld_;
   mutable bool poseIsStale_ = true;
   bool activeSelf_ = true;
