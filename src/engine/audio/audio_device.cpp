@@ -22,6 +22,7 @@ constexpr int kChannels = 32;
 /// One more copy of a sound than this makes its oldest fade out.
 constexpr int kVoicesPerSound = 3;
 constexpr int kQuickFadeMs = 60;
+constexpr int kMusicFadeMs = 200;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -38,7 +39,7 @@ class MixerOutput final : public AudioOutput {
 
   ~MixerOutput() override {
     Mix_SetPostMix(nullptr, nullptr);
-    StopMusic();
+    DropMusic();
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,9 +71,9 @@ class MixerOutput final : public AudioOutput {
   void StopAllSounds() override { Mix_FadeOutChannel(-1, kQuickFadeMs); }
 
   void PlayMusic(const std::string& file) override {
-    StopMusic();
+    DropMusic();
     music_.reset(Mix_LoadMUS(file.c_str()));
-    if (!music_ || Mix_FadeInMusic(music_.get(), -1, kQuickFadeMs) != 0) {
+    if (!music_ || Mix_FadeInMusic(music_.get(), -1, kMusicFadeMs) != 0) {
       LogError("Cannot play {}: {}", file, Mix_GetError());
     }
   }
@@ -84,10 +85,7 @@ class MixerOutput final : public AudioOutput {
     Mix_VolumeMusic(musicVolume_);
   }
 
-  void StopMusic() override {
-    Mix_HaltMusic();
-    music_.reset();
-  }
+  void StopMusic() override { Mix_FadeOutMusic(kMusicFadeMs); }
 
  private:
   struct Free {
@@ -102,6 +100,11 @@ class MixerOutput final : public AudioOutput {
   static void Limit(void* limiter, Uint8* block, int bytes) {
     static_cast<Limiter*>(limiter)->Process(
         {reinterpret_cast<float*>(block), static_cast<std::size_t>(bytes) / sizeof(float)});
+  }
+
+  void DropMusic() {
+    Mix_HaltMusic();  // or freeing it would wait for a fade to end
+    music_.reset();
   }
 
   /// Null for a damaged file, which is reported once.
