@@ -1,0 +1,128 @@
+// Measures what the baker made of content/sounds/.
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <span>
+
+#include "support/engine_fixture.h"
+
+namespace mv {
+namespace {
+
+constexpr std::size_t kRate = 44'100;
+using Samples = std::vector<float>;
+using Stretch = std::span<const float>;
+
+/// The left channel, or the right.
+Samples Load(std::string_view folder, std::string_view name, int channel = 0) {
+  constexpr std::size_t kHeaderBytes = 44;
+  const std::string bytes = TestContent().Read(fmt::format("{}/{}.wav", folder, name));
+  Samples samples;
+  for (std::size_t at = kHeaderBytes + 2 * channel; at < bytes.size(); at += 4) {
+    std::int16_t sample = 0;
+    std::memcpy(&sample, &bytes[at], sizeof sample);
+    samples.push_back(sample / 32768.0f);
+  }
+  return samples;
+}
+
+float Peak(Stretch samples) {
+  return std::max(std::ranges::max(samples), -std::ranges::min(samples));
+}
+
+double Energy(Stretch samples) {
+  double sum = 0;
+  for (const float sample : samples) sum += sample * sample;
+  return sum;
+}
+
+double Decibels(Stretch samples) { return 10 * std::log10(Energy(samples) / samples.size()); }
+
+double LoudestDecibels(Samples samples) {
+  constexpr std::size_t kWindow = kRate / 5;
+  samples.resize(samples.size() + kWindow);
+  double loudest = -200;
+  for (std::size_t at = 0; at + kWindow < samples.size(); at += kWindow / 4) {
+    loudest = std::max(loudest, Decibels(Stretch(samples).subspan(at, kWindow)));
+  }
+  return loudest;
+}
+
+/// In semitones above G3.
+int StrongestNote(Stretch samples) {
+  std::vector<double> strengths;
+  for (int note = 0; note < 48; ++note) {
+    const double turn = 2 * std::numbers::pi * 196 * std::exp2(note / 12.0) / kRate;
+    std::complex<double> sum;
+    for (std::size_t i = 0; i < kRate / 10; ++i)
+      sum += std::polar(1.0, turn * i) * double{samples[i]};
+    strengths.push_back(std::abs(sum));
+  }
+  return static_cast<int>(std::ranges::max_element(strengths) - strengths.begin());
+}
+
+TEST(BakedSounds, EachIsEvenlyLoudUnclippedAndFreeOfClicksAtItsEnds) {
+  const std::vector<std::string> names = TestContent().List("sounds", ".wav");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    for (const int channel : {0, 1}) {
+      SCOPED_TRACE(name);
+      const Samples sound = Load("sounds", name, channel);
+      EXPECT_THAT(LoudestDecibels(sound), testing::AllOf(testing::Gt(-31), testing::Lt(-10)));
+      EXPECT_LT(Peak(sound), 0.9f);
+      EXPECT_LT(Peak(Stretch(sound).first(8)), 0.02f);
+      EXPECT_LT(Peak(Stretch(sound).last(64)), 0.001f);
+    }
+  }
+}
+
+TEST(BakedSounds, MatchesClimbTheFiveNoteScaleOfG) {
+  int previous = -1;
+  for (int i = 1; i <= 8; ++i) {
+    const int note = StrongestNote(Load("sounds", fmt::format("match{}", i)));
+    EXPECT_GT(note, previous) << i;
+    EXPECT_THAT(note % 12, testing::AnyOf(0, 2, 4, 7, 9)) << i;
+    previous = note;
+  }
+}
+
+TEST(BakedSounds, BiggerPowerUpsSoundBigger) {
+  double previous = 0;
+  for (const char* name : {"single_firework_departing2", "double_fireworks", "triple_firework",
+                           "double_double_combo", "triple_combo", "disco_disco_combo"}) {
+    const double energy = Energy(Load("sounds", name));
+    EXPECT_GT(energy, previous) << name;
+    previous = energy;
+  }
+}
+
+TEST(BakedSounds, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
+  const std::vector<std::string> names = TestContent().List("music", ".wav");
+  ASSERT_THAT(names, testing::Contains("gamePlaylist"));
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Samples samples = Load("music", name);
+    const Stretch music(samples);
+    ASSERT_GE(music.size(), 60 * kRate);
+    EXPECT_LT(Peak(music), 0.9f);
+    for (std::size_t at = 0; at + 2 * kRate < music.size(); at += 2 * kRate) {
+      EXPECT_NEAR(Decibels(music.subspan(at, 2 * kRate)), -26, 7) << at / kRate << " s";
+    }
+
+    // The wave bends no more sharply across the seam than it does just before it.
+    Samples seam(music.end() - 1000, music.end());
+    seam.insert(seam.end(), music.begin(), music.begin() + 2);
+    Samples bends;
+    for (std::size_t i = 2; i < seam.size(); ++i) {
+      bends.push_back(seam[i] - 2 * seam[i - 1] + seam[i - 2]);
+    }
+    EXPECT_LE(Peak(Stretch(bends).last(2)), 1.5f * Peak(Stretch(bends).first(bends.size() - 2)));
+  }
+}
+
+}  // namespace
+}  // namespace mv
