@@ -55,7 +55,7 @@ class JsonFields {
   /// As above, but reading fails if the key is missing.
   template <class T>
   void Required(std::string_view key, T& value) {
-    if (!EnterKey(key)) Fail(std::string(key) + " is missing");
+    if (!EnterKey(key)) Fail(std::string(key).append(" is missing"));
     Transfer(*this, value);
     Leave();
   }
