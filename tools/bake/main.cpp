@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/bake.h"
+#include "bake/patterns.h"
 #include "bake/sounds/sounds.h"
 
 namespace mv::bake {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     const Folders folders{argv[1], baked, baked.parent_path() / "bake-cache"};
     fs::create_directories(folders.baked);
     CopyData(folders);
+    BakePatterns(folders);
     BakeSounds(folders);
   } catch (const std::exception& error) {
     fmt::print(stderr, "mistvale-bake: {}\n", error.what());

@@ -54,6 +54,9 @@ class MergeHelper {
   int GetAffectedTile(int tileIndex, int right, int up) const;
 
  private:
+  /// Searches the whole window: the tile only decides whether a search is made.
+  MergedData TryToMakeMerge(int tileIndex, const MergedData& earlier) const;
+
   const GameViewModel& gvm_;
   const PatternFinder& patternFinder_;
 };

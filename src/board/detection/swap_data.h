@@ -5,11 +5,11 @@
 #include <array>
 
 #include "board/detection/tile_slots.h"
+#include "board/records/board_types.h"
 
 namespace mv::BasicMatch3 {
 
 class GameViewModel;
-enum class DropType;
 
 enum class MergeType {
   None,

@@ -1,5 +1,5 @@
-// A fixed row of tile indexes with gaps. Effects are timed by slot and obstacles take tiles out of
-// a list in place, so a gap keeps its position.
+// A fixed row of tile indexes with gaps. Obstacles take tiles out of a list in place, while others
+// are still walking it, so a gap keeps its position.
 #pragma once
 
 #include <algorithm>

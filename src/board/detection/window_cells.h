@@ -6,12 +6,13 @@
 #include <bit>
 #include <cstdint>
 
+#include "board/records/board_types.h"
+
 namespace mv::BasicMatch3 {
 
 using CellSet = std::uint64_t;
 
-inline constexpr int kWindowSide = 8;
-inline constexpr int kWindowCells = kWindowSide * kWindowSide;
+inline constexpr CellSet kAllCells = ~CellSet{0};
 
 constexpr CellSet CellBit(int cell) { return CellSet{1} << cell; }
 constexpr bool HasCell(CellSet cells, int cell) { return (cells & CellBit(cell)) != 0; }
@@ -22,7 +23,7 @@ constexpr int FirstCell(CellSet cells) { return cells ? std::countr_zero(cells) 
 /// The rectangle of this size in the bottom left corner.
 constexpr CellSet CornerCells(int columns, int rows) {
   CellSet cells = 0;
-  for (int row = 0; row < rows; ++row) cells |= (CellBit(columns) - 1) << row * kWindowSide;
+  for (int row = 0; row < rows; ++row) cells |= (CellBit(columns) - 1) << row * kWindowSize;
   return cells;
 }
 
@@ -44,8 +45,8 @@ class EachCell {
 /// Those of `drops`, all of one colour, that stand three in a line or in a 2 x 2 square. Every
 /// merge shape holds one of the two.
 constexpr CellSet MatchedAmong(CellSet drops) {
-  constexpr CellSet kRoomForTwo = CornerCells(kWindowSide - 1, kWindowSide);
-  constexpr int kUp = kWindowSide;
+  constexpr CellSet kRoomForTwo = CornerCells(kWindowSize - 1, kWindowSize);
+  constexpr int kUp = kWindowSize;
   const CellSet pairs = drops & drops >> 1 & kRoomForTwo;
   const CellSet rows = pairs & pairs >> 1;
   const CellSet columns = drops & drops >> kUp & drops >> 2 * kUp;
