@@ -5,6 +5,7 @@
 #include "bake/bake.h"
 #include "bake/patterns.h"
 #include "bake/sounds/sounds.h"
+#include "bake/fonts/fonts.h"
 
 namespace mv::bake {
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     CopyData(folders);
     BakePatterns(folders);
     BakeSounds(folders);
+    BakeFonts(folders);
   } catch (const std::exception& error) {
     fmt::print(stderr, "mistvale-bake: {}\n", error.what());
     return 1;

@@ -29,8 +29,6 @@ class Font {
 
   static Font Load(Content& content, std::string_view name);
 
-  /// Whether the character is baked into this font itself.
-  bool Has(char32_t character) const { return glyphs_.contains(character); }
   const Glyph* Find(char32_t character) const;
   /// What to add to the advance between these neighbours.
   float Kerning(char32_t left, char32_t right) const;
@@ -41,33 +39,5 @@ class Font {
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::unordered_map<std::uint64_t, float> kerning_;
 };
-
-struct FontGlyph {
-  const Font* font = nullptr;
-  const Glyph* glyph = nullptr;
-};
-
-/// From the named font if it has the character, else from the first one that does, else empty.
-/// Only the font that answers is loaded.
-FontGlyph FindGlyph(std::string_view fontName, char32_t character);
-
-/// The characters of `text` that no font has, each once, in UTF-8.
-std::string MissingCharacters(std::string_view text);
-
-/// The fonts in the order in which they are asked for a character.
-struct FontList {
-  struct Entry {
-    std::string name;
-    /// A line that shows the font off.
-    std::string sample;
-    /// Sorted.
-    std::u32string characters;
-  };
-  std::vector<Entry> fonts;
-
-  static FontList Load(Content& content, std::string_view name);
-};
-
-const FontList& TheFonts();
 
 }  // namespace mv

@@ -16,6 +16,7 @@
 
 namespace mv {
 
+class FontPreference;
 struct TextLayout;
 
 /// Fills its node's `RectTransform`. On a node without one it fills `worldBox`, and like a sprite
@@ -48,8 +49,13 @@ class Text : public Renderer {
  private:
   struct Cache;
 
+  Vec2 SizeInWidth(float width) const;
+  const TextLayout& Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted, Rect box) const;
+
   std::string text_;
-  mutable std::unique_ptr<Cache> cache_;
+  Ref<FontPreference> fontPreference_;
+  mutable std::unique_ptr<Cache> shown_;
+  mutable std::unique_ptr<Cache> measured_;
 };
 
 }  // namespace mv

@@ -54,8 +54,6 @@ class TextEffect : public Component {
   bool playOnEnable = false;
 
  private:
-  float Elapsed() const;
-
   Moment start_ = 0;
   bool playing_ = false;
 };
