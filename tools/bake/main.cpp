@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "bake/bake.h"
-#include "bake/patterns.h"
-#include "bake/sounds/sounds.h"
 #include "bake/fonts/fonts.h"
+#include "bake/patterns.h"
+#include "bake/pictures/pictures.h"
+#include "bake/sounds/sounds.h"
 
 namespace mv::bake {
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folders.baked);
     CopyData(folders);
     BakePatterns(folders);
+    BakePictures(folders);
     BakeSounds(folders);
     BakeFonts(folders);
   } catch (const std::exception& error) {

@@ -9,7 +9,7 @@
 
 namespace mv {
 
-/// A baked image on disk: a picture, or a PNG page of glyphs. It is loaded the first time it is
+/// A baked image on disk: a picture, or a page of glyphs. It is loaded the first time it is
 /// drawn and known by its address from then on, so it must live as long as the content does.
 struct Texture {
   /// Relative to the content folder.

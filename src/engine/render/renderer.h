@@ -35,7 +35,8 @@ struct Material {
     Glow,
     /// `amount` of it is eaten away, with an edge of `color`.
     Dissolve,
-    /// The texture is a glyph's distance field, grown by `amount` and outlined in `color`.
+    /// The texture is a distance field with its edge at 0.5, moved outwards by `amount`. An outline
+    /// is a grown copy under the letter.
     Glyph,
   };
   Kind kind = Kind::Normal;

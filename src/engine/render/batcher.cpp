@@ -1,0 +1,196 @@
+#include "engine/render/batcher.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace mv {
+namespace {
+
+using Corners = std::array<Vertex, 4>;
+
+constexpr float kFaintestAlpha = 0.5f / 255;
+/// The size of the holes that dissolving eats, in texels.
+constexpr float kDissolveGrain = 24;
+/// How many batches a quad may jump back over to join one of its kind.
+constexpr int kBatchReach = 8;
+/// A batch with more quads than this is taken to fill its bounds.
+constexpr std::size_t kMostQuadsToTest = 96;
+
+template <class Quad>
+Rect Bounds(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const auto& corner : quad) bounds = bounds.Union({corner.position, corner.position});
+  return bounds;
+}
+
+bool Overlap(Rect a, Rect b) { return !a.Intersection(b).IsEmpty(); }
+
+bool Covers(const Batch& batch, Rect area) {
+  if (!Overlap(batch.bounds, area)) return false;
+  return batch.quads.size() > kMostQuadsToTest ||
+         std::ranges::any_of(batch.quads,
+                             [&](const BatchQuad& quad) { return Overlap(Bounds(quad), area); });
+}
+
+/// Along the quad's more finely drawn side: a squashed picture must not blur the other way.
+float TexelsPerUnit(const Corners& quad, Vec2 textureSize) {
+  const auto squared = [&](const Vertex& to) {
+    const Vec2 texels = (to.uv - quad[0].uv) * textureSize;
+    const Vec2 units = to.position - quad[0].position;
+    return glm::dot(texels, texels) / std::max(glm::dot(units, units), 1e-12f);
+  };
+  return std::sqrt(std::min(squared(quad[1]), squared(quad[3])));
+}
+
+/// What is left of a quad inside a rectangle. Cutting here, and not with the scissor, keeps
+/// clipped and unclipped quads in one batch.
+class Polygon {
+ public:
+  Polygon(const Corners& quad, Rect clip) {
+    std::ranges::copy(quad, corners_.begin());
+    for (int axis : {0, 1}) {
+      Cut(axis, clip.min[axis], 1);
+      Cut(axis, clip.max[axis], -1);
+    }
+  }
+
+  template <class Visitor>
+  void ForEachQuad(Visitor visit) const {
+    for (int i = 1; i + 1 < count_; i += 2) {
+      visit({corners_[0], corners_[i], corners_[i + 1], corners_[std::min(i + 2, count_ - 1)]});
+    }
+  }
+
+ private:
+  void Cut(int axis, float edge, float side) {
+    const auto before = corners_;
+    const int countBefore = std::exchange(count_, 0);
+    for (int i = 0; i < countBefore; ++i) {
+      const Vertex& from = before[i];
+      const Vertex& to = before[(i + 1) % countBefore];
+      const float fromDepth = (from.position[axis] - edge) * side;
+      const float toDepth = (to.position[axis] - edge) * side;
+      if (fromDepth >= 0) corners_[count_++] = from;
+      if (fromDepth * toDepth < 0) {
+        const float t = fromDepth / (fromDepth - toDepth);
+        corners_[count_++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                              Lerp(from.color, to.color, t)};
+      }
+    }
+  }
+
+  /// A twisted quad can gain half as many corners again with each cut.
+  std::array<Vertex, 20> corners_;
+  int count_ = 4;
+};
+
+struct Shading {
+  Shader shader;
+  Vec2 effect;
+};
+
+Shading ShadingOf(const Material& material) {
+  using enum Material::Kind;
+  switch (material.kind) {
+    case Normal:
+    case Additive:
+      break;
+    case Grey:
+      if (material.amount > 0) return {Shader::Recolor, {Clamp01(material.amount), 0}};
+      break;
+    case Glow:
+      if (material.amount > 0) return {Shader::Recolor, {0, Clamp01(material.amount)}};
+      break;
+    case Dissolve:
+      if (material.amount > 0) return {Shader::Dissolve, {Clamp01(material.amount), 0}};
+      break;
+    case Glyph:
+      return {Shader::Glyph, {material.amount, 0}};
+  }
+  return {Shader::Plain, {}};
+}
+
+Pixel Premultiplied(Color color, bool additive) {
+  const float alpha = Clamp01(color.a);
+  return Pixel::From((color * alpha).WithAlpha(additive ? 0 : alpha));
+}
+
+}  // namespace
+
+Batcher::Batcher(Atlas& atlas, Rect view, float pixelHeight)
+    : atlas_(atlas), view_(view), pixelsPerUnit_(pixelHeight / view.Size().y) {}
+
+void Batcher::Add(const PlacedRenderer& placed, MaskInteraction maskInteraction, int mask) {
+  const Renderer& renderer = *placed.renderer;
+  // A mask cuts just as deep while the things around it fade.
+  tint_ = renderer.color.WithAlpha(renderer.color.a * (renderer.isMask ? 1 : placed.alpha));
+  clip_ = placed.clip;
+  if (tint_.a < kFaintestAlpha || !Overlap(clip_, view_)) return;
+  toWorld_ = renderer.GetNode().ToWorld();
+  state_ = {.maskInteraction = maskInteraction, .mask = mask};
+  Guarded("Draw", [&] { renderer.Draw(*this); });
+}
+
+void Batcher::Quad(const Texture& texture, std::span<const Vertex, 4> corners,
+                   const Material& material) {
+  AddQuad(texture, corners, material, std::nullopt);
+}
+
+void Batcher::Slice(const Texture& texture, std::span<const Vertex, 4> corners,
+                    const Material& material, float texelsPerUnit) {
+  const float scale = std::max(glm::length(toWorld_.xAxis), glm::length(toWorld_.yAxis));
+  AddQuad(texture, corners, material, texelsPerUnit / (scale * pixelsPerUnit_));
+}
+
+void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners,
+                      const Material& material, std::optional<float> texelsPerPixel) {
+  Corners quad;
+  float strongestAlpha = 0;
+  for (int i = 0; i < 4; ++i) {
+    quad[i] = {toWorld_.Point(corners[i].position), corners[i].uv, corners[i].color * tint_};
+    strongestAlpha = std::max(strongestAlpha, quad[i].color.a);
+  }
+  const Rect bounds = Bounds(quad);
+  const Rect shown = bounds.Intersection(clip_);
+  if (strongestAlpha < kFaintestAlpha || !Overlap(shown, view_)) return;
+
+  if (!texelsPerPixel) texelsPerPixel = TexelsPerUnit(quad, texture.size) / pixelsPerUnit_;
+  Shading shading = ShadingOf(material);
+  const AtlasSlot& slot = shading.shader == Shader::Glyph ? atlas_.PlaceDistanceField(texture)
+                                                          : atlas_.Place(texture, *texelsPerPixel);
+  if (shading.shader == Shader::Dissolve) shading.effect.y = kDissolveGrain / (1 << slot.halvings);
+  state_.page = slot.page;
+  state_.shader = shading.shader;
+  Batch& batch = BatchFor(state_, shown);
+
+  const Pixel effectColor = Pixel::From(material.color);
+  const bool additive = material.kind == Material::Kind::Additive;
+  const auto emit = [&](const Corners& piece) {
+    std::ranges::transform(piece, batch.quads.emplace_back().begin(), [&](const Vertex& corner) {
+      return BatchVertex{corner.position, slot.uvOffset + corner.uv * slot.uvScale,
+                         Premultiplied(corner.color, additive), effectColor, shading.effect};
+    });
+  };
+  if (shown == bounds) {
+    emit(quad);
+  } else {
+    Polygon(quad, clip_).ForEachQuad(emit);
+  }
+}
+
+/// Drawing a quad earlier changes nothing as long as it passes only what it does not touch. So a
+/// row of buttons with labels is two batches, not two for each button.
+Batch& Batcher::BatchFor(const BatchState& state, Rect bounds) {
+  const int count = static_cast<int>(batches_.size());
+  for (int i = count - 1; i >= std::max(0, count - kBatchReach); --i) {
+    Batch& batch = batches_[i];
+    if (batch.state == state) {
+      batch.bounds = batch.bounds.Union(bounds);
+      return batch;
+    }
+    if (Covers(batch, bounds)) break;
+  }
+  return batches_.emplace_back(Batch{.state = state, .bounds = bounds});
+}
+
+}  // namespace mv

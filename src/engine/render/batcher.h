@@ -1,0 +1,43 @@
+// The painter behind a draw list: it places, culls, clips and batches what renderers draw.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+
+namespace mv {
+
+class Batcher final : public Painter {
+ public:
+  Batcher(Atlas& atlas, Rect view, float pixelHeight);
+
+  void Add(const PlacedRenderer& placed, MaskInteraction maskInteraction = MaskInteraction::None,
+           int mask = 0);
+  /// The batches so far. It starts afresh.
+  std::vector<Batch> Take() { return std::exchange(batches_, {}); }
+
+ private:
+  void Quad(const Texture& texture, std::span<const Vertex, 4> corners,
+            const Material& material) override;
+  void Slice(const Texture& texture, std::span<const Vertex, 4> corners, const Material& material,
+             float texelsPerUnit) override;
+
+  void AddQuad(const Texture& texture, std::span<const Vertex, 4> corners, const Material& material,
+               std::optional<float> texelsPerPixel);
+  Batch& BatchFor(const BatchState& state, Rect bounds);
+
+  Atlas& atlas_;
+  const Rect view_;
+  const float pixelsPerUnit_;
+  std::vector<Batch> batches_;
+
+  // Of the renderer that is drawing.
+  Affine toWorld_;
+  Color tint_;
+  Rect clip_;
+  BatchState state_;
+};
+
+}  // namespace mv

@@ -1,0 +1,99 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/batcher.h"
+
+namespace mv {
+namespace {
+
+/// The masks of one scope, taken together.
+struct Mask {
+  const MaskScope* scope;
+  std::vector<Batch> shape;
+  /// Set if the shape is one plain upright rectangle, which can be clipped to at no cost.
+  std::optional<Rect> rectangle;
+  /// In the draw list, once something needs it there.
+  std::optional<int> index;
+};
+
+std::optional<Rect> AsPlainRectangle(const std::vector<Batch>& shape, Atlas& atlas) {
+  if (shape.size() != 1 || shape[0].quads.size() != 1) return std::nullopt;
+  const Rect bounds = shape[0].bounds;
+  const AtlasSlot& white = atlas.Place(*WhitePicture().texture, 1);
+  const auto isPlainCorner = [&](const BatchVertex& corner) {
+    const Vec2 at = corner.position;
+    return Rect{white.uvOffset, white.uvOffset + white.uvScale}.Contains(corner.uv) &&
+           corner.color.a == 255 && (at.x == bounds.min.x || at.x == bounds.max.x) &&
+           (at.y == bounds.min.y || at.y == bounds.max.y);
+  };
+  if (shape[0].state != BatchState{.page = white.page}) return std::nullopt;
+  if (!std::ranges::all_of(shape[0].quads[0], isPlainCorner)) return std::nullopt;
+  return bounds;
+}
+
+std::vector<Mask> BuildMasks(const std::vector<PlacedRenderer>& order, Batcher& batcher,
+                             Atlas& atlas) {
+  std::vector<Mask> masks;
+  for (const PlacedRenderer& first : order) {
+    const MaskScope* scope = first.maskScope;
+    if (!first.renderer->isMask || std::ranges::count(masks, scope, &Mask::scope) > 0) continue;
+    for (const PlacedRenderer& placed : order) {
+      if (placed.renderer->isMask && placed.maskScope == scope) batcher.Add(placed);
+    }
+    Mask& mask = masks.emplace_back(Mask{.scope = scope, .shape = batcher.Take()});
+    mask.rectangle = AsPlainRectangle(mask.shape, atlas);
+  }
+  return masks;
+}
+
+void AddMasked(PlacedRenderer placed, std::vector<Mask>& masks, Batcher& batcher, DrawList& list) {
+  const MaskInteraction interaction = placed.renderer->maskInteraction;
+  const bool inside = interaction == MaskInteraction::VisibleInsideMask;
+  const auto mask = std::ranges::find(masks, placed.maskScope, &Mask::scope);
+  if (mask == masks.end() || mask->shape.empty()) {
+    if (!inside) batcher.Add(placed);
+  } else if (inside && mask->rectangle) {
+    placed.clip = placed.clip.Intersection(*mask->rectangle);
+    batcher.Add(placed);
+  } else {
+    if (!mask->index) {
+      mask->index = list.masks.size();
+      list.masks.push_back(mask->shape);
+    }
+    batcher.Add(placed, interaction, *mask->index);
+  }
+}
+
+}  // namespace
+
+int DrawList::DrawCalls() const {
+  std::size_t count = batches.size();
+  for (const std::vector<Batch>& mask : masks) count += mask.size();
+  return static_cast<int>(count);
+}
+
+int DrawList::QuadCount() const {
+  std::size_t count = 0;
+  for (const Batch& batch : batches) count += batch.quads.size();
+  return static_cast<int>(count);
+}
+
+DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas) {
+  atlas.BeginFrame();
+  const std::vector<PlacedRenderer> order = DrawOrder(world);
+  Batcher batcher(atlas, view, pixelHeight);
+  std::vector<Mask> masks = BuildMasks(order, batcher, atlas);
+
+  DrawList list{.view = view};
+  for (const PlacedRenderer& placed : order) {
+    if (placed.renderer->isMask) continue;
+    if (placed.renderer->maskInteraction == MaskInteraction::None) {
+      batcher.Add(placed);
+    } else {
+      AddMasked(placed, masks, batcher, list);
+    }
+  }
+  list.batches = batcher.Take();
+  return list;
+}
+
+}  // namespace mv

@@ -1,0 +1,60 @@
+// One frame as batches of quads, ready for the backend. Building it needs no window and no GL.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
+
+namespace mv {
+
+class World;
+
+/// Materials that differ only in their numbers share a shader, and so a batch.
+enum class Shader { Plain, Recolor, Dissolve, Glyph };
+inline constexpr int kShaderCount = 4;
+
+struct BatchVertex {
+  /// In the world.
+  Vec2 position;
+  /// On the page.
+  Vec2 uv;
+  /// Premultiplied, and with no alpha at all to be added to what is behind.
+  Pixel color;
+  Pixel effectColor;
+  /// The numbers of the material, as its shader reads them.
+  Vec2 effect;
+};
+using BatchQuad = std::array<BatchVertex, 4>;
+
+struct BatchState {
+  int page = 0;
+  Shader shader = Shader::Plain;
+  MaskInteraction maskInteraction = MaskInteraction::None;
+  /// Which of the list's masks it interacts with.
+  int mask = 0;
+  bool operator==(const BatchState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+  BatchState state;
+  std::vector<BatchQuad> quads;
+  Rect bounds;
+};
+
+struct DrawList {
+  Rect view;
+  std::vector<Batch> batches;
+  /// For each mask in use, the batches that make it.
+  std::vector<std::vector<Batch>> masks;
+
+  int DrawCalls() const;
+  int QuadCount() const;
+};
+
+/// What `view` shows of the world, for a viewport that is `pixelHeight` high.
+DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas);
+
+}  // namespace mv

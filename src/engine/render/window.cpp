@@ -1,0 +1,197 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/gl/backend.h"
+#include "engine/render/window_events.h"
+
+namespace mv {
+namespace {
+
+constexpr Vec2 kSmallestWindow{180, 320};
+constexpr float kShareOfDesktopHeight = 0.9f;
+
+[[noreturn]] void Fail(std::string_view problem) {
+  throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// SDL's video, for as long as it lives.
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    // Left to itself SDL would settle for no display at all, and the game would run unseen.
+    const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktops,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    // SDL turns SIGINT and SIGTERM into a quit event, which a tool may never poll for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    SDL_StopTextInput();
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+using SdlWindow = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using GlContext = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
+Vec2 StartingSize(const WindowOptions& options) {
+  if (options.width > 0 && options.height > 0) return Vec2(options.width, options.height);
+  SDL_Rect desktop;
+  if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    return kReferenceScreen / 2.f;
+  }
+  const float scale = std::min(1.0f, desktop.h * kShareOfDesktopHeight / kReferenceScreen.y);
+  return glm::round(kReferenceScreen * scale);
+}
+
+SdlWindow Open(const WindowOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  const Vec2 size = options.offscreen ? kSmallestWindow : StartingSize(options);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SdlWindow window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+                   SDL_DestroyWindow);
+  if (!window) Fail("cannot open a window with OpenGL ES 3.0");
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  return window;
+}
+
+GlContext CreateContext(SDL_Window* window) {
+  GlContext context(SDL_GL_CreateContext(window), SDL_GL_DeleteContext);
+  if (!context) Fail("the graphics driver does not offer OpenGL ES 3.0");
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+/// The screen's own viewport if it was fitted to this window. A tool may draw any screen at any
+/// size.
+Rect ViewportIn(Vec2 windowPixels, const Screen& screen) {
+  Screen fitted = screen;
+  fitted.FitToWindow(windowPixels);
+  if (fitted.Size() == screen.Size()) return fitted.Viewport();
+  const Vec2 scales = windowPixels / screen.Size();
+  const Vec2 shown = glm::round(screen.Size() * std::min(scales.x, scales.y));
+  const Vec2 bar = glm::floor((windowPixels - shown) / 2.f);
+  return {bar, bar + shown};
+}
+
+}  // namespace
+
+struct Window::Parts {
+  explicit Parts(const WindowOptions& options) : video(options.offscreen), window(Open(options)) {}
+
+  Vec2 Measure(void (*measure)(SDL_Window*, int*, int*)) const {
+    int width = 0, height = 0;
+    measure(window.get(), &width, &height);
+    return glm::max(Vec2(width, height), Vec2(1));
+  }
+
+  gl::Target Target() {
+    if (offscreen) return {offscreen->Framebuffer(), offscreen->Size()};
+    return {0, Measure(SDL_GL_GetDrawableSize)};
+  }
+
+  DrawStats Draw(Engine& engine, Rect view, Rect viewport, Color backdrop) {
+    const DrawList list = BuildDrawList(engine.world, view, viewport.Size().y, atlas);
+    backend.Upload(atlas, engine.content);
+    backend.Draw(list, Target(), viewport, backdrop);
+    return {list.DrawCalls(), list.QuadCount()};
+  }
+
+  Video video;
+  SdlWindow window;
+  GlContext context = CreateContext(window.get());
+  gl::Backend backend;
+  std::optional<gl::Surface> offscreen;
+  Atlas atlas;
+  EventTranslator translator;
+};
+
+Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
+  const Vec2 size = StartingSize(options);
+  if (options.offscreen) parts_->offscreen.emplace(size.x, size.y);
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(std::string_view pictureName) {
+  const Picture* picture = FindPicture(pictureName);
+  if (!picture) return;
+  Guarded("Loading the icon", [&] {
+    Bitmap icon = LoadTexture(TheEngine().content, *picture->texture);
+    for (Pixel& pixel : std::span(&icon.At(0, 0), icon.Width() * icon.Height())) {
+      if (pixel.a == 0) continue;
+      for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = *channel * 255 / pixel.a;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(0, 0), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(parts_->window.get(), surface);
+    SDL_FreeSurface(surface);
+  });
+}
+
+void Window::Resize(int width, int height) {
+  if (Vec2(width, height) == PixelSize()) return;
+  if (parts_->offscreen) {
+    parts_->offscreen.emplace(std::max(width, 1), std::max(height, 1));
+  } else {
+    SDL_SetWindowSize(parts_->window.get(), width, height);
+  }
+}
+
+Vec2 Window::PixelSize() const { return parts_->Target().size; }
+
+bool Window::IsMinimized() const {
+  return SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+bool Window::PollEvents(Engine& engine) {
+  SDL_PumpEvents();
+  const EventTranslator::WindowSize size{parts_->Measure(SDL_GetWindowSize), PixelSize()};
+  engine.screen.FitToWindow(size.pixels);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    if (auto input = parts_->translator.Translate(event, size, engine.screen)) {
+      engine.input.Push(std::move(*input));
+    }
+  }
+  return true;
+}
+
+DrawStats Window::Draw(Engine& engine) {
+  return parts_->Draw(engine, engine.camera->View(), ViewportIn(PixelSize(), engine.screen),
+                      kBlack);
+}
+
+DrawStats Window::Draw(Engine& engine, Rect view, Color backdrop) {
+  return parts_->Draw(engine, view, {{0, 0}, PixelSize()}, backdrop);
+}
+
+Bitmap Window::Capture() { return gl::Backend::Read(parts_->Target()); }
+
+void Window::Present() {
+  if (parts_->offscreen) {
+    gl::Backend::WaitUntilDrawn();
+  } else {
+    SDL_GL_SwapWindow(parts_->window.get());
+  }
+}
+
+}  // namespace mv

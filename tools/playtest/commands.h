@@ -1,0 +1,13 @@
+// The tool's subcommands. Each adds itself to the command line, and reports failure by throwing or
+// by logging an error.
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace mv::playtest {
+
+void AddSheetCommand(CLI::App& app);
+
+}  // namespace mv::playtest
