@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/render/sprite.h"
+#include "engine/text/font_list.h"
+#include "engine/text/text.h"
+#include "engine/text/utf8.h"
 #include "playtest/commands.h"
 #include "playtest/studio.h"
 
@@ -36,12 +39,32 @@ void ShootPictures(Studio& studio) {
   }
 }
 
+void ShootFonts(Studio& studio) {
+  std::map<std::string, std::string> samples;
+  std::vector<std::string> names;
+  for (const FontEntry& font : TheFonts().fonts) {
+    samples[font.name] = font.sample;
+    names.push_back(font.name);
+  }
+  for (const std::string& name : studio.Chosen(names)) {
+    Text& text = studio.NewSubject().Add<Text>(
+        fmt::format("<size=200>23 <#ffd84a>{0}</color></size><br>{1}<br><size=24>{1}",
+                    EncodeUtf8(DecodeUtf8(samples[name]).substr(0, 3)), samples[name]),
+        64, TextStyle::Outlined(Color::Hex(0xb4500f)));
+    text.format.font = name;
+    text.format.wordWrap = true;
+    text.worldBox = {1000, 480};
+    studio.Shoot(name, Rect::Around({0, 0}, (text.worldBox + 60.f) / kPixelsPerUnit));
+  }
+}
+
 }  // namespace
 
 void AddSheetCommand(CLI::App& app) {
   CLI::App& sheet = *app.add_subcommand("sheet", "Draw content by name onto a contact sheet");
   sheet.require_subcommand(1);
   AddKind(sheet, "picture", "Pictures from content/art", ShootPictures);
+  AddKind(sheet, "text", "The sample lines of the fonts in content/fonts", ShootFonts);
 }
 
 }  // namespace mv::playtest

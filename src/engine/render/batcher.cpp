@@ -105,7 +105,7 @@ Shading ShadingOf(const Material& material) {
       if (material.amount > 0) return {Shader::Dissolve, {Clamp01(material.amount), 0}};
       break;
     case Glyph:
-      return {Shader::Glyph, {material.amount, 0}};
+      return {Shader::Glyph, {material.amount, material.fieldPerTexel}};
   }
   return {Shader::Plain, {}};
 }
@@ -144,10 +144,11 @@ void Batcher::Slice(const Texture& texture, std::span<const Vertex, 4> corners,
 
 void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners,
                       const Material& material, std::optional<float> texelsPerPixel) {
+  const Color tint = material.kind == Material::Kind::Glyph ? kWhite.WithAlpha(tint_.a) : tint_;
   Corners quad;
   float strongestAlpha = 0;
   for (int i = 0; i < 4; ++i) {
-    quad[i] = {toWorld_.Point(corners[i].position), corners[i].uv, corners[i].color * tint_};
+    quad[i] = {toWorld_.Point(corners[i].position), corners[i].uv, corners[i].color * tint};
     strongestAlpha = std::max(strongestAlpha, quad[i].color.a);
   }
   const Rect bounds = Bounds(quad);

@@ -36,12 +36,14 @@ struct Material {
     /// `amount` of it is eaten away, with an edge of `color`.
     Dissolve,
     /// The texture is a distance field with its edge at 0.5, moved outwards by `amount`. An outline
-    /// is a grown copy under the letter.
+    /// is a grown copy under the letter. It takes only the alpha of the renderer's colour.
     Glyph,
   };
   Kind kind = Kind::Normal;
   float amount = 1;
   Color color = kWhite;
+  /// For a glyph, how much its field changes from one texel to the next.
+  float fieldPerTexel = 0;
 };
 
 struct Vertex {

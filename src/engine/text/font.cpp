@@ -18,15 +18,15 @@ T Read(std::istream& in) {
 
 Vec2 ReadPair(std::istream& in) { return {Read<float>(in), Read<float>(in)}; }
 
-Glyph ReadGlyph(std::istream& in, float pixelsPerEm, const std::vector<Texture>& pages) {
+Glyph ReadGlyph(std::istream& in, float texelsPerEm, const std::vector<Texture>& pages) {
   const float advance = Read<float>(in);
   const Vec2 origin = ReadPair(in);
   const Vec2 size = ReadPair(in);
   const int page = Read<int>(in);
   const Vec2 topLeft = ReadPair(in);
   const Vec2 pageSize = pages.at(page).size;
-  return {.advance = advance / pixelsPerEm,
-          .bounds = {origin / pixelsPerEm, (origin + size) / pixelsPerEm},
+  return {.advance = advance / texelsPerEm,
+          .bounds = {origin / texelsPerEm, (origin + size) / texelsPerEm},
           .uv = {(topLeft + Vec2{0, size.y}) / pageSize, (topLeft + Vec2{size.x, 0}) / pageSize},
           .page = page};
 }
@@ -36,20 +36,19 @@ Glyph ReadGlyph(std::istream& in, float pixelsPerEm, const std::vector<Texture>&
 Font Font::Load(Content& content, std::string_view name) {
   std::istringstream in(content.Read(fmt::format("fonts/{}/metrics.txt", name)));
   Font font;
-  float pixelsPerEm = 1;
   for (std::string record; in >> record;) {
     if (record == "font") {
-      pixelsPerEm = Read<float>(in);
+      font.texelsPerEm_ = Read<float>(in);
       if (Read<float>(in) != kFieldReach) throw std::runtime_error("baked with another reach");
     } else if (record == "page") {
       font.pages_.push_back({fmt::format("fonts/{}/{}.pgm", name, font.pages_.size()), ReadPair(in)});
     } else if (record == "glyph") {
       const char32_t character = Read<unsigned>(in);
-      font.glyphs_[character] = ReadGlyph(in, pixelsPerEm, font.pages_);
+      font.glyphs_[character] = ReadGlyph(in, font.texelsPerEm_, font.pages_);
     } else if (record == "kern") {
       const char32_t left = Read<unsigned>(in);
       const char32_t right = Read<unsigned>(in);
-      font.kerning_[PairKey(left, right)] = Read<float>(in) / pixelsPerEm;
+      font.kerning_[PairKey(left, right)] = Read<float>(in) / font.texelsPerEm_;
     }
   }
   return font;

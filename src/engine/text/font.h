@@ -33,8 +33,10 @@ class Font {
   /// What to add to the advance between these neighbours.
   float Kerning(char32_t left, char32_t right) const;
   const Texture& Page(const Glyph& glyph) const { return pages_.at(glyph.page); }
+  float TexelsPerEm() const { return texelsPerEm_; }
 
  private:
+  float texelsPerEm_ = 1;
   std::vector<Texture> pages_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::unordered_map<std::uint64_t, float> kerning_;

@@ -8,6 +8,7 @@ namespace {
 
 /// The ems kept around the ink for its soft edge.
 constexpr float kEdgeRoom = Font::kFieldReach - TextStyle::kMaxOutlineWidth;
+constexpr float kFieldPerEm = 0.5f / Font::kFieldReach;
 
 /// One coat of one letter. Lengths are in ems.
 struct Coat {
@@ -46,8 +47,9 @@ void PaintCoat(Painter& painter, const PosedLetter& posed, const Coat& coat) {
   };
   const std::array corners{corner(area.min), corner({area.max.x, area.min.y}), corner(area.max),
                            corner({area.min.x, area.max.y})};
-  painter.Quad(posed.letter.font->Page(glyph), corners,
-               {.kind = Material::Kind::Glyph, .amount = growth / (2 * Font::kFieldReach)});
+  const Font& font = *posed.letter.font;
+  painter.Quad(font.Page(glyph), corners,
+               {.kind = Material::Kind::Glyph, .amount = growth * kFieldPerEm, .fieldPerTexel = kFieldPerEm / font.TexelsPerEm()});
 }
 
 std::vector<PosedLetter> VisibleLetters(const TextLayout& layout, const TextPaint& paint) {

@@ -69,7 +69,9 @@ vec4 Shade() {
     R"(
 vec4 Shade() {
   float field = texture(page, uv).r;
-  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.002);
+  // The field's own slope would do for large letters, but is noise where a stroke is a pixel wide.
+  vec2 texel = uv * vec2(textureSize(page, 0));
+  float perPixel = effect.y * (length(dFdx(texel)) + length(dFdy(texel))) / 2.0;
   return color * clamp((field - 0.5 + effect.x) / perPixel + 0.5, 0.0, 1.0);
 })",
 };
