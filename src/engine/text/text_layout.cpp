@@ -16,6 +16,8 @@ namespace {
 /// So that a box made from a text's own preferred size holds it, whatever float sums do.
 constexpr float kTolerance = 0.01f;
 constexpr float kAutoSizePrecision = 0.25f;
+/// Countdowns give a digit the usual half em, but our heavy digits are this much wider.
+constexpr float kMonospaceStretch = 1.32f;
 
 /// A character with all that does not depend on the font size.
 struct Letter : RichCharacter {
@@ -30,7 +32,7 @@ struct Letter : RichCharacter {
   float Width(float fontSize) const {
     if (!glyph) return 0;
     const float em = size.At(fontSize);
-    return monospace ? monospace->At(em) : OwnWidth(em);
+    return monospace ? monospace->At(em * kMonospaceStretch) : OwnWidth(em);
   }
 };
 

@@ -118,7 +118,8 @@ TEST_F(TextTest, FollowsItsRectangleAndAlignment) {
 }
 
 TEST_F(TextTest, TagsAndKerningSetTheWidth) {
-  EXPECT_NEAR(Width("<mspace=.5em>11<mspace=.2em>:<mspace=.5em>40"), 220, 0.01f);
+  EXPECT_NEAR(Width("<mspace=50>i<mspace=20>:</mspace>W"), 120, 0.01f);
+  EXPECT_NEAR(Width("<mspace=.5em>00"), Width("00"), 5) << "a countdown's digits must not collide";
   EXPECT_NEAR(Width("<size=50%><size=70%>more"), 0.7f * Width("more"), 0.01f);
   EXPECT_NEAR(Width("<size=25>more"), Width("more") / 4, 0.01f);
   EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
