@@ -17,7 +17,7 @@ namespace {
 constexpr float kTolerance = 0.01f;
 constexpr float kAutoSizePrecision = 0.25f;
 /// Countdowns give a digit the usual half em, but our heavy digits are this much wider.
-constexpr float kMonospaceStretch = 1.32f;
+constexpr float kMonospaceStretch = 1.36f;
 
 /// A character with all that does not depend on the font size.
 struct Letter : RichCharacter {
@@ -49,7 +49,8 @@ bool FindGlyph(Letter& letter, const std::vector<const FontEntry*>& chain) {
 void ReportMissing(char32_t code, std::string_view text, const TextFormat& format) {
   // Players may type anything; only in the game's own texts is it a fault.
   Log(format.richText ? LogLevel::Error : LogLevel::Warning,
-      fmt::format("No font has U+{:04X} ({}), in \"{}\"", unsigned{code}, EncodeUtf8({&code, 1}), text));
+      fmt::format("No font has U+{:04X} ({}), in \"{}\"", unsigned{code}, EncodeUtf8({&code, 1}),
+                  text));
 }
 
 std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format,
@@ -91,7 +92,8 @@ struct Line {
 /// The text broken into lines at one font size.
 class Paragraph {
  public:
-  Paragraph(const std::vector<Letter>& letters, const TextFormat& format, float fontSize, Vec2 limit)
+  Paragraph(const std::vector<Letter>& letters, const TextFormat& format, float fontSize,
+            Vec2 limit)
       : letters_(letters), format_(format), fontSize_(fontSize), limit_(limit) {
     for (std::size_t begin = 0; begin < letters_.size();) {
       Line line = BreakLine(begin);
@@ -104,7 +106,8 @@ class Paragraph {
   }
 
   bool Fits() const {
-    return size_.x <= limit_.x && size_.y <= limit_.y && std::ranges::none_of(lines_, &Line::cutsWord);
+    return size_.x <= limit_.x && size_.y <= limit_.y &&
+           std::ranges::none_of(lines_, &Line::cutsWord);
   }
 
   TextLayout PlaceIn(Rect box) const {
@@ -144,7 +147,8 @@ class Paragraph {
         line.width = pen;
       }
       // A line break sets the height of an empty line only.
-      if (letter.code != '\n' || line.em == 0) line.em = std::max(line.em, letter.size.At(fontSize_));
+      if (letter.code != '\n' || line.em == 0)
+        line.em = std::max(line.em, letter.size.At(fontSize_));
       ++line.end;
       if (letter.code == '\n') break;
     }
@@ -185,7 +189,9 @@ float LargestFittingSize(const std::vector<Letter>& letters, const TextFormat& f
   return low;
 }
 
-float LimitOf(float side) { return side > 0 ? side + kTolerance : std::numeric_limits<float>::max(); }
+float LimitOf(float side) {
+  return side > 0 ? side + kTolerance : std::numeric_limits<float>::max();
+}
 
 }  // namespace
 

@@ -72,6 +72,7 @@ vec4 Shade() {
   // The field's own slope would do for large letters, but is noise where a stroke is a pixel wide.
   vec2 texel = uv * vec2(textureSize(page, 0));
   float perPixel = effect.y * (length(dFdx(texel)) + length(dFdy(texel))) / 2.0;
+  perPixel = max(perPixel, 3.0 / 255.0);  // or the steps of its bytes would fray a huge letter
   return color * clamp((field - 0.5 + effect.x) / perPixel + 0.5, 0.0, 1.0);
 })",
 };
