@@ -34,7 +34,7 @@ class GameViewModel {
 
   bool HasNextZone() const { return boardIndex + 1 < std::ssize(levelData.multiboard); }
   /// Moves the window to the next zone, if there is one.
-  void ChangeBoard(bool atLevelCreation = false);
+  void ChangeBoard();
   /// Whether the tile is in the window. On a single board every index is.
   bool IsIndexValidForMultipleBoard(int tileIndex) const {
     return !isMultiboard || (IsOnBoard(tileIndex) && cover_[tileIndex].inZone);
@@ -177,6 +177,7 @@ class GameViewModel {
 
   void EnterZone(int zoneIndex);
   void RefreshCover();
+  void PlaceDiscoFlowers();
   void GenerateAllBoards();
 
   std::vector<Cover> cover_;

@@ -87,6 +87,7 @@ struct ChineseFireworkData {
   bool operator==(const ChineseFireworkData&) const = default;
 };
 
+/// Laid out from `index` at the top left.
 struct SealedPackData {
   int index = 0;
   int width = 0;
@@ -98,7 +99,7 @@ struct SealedPackData {
   bool operator==(const SealedPackData&) const = default;
 };
 
-/// Covers 2 x 2 tiles, from `index` at the bottom left.
+/// Covers 2 x 2 tiles, from `index` at the top left.
 struct OrangeBasketData {
   int index = 0;
   int level = 0;  ///< Covers left, up to 3.
@@ -122,7 +123,7 @@ struct CannonData {
 struct OrangutanData {
   DropType dropType = DropType::None;
   int dropCount = 0;
-  int coord = 0;  ///< The bottom left of its body, 2 tiles wide and 3 high.
+  int coord = 0;  ///< The top left of its body, 2 tiles wide and 3 high.
   int powerUpCount = 0;
   std::vector<DropType> powerUpTypes;
   /// For each of `powerUpTypes`, its copies in the bag that the free throws are drawn from.

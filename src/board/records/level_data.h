@@ -53,7 +53,7 @@ struct LevelData {
   std::vector<RatData> rats;
   std::vector<OrangutanData> orangutans;
   std::vector<CannonData> cannons;
-  std::vector<int> coconutTrees;  ///< The bottom left of each 2 x 2 body.
+  std::vector<int> coconutTrees;  ///< The top left of each 2 x 2 body.
   std::vector<int> leaves;        ///< A leaf that has gone leaves `kNoTile`.
   std::vector<int> notSpreadableTiles;
   std::vector<int> resins;  ///< As at the start of the level.

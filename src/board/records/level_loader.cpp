@@ -1,0 +1,48 @@
+#include "board/records/level_loader.h"
+
+#include "engine/content/content.h"
+#include "engine/content/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "foundation/player/player_data_manager.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr int kLevelWithTwoVersions = 34;
+
+}  // namespace
+
+LevelData ParseLevel(std::string_view json) {
+  LevelData level;
+  try {
+    level = FromJson<LevelData>(json);
+  } catch (const JsonError& error) {
+    throw LevelError(error.what());
+  }
+  ValidateForPlay(level);
+  return level;
+}
+
+std::string LevelKey(int level) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const bool isSecondVersion =
+      level == kLevelWithTwoVersions && player.GetPlayerLevel(false) == level && player.isNew34;
+  return fmt::format("level{}{}", level, isSecondVersion ? "a" : "");
+}
+
+std::shared_ptr<LevelLoad> LoadLevel(std::string key) {
+  auto load = std::make_shared<LevelLoad>();
+  Detached().Later([load, key = std::move(key)] {
+    try {
+      load->level = ParseLevel(TheContent().Read(fmt::format("levels/{}.json", key)));
+    } catch (const std::runtime_error& error) {
+      load->error = fmt::format("Cannot load {}: {}", key, error.what());
+      LogWarning("{}", load->error);
+    }
+    load->isDone = true;
+  });
+  return load;
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,35 @@
+// Reads levels for play, from content/levels/ or from a text.
+//
+//   const auto load = LoadLevel(7);
+//   co_await Until([load] { return load->isDone; });
+//   if (!load->level) ShowProblem(load->error);
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/records/level_data.h"
+#include "board/records/level_validation.h"
+
+namespace mv::BasicMatch3 {
+
+/// Throws `LevelError`, naming the field, unless the text is a level fit for play.
+LevelData ParseLevel(std::string_view json);
+
+struct LevelLoad {
+  bool isDone = false;
+  /// The caller's own copy; empty if the load failed.
+  std::optional<LevelData> level;
+  std::string error;
+};
+
+/// "level7", or "level34a" for the players who get that level's second version.
+std::string LevelKey(int level);
+
+/// Finishes on the next tick. A failure is left to the caller to show, and logged as a warning.
+std::shared_ptr<LevelLoad> LoadLevel(std::string key);
+inline std::shared_ptr<LevelLoad> LoadLevel(int level) { return LoadLevel(LevelKey(level)); }
+
+}  // namespace mv::BasicMatch3
