@@ -1,6 +1,9 @@
-// mistvale-bake SOURCE BAKED: turns content/ into what the game loads, redoing only what changed.
+// mistvale-bake SOURCE BAKED [KIND]: turns content/, or one kind of it, into what the game loads,
+// redoing only what changed.
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "bake/bake.h"
 #include "bake/fonts/fonts.h"
@@ -27,24 +30,34 @@ void CopyData(const Folders& folders) {
   }
 }
 
+struct Step {
+  std::string_view kind;
+  void (*bake)(const Folders&);
+};
+
+constexpr Step kSteps[] = {
+    {"data", CopyData},     {"patterns", BakePatterns}, {"pictures", BakePictures},
+    {"sounds", BakeSounds}, {"fonts", BakeFonts},
+};
+
 }  // namespace
 }  // namespace mv::bake
 
 int main(int argc, char** argv) {
   using namespace mv::bake;
-  if (argc != 3) {
-    fmt::print(stderr, "usage: mistvale-bake SOURCE BAKED\n");
+  if (argc != 3 && argc != 4) {
+    fmt::print(stderr, "usage: mistvale-bake SOURCE BAKED [KIND]\n");
     return 2;
   }
   try {
     const fs::path baked = fs::absolute(argv[2]);
     const Folders folders{argv[1], baked, baked.parent_path() / "bake-cache"};
     fs::create_directories(folders.baked);
-    CopyData(folders);
-    BakePatterns(folders);
-    BakePictures(folders);
-    BakeSounds(folders);
-    BakeFonts(folders);
+    const auto isWanted = [&](const Step& step) { return argc == 3 || step.kind == argv[3]; };
+    if (std::ranges::none_of(kSteps, isWanted)) throw std::runtime_error("no such kind of content");
+    for (const Step& step : kSteps) {
+      if (isWanted(step)) step.bake(folders);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "mistvale-bake: {}\n", error.what());
     return 1;
