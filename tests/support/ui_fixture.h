@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/builders.h"
+#include "platform/platform.h"
 #include "support/engine_fixture.h"
 
 namespace mv {
@@ -11,8 +12,14 @@ MATCHER_P(IsAbout, expected, "") { return glm::distance(arg, Vec2(expected)) < 0
 /// The screen pixels that the node's rectangle covers.
 Rect ScreenRect(NodeArg target);
 
+/// A base class, so that it outlives the engine.
+struct StandInDevice {
+  Platform platform;
+  PlatformBinding binding{platform};
+};
+
 /// Positions are screen pixels. Each step of the finger takes a tick.
-class UiTest : public EngineTest {
+class UiTest : protected StandInDevice, public EngineTest {
  protected:
   void Press(Vec2 at);
   void MoveTo(Vec2 to, int ticks = 1);

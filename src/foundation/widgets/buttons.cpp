@@ -1,0 +1,55 @@
+#include "foundation/widgets/buttons.h"
+
+#include "engine/ui/image.h"
+#include "foundation/general_helper.h"
+#include "foundation/widgets/animations.h"
+
+namespace mv {
+namespace {
+
+constexpr float kClickDelay = 0.1f;
+
+Button& ButtonBeside(const Component& component) { return component.GetNode().Require<Button>(); }
+
+}  // namespace
+
+void MVButton::OnPointerClick(const PointerEvent&) {
+  if (!IsAnimationOn()) pendingClick_ = After(kClickDelay, [this] { Click(); });
+}
+
+void MVButtonClicked::MVClicked() const { Animations::ButtonPress(butImage->GetNode()); }
+
+void ButtonSelfAnimate::OnCreate() {
+  ButtonBeside(*this).onClick.Add(*this, [this] { MvClicked(); });
+}
+
+void ButtonSelfAnimate::MvClicked() const {
+  Animations::ButtonPress(otherObject ? *otherObject : GetNode());
+}
+
+void CloseButton::OnCreate() {
+  // Feedback that came first would hold this one back, and the closing with it.
+  if (auto* other = GetNode().Get<ButtonSelfAnimate>()) ButtonBeside(*this).onClick.Remove(*other);
+  ButtonBeside(*this).onClick.Add(*this, [this] {
+    Animations::ButtonPress(GetNode(), [node = &GetNode()] { node->Parent()->SetActive(false); });
+  });
+}
+
+void OneClickButton::OnEnable() {
+  Button& button = ButtonBeside(*this);
+  button.interactable = true;
+  button.transition = ButtonTransition::None;
+  button.onClick.Remove(*this);
+  button.onClick.Add(*this, [this] { ButtonBeside(*this).interactable = false; });
+}
+
+void BackActionHelper::OnEnable() {
+  GeneralHelper::Instance().AddNewBackButtonAction(*this,
+                                                   [this] { ButtonBeside(*this).onClick.Emit(); });
+}
+
+void BackActionHelper::OnDisable() {
+  if (GeneralHelper* helper = GeneralHelper::TryInstance()) helper->RemoveBackButtonAction(*this);
+}
+
+}  // namespace mv

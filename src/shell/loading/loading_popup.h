@@ -1,0 +1,29 @@
+// The spinner that holds a screen while it waits for the server or an ad. Keep a `Ref` to it: it
+// removes itself after 13 s at the latest.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mv {
+
+class Image;
+
+class LoadingPopup : public Component {
+ public:
+  /// Over the whole of `canvas` and above its popups, with a light backdrop.
+  static LoadingPopup& Show(Node& canvas);
+
+  /// Sets the backdrop's alpha. `disableImg` leaves nothing but the backdrop.
+  void SetBGDarkness(float alpha, bool disableImg);
+  /// May be called any number of times.
+  void KillObj();
+
+  void OnStart() override;
+  void OnDisable() override { KillObj(); }
+
+ private:
+  Ref<Image> backdrop_;
+  Ref<Node> loadingImg_;
+};
+
+}  // namespace mv

@@ -1,0 +1,102 @@
+#include "shell/loading/loading_scene.h"
+
+#include "engine/anim/animator.h"
+#include "engine/engine.h"
+#include "foundation/localization/labels.h"
+#include "foundation/sorting_layers.h"
+#include "shell/loading/loading_artwork.h"
+
+namespace mv {
+namespace {
+
+constexpr float kOutroSeconds = 1.05f;
+constexpr int kPawCount = 4;
+constexpr float kPawStride = 96;
+
+/// Outlives the scenes, so that the picture does not change when one curtain relieves another.
+struct LastArtwork : Component {
+  int index = LoadingScreenSelectRandomPanel::kRandom;
+};
+
+/// The clips move the returned node. Its holder keeps the place, whatever the screen does.
+Node& AddMover(NodeArg parent, const std::string& name, Anchor anchor, Vec2 position) {
+  return AddRect(AddRect(parent, name + "Place", {anchor, position}), name).GetNode();
+}
+
+void AddLeaves(Node& root) {
+  const struct {
+    const char* name;
+    Anchor corner;
+    Vec2 scale;
+  } sprays[] = {
+      {"LeavesTopLeft", Anchor::TopLeft, {0.72f, -0.72f}},
+      {"LeavesTopRight", Anchor::TopRight, {-0.72f, -0.72f}},
+      {"LeavesBottomLeft", Anchor::BottomLeft, {0.9f, 0.9f}},
+      {"LeavesBottomRight", Anchor::BottomRight, {-0.9f, 0.9f}},
+  };
+  for (const auto& spray : sprays) {
+    Node& mover = AddMover(root, spray.name, spray.corner, glm::sign(spray.scale) * -50.f);
+    mover.Parent()->SetLocalScale(spray.scale);
+    AddImage(mover, "Leaves", "loading/leaves", {.pivot = {0.19f, 0.19f}});
+  }
+}
+
+void AddCaption(Node& root) {
+  Node& loading = AddMover(root, "Loading", Anchor::Bottom, {0, 300});
+  AddLocalizedLabel(loading, "LoadingText", "Match3_Loading", {.size = {560, 120}}, 80);
+  for (int i = 0; i < kPawCount; ++i) {
+    const Vec2 step{(i - (kPawCount - 1) / 2.f) * kPawStride, i % 2 == 0 ? -128 : -100};
+    AddImage(loading, fmt::format("Paw{}", i), "loading/paw", {.position = step, .size = {66, 66}})
+        .GetNode()
+        .SetLocalRotation(-90);
+  }
+}
+
+}  // namespace
+
+LoadingScene& LoadingScene::Create(Node& canvas) {
+  Node& root = AddBlocker(canvas, "LoadingScene").GetNode();
+  root.SetActive(false);
+  root.Add<Canvas>(Sorting{Layer::Loading});
+
+  auto& screen = root.Add<LoadingScene>();
+  screen.artwork_ = LoadingScreenSelectRandomPanel::Create(root);
+  screen.artwork_->GetNode().Add<CanvasGroup>();
+  AddLeaves(root);
+  AddImage(AddMover(root, "Logo", Anchor::At({0.5f, 0.8f}), {0, 0}), "Name", "loading/logo");
+  AddCaption(root);
+  screen.animator_ = root.Add<Animator>("loading_screen");
+  return screen;
+}
+
+void LoadingScene::PlayIntro() { Play("LoadingScreenIn"); }
+
+void LoadingScene::PlayIdle() {
+  KeepArtwork();
+  Play("LoadingScreenIdle");
+}
+
+void LoadingScene::PlayOutro() {
+  KeepArtwork();
+  Play("LoadingScreenOut");
+  Run(SwitchOffAfterOutro());
+}
+
+void LoadingScene::KeepArtwork() {
+  if (!artwork_->IsRunning()) artwork_->SelectIndex(TheEngine().Service<LastArtwork>().index);
+}
+
+void LoadingScene::Play(std::string_view state) {
+  StopRoutines();
+  GetNode().SetActive(true);
+  animator_->Play(state);
+  TheEngine().Service<LastArtwork>().index = artwork_->ShownIndex();
+}
+
+// Not a delayed call: killing all tweens would then leave a clear curtain that swallows every tap.
+Routine LoadingScene::SwitchOffAfterOutro() {
+  co_await Seconds(kOutroSeconds);
+  GetNode().SetActive(false);
+}
+
+}  // namespace mv
