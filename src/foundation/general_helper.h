@@ -14,11 +14,18 @@
 
 namespace mv {
 
+struct StarOptimizationData;
+
 /// How the cheat panel restarted the level.
 enum class CheatStatus { None, LevelChange, Restart };
 
 class GeneralHelper : public Singleton<GeneralHelper> {
  public:
+  static constexpr std::string_view kCheatsActiveKey = "cheatsActive";
+  /// The names by which `GetActiveCanvas` knows these two.
+  static constexpr std::string_view kFortuneTowerCanvas = "CanvasFortuneTower";
+  static constexpr std::string_view kHelpDeskCanvas = "CanvasHelpDesk";
+
   /// The campaign's last level.
   int maxLevel = 960;
   /// In screen pixels; kept by the safe-area fitters for the screens that scale themselves.
@@ -29,6 +36,7 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   bool isLevelEditor = false;
   int levelEditorCatPlay = 1;
 
+  void OnCreate() override;
   void Update() override;
 
   // The back key: back_button.cpp. It runs the newest action on a stack, and drops it.
@@ -74,6 +82,9 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   /// there is nothing to tune, and 0 to give all three stars.
   int GetStarCapacities(int star1Cap) const;
   void UpdateLastStars(int starCount);
+  /// The rule behind `GetStarCapacities`, for five results given newest first: "32213".
+  static int TuneStarCapacity(std::string_view lastStars, const StarOptimizationData& row,
+                              int untuned);
 
   // The rest.
 

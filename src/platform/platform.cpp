@@ -14,6 +14,7 @@ void Settings::Fields(JsonFields& field) {
   field("probeUrl", probeUrl);
   field("privacyUrl", privacyUrl);
   field("termsUrl", termsUrl);
+  field("levelCompleteToken", levelCompleteToken);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

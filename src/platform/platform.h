@@ -23,8 +23,18 @@ struct Settings {
   std::string probeUrl;
   std::string privacyUrl;
   std::string termsUrl;
+  /// The attribution service's name for the event of winning level 10.
+  std::string levelCompleteToken = "mvlv10";
 
   void Fields(JsonFields& field);
+};
+
+enum class OperatingSystem { Desktop, Android, IOS };
+
+struct DeviceInfo {
+  OperatingSystem system = OperatingSystem::Desktop;
+  /// The display, in pixels. Known on phones and tablets only.
+  float width = 0, height = 0, dpi = 0;
 };
 
 struct Platform {
@@ -34,11 +44,13 @@ struct Platform {
   std::unique_ptr<LinkOpener> links = std::make_unique<RecordedLinks>();
   std::unique_ptr<EventSink> events = std::make_unique<RecordedEvents>();
   Settings settings;
+  DeviceInfo device;
   /// The game's own version, such as "1.2.0".
   std::string appVersion = GameVersion();
 
   /// True as the game goes into the background, false as it comes back.
   Signal<bool> pauseChanged;
+  Signal<> lowMemory;
 
   static std::string GameVersion();
 };

@@ -61,7 +61,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   bool IsScratch() const { return isScratch_; }
   const PlayerData& Data() const { return data_; }
 
-  void OnCreate() override { Init(); }
+  void OnCreate() override;
   void OnDestroy() override;
 
   // Account and settings: player_account.cpp.
@@ -93,7 +93,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   int GetGemCount() const { return data_.gemCount; }
   /// `change` is added. To spend, check the count first: nothing here stops at zero.
   void SetGemCount(int change, bool toPlayfab);
-  void SetGemCountForCheats(int count);
+  void SetGemCountForCheats(int count) { StoreGems(count); }
   /// Grants the gems and boosters of that row of `ProductContents()`.
   void ForCheatOnPurchaseSuccess(int product);
 
@@ -251,6 +251,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   bool IsLinked(std::string_view platform) const;
   void Unlink(std::string_view platform);
   void StartNewAccount();
+  void StoreGems(int count);
   void ChangeBoosterCount(BoosterItemData& item, int change);
   bool HasCard(CardType type) const;
   void SetStickers(CardType type, int count);

@@ -1,0 +1,159 @@
+#include "foundation/player/lives_manager.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/mv_local_notification.h"
+#include "backend/mv_playfab_api.h"
+#include "backend/playfab_profile.h"
+#include "foundation/stored_record.h"
+
+namespace mv {
+namespace {
+
+constexpr int kFullLives = 5;
+constexpr int kUnlimitedLives = -999999;
+constexpr int kShortestUnlimitedMinutes = 25;
+/// How long before unlimited lives end the player is reminded of them.
+constexpr int kReminderMinutes = 30;
+
+const LivesData& Defaults() { return Table<LivesData>("LivesData"); }
+
+}  // namespace
+
+void LivesData::Fields(JsonFields& field) {
+  field("maxLifeAmount", maxLifeAmount);
+  field("lifeAmount", lifeAmount);
+  field("minutesForNewHeart", minutesForNewHeart);
+  field("lastTimeCounterTicked", lastTimeCounterTicked);
+  field("unlimitedMinutes", unlimitedMinutes);
+  field("firstTime", firstTime);
+}
+
+void InfLifeMetadata::Fields(JsonFields& field) {
+  field("lastTick", lastTick);
+  field("unlimitedMinutes", unlimitedMinutes);
+}
+
+void LivesManager::Initialize() {
+  if (std::optional<LivesData> stored = LoadStored(kPreferenceKey, Defaults())) {
+    data_ = std::move(*stored);
+  } else {
+    data_ = Defaults();
+    SetMark(LocalNow());
+    Save();
+  }
+  if (data_.minutesForNewHeart < 1) data_.minutesForNewHeart = Defaults().minutesForNewHeart;
+  data_.firstTime = true;
+  RemaningTimeToNextLife();
+}
+
+TimeSpan LivesManager::SinceMark() {
+  const DateTime now = LocalNow();
+  const std::optional<DateTime> mark = ParseDateTime(data_.lastTimeCounterTicked);
+  if (!mark) SetMark(now);
+  return now - mark.value_or(now);
+}
+
+double LivesManager::RemaningTimeToNextLife() {
+  const double elapsed = TotalMinutes(SinceMark());
+  if (data_.lifeAmount < 0) {
+    EndUnlimitedIfOver();
+    return data_.unlimitedMinutes - elapsed;
+  }
+  return data_.lifeAmount >= data_.maxLifeAmount ? -1 : Refill();
+}
+
+void LivesManager::EndUnlimitedIfOver() {
+  if (data_.lifeAmount >= 0 || TotalMinutes(SinceMark()) < data_.unlimitedMinutes) return;
+  data_.unlimitedMinutes = 0;
+  data_.lifeAmount = kFullLives;
+  SetMark(LocalNow());
+}
+
+double LivesManager::Refill() {
+  const std::chrono::minutes interval(data_.minutesForNewHeart);
+  TimeSpan elapsed = SinceMark();
+  // The clock was turned back: start over, or the player would wait until it has caught up.
+  if (elapsed < TimeSpan{}) SetMark(LocalNow());
+  if (elapsed >= interval) {
+    const int due = static_cast<int>(std::min<std::int64_t>(elapsed / interval, GetMaxLife()));
+    elapsed %= interval;
+    SetMark(LocalNow() - elapsed);
+    GiveLife(due, /*scheduledGive=*/true);
+    for (int i = 0; i < due; ++i) {
+      BrontelEventManager::Instance().LifeEvent_LoseLevel_RefillLives_RewardedAds(1, "lives_Timer");
+    }
+  }
+  return TotalMinutes(interval - elapsed);
+}
+
+void LivesManager::UseLife() {
+  const int playCount = Prefs().GetInt(kPlayCountKey, 1) + 1;
+  Prefs().SetInt(kPlayCountKey, playCount);
+  if (MVPlayfabAPI& backend = MVPlayfabAPI::Instance(); backend.IsClientLoggedIn()) {
+    backend.ExecuteCloudScript("SyncPlayCount", fmt::format(R"({{"playCount":{},"life":{}}})",
+                                                            playCount, data_.lifeAmount));
+  }
+  if (data_.lifeAmount < 1) return;
+
+  if (data_.lifeAmount >= data_.maxLifeAmount) SetMark(LocalNow());
+  --data_.lifeAmount;
+  MVLocalNotification::LifeLocalNotification(data_.lifeAmount);
+  Save();
+}
+
+void LivesManager::GiveLife(int lifeCount, bool scheduledGive) {
+  if (data_.lifeAmount >= data_.maxLifeAmount) return;
+  data_.lifeAmount = std::min(data_.lifeAmount + lifeCount, data_.maxLifeAmount);
+  MVLocalNotification::LifeLocalNotification(data_.lifeAmount);
+  if (MVPlayfabAPI& backend = MVPlayfabAPI::Instance();
+      !scheduledGive && backend.IsClientLoggedIn()) {
+    backend.AddUserVirtualCurrency("LF", lifeCount);
+  }
+  Save();
+}
+
+void LivesManager::InfiteLives(int minutes) {
+  if (minutes < kShortestUnlimitedMinutes) return;
+  // Only the main menu watches the time. Added to a period that ran out elsewhere, the new minutes
+  // would be partly spent already.
+  EndUnlimitedIfOver();
+  if (!IsUnlimitedTimesActive()) SetMark(LocalNow());
+  data_.unlimitedMinutes += minutes;
+  if (const int untilReminder = data_.unlimitedMinutes - kReminderMinutes; untilReminder > 1) {
+    MVLocalNotification::InfiniteLivesNoti(untilReminder);
+  }
+  data_.lifeAmount = kUnlimitedLives;
+  Save();
+  PlayfabProfile::Instance().SyncRemoteToLocal();
+}
+
+InfLifeMetadata LivesManager::GetInfiniteLifeObject() const {
+  return {data_.lastTimeCounterTicked, data_.unlimitedMinutes};
+}
+
+std::string LivesManager::StringifyLifeData() const { return ToJson(data_); }
+
+void LivesManager::SetLifeCount(int value, bool syncSet) {
+  data_.lifeAmount = value;
+  if (!syncSet) PlayfabProfile::Instance().SyncRemoteToLocal();
+}
+
+void LivesManager::SetLifeRecharge(int seconds) {
+  SetMark(LocalNow() + std::chrono::seconds(seconds) -
+          std::chrono::minutes(data_.minutesForNewHeart));
+}
+
+void LivesManager::SetInfiniteLife(const InfLifeMetadata& period) {
+  data_.lastTimeCounterTicked = period.lastTick;
+  data_.unlimitedMinutes = period.unlimitedMinutes;
+  if (IsUnlimitedTimesActive()) data_.lifeAmount = kUnlimitedLives;
+}
+
+void LivesManager::ResetPrefs() {
+  data_ = Defaults();
+  Save();
+}
+
+void LivesManager::Save() const { Prefs().SetString(kPreferenceKey, StringifyLifeData()); }
+
+}  // namespace mv

@@ -1,0 +1,106 @@
+// PlayerDataManager: the account, the settings and the gems.
+
+#include "backend/playfab_profile.h"
+#include "foundation/notification_center.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/records/product.h"
+#include "platform/platform.h"
+
+namespace mv {
+namespace {
+
+constexpr std::string_view kLanguageKey = "cur_language";
+
+auto IsLoginAt(std::string_view platform) {
+  return [=](const WSSocialAccountData& login) {
+    return login.platform == platform && !login.pid.empty();
+  };
+}
+
+}  // namespace
+
+void PlayerDataManager::SetProfileData(const WSProfileData& profileData) {
+  data_.profileData = profileData;
+  for (const InventoryData& entry : profileData.inventory) {
+    const CardType card{entry.item_id};
+    SetCardCount(card, entry.stickers);
+    SetCardLevel(card, entry.level);
+    if (BoosterItemData* item = GetBoosterDataByType(BoosterOf(card))) item->count = entry.count;
+  }
+  if (profileData.inventory.size() == 1 && data_.playerLevel == 1 && profileData.level == 1) {
+    StartNewAccount();
+  }
+  data_.gemCount = profileData.gem;
+  data_.playerLevel = profileData.level;
+  data_.playerId = profileData.uid;
+  Save();
+}
+
+void PlayerDataManager::StartNewAccount() {
+  const PlayerData fresh = NewRecord();
+  data_.didPlayerRate = fresh.didPlayerRate;
+  data_.showStarProgress = fresh.showStarProgress;
+  data_.starCount = fresh.starCount;
+  data_.isChestOpened = fresh.isChestOpened;
+  data_.playerQuestData = fresh.playerQuestData;
+  data_.cards = fresh.cards;
+  data_.boosterItems = fresh.boosterItems;
+}
+
+void PlayerDataManager::SetProfileName(std::string name) {
+  SetPlayerName(std::move(name));
+  Save();
+}
+
+void PlayerDataManager::UpdateSocialLogins(const WSSocialAccounts& accounts) {
+  data_.profileData.social_logins = accounts.social_logins;
+  Save();
+}
+
+bool PlayerDataManager::IsLinked(std::string_view platform) const {
+  return std::ranges::any_of(data_.profileData.social_logins, IsLoginAt(platform));
+}
+
+void PlayerDataManager::Unlink(std::string_view platform) {
+  std::vector<WSSocialAccountData>& logins = data_.profileData.social_logins;
+  const auto login = std::ranges::find_if(logins, IsLoginAt(platform));
+  if (login != logins.end()) *login = {};
+}
+
+int PlayerDataManager::SetGetNotification(int value) {
+  if (value == 0 || value == 1) data_.notificationOn = value;
+  return data_.notificationOn;
+}
+
+void PlayerDataManager::SetLanguage(std::string_view language) {
+  Prefs().SetString(kLanguageKey, std::string(language));
+}
+
+std::string PlayerDataManager::GetLanguage() const {
+  return Prefs().GetString(kLanguageKey, "enFirstTime");
+}
+
+void PlayerDataManager::SetGemCount(int change, bool toPlayfab) {
+  StoreGems(data_.gemCount + change);
+  if (!toPlayfab || isScratch_) return;
+  PlayfabProfile& profile = PlayfabProfile::Instance();
+  profile.cachedGem += change;
+  profile.SaveCache();
+}
+
+void PlayerDataManager::StoreGems(int count) {
+  data_.gemCount = data_.profileData.gem = count;
+  Save();
+  NotificationCenter::Instance().PostNotification(this, NotificationType::GemUpdated, count);
+}
+
+void PlayerDataManager::ForCheatOnPurchaseSuccess(int product) {
+  if (product < 0 || product >= std::ssize(ProductContents())) return;
+  const PurchaseSuccessData& contents = ProductContents()[product];
+  SetGemCount(contents.gem, /*toPlayfab=*/false);
+  for (std::size_t i = 0; i < contents.boosterCounts.size(); ++i) {
+    GiveBoosterMultiple(contents.kBoosterTypes[i], contents.boosterCounts[i]);
+  }
+}
+
+}  // namespace mv

@@ -1,0 +1,152 @@
+// PlayerDataManager: the boosters.
+
+#include "backend/admost_manager.h"
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/playfab_profile.h"
+#include "backend/transaction_log/data_balance_manager.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/player_data_manager.h"
+#include "platform/platform.h"
+
+namespace mv {
+namespace {
+
+constexpr int kUnlockGift = 3;
+constexpr int kFirstVideoLevel = 11;
+constexpr int kLevelsWithoutVideo[] = {12, 13, 15, 17, 19, 20, 25, 27, 29, 30, 32, 35, 40};
+
+bool IsEarnedByVideo(BoosterType type) {
+  return type == BoosterType::TwoSingle || type == BoosterType::ExtraMoves ||
+         type == BoosterType::FullEnergy;
+}
+
+std::vector<BoosterItemData*> ItemsOf(BoosterItemSectionType section, PlayerData& data) {
+  std::vector<BoosterItemData*> items;
+  for (BoosterItemData& item : data.boosterItems) {
+    if (item.section == section) items.push_back(&item);
+  }
+  return items;
+}
+
+void ReportUse(BoosterType type) {
+  BrontelEventManager::Instance().BoosterUse(type);
+  BrontelEventManager::Instance().EventBoosterUsed(type);
+}
+
+}  // namespace
+
+BoosterItemData* PlayerDataManager::GetBoosterDataByType(BoosterType type) {
+  const auto item = std::ranges::find(data_.boosterItems, type, &BoosterItemData::type);
+  return item != data_.boosterItems.end() ? &*item : nullptr;
+}
+
+std::vector<BoosterItemData*> PlayerDataManager::GetPreGameBoosterItems() {
+  return ItemsOf(BoosterItemSectionType::Pregame, data_);
+}
+
+std::vector<BoosterItemData*> PlayerDataManager::GetInGameBoosterItems() {
+  return ItemsOf(BoosterItemSectionType::InGame, data_);
+}
+
+bool PlayerDataManager::IsFreeBooster(BoosterType type) {
+  const BoosterItemData* item = GetBoosterDataByType(type);
+  return item && item->isFree;
+}
+
+void PlayerDataManager::ChangeBoosterCount(BoosterItemData& item, int change) {
+  item.count += change;
+  if (isScratch_) return;
+  PlayfabProfile& profile = PlayfabProfile::Instance();
+  profile.cachedAllUsedBoosterData.Add(item.type, change);
+  profile.SaveCache();
+}
+
+void PlayerDataManager::UseBooster(BoosterType type) {
+  BoosterItemData* item = GetBoosterDataByType(type);
+  if (item && item->count > 0 && !item->isFree) {
+    ChangeBoosterCount(*item, -1);
+    ReportUse(type);
+  }
+  Save();
+}
+
+void PlayerDataManager::BuyBooster(BoosterType type, int amount, bool isPurchase) {
+  if (BoosterItemData* item = GetBoosterDataByType(type); item && isPurchase) {
+    item->count += amount;
+  } else if (item) {
+    ChangeBoosterCount(*item, amount);
+  }
+  Save();
+}
+
+void PlayerDataManager::GiveBooster(BoosterType type) {
+  if (HasCard(CardOf(type))) GetCard(CardOf(type)).isSeen = true;
+  GiveBoosterMultiple(type, 1);
+}
+
+void PlayerDataManager::SetBoosterCount(BoosterType type, int amount) {
+  if (BoosterItemData* item = GetBoosterDataByType(type)) item->count = amount;
+  Save();
+}
+
+void PlayerDataManager::EditBoosterCountAfterCaching(std::string_view typeName, int amount) {
+  for (BoosterItemData& item : data_.boosterItems) {
+    if (ToString(item.type) == typeName) item.count = amount;
+  }
+  Save();
+}
+
+void PlayerDataManager::GiveFreeBoosters(BoosterType type) {
+  BoosterItemData* item = GetBoosterDataByType(type);
+  if (item && item->canGiveFree) {
+    item->canGiveFree = false;
+    ChangeBoosterCount(*item, kUnlockGift);
+    DataBalanceManager().CreateBuyBoosterDataLog(/*cost=*/0, CardOf(type), data_.playerLevel,
+                                                 GetTotalPaynemt(), kUnlockGift);
+  }
+  Save();
+}
+
+void PlayerDataManager::EarnedBoosterFromVideo(BoosterType type) {
+  SetBoosterCount(type, 1);
+  BrontelEventManager::Instance().EarnedFreeBoosterVideo(type);
+}
+
+void PlayerDataManager::UseFreeBoosters() {
+  for (BoosterItemData& item : data_.boosterItems) {
+    if (IsEarnedByVideo(item.type) && std::exchange(item.count, 0) > 0) ReportUse(item.type);
+  }
+  Save();
+}
+
+BoosterType PlayerDataManager::GetSelectedFreeBoosterType() const {
+  for (const BoosterItemData& item : data_.boosterItems) {
+    if (IsEarnedByVideo(item.type) && item.count > 0) return item.type;
+  }
+  return BoosterType::None;
+}
+
+bool PlayerDataManager::CanEarnFreeBooster() const {
+  return data_.playerLevel >= kFirstVideoLevel &&
+         std::ranges::count(kLevelsWithoutVideo, data_.playerLevel) == 0 &&
+         GetSelectedFreeBoosterType() == BoosterType::None &&
+         AdmostManager::Instance().IsRewardedReady();
+}
+
+void PlayerDataManager::SetFreeBoosterVideoAvailablity() {
+  using namespace std::chrono;
+  const seconds untilLastSecond = days(1) - floor<seconds>(TimeOfDay(LocalNow())) - seconds(1);
+  Prefs().SetInt(fmt::format("free_booster_available_at_level_{}", data_.playerLevel),
+                 static_cast<int>(GeneralHelper::GetTimeStamp() + untilLastSecond.count()));
+}
+
+void PlayerDataManager::SyncBoostersWithPlayfab() {
+  const PlayfabProfile& profile = PlayfabProfile::Instance();
+  if (profile.boosterItems.empty()) return;
+  for (const BoosterItemData& remote : profile.boosterItems) {
+    if (BoosterItemData* item = GetBoosterDataByType(remote.type)) item->count = remote.count;
+  }
+  data_.gemCount = profile.gemCount;
+}
+
+}  // namespace mv

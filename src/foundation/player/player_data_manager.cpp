@@ -1,0 +1,71 @@
+#include "foundation/player/player_data_manager.h"
+
+#include "foundation/stored_record.h"
+
+namespace mv {
+namespace {
+
+constexpr int kScratchGems = 9999;
+constexpr int kScratchLevel = 33;
+
+const PlayerData& Defaults() { return Table<PlayerData>("PlayerData"); }
+
+}  // namespace
+
+PlayerData PlayerDataManager::NewRecord() {
+  PlayerData record = Defaults();
+  record.playerQuestData.timeLastQuest =
+      FormatDateTime(StartOfDay(LocalNow()) + std::chrono::minutes(1));
+  return record;
+}
+
+void PlayerDataManager::Init() {
+  std::optional<PlayerData> stored = LoadStored(kPreferenceKey, Defaults());
+  data_ = stored ? std::move(*stored) : NewRecord();
+  isScratch_ = false;
+  Repair(Defaults());
+}
+
+// These lists are read by position, so one of another length cannot be trusted.
+void PlayerDataManager::Repair(const PlayerData& defaults) {
+  if (data_.isChestOpened.size() != defaults.isChestOpened.size()) {
+    data_.isChestOpened = defaults.isChestOpened;
+  }
+  if (data_.cards.size() != defaults.cards.size()) {
+    data_.cards = defaults.cards;
+    UnlockStoryCats();
+  }
+  if (data_.boosterItems.size() != defaults.boosterItems.size()) {
+    data_.boosterItems = defaults.boosterItems;
+  }
+}
+
+void PlayerDataManager::Save() {
+  if (!isScratch_) Prefs().SetString(kPreferenceKey, ToJson(data_));
+}
+
+void PlayerDataManager::ResetPrefs() {
+  data_ = NewRecord();
+  isScratch_ = false;
+  Save();
+}
+
+void PlayerDataManager::DeleteInit() {
+  data_ = NewRecord();
+  data_.gemCount = kScratchGems;
+  data_.playerLevel = kScratchLevel;
+  isScratch_ = true;
+}
+
+void PlayerDataManager::OnCreate() {
+  // Should the defaults fail to load, an empty record must not be saved over the player's.
+  isScratch_ = true;
+  Init();
+}
+
+void PlayerDataManager::OnDestroy() {
+  hasWonLastGame = false;
+  SetShowStarProgress(0);
+}
+
+}  // namespace mv

@@ -1,0 +1,48 @@
+// Reading records: the tables that ship with the game, and what the player's save holds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/content.h"
+#include "engine/content/json.h"
+#include "platform/platform.h"
+
+namespace mv {
+
+/// The record in content/tables/`name`.json, read once. Throws if it is missing or malformed.
+template <class Record>
+const Record& Table(std::string_view name) {
+  struct Asset {
+    Record record;
+    static Asset Load(Content& content, std::string_view name) {
+      return {FromJson<Record>(content.Read("tables/" + std::string(name) + ".json"))};
+    }
+  };
+  const Asset* asset = TheContent().Get<Asset>(name);
+  if (!asset) throw std::runtime_error("there is no table " + std::string(name));
+  return asset->record;
+}
+
+/// Where the text of `key` is kept if it turns out to be unreadable.
+inline std::string BackupKey(std::string_view key) { return std::string(key) + "_backup"; }
+
+/// The record stored under `key`, read over `defaults`. Nothing if there is none or it is
+/// unreadable; such a text is moved to its backup key, where support can still get at it.
+template <class Record>
+std::optional<Record> LoadStored(std::string_view key, Record defaults = {}) {
+  if (!Prefs().HasKey(key)) return std::nullopt;
+  const std::string text = Prefs().GetString(key);
+  try {
+    return FromJson(text, std::move(defaults));
+  } catch (const JsonError& error) {
+    LogWarning("The saved {} is unreadable and was moved to {}: {}", key, BackupKey(key),
+               error.what());
+    Prefs().SetString(BackupKey(key), text);
+    Prefs().DeleteKey(key);
+    return std::nullopt;
+  }
+}
+
+}  // namespace mv

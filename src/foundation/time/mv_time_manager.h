@@ -1,0 +1,25 @@
+// The clock for everything that is scheduled: events, offers, the daily gift. It is the backend's
+// time as of the last login, moved on by the device's clock.
+#pragma once
+
+#include "foundation/singleton.h"
+#include "foundation/time/date_time.h"
+
+namespace mv {
+
+class MVTimeManager : public Singleton<MVTimeManager> {
+ public:
+  /// Asks the backend for its time; after each login. Without an answer nothing changes.
+  void Init();
+  /// Takes the backend's answer, which is UTC.
+  void SetBackendTime(DateTime utc);
+
+  /// The device's time until the backend has answered.
+  DateTime GetServerTime() const { return LocalNow() + aheadOfDevice_.value_or(TimeSpan{}); }
+  bool IsServerTimeExists() const { return aheadOfDevice_.has_value(); }
+
+ private:
+  std::optional<TimeSpan> aheadOfDevice_;
+};
+
+}  // namespace mv
