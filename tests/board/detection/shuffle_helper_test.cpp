@@ -1,0 +1,94 @@
+#include "board/detection/shuffle_helper.h"
+
+#include "board/detection/detection_fixture.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+class Shuffle : public DetectionTest {
+ protected:
+  bool ShuffleBoard() { return ShuffleHelper::ShuffleBoard(*gvm, Finder()); }
+
+  bool HasMove() {
+    const HintData hint = Finder().FindHint();
+    if (hint.otherTileIndex < 0) return false;
+    const SwapData swap = TrySwap(hint.parentTileIndex, hint.otherTileIndex);
+    return swap.ContainsMerges() || swap.ContainsBlastedTiles();
+  }
+};
+
+TEST_F(Shuffle, LeavesAMoveAndNoMatchAndRecoloursOnlyFreeDrops) {
+  Random random(3);
+  for (int board = 0; board < 1000; ++board) {
+    SCOPED_TRACE(board);
+    const int colors = 3 + board % 4;
+    LoadCluttered(random, colors);
+    if (const int tile = random.Range(0, 64); gvm->IsNormalTile(tile))
+      Drop(tile) = DropType::Cheese;
+    const std::vector<TileData> before = gvm->tiles;
+
+    ASSERT_TRUE(ShuffleBoard());
+    ASSERT_TRUE(HasMove());
+    for (int tile = 0; tile < 64; ++tile) {
+      const DropData& old = before[tile].dropData;
+      if (!IsColor(old.dropType) || old.hasResin || gvm->HasIvy(tile)) {
+        ASSERT_EQ(gvm->tiles[tile], before[tile]);
+      } else {
+        ASSERT_LE(Drop(tile), kColors[colors - 1]);
+        ASSERT_FALSE(HasCell(Finder().MatchedCells(), tile));
+      }
+    }
+  }
+}
+
+TEST_F(Shuffle, CopesWithTooFewColours) {
+  for (int round = 0; round < 60; ++round) {
+    BoardPicture picture;
+    picture.level.randomDropChances = picture.level.spawnerChances = EvenColors(round % 3);
+    Load(picture);
+    ASSERT_TRUE(ShuffleBoard()) << round;
+    EXPECT_EQ(SlowFindMatch(), -1);
+    EXPECT_TRUE(HasMove());
+  }
+}
+
+TEST_F(Shuffle, EndsDespiteAMatchThatItMayNotTouch) {
+  Load(BoardPicture().Draw(61, {"RRR"}).Ivy(61).Ivy(62).Resin(63));
+  EXPECT_TRUE(ShuffleBoard());
+  EXPECT_EQ(Finder().MatchedCells(), CellBit(61) | CellBit(62) | CellBit(63));
+}
+
+TEST_F(Shuffle, GivesUpWhereNoMoveFits) {
+  Load(BoardPicture(PictureRows(8, "########")).Draw(0, {"RBR"}));
+  EXPECT_FALSE(ShuffleBoard());
+}
+
+TEST_F(Shuffle, OldDropsAreGoneAndAtRestBeforeNewOnesGrow) {
+  Load(BoardPicture(PictureRows(8, "########")).Draw(0, {"R1BR"}).Ivy(2).Resin(3));
+  Node& oldDrop = scene.AddChild("Old");
+  Node& newDrop = scene.AddChild("New");
+  std::vector<std::string> ended;
+  const auto viewOf = [&](Node& node) {
+    return [&](int tile) {
+      return ShuffleViews::View{&node,
+                                [&, tile] { ended.push_back(node.name + std::to_string(tile)); }};
+    };
+  };
+  ShuffleHelper::AnimateShuffledBoard(scene, *gvm, {viewOf(oldDrop), viewOf(newDrop)});
+
+  RunFor(0.1f);
+  EXPECT_NEAR(oldDrop.Rotation(), 30, 1);
+  RunFor(1.75f);
+  EXPECT_THAT(ended, testing::ElementsAre("Old0"));
+  EXPECT_FALSE(IsTweening(oldDrop));
+  EXPECT_NEAR(oldDrop.Rotation(), 0, 0.01f);
+  EXPECT_LT(newDrop.LocalScale().x, 0.01f);
+  RunFor(0.5f);
+  EXPECT_THAT(ended, testing::ElementsAre("Old0", "New0"));
+  EXPECT_EQ(newDrop.LocalScale(), Vec2(1));
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
