@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
 #include "playtest/commands.h"
+#include "playtest/motion_sheets.h"
 #include "playtest/studio.h"
 
 namespace mv::playtest {
@@ -66,6 +67,18 @@ void AddSheetCommand(CLI::App& app) {
   sheet.require_subcommand(1);
   AddKind(sheet, "picture", "Pictures from content/art", ShootPictures);
   AddKind(sheet, "text", "The sample lines of the fonts in content/fonts", ShootFonts);
+
+  const auto motion = std::make_shared<MotionOptions>();
+  CLI::App& emitter = AddKind(sheet, "emitter", "Effects from content/effects, over time",
+                              [motion](Studio& studio) { ShootEffects(studio, *motion); });
+  CLI::App& clip =
+      AddKind(sheet, "clip", "A character or an animator, then its clips (or none for all)",
+              [motion](Studio& studio) { ShootClips(studio, *motion); });
+  for (CLI::App* kind : {&emitter, &clip}) {
+    kind->add_option("--frames", motion->frames, "Frames to a row")->check(CLI::Range(1, 120));
+  }
+  clip.add_option("--node", motion->standIns, "NODE=PICTURE, to stand in for an animator's node");
+  clip.add_flag("--pixels", motion->pixels, "The animator is for nodes under a canvas");
 }
 
 }  // namespace mv::playtest

@@ -22,6 +22,7 @@ class Studio {
  public:
   explicit Studio(SheetOptions options);
 
+  const std::vector<std::string>& Names() const { return options_.names; }
   /// Those of `known` that the options ask for. Throws if a name matches nothing.
   std::vector<std::string> Chosen(const std::vector<std::string>& known) const;
   /// A new node at the world's origin. The one before it is taken away.

@@ -48,12 +48,11 @@ class Animator : public Component {
 
  private:
   const Clip* FindState(std::string_view name) const;
-  void ShowPose();
+  void ShowPose(const Clip* state, float time);
 
   const ClipSet* states_;
   Playhead playhead_;
   std::unique_ptr<NodePuppet> puppet_;
-  bool holdsLastPose_ = false;
 };
 
 }  // namespace mv

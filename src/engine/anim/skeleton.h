@@ -9,6 +9,7 @@
 // tints and fades it, and a negative x scale on its node mirrors it.
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -60,11 +61,6 @@ class Skeleton : public Renderer {
   float mixTime = 0.12f;
 
  private:
-  struct HeldBone {
-    int part;
-    float degrees;
-  };
-
   const Clip* FindClip(std::string_view name) const;
   int FindBone(std::string_view name) const;
   std::vector<PartPose> Pose() const;
@@ -72,7 +68,7 @@ class Skeleton : public Renderer {
   const Character* character_ = nullptr;
   Units units_;
   Playhead playhead_;
-  std::vector<HeldBone> heldBones_;
+  std::map<int, float> heldAngles_;
 };
 
 }  // namespace mv

@@ -29,6 +29,10 @@ struct PictureIndex {
                          &picture.borderRightTop}) {
         lines >> pair->x >> pair->y;
       }
+      if (lines.peek() == ' ') {
+        Vec2& joint = picture.joint.emplace();
+        lines >> joint.x >> joint.y;
+      }
       if (!lines) throw std::runtime_error("damaged at " + name);
     }
     return index;
@@ -47,6 +51,11 @@ const Picture* FindPicture(std::string_view name) {
   }
   LogError("There is no picture \"{}\"", name);
   return nullptr;
+}
+
+bool HasPicture(std::string_view name) {
+  const PictureIndex* index = TheIndex();
+  return index && index->entries.contains(name);
 }
 
 std::vector<std::string> PictureNames(std::string_view prefix) {

@@ -1,6 +1,7 @@
 // The baked pictures, by name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,16 @@ struct Picture {
   /// The margins that slicing does not stretch, in the pixels of `size`.
   Vec2 borderLeftBottom;
   Vec2 borderRightTop;
+  /// Of a part of a larger drawing: where its pivot lies there, in pixels from that drawing's own.
+  std::optional<Vec2> joint;
 };
 
 /// By its path under content/art: "drops/red". A name that does not exist is logged as an error
 /// and gives null; an empty name just gives null.
 const Picture* FindPicture(std::string_view name);
+
+/// Logs nothing.
+bool HasPicture(std::string_view name);
 
 /// The names that start with `prefix`, sorted.
 std::vector<std::string> PictureNames(std::string_view prefix = {});

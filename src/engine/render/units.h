@@ -5,7 +5,8 @@
 
 namespace mv {
 
-/// What one unit of a renderer's node stands for.
+/// What one unit of a renderer's node stands for. With `Pixels` it is also drawn in its canvas's
+/// order, as an image is.
 enum class Units { World, Pixels };
 
 constexpr float UnitsPerPixel(Units units) {

@@ -47,6 +47,14 @@ std::string Compress(std::string_view bytes) {
   return packed;
 }
 
+/// From the drawing's pivot, with y up. Empty for a whole drawing.
+std::string JointText(const Drawing& drawing) {
+  if (!drawing.part) return {};
+  const auto [x, y] = drawing.part->joint;
+  return fmt::format(" {} {}", x - drawing.pivot[0] * drawing.width,
+                     (1 - drawing.pivot[1]) * drawing.height - y);
+}
+
 /// Gives the picture's line of the index.
 std::string Bake(const Folders& folders, const Drawing& drawing, const fs::path& output) {
   if (drawing.name.find(' ') != std::string::npos || drawing.name.starts_with("..")) {
@@ -56,9 +64,9 @@ std::string Bake(const Folders& folders, const Drawing& drawing, const fs::path&
   BakeIfStale(folders, output, drawing.svg + (drawing.part ? drawing.part->id : ""), [&] {
     const Raster raster = Rasterize(drawing);
     WriteFile(output, Compress(raster.texels));
-    WriteFile(line, fmt::format("{} {} {} {} {} {}\n", drawing.name, raster.columns, raster.rows,
+    WriteFile(line, fmt::format("{} {} {} {} {} {}{}\n", drawing.name, raster.columns, raster.rows,
                                 fmt::join(raster.size, " "), fmt::join(raster.pivot, " "),
-                                fmt::join(drawing.borders, " ")));
+                                fmt::join(drawing.borders, " "), JointText(drawing)));
   });
   return ReadFile(line);
 }
