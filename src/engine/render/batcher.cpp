@@ -167,10 +167,15 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
   const Pixel effectColor = Pixel::From(material.color);
   const bool additive = material.kind == Material::Kind::Additive;
   const auto emit = [&](const Corners& piece) {
-    std::ranges::transform(piece, batch.quads.emplace_back().begin(), [&](const Vertex& corner) {
-      return BatchVertex{corner.position, slot.uvOffset + corner.uv * slot.uvScale,
-                         Premultiplied(corner.color, additive), effectColor, shading.effect};
-    });
+    BatchQuad& batched = batch.quads.emplace_back();
+    Pixel color;
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& corner = piece[i];
+      if (i == 0 || corner.color != piece[i - 1].color)
+        color = Premultiplied(corner.color, additive);
+      batched[i] = {corner.position, slot.uvOffset + corner.uv * slot.uvScale, color, effectColor,
+                    shading.effect};
+    }
   };
   if (shown == bounds) {
     emit(quad);
@@ -191,7 +196,10 @@ Batch& Batcher::BatchFor(const BatchState& state, Rect bounds) {
     }
     if (Covers(batch, bounds)) break;
   }
-  return batches_.emplace_back(Batch{.state = state, .bounds = bounds});
+  Batch& batch = batches_.emplace_back(Batch{.state = state, .bounds = bounds});
+  if (batches_.size() <= spent_.size()) batch.quads = std::move(spent_[count].quads);
+  batch.quads.clear();
+  return batch;
 }
 
 }  // namespace mv

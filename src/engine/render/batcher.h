@@ -15,6 +15,8 @@ class Batcher final : public Painter {
 
   void Add(const PlacedRenderer& placed, MaskInteraction maskInteraction = MaskInteraction::None,
            int mask = 0);
+  /// The next batches take over the memory of these.
+  void Recycle(std::vector<Batch> spent) { spent_ = std::move(spent); }
   /// The batches so far. It starts afresh.
   std::vector<Batch> Take() { return std::exchange(batches_, {}); }
 
@@ -32,6 +34,7 @@ class Batcher final : public Painter {
   const Rect view_;
   const float pixelsPerUnit_;
   std::vector<Batch> batches_;
+  std::vector<Batch> spent_;
 
   // Of the renderer that is drawing.
   Affine toWorld_;

@@ -77,13 +77,15 @@ int DrawList::QuadCount() const {
   return static_cast<int>(count);
 }
 
-DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas) {
+DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas,
+                       DrawList spent) {
   atlas.BeginFrame();
   const std::vector<PlacedRenderer> order = DrawOrder(world);
   Batcher batcher(atlas, view, pixelHeight);
   std::vector<Mask> masks = BuildMasks(order, batcher, atlas);
 
   DrawList list{.view = view};
+  batcher.Recycle(std::move(spent.batches));
   for (const PlacedRenderer& placed : order) {
     if (placed.renderer->isMask) continue;
     if (placed.renderer->maskInteraction == MaskInteraction::None) {

@@ -54,7 +54,9 @@ struct DrawList {
   int QuadCount() const;
 };
 
-/// What `view` shows of the world, for a viewport that is `pixelHeight` high.
-DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas);
+/// What `view` shows of the world, for a viewport that is `pixelHeight` high. Handing back
+/// the previous frame's list saves allocating its memory again.
+DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas,
+                       DrawList spent = {});
 
 }  // namespace mv

@@ -22,6 +22,11 @@ Role FindRole(const Component& component) {
   return Role::Nothing;
 }
 
+/// One number that sorts as the pair does.
+std::int64_t Rank(Sorting sorting) {
+  return (static_cast<std::int64_t>(sorting.layer) << 32) + sorting.order;
+}
+
 Rect WorldBounds(const ClipRect& clip) {
   const Rect area = clip.ClipArea();
   const Affine& toWorld = clip.GetNode().ToWorld();
@@ -48,8 +53,10 @@ class Sorter {
     for (const auto& child : node.Children()) Walk(*child, inherited);
   }
 
+  std::size_t RendererCount() const { return renderers_.size(); }
+
   void ReadOut(int group, std::vector<PlacedRenderer>& order) {
-    std::ranges::stable_sort(groups_[group], {}, &Member::sorting);
+    std::ranges::stable_sort(groups_[group], {}, &Member::rank);
     for (const Member& member : groups_[group]) {
       if (member.isGroup) {
         ReadOut(member.index, order);
@@ -61,7 +68,7 @@ class Sorter {
 
  private:
   struct Member {
-    Sorting sorting;
+    std::int64_t rank;
     int index;
     bool isGroup;
   };
@@ -96,7 +103,7 @@ class Sorter {
     if (group) Open(*group, inherited);
     if (clip) inherited.clip = inherited.clip.Intersection(WorldBounds(*clip));
     for (Renderer* renderer : onNode_) {
-      const Member member{renderer->sorting, static_cast<int>(renderers_.size()), false};
+      const Member member{Rank(renderer->sorting), static_cast<int>(renderers_.size()), false};
       Join(member, renderer->followsTreeOrder, inherited);
       renderers_.push_back({renderer, inherited.alpha, inherited.clip, inherited.maskScope});
     }
@@ -110,14 +117,14 @@ class Sorter {
     if (group.breaksOut) inherited = {.alpha = inherited.alpha, .maskScope = inherited.maskScope};
     const int index = static_cast<int>(groups_.size());
     groups_.emplace_back();
-    Join({group.sorting, index, true}, group.followsTreeOrder, inherited);
+    Join({Rank(group.sorting), index, true}, group.followsTreeOrder, inherited);
     inherited.treeOrderGroup = group.inTreeOrder ? index : kNone;
     if (!group.inTreeOrder) inherited.sortedGroup = index;
   }
 
   void Join(Member member, bool followsTreeOrder, const Inherited& inherited) {
     const bool inTreeOrder = followsTreeOrder && inherited.treeOrderGroup != kNone;
-    if (inTreeOrder) member.sorting = {};
+    if (inTreeOrder) member.rank = 0;
     groups_[inTreeOrder ? inherited.treeOrderGroup : inherited.sortedGroup].push_back(member);
   }
 
@@ -140,6 +147,7 @@ std::vector<PlacedRenderer> DrawOrder(const World& world) {
   Sorter sorter;
   for (const auto& root : world.Roots()) sorter.Walk(*root, {});
   std::vector<PlacedRenderer> order;
+  order.reserve(sorter.RendererCount());
   sorter.ReadOut(kWholeWorld, order);
   return order;
 }

@@ -45,7 +45,7 @@ bool HasPicture(std::string_view name);
 /// The names that start with `prefix`, sorted.
 std::vector<std::string> PictureNames(std::string_view prefix = {});
 
-/// Plain white, for dark layers and bars.
+/// Plain white, 100 pixels square, for dark layers and bars.
 const Picture& WhitePicture();
 
 }  // namespace mv

@@ -107,7 +107,7 @@ struct Window::Parts {
   }
 
   DrawStats Draw(Engine& engine, Rect view, Rect viewport, Color backdrop) {
-    const DrawList list = BuildDrawList(engine.world, view, viewport.Size().y, atlas);
+    list = BuildDrawList(engine.world, view, viewport.Size().y, atlas, std::move(list));
     backend.Upload(atlas, engine.content);
     backend.Draw(list, Target(), viewport, backdrop);
     return {list.DrawCalls(), list.QuadCount()};
@@ -119,6 +119,7 @@ struct Window::Parts {
   gl::Backend backend;
   std::optional<gl::Surface> offscreen;
   Atlas atlas;
+  DrawList list;
   EventTranslator translator;
 };
 

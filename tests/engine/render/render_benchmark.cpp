@@ -40,8 +40,9 @@ struct BusyScene {
 void BuildBusyDrawList(benchmark::State& state) {
   BusyScene busy;
   Atlas atlas;
+  DrawList list;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(BuildDrawList(busy.engine.world, MainCamera().View(), 960, atlas));
+    list = BuildDrawList(busy.engine.world, MainCamera().View(), 960, atlas, std::move(list));
   }
 }
 BENCHMARK(BuildBusyDrawList)->Unit(benchmark::kMillisecond);

@@ -61,7 +61,8 @@ float Noise(vec2 at) {
 vec4 Shade() {
   vec4 texel = texture(page, uv) * color;
   vec2 at = uv * vec2(textureSize(page, 0)) / effect.y;
-  float left = 0.7 * Noise(at) + 0.3 * Noise(at * 2.3) - mix(-kEdge, 1.0, effect.x);
+  float grain = smoothstep(0.0, 1.0, 0.7 * Noise(at) + 0.3 * Noise(at * 2.3));
+  float left = grain - mix(-kEdge, 1.0, effect.x);
   float burn = (1.0 - smoothstep(kEdge / 2.0, kEdge, left)) * effectColor.a;
   return vec4(mix(texel.rgb, effectColor.rgb * texel.a, burn), texel.a) * smoothstep(0.0, 0.03, left);
 })",
