@@ -56,7 +56,13 @@ void Animator::OnDisable() { playhead_.Clear(); }
 
 void Animator::Animate() {
   if (!playhead_.Current() || playhead_.Current()->finished) return;
-  playhead_.Advance(Time().delta * speed);
+  const float step = Time().delta * speed;
+  // A completion may switch the animator off, so it must find the last pose already there.
+  if (const Playback& now = *playhead_.Current();
+      now.completed && now.elapsed + ToMoments(step) >= now.end) {
+    ShowPose(now.clip, now.Length());
+  }
+  playhead_.Advance(step);
 
   const Playback* current = playhead_.Current();
   if (!current) return;

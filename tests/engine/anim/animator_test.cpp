@@ -71,6 +71,12 @@ TEST_F(AnimatorTest, DisabledItFreezesAndEnabledItStartsTheDefaultOrWhatWasAsked
   EXPECT_EQ(animator.CurrentState(), "Open");
 }
 
+TEST_F(AnimatorTest, ACompletionFindsTheLastPose) {
+  animator.Play("Open").OnComplete(scene, [this] { animator.SetEnabled(false); });
+  Tick(40);
+  EXPECT_THAT(lid.LocalPosition(), IsAt(13, 20));
+}
+
 TEST_F(AnimatorTest, AMissingStateOrNodeIsLoggedOnce) {
   animator.Play("Explode");
   Tick(3);
