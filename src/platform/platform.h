@@ -47,6 +47,8 @@ struct Platform {
   DeviceInfo device;
   /// The game's own version, such as "1.2.0".
   std::string appVersion = GameVersion();
+  /// As `DeviceLanguage` gives it.
+  std::string systemLanguage = "en";
 
   /// True as the game goes into the background, false as it comes back.
   Signal<bool> pauseChanged;

@@ -10,13 +10,14 @@
 #include "bake/patterns.h"
 #include "bake/pictures/pictures.h"
 #include "bake/sounds/sounds.h"
+#include "bake/texts/texts.h"
 
 namespace mv::bake {
 namespace {
 
 /// Data that the game reads as it is written.
 void CopyData(const Folders& folders) {
-  for (const char* kind : {"characters", "clips", "effects", "lang", "levels", "tables"}) {
+  for (const char* kind : {"characters", "clips", "effects", "levels", "tables"}) {
     std::vector<fs::path> copies;
     for (const char* extension : {".json", ".txt"}) {
       for (const fs::path& source : FilesBelow(folders.source / kind, extension)) {
@@ -35,9 +36,10 @@ struct Step {
   void (*bake)(const Folders&);
 };
 
+/// The fonts come after the texts, whose characters they need.
 constexpr Step kSteps[] = {
     {"data", CopyData},     {"patterns", BakePatterns}, {"pictures", BakePictures},
-    {"sounds", BakeSounds}, {"fonts", BakeFonts},
+    {"sounds", BakeSounds}, {"texts", BakeTexts}, {"fonts", BakeFonts},
 };
 
 }  // namespace

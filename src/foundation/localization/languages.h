@@ -1,4 +1,4 @@
-// The languages that the game speaks. The text baker reads this list too.
+// The languages that the game speaks.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +13,7 @@ enum class Script { Japanese, Russian, Chinese, Korean, Latin };
 struct Language {
   /// As it is stored, and as its table is named.
   std::string_view code;
-  /// As a device's locale begins.
+  /// As the device names it.
   std::string_view isoCode;
   Script script = Script::Latin;
 };

@@ -38,7 +38,7 @@ class LocalizationManager : public Singleton<LocalizationManager> {
 
   /// The stored code, which an old or damaged save may have set to anything.
   std::string GetLanguage() const;
-  /// The code whose fonts are in use: always one of `kLanguages`.
+  /// The code whose fonts are in use.
   const std::string& CurLanguage() const { return curLanguage_; }
   /// Goes by the stored language.
   bool IsLatin() const;

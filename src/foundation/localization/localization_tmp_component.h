@@ -24,6 +24,7 @@ class LocalizationTMPComponent : public Component {
   explicit LocalizationTMPComponent(std::string_view key = "KEY") : key_(key) {}
 
   void OnCreate() override;
+  void OnDestroy() override;
 
   const std::string& Key() const { return key_; }
   /// Shows `prefix`, the key's text, a blank and `append`. Whichever of the last three arguments is
@@ -41,7 +42,6 @@ class LocalizationTMPComponent : public Component {
 
  private:
   std::string key_;
-  Ref<Text> text_;
   std::string prefix_;
   std::string appendingString_;
   std::optional<TextReplacement> replacement_;

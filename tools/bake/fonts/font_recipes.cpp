@@ -68,7 +68,7 @@ Characters OwnCharacters(const Folders& folders, const json& entry) {
   Characters characters;
   Collect(entry.value("sample", ""), characters);
   for (const std::string language : entry.value("languages", json::array())) {
-    const fs::path table = folders.source / "lang" / (language + ".json");
+    const fs::path table = folders.baked / "lang" / (language + ".json");
     if (fs::exists(table)) Collect(ReadJson(table), characters);
   }
   return characters;
@@ -100,7 +100,7 @@ std::vector<FontRecipe> ReadFontRecipes(const Folders& folders) {
   }
 
   Characters inTables;
-  for (const fs::path& table : FilesBelow(folders.source / "lang", ".json")) {
+  for (const fs::path& table : FilesBelow(folders.baked / "lang", ".json")) {
     Collect(ReadJson(table), inTables);
   }
   TakeLeftovers(fonts, entries, inTables);
