@@ -16,6 +16,10 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
+namespace mv {
+class DataBalanceManager;
+}
+
 namespace mv::BasicMatch3 {
 
 class GameManager : public Referable {
@@ -48,7 +52,7 @@ class GameManager : public Referable {
   void DecreaseMoveCount();
   void IncreaseMoveCount() { SetMovesCount(hudData.movesCount + 1); }
   /// Books playing on, and adds the first of its five moves; the HUD counts up the other four.
-  void Add5Moves();
+  void Add5Moves(DataBalanceManager& playRecord);
   bool HasMovesFinished() const { return hudData.movesCount == 0; }
   bool CanMakeMove() const { return hudData.movesCount > 0; }
 

@@ -1,0 +1,91 @@
+#include "board/drops/difficulty_manager.h"
+
+#include "board/rules/game_manager.h"
+#include "support/board_picture.h"
+#include "support/game_fixture.h"
+#include "support/plain_views.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using enum DynamicDifficultyType;
+
+class DifficultyTest : public GameTest {
+ protected:
+  /// The rats have 60 health in all.
+  void Start(int moves, int levelNumber = 41, bool hasTutorial = false) {
+    LevelData level = BoardPicture().Colors(4);
+    level.movesCount = moves;
+    for (int i = 0; i < 4; ++i) level.spawnerChances[i].ratio = 0.4f - 0.1f * i;
+    level.spawnerChances.push_back({{DropType::Cheese}, 0.05f});
+    level.specificSpawnerChances = {{56, level.spawnerChances}};
+    game.emplace(level, levelNumber, views);
+    difficulty.Initialize(*game, hasTutorial);
+  }
+
+  DynamicDifficultyType Play(int moves, int damageSoFar) {
+    for (int i = 0; i < 4; ++i) game->hudData.rats[i].health = i == 0 ? 60 - damageSoFar : 0;
+    for (int i = 0; i < moves; ++i) {
+      game->DecreaseMoveCount();
+      difficulty.CheckDifficulty();
+    }
+    return difficulty.ActiveDifficultyType();
+  }
+
+  void ExpectRatios(const std::vector<float>& ratios) {
+    const LevelData& level = game->GetViewModel().levelData;
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(level.spawnerChances[i].ratio, ratios[i], 1e-4) << i;
+    EXPECT_EQ(level.specificSpawnerChances[0].dropChances, level.spawnerChances);
+  }
+
+  PlainViews views;
+  std::optional<GameManager> game;
+  DifficultyManager& difficulty = DifficultyManager::Instance();
+};
+
+TEST_F(DifficultyTest, TheOddsFollowThePaceOfTheFight) {
+  Start(20);
+  EXPECT_EQ(Play(4, 6), Normal);
+  EXPECT_EQ(Play(1, 6), Easy);
+  ExpectRatios({0.4133f, 0.3133f, 0.2133f, 0.06f, 0.05f});
+  EXPECT_EQ(Play(5, 28), Normal);
+  ExpectRatios({0.4f, 0.3f, 0.2f, 0.1f, 0.05f});
+  EXPECT_EQ(Play(5, 50), Hard);
+  ExpectRatios({0.25f, 0.25f, 0.25f, 0.25f, 0.05f});
+  EXPECT_EQ(Play(5, 0), Hard);
+}
+
+TEST_F(DifficultyTest, TheLastCheckComesAtFiveMovesLeftAndAsksForMore) {
+  Start(8);
+  EXPECT_EQ(Play(2, 8), Normal);  // Over half of 15.
+  EXPECT_EQ(Play(1, 17), Easy);   // Under four fifths of 22.5.
+}
+
+TEST_F(DifficultyTest, ALoneCheckUsesTheMinimumMultiplier) {
+  for (const auto& [damage, expected] : {std::pair{4, Easy}, {5, Normal}}) {
+    Start(6);
+    EXPECT_EQ(Play(1, damage), expected);
+  }
+}
+
+TEST_F(DifficultyTest, EarlyLevelsTutorialsAndVeryShortLevelsAreLeftAlone) {
+  Start(20, 0);
+  EXPECT_EQ(Play(5, 0), Easy);
+  Start(20, 40);
+  EXPECT_EQ(Play(5, 0), Normal);
+  Start(20, 41, true);
+  EXPECT_EQ(Play(5, 0), Normal);
+  Start(5);
+  game->IncreaseMoveCount();
+  EXPECT_EQ(Play(1, 9), Normal);
+}
+
+TEST_F(DifficultyTest, EachLevelSceneBringsItsOwnManager) {
+  difficulty.GetNode().Destroy();
+  Tick();
+  DifficultyManager& placed = Scene().AddChild("Difficulty").Add<DifficultyManager>();
+  EXPECT_EQ(&DifficultyManager::Instance(), &placed);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,186 @@
+#include "board/records/level_loader.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/model/game_view_model.h"
+#include "engine/content/json.h"
+#include "engine/core/random.h"
+#include "foundation/player/player_data_manager.h"
+#include "support/board_picture.h"
+#include "support/game_fixture.h"
+#include "support/temp_folder.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Has something in every list.
+LevelData RichLevel() {
+  BoardPicture picture = BoardPicture::AllRandom();
+  picture.Draw(0, {"#=@cw"}).Ivy(9).Grass(10, 3).Ice(11, 6).Stone(12).Leaf(13).Resin(14);
+  LevelData level = picture.Snow(18, 35).Zone(0, 3);
+  level.levelType = LevelType::Hard;
+  level.catMainMenuData = {2, 5, {1, 2, 3}};
+  level.randomSameDropChances = EvenColors(3);
+  level.dropLimits = {{{DropType::Cheese, 2}, 3, 9}};
+  level.specificSpawnerChances = {{56, EvenColors(2)}};
+  level.spawnerPatterns = {
+      SpawnerPatternData{0, 57, {{DropType::Random}}, SpawnerPatternType::Loop}};
+  level.gravityDirections = {{0, GravityDirection::Down}};
+  level.rats[0].attackTiles = {4, 5};
+  level.orangutans = {{DropType::Red, 5, 62, 2, {DropType::DiscoBall}, {1.5f}, {1}}};
+  level.cannons = {{40, DropType::Blue, 8}};
+  level.coconutTrees = {60};
+  level.notSpreadableTiles = level.randomDiscoFlowers = level.owlEggSeats = {4, 5};
+  level.birdCages = {BirdCageData{41, 2, true, true, DropType::Green}};
+  level.sealedPacks = {SealedPackData{10, 2, 1, SealedPackDirection{1}, SealedPackType::Energy}};
+  level.orangeBaskets = {OrangeBasketData{58, 2, 8}, std::nullopt};
+  level.portals = {{5, 48}};
+  level.chineseFireworks = {ChineseFireworkData{42, 2, true}};
+  level.moles = {MoleData{43, 2}};
+  level.lockedPreGameBoosters = {BoosterType::Disco};
+  level.pregameBoosterTripleTargetTile = 20;
+  level.tutorialSteps = {{TutorialActionType::Swap,
+                          {1},
+                          {1, 2},
+                          {TutorialHighlightedObjectType::Rat4},
+                          "brief",
+                          0.1f,
+                          -2.5f,
+                          TutorialShowAfterType::Default}};
+  return level;
+}
+
+std::string ProblemWith(const std::string& json) {
+  try {
+    ParseLevel(json);
+  } catch (const LevelError& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+using LevelLoaderTest = GameTest;
+
+TEST_F(LevelLoaderTest, ALevelSurvivesWritingAndReading) {
+  const std::string json = ToJson(RichLevel());
+  EXPECT_TRUE(ParseLevel(json) == RichLevel());
+  EXPECT_EQ(ToJson(ParseLevel(json)), json);
+}
+
+TEST_F(LevelLoaderTest, MissingKeysKeepDefaultsAndUnknownOnesAreIgnored) {
+  const auto level = FromJson<LevelData>(R"({"powerUpStarCounts": [1], "multiboard": [{}],
+      "randomSameDropChances": [], "randomDropChances": [], "spawnerChances": [], "dropLimits": [],
+      "spawnerPatterns": [], "tiles": [], "rats": []})");
+  EXPECT_EQ(level.pregameBoosterDiscoTargetTile, -1);
+  EXPECT_EQ(level.multiboard.at(0), (MultiboardZoneData{0, 63, -1}));
+}
+
+TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
+  const std::pair<const char*, void (*)(LevelData&)> cases[] = {
+      {"tiles: expected 64", [](LevelData& l) { l.tiles.pop_back(); }},
+      {"columnCount", [](LevelData& l) { l.columnCount = 0; }},
+      {"rats: expected 4", [](LevelData& l) { l.rats.pop_back(); }},
+      {"rats[0].zone", [](LevelData& l) { l.rats[1].zone = 1; }},
+      {"rats[2].ratType: unknown value 16", [](LevelData& l) { l.rats[2].ratType = RatType{16}; }},
+      {"tiles[3].dropData.dropType", [](LevelData& l) { l.tiles[3].dropData = {DropType{20}}; }},
+      {"tiles[3].lockLevel", [](LevelData& l) { l.tiles[3].lockLevel = 1; }},
+      {"tiles[5].dropData: is random", [](LevelData& l) { l.randomDropChances.clear(); }},
+      {"obstacles[0].obstacleType",
+       [](LevelData& l) {
+         l.obstacles[0] = {9, ObstacleType{3}};
+       }},
+      {"multiboard[0].startIndex", [](LevelData& l) { l.multiboard[0].startIndex = 1; }},
+      {"ices[0].level", [](LevelData& l) { l.ices[0]->level = 7; }},
+      {"specificSpawnerChances[0].dropChances[1].ratio",
+       [](LevelData& l) { l.specificSpawnerChances[0].dropChances[1].ratio = -1; }},
+  };
+  for (const auto& [problem, spoil] : cases) {
+    LevelData level = RichLevel();
+    spoil(level);
+    EXPECT_THAT(ProblemWith(ToJson(level)), StartsWith(problem));
+  }
+
+  EXPECT_THAT(ProblemWith("level"), StartsWith("not valid JSON"));
+  std::string json = ToJson(RichLevel());
+  json.replace(json.find("dropLimits"), 1, "x");
+  EXPECT_EQ(ProblemWith(json), "dropLimits is missing");
+}
+
+TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {
+  LevelData level = BoardPicture().Ivy(64).Grass(-3).Snow(0, 900);
+  level.resins = level.randomDiscoFlowers = level.coconutTrees = {-1, 64};
+  level.portals = {{3, 99}};
+  const GameViewModel gvm(ParseLevel(ToJson(level)));
+  EXPECT_FALSE(gvm.HasIvy(64) || gvm.HasSnow(0) || gvm.HasResinOnDrop(64));
+  EXPECT_FALSE(gvm.CheckObstacleExistence(ObstacleType::Grass));
+  EXPECT_TRUE(gvm.levelData.portals.empty() && gvm.levelData.coconutTrees.empty());
+}
+
+/// Damages the text, or more often gives one of its values a hostile one.
+void Mutate(std::string& json, Random& random) {
+  const char* hostile[] = {"-1", "0",    "1",  "7",   "8",    "63",    "64",         "2147483647",
+                           "[]", "null", "{}", "0.5", "1e38", "\"x\"", "-2147483648"};
+  const int at = random.Range(0, static_cast<int>(json.size()));
+  if (random.Range(0, 8) == 0) {
+    json.replace(at, random.Range(0, 40), 1, static_cast<char>(random.Range(0, 256)));
+  } else if (const std::size_t number = json.find_first_of("-0123456789", at);
+             number != json.npos) {
+    json.replace(number, json.find_first_of(",]}", number) - number, random.Pick(hostile));
+  }
+}
+
+TEST_F(LevelLoaderTest, NoMutationOfAGoodFileCrashesOrHangs) {
+  const std::string good = ToJson(RichLevel());
+  // The tiles are most of the text, so the lists on either side of them get their own turns.
+  const std::size_t tilesAt = good.find("\"tiles\""), ratsAt = good.find("\"rats\"");
+  Random random(4);
+  int played = 0, refused = 0;
+  for (int run = 0; run < 1500; ++run) {
+    std::string parts[] = {good.substr(0, tilesAt), good.substr(tilesAt, ratsAt - tilesAt),
+                           good.substr(ratsAt)};
+    for (int i = 0; i <= run % 2; ++i) Mutate(random.Pick(parts), random);
+    try {
+      GameViewModel gvm(ParseLevel(parts[0] + parts[1] + parts[2]));
+      for (int spawner = 56; spawner < 64; ++spawner) gvm.drops.SpawnNewDropType(false, spawner);
+      ++played;
+    } catch (const LevelError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(played, 200);
+  EXPECT_GT(refused, 200);
+}
+
+TEST_F(LevelLoaderTest, OnlyLevel34HasASecondVersion) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(34, false);
+  EXPECT_EQ(LevelKey(34), "level34");
+  player.isNew34 = true;
+  EXPECT_EQ(LevelKey(34), "level34a");
+  EXPECT_EQ(LevelKey(7), "level7");
+}
+
+TEST(LoadLevel, FinishesOnALaterTickWithTheLevelOrAMessage) {
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path;
+  std::filesystem::create_directories(folder / "levels");
+  std::ofstream(folder / "levels/level1.json") << ToJson(RichLevel());
+  std::ofstream(folder / "levels/level2.json") << "{}";
+  Content content(folder);
+  const Engine engine(content, 1);
+
+  const auto good = LoadLevel("level1"), bad = LoadLevel("level2"), missing = LoadLevel("level3");
+  EXPECT_FALSE(good->isDone);
+  Tick();
+  EXPECT_TRUE(good->isDone && good->level == RichLevel());
+  EXPECT_TRUE(bad->isDone && !bad->level);
+  EXPECT_EQ(bad->error, "Cannot load level2: randomSameDropChances is missing");
+  EXPECT_THAT(missing->error, HasSubstr("no file levels/level3.json"));
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
