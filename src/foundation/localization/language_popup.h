@@ -1,0 +1,46 @@
+// The popup in which the player chooses the language.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace mv {
+
+class Button;
+class LanguageMainMenu;
+
+/// It builds itself under its node, which is what to scale and to switch on and off.
+class LanguagePopup : public Component {
+ public:
+  /// Saving and closing both run `closeAction`. The menu's texts, if given, follow a saved choice.
+  void Init(Callback closeAction, Ref<LanguageMainMenu> languageMainMenu = {});
+
+  /// Ticks that language's button. Nothing else changes until the choice is saved.
+  void Choose(std::string_view code);
+  const std::string& Lang() const { return lang_; }
+  void SaveClicked();
+
+  void OnCreate() override;
+  /// Ticks the present language.
+  void OnEnable() override;
+
+ private:
+  struct LanguageButton {
+    std::string_view code;
+    Ref<Button> button;
+  };
+  void Close() const;
+
+  std::vector<LanguageButton> buttons_;
+  std::string lang_ = "en";
+  Callback closeAction_;
+  Ref<LanguageMainMenu> lmmRef_;
+};
+
+/// Shows the popup over all else on `canvas`, on a dark backdrop. Closing it removes both.
+LanguagePopup& OpenLanguagePopup(Node& canvas, Ref<LanguageMainMenu> languageMainMenu = {});
+
+}  // namespace mv

@@ -1,0 +1,68 @@
+#include <regex>
+#include <set>
+
+#include "engine/text/font_list.h"
+#include "foundation/localization/language_table.h"
+#include "foundation/localization/languages.h"
+#include "support/engine_fixture.h"
+
+namespace mv {
+namespace {
+
+class LanguageTables : public EngineTest {
+ protected:
+  static const auto& TextsOf(std::string_view code) {
+    return TestContent().Get<LanguageTable>(code)->stringDic;
+  }
+};
+
+std::multiset<std::string> PlaceholdersIn(const std::string& text) {
+  static const std::regex kPlaceholder(R"(\{[^}]*\})");
+  return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), {}};
+}
+
+TEST_F(LanguageTables, AllHaveTheSameKeysAndPlaceholders) {
+  ASSERT_EQ(TestContent().List("lang", ".json").size(), kLanguages.size()) << "a mistyped code?";
+  const auto& english = TextsOf("en");
+  for (const Language& language : kLanguages) {
+    const auto& texts = TextsOf(language.code);
+    for (const auto& [key, text] : english) {
+      EXPECT_TRUE(texts.contains(key)) << language.code << " lacks " << key;
+    }
+    for (const auto& [key, text] : texts) {
+      ASSERT_TRUE(english.contains(key)) << "en lacks " << key;
+      EXPECT_EQ(PlaceholdersIn(text), PlaceholdersIn(english.at(key)))
+          << language.code << " " << key;
+    }
+  }
+}
+
+TEST_F(LanguageTables, EveryCharacterHasAGlyph) {
+  for (const Language& language : kLanguages) {
+    for (const auto& [key, text] : TextsOf(language.code)) {
+      EXPECT_EQ(TheFonts().MissingCharacters(text), "") << language.code << " " << key;
+    }
+  }
+}
+
+TEST_F(LanguageTables, HintsOpenAtTheSameRisingLevelsEverywhere) {
+  int previous = 0, count = 0;
+  for (std::string key; TextsOf("en").contains(key = fmt::format("LoadingHint_{}", count));
+       ++count) {
+    const int level = std::stoi(TextsOf("en").at(key));
+    EXPECT_GE(level, std::exchange(previous, level)) << key;
+    for (const Language& language : kLanguages) {
+      EXPECT_THAT(TextsOf(language.code).at(key), testing::StartsWith(fmt::format("{}|", level)));
+    }
+  }
+  EXPECT_GT(count, 5) << "the last five shown are skipped, so there must be a sixth";
+}
+
+TEST(LanguageTable, KeepsAKeysFirstTextAndBreaksLines) {
+  const LanguageTable table = LanguageTable::Parse(
+      R"({"keyPairs": [{"key": "A", "pair": "1[newline]2[newline]"}, {"key": "A", "pair": "3"}]})");
+  EXPECT_EQ(table.stringDic.at("A"), "1\n2\n");
+}
+
+}  // namespace
+}  // namespace mv
