@@ -1,0 +1,111 @@
+#include "foundation/connection_manager.h"
+#include "foundation/notification_center.h"
+#include "support/game_fixture.h"
+#include "support/local_http_server.h"
+
+namespace mv {
+namespace {
+
+using enum InternetReachability;
+using testing::ElementsAre;
+
+class ConnectionTest : public GameTest {
+ protected:
+  ConnectionTest() {
+    platform.network = MakeDeviceNetwork();
+    platform.settings.probeUrl = server.Url();
+    // The machine that runs the tests may have nothing but its loopback interface.
+    connection.forcedNetworkState = NetworkReachability::LocalArea;
+    NotificationCenter::Instance().AddObserver(
+        Scene(), NotificationType::InternetStatusChanged,
+        [this](const Notification& n) { announced.push_back(n.Data<InternetReachability>()); });
+  }
+
+  /// Ticks slowly enough for a real request to get through.
+  static bool TickUntil(const std::function<bool()>& condition) {
+    for (int i = 0; i < 5000 && !condition(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Tick();
+    }
+    Tick();
+    return condition();
+  }
+  bool Becomes(InternetReachability status) {
+    return TickUntil([&] { return connection.InternetStatus() == status; });
+  }
+
+  LocalHttpServer server;
+  ConnectionManager& connection = ConnectionManager::Instance();
+  std::vector<InternetReachability> announced;
+};
+
+TEST_F(ConnectionTest, FollowsAServerGoingDownAndComingBack) {
+  server.status = 204;
+  connection.Initialize();
+  std::optional<InternetReachability> answer;
+  Scene().Run(
+      connection.WaitForInternetCheck([&](InternetReachability status) { answer = status; }));
+  ASSERT_TRUE(Becomes(Internet));
+  EXPECT_EQ(answer, Internet);
+
+  server.Stop();
+  RunFor(19);
+  EXPECT_FALSE(connection.ShouldCheckInternet());
+  ASSERT_TRUE(Becomes(NoInternet));
+  server.Start();
+  RunFor(19);
+  ASSERT_TRUE(Becomes(Internet));
+  server.status = 503;
+  platform.pauseChanged.Emit(false);
+  ASSERT_TRUE(Becomes(NoInternet));
+  EXPECT_THAT(announced, ElementsAre(Internet, NoInternet, Internet, Checking, NoInternet));
+  EXPECT_EQ(server.requestCount, 3);
+}
+
+TEST_F(ConnectionTest, TheGameGoesOnWhileAProbeHangsAndANewOneReplacesIt) {
+  server.status = 0;
+  connection.Initialize();
+  ASSERT_TRUE(TickUntil([&] { return server.requestCount == 1; }));
+  RunFor(60);
+  EXPECT_EQ(connection.InternetStatus(), Checking);
+
+  server.status = 200;
+  connection.forcedNetworkState = NetworkReachability::CarrierData;
+  ASSERT_TRUE(Becomes(Internet));
+  EXPECT_THAT(announced, ElementsAre(Internet));
+}
+
+TEST_F(ConnectionTest, WithoutANetworkNothingIsAskedOrAwaited) {
+  connection.forcedNetworkState = NetworkReachability::NotReachable;
+  connection.Initialize();
+  EXPECT_EQ(connection.InternetStatus(), NoInternet);
+  Scene().Run(connection.WaitForInternetCheck([](InternetReachability) { ADD_FAILURE(); }));
+  RunFor(30);
+  EXPECT_TRUE(announced.empty());
+
+  connection.forcedNetworkState = NetworkReachability::LocalArea;
+  ASSERT_TRUE(Becomes(Internet));
+  connection.forcedNetworkState = NetworkReachability::NotReachable;
+  RunFor(5.1f);
+  EXPECT_THAT(announced, ElementsAre(Checking, Internet, NoInternet));
+  EXPECT_EQ(server.requestCount, 1);
+}
+
+TEST_F(ConnectionTest, StartUpWaitsTenSecondsAtMost) {
+  struct Spy : Network {
+    NetworkReachability Reachability() const override { return {}; }
+    std::shared_ptr<HttpCall> Send(HttpRequest request) override {
+      sent = request;
+      return std::make_shared<HttpCall>();
+    }
+    HttpRequest sent{.timeoutSeconds = 0};
+  };
+  platform.network = std::make_unique<Spy>();
+  connection.Initialize();
+  const HttpRequest& sent = static_cast<Spy&>(*platform.network).sent;
+  EXPECT_EQ(sent.method, "HEAD");
+  EXPECT_EQ(sent.timeoutSeconds, 10);
+}
+
+}  // namespace
+}  // namespace mv
