@@ -39,7 +39,7 @@ struct Step {
 /// The fonts come after the texts, whose characters they need.
 constexpr Step kSteps[] = {
     {"data", CopyData},     {"patterns", BakePatterns}, {"pictures", BakePictures},
-    {"sounds", BakeSounds}, {"texts", BakeTexts}, {"fonts", BakeFonts},
+    {"sounds", BakeSounds}, {"texts", BakeTexts},       {"fonts", BakeFonts},
 };
 
 }  // namespace

@@ -32,8 +32,8 @@ constexpr float kFlagOverhang = 16;
 constexpr float kFirstRowY = -116;
 /// A button's face sits above the middle of its picture, which includes its lip and shadow.
 constexpr float kFaceLift = 8;
-constexpr float kFontSize = 46;
-constexpr Vec2 kLabelOffsetMin{40, 32};
+constexpr float kFontSize = 43;
+constexpr Vec2 kLabelOffsetMin{46, 32};
 constexpr Vec2 kLabelOffsetMax{0, -16};
 
 /// A chosen language's name makes room for the tick.
@@ -63,7 +63,7 @@ Button& AddLanguageButton(NodeArg parent, const Choice& choice, Vec2 position) {
 
   Text& label = AddLabel(button, "Label", choice.name, Place::Stretch(), kFontSize);
   label.format.font = LocalizationManager::Instance().FontOf(ScriptOf(choice.code));
-  AddImage(button, "Tick", "ui/check", {Anchor::Right, {-52, kFaceLift}, {66, 66}});
+  AddImage(button, "Tick", "ui/check", {Anchor::Right, {-42, kFaceLift}, {62, 62}});
   AddImage(button, "Flag", fmt::format("flags/{}", choice.code), {Anchor::Left, {10, 4}});
   return button;
 }

@@ -10,6 +10,11 @@ namespace mv {
 /// In the order of `ScriptFonts`.
 enum class Script { Japanese, Russian, Chinese, Korean, Latin };
 
+/// The preference that holds the chosen language's code.
+inline constexpr std::string_view kLanguagePreference = "cur_language";
+/// Stands for the code while none is stored.
+inline constexpr std::string_view kNoLanguageYet = "enFirstTime";
+
 struct Language {
   /// As it is stored, and as its table is named.
   std::string_view code;

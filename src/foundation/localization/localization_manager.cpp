@@ -12,7 +12,6 @@
 namespace mv {
 namespace {
 
-constexpr std::string_view kLanguagePreference = "cur_language";
 constexpr std::string_view kEnglish = "en";
 
 /// Where each script's shiny material is, by `Script`. Its normal one comes next.
@@ -25,15 +24,21 @@ constexpr TextStyle ForDenseScript(TextStyle style) {
 }
 
 constexpr ScriptMaterials kMaterials{
-    ForDenseScript(TextStyles::kShinyTitle), ForDenseScript(TextStyles::kTitle),  // Korean
-    ForDenseScript(TextStyles::kShinyTitle), ForDenseScript(TextStyles::kTitle),  // Japanese
-    TextStyles::kShinyTitle, TextStyles::kTitle,  // Russian
-    ForDenseScript(TextStyles::kShinyTitle), ForDenseScript(TextStyles::kTitle),  // Chinese
-    TextStyles::kShinyTitle, TextStyles::kTitle,  // Latin
+    ForDenseScript(TextStyles::kShinyTitle),
+    ForDenseScript(TextStyles::kTitle),  // Korean
+    ForDenseScript(TextStyles::kShinyTitle),
+    ForDenseScript(TextStyles::kTitle),  // Japanese
+    TextStyles::kShinyTitle,
+    TextStyles::kTitle,  // Russian
+    ForDenseScript(TextStyles::kShinyTitle),
+    ForDenseScript(TextStyles::kTitle),  // Chinese
+    TextStyles::kShinyTitle,
+    TextStyles::kTitle,  // Latin
 };
 
 std::string_view CodeForDevice() {
-  const auto found = std::ranges::find(kLanguages, ThePlatform().systemLanguage, &Language::isoCode);
+  const auto found =
+      std::ranges::find(kLanguages, ThePlatform().systemLanguage, &Language::isoCode);
   return found == kLanguages.end() ? kEnglish : found->code;
 }
 
@@ -45,7 +50,7 @@ LocalizationManager::LocalizationManager()
     : fonts_{"japanese", "cyrillic", "chinese", "korean", "latin"}, materials_(kMaterials) {}
 
 void LocalizationManager::OnCreate() {
-  if (GetLanguage() == kFirstTime) SetLanguage(CodeForDevice());
+  if (GetLanguage() == kNoLanguageYet) SetLanguage(CodeForDevice());
   if (FindLanguage(GetLanguage())) {
     if (!HasTable(GetLanguage())) SetLanguage(kEnglish);
     curLanguage_ = GetLanguage();
@@ -61,13 +66,13 @@ std::string LocalizationManager::GetString(std::string_view key) const {
 }
 
 std::string LocalizationManager::GetLanguage() const {
-  return Prefs().GetString(kLanguagePreference, kFirstTime);
+  return Prefs().GetString(kLanguagePreference, kNoLanguageYet);
 }
 
 bool LocalizationManager::IsLatin() const {
   const std::string stored = GetLanguage();
   const Language* language = FindLanguage(stored);
-  return language ? language->script == Script::Latin : stored == kFirstTime;
+  return language ? language->script == Script::Latin : stored == kNoLanguageYet;
 }
 
 void LocalizationManager::ChangeLanguage(std::string_view lang) {

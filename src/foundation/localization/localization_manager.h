@@ -25,9 +25,6 @@ struct FontAndMaterial {
 
 class LocalizationManager : public Singleton<LocalizationManager> {
  public:
-  /// What `GetLanguage` gives while no language is stored.
-  static constexpr std::string_view kFirstTime = "enFirstTime";
-
   LocalizationManager();
 
   /// On the first run, takes the device's language.

@@ -1,6 +1,7 @@
 // PlayerDataManager: the account, the settings and the gems.
 
 #include "backend/playfab_profile.h"
+#include "foundation/localization/languages.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/product.h"
@@ -8,8 +9,6 @@
 
 namespace mv {
 namespace {
-
-constexpr std::string_view kLanguageKey = "cur_language";
 
 auto IsLoginAt(std::string_view platform) {
   return [=](const WSSocialAccountData& login) {
@@ -73,11 +72,11 @@ int PlayerDataManager::SetGetNotification(int value) {
 }
 
 void PlayerDataManager::SetLanguage(std::string_view language) {
-  Prefs().SetString(kLanguageKey, std::string(language));
+  Prefs().SetString(kLanguagePreference, std::string(language));
 }
 
 std::string PlayerDataManager::GetLanguage() const {
-  return Prefs().GetString(kLanguageKey, "enFirstTime");
+  return Prefs().GetString(kLanguagePreference, kNoLanguageYet);
 }
 
 void PlayerDataManager::SetGemCount(int change, bool toPlayfab) {
