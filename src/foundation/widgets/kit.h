@@ -1,6 +1,6 @@
 // The ready-made parts of the game's screens, in its wood, cream and gold:
 //
-//   const PopupFrame popup = AddPopupFrame(canvas, "Quit", {900, 1000}, "Quit_Title");
+//   const PopupFrame popup = AddPopupFrame(canvas, "Quit", {900, 1000}, titleKey);
 //   popup.close.onClick.Add(*this, [this] { Close(); });
 //   AddStyledButton(popup.body, "Yes", ButtonColor::Green, "Yes", {Anchor::Bottom, {0, 110}});
 //

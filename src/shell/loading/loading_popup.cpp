@@ -25,6 +25,7 @@ LoadingPopup& LoadingPopup::Show(Node& canvas) {
 
   auto& popup = root.Add<LoadingPopup>();
   popup.backdrop_ = backdrop;
+  popup.plate_ = plate;
   popup.loadingImg_ = AddImage(well, "Spinner", "loading/spinner").GetNode();
   popup.Tween(plate).Scale(0, kAppearSeconds).From().Ease(Ease::OutBack);
   return popup;
@@ -39,7 +40,7 @@ void LoadingPopup::SetBGDarkness(float alpha, bool disableImg) {
   backdrop_->color.a = alpha;
   if (!disableImg) return;
   KillTweensOf(*loadingImg_);
-  GetNode().Find("Plate")->SetActive(false);
+  plate_->SetActive(false);
 }
 
 void LoadingPopup::KillObj() { GetNode().Destroy(); }

@@ -23,6 +23,7 @@ class LoadingPopup : public Component {
 
  private:
   Ref<Image> backdrop_;
+  Ref<Node> plate_;
   Ref<Node> loadingImg_;
 };
 

@@ -1,0 +1,75 @@
+#include "engine/ui/page_scroller.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/mv_fade.h"
+#include "foundation/widgets/scrolling.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+constexpr Vec2 kMiddle{540, 960};
+
+using Motion = UiTest;
+
+TEST_F(Motion, TheBackdropTakesOneActionAndLeavesOnTime) {
+  const Ref<MVFade> fade = MVFade::Spawn(canvas.GetNode());
+  std::string taps;
+  MVFade::SetButtonAction(scene, [&] { taps += "old"; });
+  MVFade::SetButtonAction(scene, [&] { taps += "new"; });
+  MVFade::FadeIn();
+  Tap(kMiddle);
+  MVFade::DisableButtonInteraction();
+  Tap(kMiddle);
+  EXPECT_EQ(taps, "new");
+
+  MVFade::FadeOut(0.5f);
+  Tick(29);
+  EXPECT_FLOAT_EQ(fade->img->color.a, 0.78f);
+  Tick(24);
+  EXPECT_EQ(fade->img->color.a, 0);
+  Tick();
+  EXPECT_EQ(MVFade::FadeInstance(), nullptr);
+  MVFade::FadeOut(0);
+}
+
+TEST_F(Motion, ReopeningAPanelCancelsItsClosing) {
+  Node& panel = AddStretch(canvas, "Panel").GetNode();
+  Animations::ScalePanelDown(panel);
+  Tick(23);
+  Animations::ScalePanelUp(panel, 0, 0.8f);
+  RunFor(0.3f);
+  EXPECT_TRUE(panel.IsActiveSelf());
+  EXPECT_THAT(panel.LocalScale(), IsAbout(Vec2(0.8f)));
+  Animations::ScalePanelDown(panel);
+  Tick(24);
+  EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+TEST_F(Motion, AListHandsSidewaysDragsToThePagesAroundIt) {
+  ScrollView& outer = AddScrollView(canvas, "Pages", Place::Stretch(), ScrollAxes::Horizontal);
+  auto& pages = outer.GetNode().Add<PageScroller>();
+  ScrollView& list = AddScrollView(AddRect(*outer.content, "First"), "List", Place::Stretch());
+  AddRect(*outer.content, "Second");
+  list.content->SetHeight(5000);
+  list.inertia = false;
+  list.GetNode().Add<MVNestedScrollRect>(outer);
+  Node& pinned = AddRect(*list.content, "Pinned").GetNode();
+  Tick();
+  pinned.Add<SolidImage>();
+  const Vec2 pinnedAt = pinned.Position();
+
+  Swipe(kMiddle, kMiddle + Vec2(-300, 300), 5);
+  EXPECT_EQ(pages.CurrentPage(), 0);
+  EXPECT_NEAR(list.content->AnchoredPosition().y, 300, 0.01f);
+  Tick();
+  EXPECT_THAT(pinned.Position(), IsAbout(pinnedAt));
+
+  Swipe(kMiddle, kMiddle + Vec2(30, 0), 1);
+  Swipe(kMiddle, kMiddle + Vec2(-300, 280), 20);
+  EXPECT_EQ(pages.CurrentPage(), 1) << "straight after another sideways drag";
+  EXPECT_NEAR(list.content->AnchoredPosition().y, 300, 0.01f);
+  EXPECT_TRUE(list.IsEnabled());
+}
+
+}  // namespace
+}  // namespace mv
