@@ -1,1 +1,41 @@
+#include "app/game.h"
 
+#include "app/scenes.h"
+#include "engine/audio/sound_manager.h"
+#include "foundation/connection_manager.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+
+namespace mv {
+namespace {
+
+/// Switches are on until the player turns them off.
+bool ReadSwitch(std::string_view key) {
+  if (!Prefs().HasKey(key)) Prefs().SetInt(key, 1);
+  return Prefs().GetInt(key) == 1;
+}
+
+// TODO(shell): the start-up scene does this, and then logs in.
+void StartManagers() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  ConnectionManager::Instance().Initialize();
+  Sounds().SetMusicOn(ReadSwitch("gameSceneMusic"));
+  Sounds().SetSoundOn(ReadSwitch("gameSceneSound"));
+  GeneralHelper& general = GeneralHelper::Instance();
+  if (Prefs().GetInt("cheatsActive") == 1) general.ActivateCheats();
+  LivesManager::Instance();
+  if (player.GetPlayerLevel(true) == 1) player.SetSelectedCat(CatType::EuropeanShortHair);
+  player.RepairCards();
+}
+
+}  // namespace
+
+Game::Game(Content& content, Platform& platform, std::uint64_t seed)
+    : binding_(platform), engine(content, seed) {
+  binding_.Follow(engine);
+  StartManagers();
+  RegisterScenes(engine.world);
+}
+
+}  // namespace mv

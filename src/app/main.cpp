@@ -1,1 +1,67 @@
-int main() {}
+// The game's entry point, and the only place that picks real devices.
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
+#include "app/settings.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/content/content.h"
+#include "engine/render/window.h"
+#include "platform/save_file.h"
+
+namespace mv {
+namespace {
+
+constexpr int kSmallestWindow = 100;
+constexpr int kLargestWindow = 8192;
+
+struct Options {
+  std::string dataFolder;
+  std::pair<int, int> windowSize;
+};
+
+void Play(const Options& options) {
+  Content content(Content::DefaultFolder());
+  const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+  Platform platform{
+      .preferences = Preferences(OpenSaveFile(folder)),
+      .clock = std::make_unique<SystemClock>(),
+      .network = MakeDeviceNetwork(),
+      .links = std::make_unique<DesktopLinks>(),
+      .events = MakeEventLog(folder + "/events.log"),
+      .settings = LoadSettings(folder),
+  };
+  const auto [width, height] = options.windowSize;
+  Window window({.title = "Mistvale", .width = width, .height = height});
+
+  Game game(content, platform, std::random_device()());
+  window.SetIcon("app/icon");
+  Sounds().Attach(OpenAudioDevice());
+  RunFrames(game.engine, window);
+}
+
+}  // namespace
+}  // namespace mv
+
+int main(int argc, char** argv) {
+  mv::Options options;
+  CLI::App app("Mistvale: a hero cat, four rats and a board of drops to match.", "mistvale");
+  app.set_version_flag("--version", "Mistvale " + mv::Platform::GameVersion());
+  app.add_option("--data-dir", options.dataFolder,
+                 "Where the save and the settings live (default: ~/.local/share/mistvale)")
+      ->option_text("FOLDER");
+  app.add_option("--window", options.windowSize, "The window's size, such as 540x960")
+      ->delimiter('x')
+      ->check(CLI::Range(mv::kSmallestWindow, mv::kLargestWindow))
+      ->option_text("WxH");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    mv::Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "mistvale: {}\n", error.what());
+    return 1;
+  }
+}

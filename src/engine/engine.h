@@ -39,6 +39,9 @@ class Engine {
     return found ? *found : services_->Add<T>();
   }
 
+  /// Set by the game to have whoever ticks it stop.
+  bool isQuitRequested = false;
+
   Content& content;
   GameTime time;
   Screen screen;
