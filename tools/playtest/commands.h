@@ -9,5 +9,6 @@ class App;
 namespace mv::playtest {
 
 void AddSheetCommand(CLI::App& app);
+void AddScriptCommand(CLI::App& app);
 
 }  // namespace mv::playtest

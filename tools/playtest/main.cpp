@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   using namespace mv;
   CLI::App app("Plays Mistvale and draws its content, with no display.", "mistvale-playtest");
   app.require_subcommand(1);
+  playtest::AddScriptCommand(app);
   playtest::AddSheetCommand(app);
 
   std::atomic<bool> failed = false;

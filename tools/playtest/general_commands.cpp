@@ -1,0 +1,127 @@
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+#include "foundation/player/player_data_manager.h"
+#include "playtest/contact_sheet.h"
+#include "playtest/inspect.h"
+#include "playtest/script.h"
+
+namespace mv::playtest {
+namespace {
+
+/// Quotes may be left off a text.
+Json ValueFrom(const std::string& text) {
+  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  return value.is_discarded() ? Json(text) : value;
+}
+
+void SetSeed(Session& session, Arguments& arguments) {
+  session.Quit();
+  session.seed = arguments.Next<std::uint64_t>();
+}
+
+void SetClock(Session& session, Arguments& arguments) {
+  const std::string text = arguments.Next();
+  std::tm time{};
+  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+  if (!end || (*end && std::string_view(end) != "Z")) {
+    throw std::invalid_argument("expected a time such as 2026-01-05T12:00:00");
+  }
+  session.Clock().Set(timegm(&time));
+}
+
+void SetScreen(Session& session, Arguments& arguments) {
+  const int width = arguments.Next<int>(), height = arguments.Next<int>();
+  if (width < 1 || height < 1) throw std::invalid_argument("expected a size in pixels");
+  session.SetWindowSize(width, height);
+}
+
+void SetPreference(Session& session, Arguments& arguments) {
+  const std::string key = arguments.Next(), text = arguments.Rest();
+  const Json value = ValueFrom(text);
+  Preferences& preferences = session.platform.preferences;
+  if (value.is_number_integer()) {
+    preferences.SetInt(key, value);
+  } else if (value.is_number()) {
+    preferences.SetFloat(key, value);
+  } else {
+    preferences.SetString(key, value.is_string() ? value.get<std::string>() : text);
+  }
+}
+
+void SetPlayerField(Session& session, Arguments& arguments) {
+  const std::string field = arguments.Next();
+  EditPlayerRecord(session, field, ValueFrom(arguments.Rest()));
+}
+
+void TapNode(Session& session, Arguments& arguments) {
+  session.Running();
+  session.Tap(ScreenRectOf(VisibleNode(arguments.Rest())).Center());
+}
+
+void Film(Session& session, Arguments& arguments) {
+  const std::string file = arguments.Next();
+  const float seconds = arguments.Next<float>();
+  const int frames = arguments.Next<int>();
+  if (frames < 2 || seconds <= 0) throw std::invalid_argument("a film needs time and two frames");
+
+  ContactSheet sheet;
+  const GameTime& time = session.Running().time;
+  const Moment start = time.real;
+  for (int frame = 0; frame < frames; ++frame) {
+    while (time.real - start < ToMoments(seconds * frame / (frames - 1))) session.Tick();
+    sheet.Add(fmt::format("{:.2f}", ToSeconds(time.real - start)), session.Screenshot().Halved());
+  }
+  sheet.SavePng(file);
+}
+
+void Expect(Session& session, Arguments& arguments) {
+  session.Running();
+  const Json::json_pointer where(arguments.Next());
+  const Json expected = ValueFrom(arguments.Rest());
+  const Json state = GameState();
+  const Json found = state.contains(where) ? state[where] : Json();
+  if (found != expected) throw std::runtime_error("found " + found.dump());
+}
+
+}  // namespace
+
+void EditPlayerRecord(Session& session, const std::string& field, const Json& value) {
+  session.Running();
+  PlayerDataManager::Instance().Save();
+  session.Quit();
+
+  Preferences& preferences = session.platform.preferences;
+  Json record = Json::parse(preferences.GetString(PlayerDataManager::kPreferenceKey));
+  const Json::json_pointer where("/" + field);
+  if (!record.contains(where)) throw std::runtime_error("the player has no field " + field);
+  record[where] = value;
+  preferences.SetString(PlayerDataManager::kPreferenceKey, record.dump());
+}
+
+std::vector<Command> GeneralCommands() {
+  const auto print = [](Session& session, const std::function<std::string()>& text) {
+    session.Running();
+    fmt::print("{}", text());
+  };
+  return {
+      {"seed N", SetSeed},
+      {"clock ISO-TIME", SetClock},
+      {"screen W H", SetScreen},
+      {"pref KEY VALUE", SetPreference},
+      {"player FIELD JSON", SetPlayerField},
+      {"restart", [](Session& s, Arguments&) { s.Quit(); }},
+      {"tap NODE-NAME", TapNode},
+      {"key NAME", [](Session& s, Arguments& a) { s.PressKey(a.Rest()); }},
+      {"wait SECONDS", [](Session& s, Arguments& a) { s.Wait(a.Next<float>()); }},
+      {"shot FILE.png", [](Session& s, Arguments& a) { s.Screenshot().SavePng(a.Next()); }},
+      {"film FILE.png SECONDS FRAMES", Film},
+      {"tree", [=](Session& s, Arguments&) { print(s, VisibleTree); }},
+      {"state",
+       [=](Session& s, Arguments&) { print(s, [] { return GameState().dump() + "\n"; }); }},
+      {"expect JSON-POINTER VALUE", Expect},
+  };
+}
+
+}  // namespace mv::playtest

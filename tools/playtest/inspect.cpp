@@ -1,0 +1,85 @@
+#include "playtest/inspect.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/platform.h"
+
+namespace mv::playtest {
+namespace {
+
+bool IsVisible(const Node& node) {
+  const AlphaGroup* group = node.Get<AlphaGroup>();
+  return node.IsActiveSelf() && node.ToWorld().IsInvertible() && (!group || group->alpha > 0);
+}
+
+void VisitVisible(Node& node, int depth, const std::function<void(Node&, int)>& visit) {
+  if (!IsVisible(node)) return;
+  visit(node, depth);
+  for (const auto& child : node.Children()) VisitVisible(*child, depth + 1, visit);
+}
+
+void VisitVisible(const std::function<void(Node&, int)>& visit) {
+  for (const auto& root : TheWorld().Roots()) VisitVisible(*root, 0, visit);
+}
+
+Json Described(const PreferenceValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    Json record = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (record.is_structured()) return record;
+  }
+  return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+}  // namespace
+
+Json GameState() {
+  const Node* scene = TheWorld().ActiveScene();
+  Json state{{"tick", Time().tick},
+             {"scene", scene ? scene->name : ""},
+             {"objects", Referable::LiveCount()},
+             {"texts", Json::object()},
+             {"preferences", Json::object()}};
+  VisitVisible([&](Node& node, int) {
+    if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
+  });
+  for (const auto& [key, value] : Prefs().All()) state["preferences"][key] = Described(value);
+  return state;
+}
+
+std::string VisibleTree() {
+  std::string tree;
+  VisitVisible([&](Node& node, int depth) {
+    const Rect rect = ScreenRectOf(node);
+    tree += fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", "", 2 * depth, node.name,
+                        rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+    if (const Text* text = node.Get<Text>()) tree += " " + Json(text->PlainText()).dump();
+    tree += '\n';
+  });
+  return tree;
+}
+
+Node& VisibleNode(std::string_view name) {
+  Node* found = nullptr;
+  const std::string ending = fmt::format("/{}", name);
+  VisitVisible([&](Node& node, int) {
+    if (node.Path().ends_with(ending)) found = &node;
+  });
+  if (!found) throw std::runtime_error(fmt::format("no node \"{}\" is visible", name));
+  return *found;
+}
+
+Rect ScreenRectOf(const Node& node) {
+  Rect world = Rect::Around(node.Position(), {});
+  if (const auto* rect = node.Get<RectTransform>()) {
+    world = rect->WorldRect();
+  } else if (const auto* sprite = node.Get<Sprite>()) {
+    world = Rect::Around(node.Position(), sprite->Size() * glm::abs(node.WorldScale()));
+  }
+  return {MainCamera().WorldToScreen(world.min), MainCamera().WorldToScreen(world.max)};
+}
+
+}  // namespace mv::playtest

@@ -1,0 +1,29 @@
+// Looks into the running game.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace mv::playtest {
+
+using Json = nlohmann::ordered_json;
+
+/// The scene, the preferences (stored records as JSON, not as text) and the visible texts by the
+/// names of their nodes.
+Json GameState();
+
+/// One line for each visible node, with its text and its rectangle on the screen.
+std::string VisibleTree();
+
+/// The last visible node of that name, or whose path ends that way ("Popup/Close"). Throws if
+/// there is none.
+Node& VisibleNode(std::string_view name);
+
+/// In pixels of the virtual screen. A node that has no size gives a point.
+Rect ScreenRectOf(const Node& node);
+
+}  // namespace mv::playtest

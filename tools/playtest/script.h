@@ -1,0 +1,53 @@
+// Playtest scripts: one command a line, run against a session.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "playtest/inspect.h"
+#include "playtest/session.h"
+
+namespace mv::playtest {
+
+/// What follows a command's name. Asking for something that is not there throws.
+class Arguments {
+ public:
+  explicit Arguments(const std::string& line) : words_(line) {}
+
+  template <class T = std::string>
+  T Next() {
+    T value;
+    if (!(words_ >> value)) throw std::invalid_argument("an argument is missing or malformed");
+    return value;
+  }
+  /// The rest of the line, spaces and all.
+  std::string Rest();
+  bool IsUsedUp() { return (words_ >> std::ws).eof(); }
+
+ private:
+  std::istringstream words_;
+};
+
+struct Command {
+  /// The name, then the arguments: "swap I J".
+  std::string usage;
+  /// Throws to fail the script.
+  std::function<void(Session&, Arguments&)> run;
+};
+
+/// The commands that need no level.
+std::vector<Command> GeneralCommands();
+
+/// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
+void EditPlayerRecord(Session& session, const std::string& field, const Json& value);
+
+/// One line for each command.
+std::string ScriptHelp();
+
+/// Stops at the first command that fails or logs an error, and throws, naming its line.
+void RunScript(Session& session, std::istream& script, const std::string& scriptName);
+
+}  // namespace mv::playtest

@@ -1,0 +1,93 @@
+#include "playtest/session.h"
+
+namespace mv::playtest {
+namespace {
+
+using enum InputEvent::Kind;
+
+/// Opening one takes long, so all the sessions of a process share it.
+Window& SharedWindow(int width, int height) {
+  static Window window({.width = width, .height = height, .offscreen = true});
+  if (window.PixelSize() != Vec2(width, height)) window.Resize(width, height);
+  return window;
+}
+
+}  // namespace
+
+Session::Session(Content& content)
+    : content_(content), listener_([this](LogLevel level, std::string_view message) {
+        const std::lock_guard lock(errorsMutex_);
+        if (level == LogLevel::Error) errors_.emplace_back(message);
+      }) {}
+
+Engine& Session::Running() {
+  if (!game_) {
+    game_.emplace(content_, platform, seed);
+    SetWindowSize(windowWidth_, windowHeight_);
+  }
+  return game_->engine;
+}
+
+void Session::Tick(int count) {
+  for (int i = 0; i < count; ++i) {
+    Running().Tick();
+    if (drawsEveryTick) Draw();
+  }
+}
+
+void Session::Wait(float seconds) {
+  Tick((ToMoments(seconds) + kMomentsPerTick - 1) / kMomentsPerTick);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  const GameTime& time = Running().time;
+  // A game clock that stands still must not make this wait for ever.
+  constexpr int kSlowestScale = 10;
+  const Moment gameLimit = time.game + ToMoments(seconds);
+  const Moment realLimit = time.real + ToMoments(seconds) * kSlowestScale;
+  while (!condition()) {
+    if (time.game >= gameLimit || time.real >= realLimit) return false;
+    Tick();
+  }
+  return true;
+}
+
+void Session::Tap(Vec2 position) {
+  Running().input.Push({PointerDown, position});
+  Running().input.Push({PointerUp, position});
+  Tick(2);
+}
+
+void Session::Drag(Vec2 from, Vec2 to) {
+  Running().input.Push({PointerDown, from});
+  Running().input.Push({PointerMove, to});
+  Running().input.Push({PointerUp, to});
+  Tick(3);
+}
+
+void Session::PressKey(const std::string& key) {
+  for (const InputEvent::Kind kind : {KeyDown, KeyUp}) {
+    Running().input.Push({.kind = kind, .key = key});
+    Tick();
+  }
+}
+
+void Session::SetWindowSize(int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
+  if (game_) game_->engine.screen.FitToWindow(Vec2(width, height));
+}
+
+DrawStats Session::Draw() { return SharedWindow(windowWidth_, windowHeight_).Draw(Running()); }
+
+Bitmap Session::Screenshot() {
+  Draw();
+  return SharedWindow(windowWidth_, windowHeight_).Capture();
+}
+
+std::vector<std::string> Session::TakeErrors() {
+  const std::lock_guard lock(errorsMutex_);
+  return std::exchange(errors_, {});
+}
+
+}  // namespace mv::playtest

@@ -1,0 +1,59 @@
+// The real game on a throw-away save, driven only through its pointer and keys.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/render/window.h"
+
+namespace mv::playtest {
+
+class Session {
+ public:
+  explicit Session(Content& content);
+
+  /// The running game, started now if need be.
+  Engine& Running();
+  /// Quits the game and keeps its save. It starts again when it is next needed.
+  void Quit() { game_.reset(); }
+
+  void Tick(int count = 1);
+  void Wait(float seconds);
+  /// Ticks until `condition` holds. False if it still does not after that many game seconds.
+  bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+  // Positions are pixels of the virtual screen. Each of these takes a few ticks.
+  void Tap(Vec2 position);
+  void Drag(Vec2 from, Vec2 to);
+  void PressKey(const std::string& key);
+
+  void SetWindowSize(int width, int height);
+  /// Draws the present tick in an offscreen window.
+  DrawStats Draw();
+  Bitmap Screenshot();
+
+  /// The errors that were logged since the last call.
+  std::vector<std::string> TakeErrors();
+
+  ManualClock& Clock() const { return dynamic_cast<ManualClock&>(*platform.clock); }
+
+  Platform platform;
+  /// Used when the game next starts.
+  std::uint64_t seed = 1;
+  /// Draws every tick, to show that drawing changes nothing.
+  bool drawsEveryTick = false;
+
+ private:
+  Content& content_;
+  int windowWidth_ = 540;
+  int windowHeight_ = 960;
+  std::mutex errorsMutex_;
+  std::vector<std::string> errors_;
+  LogListener listener_;
+  std::optional<Game> game_;
+};
+
+}  // namespace mv::playtest
