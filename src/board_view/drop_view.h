@@ -133,7 +133,7 @@ class DropView : public Component {
   void BeginDiscoLook();
   void ReleaseAttachedEffects();
   void EndFireflySteps();
-  void AttachExplosion(Node* explosion);
+  void AttachExplosion(Ref<Node> explosion);
   void HitFirefly();
   void HitCheese();
   void HitDiscoFlower();

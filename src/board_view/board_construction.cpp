@@ -1,0 +1,214 @@
+// Lays a level out on the board. Each kind of obstacle has a short step of its own here, which
+// places its views; what they look like is their own folder's business.
+#include "board/model/game_view_model.h"
+#include "board_view/board_outline.h"
+#include "board_view/board_view.h"
+#include "board_view/drop_view.h"
+#include "engine/core/random.h"
+#include "obstacles/portal/portal_prefab.h"
+#include "pool/pool_manager.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+/// From the middle of the first 8 x 8 cells to the centre of cell 0.
+constexpr Vec2 kFirstCellOffset{-4.34f, -4.34f};
+constexpr Vec2 kOwlEggSeatOffset{0, -0.515f};
+
+LevelData& LevelOf(const BoardView& board) { return board.Model().levelData; }
+
+/// The records that get a view: none if the model does not know of their kind.
+template <class Record>
+std::vector<Record*> Present(const BoardView& board, ObstacleType kind, Slots<Record>& slots) {
+  std::vector<Record*> records;
+  if (!board.Model().CheckObstacleExistence(kind)) return records;
+  for (std::optional<Record>& slot : slots) {
+    if (slot) records.push_back(&*slot);
+  }
+  return records;
+}
+
+/// Of the random records that are marked as holding a captive, `total` keep it.
+template <class Record>
+void DealCaptives(std::vector<Record*> records, bool Record::*holdsCaptive, int total) {
+  std::erase_if(records, [=](Record* r) { return !r->isRandom || !(r->*holdsCaptive); });
+  RulesRandom().Shuffle(records);
+  for (Record* record : records) record->*holdsCaptive = total-- > 0;
+}
+
+void CreateOwlEggSeat(TileView& tile) {
+  // TODO(obstacles): the look of the seat and of its particles.
+  tile.owlEggSeat = tile.GetNode().AddChild("OwlEggSeat", kOwlEggSeatOffset);
+  tile.owlEggParticles = tile.owlEggSeat->AddChild("Particles");
+  tile.owlEggParticles->SetActive(false);
+}
+
+void CreateBirdCages(BoardView& board) {
+  LevelData& level = LevelOf(board);
+  const std::vector cages = Present(board, ObstacleType::BirdCage, level.birdCages);
+  DealCaptives(cages, &BirdCageData::containsBird, level.totalBirdCountInRandomCages);
+  for (const BirdCageData* cage : cages) {
+    board.CreateBirdCage(cage->index, cage->level, cage->containsBird, cage->dropType);
+  }
+}
+
+void CreateIces(BoardView& board) {
+  LevelData& level = LevelOf(board);
+  const std::vector ices = Present(board, ObstacleType::Ice, level.ices);
+  DealCaptives(ices, &IceData::containsButterfly, level.totalButterflyCountInRandomIces);
+  for (IceData* ice : ices) {
+    if (ice->dropData.dropType == DropType::Random) {
+      ice->dropData = board.Model().drops.GenerateRandomDrop().value_or(DropData{});
+    }
+    // TODO(obstacles): place an `IcePrefab` in `createdIces`.
+  }
+}
+
+void CreateGrasses(BoardView& /*board*/) {
+  // TODO(obstacles): place a `GrassPrefab` in `createdGrasses` for each of `grasses`.
+}
+
+void CreateSealedPacks(BoardView& /*board*/) {
+  // TODO(obstacles): place a `SealedPackPrefab` in `createdSealedPacks` for each of `sealedPacks`.
+}
+
+void CreateLeaves(BoardView& board) {
+  if (!board.Model().CheckObstacleExistence(ObstacleType::Leaf)) return;
+  for (const int tile : LevelOf(board).leaves) {
+    if (tile != kNoTile) board.CreateSpreadingLeaf(tile);
+  }
+}
+
+void CreateOrangutans(BoardView& /*board*/) {
+  // TODO(obstacles): place an `OrangutanPrefab` in `createdOrangutans` for each of `orangutans`,
+  // (0.476, -3.695) from its `coord`.
+}
+
+void CreateCannons(BoardView& /*board*/) {
+  // TODO(obstacles): place a `CannonBallPrefab` in `createdCannonBalls` for each of `cannons`.
+}
+
+void CreateCoconutTrees(BoardView& /*board*/) {
+  // TODO(obstacles): place a `CoconutTree` in `createdCoconutTrees` for each of `coconutTrees`,
+  // (0.62, -0.62) from its anchor.
+}
+
+void CreateOrangeBaskets(BoardView& /*board*/) {
+  // TODO(obstacles): place an `OrangeBasket` in `createdOrangeBaskets` for each of `orangeBaskets`,
+  // (0.62, -0.62) from its anchor.
+}
+
+void CreateIvies(BoardView& board) {
+  for (const std::optional<IvyData>& ivy : LevelOf(board).ivys) {
+    if (ivy) board.CreateIvy(ivy->index, ivy->level);
+  }
+}
+
+void CreateSnows(BoardView& /*board*/) {
+  // TODO(obstacles): have a `SnowCreator` build each of `snows`.
+}
+
+void CreatePortals(BoardView& board) {
+  for (const PortalData& portal : LevelOf(board).portals) {
+    board.Place(board.createdInPortals, "PortalIn", portal.inIndex).SetModel(portal, true);
+    board.Place(board.createdOutPortals, "PortalOut", portal.outIndex).SetModel(portal, false);
+  }
+}
+
+void CreateChineseFireworks(BoardView& /*board*/) {
+  // TODO(obstacles): place a `ChineseFireworkPrefab` in `createdChineseFireworks` for each of
+  // `chineseFireworks`, in the order of their tiles, then link each to its neighbours.
+}
+
+void CreateMoles(BoardView& /*board*/) {
+  // TODO(obstacles): place a `MolePrefab` in `createdMoles` for each of `moles`.
+}
+
+void CreateStones(BoardView& board) {
+  for (const StoneData* stone : Present(board, ObstacleType::Stone, LevelOf(board).stones)) {
+    board.CreateStone(stone->index, stone->level);
+  }
+}
+
+}  // namespace
+
+void BoardView::Initialize(GameViewModel& gvm) {
+  gameViewModel_ = &gvm;
+  columnCount_ = gvm.columnCount;
+  boardPos_ = GetNode().Position() + kFirstCellOffset;
+  owlEggSeats = gvm.levelData.owlEggSeats;
+  tileViews.resize(gvm.tiles.size());
+  dropViews_.resize(gvm.tiles.size());
+
+  CreateTiles();
+  CreateBirdCages(*this);
+  CreateIces(*this);
+  CreateGrasses(*this);
+  CreateSealedPacks(*this);
+  CreateLeaves(*this);
+  CreateOrangutans(*this);
+  CreateCannons(*this);
+  CreateCoconutTrees(*this);
+  CreateOrangeBaskets(*this);
+  CreateCorners(*this);
+  CreateIvies(*this);
+  CreateDrops();
+  CreateSnows(*this);
+  CreatePortals(*this);
+  CreateChineseFireworks(*this);
+  CreateMoles(*this);
+  CreateStones(*this);
+}
+
+void BoardView::CreateTiles() {
+  for (int index = 0; index < std::ssize(tileViews); ++index) {
+    TileData& data = Model().tiles[index];
+    TileView& tile = Pool().GeTileViewForTileType(GetTileTypeForIndex(data.tileType, index));
+    tileViews[index] = tile;
+    tile.GetNode().SetParent(GetNode());
+    tile.GetNode().SetPosition(GetDropPositionByTileIndex(index));
+    tile.tileIndex = index;
+    tile.SetData(data);
+    tile.SetChequered((index / columnCount_ + index % columnCount_) % 2 == 1);
+    tile.boardView = this;
+    tile.collisionHandler = collisionHandler;
+    tile.SetLastLockTime();
+    if (std::ranges::count(owlEggSeats, index) > 0) CreateOwlEggSeat(tile);
+  }
+}
+
+void BoardView::CreateDrops() {
+  for (int index = 0; index < std::ssize(dropViews_); ++index) {
+    DropData& drop = Model().tiles[index].dropData;
+    DropView* view = CreateDropViewByDropType(drop.dropType, index, true, drop.level);
+    dropViews_[index] = view;
+    drop.hasResin = view && Model().HasResinOnDrop(index);
+    if (view) view->ShowIdleState();
+    if (drop.hasResin) view->SetAsResined();
+  }
+}
+
+IvyPrefab* BoardView::CreateIvy(int /*tileIndex*/, int /*level*/) {
+  // TODO(obstacles): place an `IvyPrefab` in `ivyPrefabs`, with its sprite hidden under snow.
+  return nullptr;
+}
+
+StonePrefab* BoardView::CreateStone(int /*tileIndex*/, int /*level*/) {
+  // TODO(obstacles): place a `StonePrefab` in `createdStones`.
+  return nullptr;
+}
+
+void BoardView::CreateSpreadingLeaf(int /*tileIndex*/) {
+  // TODO(obstacles): place a `LeafPrefab` in `createdLeaves`.
+}
+
+void BoardView::MarkLeavesAsSpreadable() {
+  // TODO(obstacles): set `spreadable` on all of `createdLeaves`.
+}
+
+void BoardView::CreateBirdCage(int /*index*/, int /*level*/, bool /*containsBird*/,
+                               DropType /*dropType*/) {
+  // TODO(obstacles): place a `BirdCagePrefab` in `createdBirdCages`.
+}
+
+}  // namespace mv::BasicMatch3
