@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/save_warning.h"
 #include "app/scenes.h"
 #include "engine/audio/sound_manager.h"
 #include "foundation/connection_manager.h"
@@ -34,6 +35,7 @@ void StartManagers() {
 Game::Game(Content& content, Platform& platform, std::uint64_t seed)
     : binding_(platform), engine(content, seed) {
   binding_.Follow(engine);
+  engine.Service<SaveWarning>();
   StartManagers();
   RegisterScenes(engine.world);
 }
