@@ -3,8 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
+
+namespace mv {
+class DataBalanceManager;
+class Image;
+class LoadingScene;
+}  // namespace mv
 
 namespace mv::BasicMatch3 {
 
@@ -27,18 +34,23 @@ class HeroAttacks;
 class Hints;
 class HudController;
 class InGameBoosters;
+class LevelStart;
+class LevelStarts;
+class Match3SceneGameEventController;
 class MissileHits;
 class MoveHandling;
 class ObstacleHits;
 class OwlEggs;
 class PowerUps;
 class PreGameBoosters;
+class QuestManagerMatch3Scene;
 class RatAttacks;
 class Spawning;
 class SuccessSequence;
 class TileLocks;
 class TurnEnd;
 class TutorialController;
+struct LevelData;
 
 class GameSceneController : public Component {
   struct Parts;
@@ -48,6 +60,8 @@ class GameSceneController : public Component {
   GameSceneController();
   ~GameSceneController() override;
 
+  /// Once. `level` is 0 for a test level. Throws `LevelError` if the record is not fit for play.
+  void CreateGameManager(LevelData levelData, int level);
   /// False until the board has been built.
   bool IsLevelLoaded() const;
   // These throw until the level has been loaded.
@@ -55,6 +69,7 @@ class GameSceneController : public Component {
   GameViewModel& GetViewModel() const;
 
   // The flow of a turn.
+  LevelStart& start;
   AnimationLocks& locks;
   BoardInput& input;
   TurnEnd& turnEnd;
@@ -91,14 +106,40 @@ class GameSceneController : public Component {
   PreGameBoosters& preGameBoosters;
   SuccessSequence& success;
 
+  /// The record of this play, for the transaction log.
+  DataBalanceManager& dbm;
+
   // Set by the scene's builder.
   Ref<BoardView> boardView;
   Ref<BoardAnimationController> animController;
   Ref<HudController> hudController;
   Ref<TutorialController> tutorialController;
+  Ref<LevelStarts> levelStartPopup;
+  Ref<QuestManagerMatch3Scene> questManager;
+  Ref<Match3SceneGameEventController> gameEventController;
+  Ref<LoadingScene> newLoadingScene;
+  /// The canvas of the HUD and the popups.
+  Ref<Node> canvas;
+  /// Darkens the board while the hero attacks. The attack switches its node off again.
+  Ref<Image> focusMask;
+  /// Stays over the zone that is being played.
+  Ref<Node> boardMask;
+  Ref<Node> shuffleText;
+  /// Moved up by the height of the device's bottom inset as the level starts.
+  std::vector<Ref<Node>> safeAreaNodes;
+
+  /// The developers' panel is open, and the level stands still.
+  bool isCheatActive = false;
+  /// The curtain is closing.
+  bool isLeaving = false;
 
   void OnStart() override;
   void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void StepBoard();
+  void GuardControl(bool isQuiet);
 };
 
 }  // namespace mv::BasicMatch3

@@ -1,0 +1,26 @@
+// Counts what a level does for the timed events.
+#pragma once
+
+#include "board/detection/swap_data.h"
+#include "engine/scene/component.h"
+
+namespace mv::BasicMatch3 {
+
+class GameSceneController;
+
+// TODO(level_flow): no event makes progress.
+class Match3SceneGameEventController : public Component {
+ public:
+  void LevelSuccess() {}
+  void CheckVictoryFeastGameEventForMerge(DropType, Vec2 /*position*/) {}
+  void CheckFireworkFestGameEventForBlast(PowerUpType, Vec2 /*position*/) {}
+  void CheckFireworkFestGameEventForCombo(ComboType, Vec2 /*position*/) {}
+
+  Ref<GameSceneController> gsc;
+  /// The acorn streak gives rewards in this level.
+  bool isAcornEnabled = false;
+  int startAcornStreak = 0;
+  bool isGameFinished = false;
+};
+
+}  // namespace mv::BasicMatch3

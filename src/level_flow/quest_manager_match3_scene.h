@@ -1,0 +1,30 @@
+// Counts what a level does for the daily quests.
+#pragma once
+
+#include "board/detection/swap_data.h"
+#include "engine/scene/component.h"
+
+namespace mv {
+enum class CatType;
+enum class LevelType;
+}  // namespace mv
+
+namespace mv::BasicMatch3 {
+
+// TODO(level_flow): nothing is counted.
+class QuestManagerMatch3Scene : public Component {
+ public:
+  /// Set `catType` first.
+  void Init() {}
+  void WinLevel(LevelType) {}
+  void CollectDropsHero(DropType, int /*amount*/) {}
+  void BlastPowerUpsHero(PowerUpType, int /*amount*/) {}
+  void SaveOwlsSolo(int /*amount*/) {}
+  static PowerUpType DropTypeToPowerUpType(DropType type) {
+    return IsPowerUp(type) ? ToPowerUpType(type) : PowerUpType::DiscoBall;
+  }
+
+  CatType catType{};
+};
+
+}  // namespace mv::BasicMatch3

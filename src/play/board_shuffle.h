@@ -1,0 +1,29 @@
+// Deals a board with no move left anew, under a banner.
+#pragma once
+
+#include "play/level_part.h"
+
+namespace mv::BasicMatch3 {
+
+class BoardShuffle : public LevelPart {
+ public:
+  using LevelPart::LevelPart;
+
+  /// The banner, switched off, as a child of `canvas`.
+  static Node& BuildBanner(Node& canvas);
+
+  /// Freezes the board for the length of the show. A board that has a move keeps its colours.
+  void ShuffleBoard();
+  bool IsShuffling() const { return isShuffling_; }
+  int GetSuccessfullShuffleCount() const { return successfullShuffleCount_; }
+
+ private:
+  void ShowBanner();
+  void ReplaceDropViews();
+  void RunWaitingAttacks();
+
+  bool isShuffling_ = false;
+  int successfullShuffleCount_ = 0;
+};
+
+}  // namespace mv::BasicMatch3
