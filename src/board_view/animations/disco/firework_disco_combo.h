@@ -1,0 +1,40 @@
+// A disco ball swapped with a firework: it turns every drop of one colour into such a firework, and
+// then sets them off one by one.
+#pragma once
+
+#include <memory>
+
+#include "board_view/view_lists.h"
+#include "play/level_part.h"
+
+namespace mv::BasicMatch3 {
+
+class FireworkDiscoCombo : public LevelPart {
+ public:
+  explicit FireworkDiscoCombo(GameSceneController& controller);
+
+  /// Each of `blastedDrops` has its firework at the same place in `newDrops`, registered already
+  /// and scaled to zero; a drop under resin or ivy stands there itself. `first` is the touched one
+  /// of the two swapped views. Returns the seconds that its caller waits.
+  float PlayFireworkDiscoCombo(const DropViews& newDrops, const DropViews& blastedDrops,
+                               DropView& first, DropView& second, const TileViews& tileViews);
+
+ private:
+  struct Target;
+  struct Show;
+  using SharedShow = std::shared_ptr<Show>;
+
+  void Merge(const SharedShow& show);
+  void Fizzle(const Show& show);
+  void Charge(const SharedShow& show);
+  void Shine(const SharedShow& show);
+  void LightUpCovered(Target& target, float delay);
+  void Transform(Target& target);
+  void GrowFirework(Target& target, float delay);
+  void Tremble(DropView& drop, float delay);
+  void FireAll(const SharedShow& show);
+  void Fire(Target& target);
+  bool IsCovered(const DropView& drop) const;
+};
+
+}  // namespace mv::BasicMatch3
