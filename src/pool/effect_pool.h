@@ -186,7 +186,8 @@ class EffectPool {
  protected:
   /// Makes the rows' first effects. Rows that have neither builder nor art are passed over.
   void PrewarmEffects();
-  /// Hides every effect under `home_`.
+  /// Hidden, and back under `home_`.
+  void Park(Node& effect);
   void ParkEffects();
   /// Empties the lists, and leaves the nodes to the caller.
   void ForgetEffects();
@@ -201,6 +202,9 @@ class EffectPool {
 
   /// Throws unless `offset` is within the family's `count` rows.
   static EffectKind Nth(EffectKind first, int offset, int count);
+  Node& TakeAt(EffectKind kind, Vec2 at);
+  Node& SwitchOn(Node& effect);
+  bool CanMake(int row) const;
   Node& Create(int row);
 
   std::array<List, kEffectKindCount> lists_;

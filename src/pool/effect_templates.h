@@ -27,6 +27,8 @@ struct EffectTemplate {
   EffectBuilder build;
 };
 
+constexpr std::string_view FamilyOf(std::string_view name) { return name.substr(0, name.find(':')); }
+
 /// In front of the drops that are being swapped or merged.
 inline constexpr int kEffectOrder = 10;
 

@@ -31,6 +31,8 @@ class PoolManager : public Singleton<PoolManager>, public EffectPool {
   /// Also ends the wait whose reason is the effect's name. Null is ignored.
   void DeactivateAnimationObject(Ref<Node> effect);
 
+  static Material ButtonShineMaterial() { return {.kind = Material::Kind::Additive}; }
+
   void OnCreate() override { home_ = GetNode(); }
 
   Ref<GameSceneController> gsc;
@@ -38,11 +40,14 @@ class PoolManager : public Singleton<PoolManager>, public EffectPool {
  private:
   DropView& CreateDropView(DropType dropType);
   TileView& CreateTileView(TileType tileType);
+  void EndWait(std::string_view reason);
   void StopLevel();
+  void Empty(bool canDestroy);
 
   std::vector<Ref<DropView>> createdDropViews_;
   std::vector<Ref<TileView>> createdTileViews_;
   bool isInitialized_ = false;
+  Ref<GameSceneController> filledFor_;
 };
 
 inline PoolManager& Pool() { return PoolManager::Instance(); }
