@@ -2,8 +2,6 @@
 // show: it locks nothing and leaves the model alone.
 #pragma once
 
-#include <vector>
-
 #include "board_view/animations/explosion_forces.h"
 #include "board_view/view_lists.h"
 #include "play/level_part.h"
@@ -23,17 +21,10 @@ class NeighbourPush : public LevelPart {
   void EndPush(DropView& drop);
 
  private:
-  struct Pushed {
-    Ref<DropView> drop;
-    Vec2 home;
-  };
-
   DropView* FindDropToPush(int tileIndex, const DropViews& blastedDrops) const;
-  bool IsLooseColorDrop(DropView& drop) const;
+  bool IsLooseColorDrop(const DropView& drop) const;
   bool CanBePushed(const DropView& drop) const;
   void Push(DropView& drop, Vec2 power, bool reversed);
-
-  std::vector<Pushed> pushed_;
 };
 
 }  // namespace mv::BasicMatch3

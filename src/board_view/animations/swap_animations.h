@@ -39,14 +39,17 @@ class SwapAnimations : public LevelPart {
                         const TileViews& tileViews);
 
  private:
-  void Cross(DropView& drop, Vec2 to, float midScale, float delay, Callback onArrival = {});
+  /// The result is the move.
+  TweenHandle Cross(DropView& drop, Vec2 to, float midScale, float delay);
+  /// False for a drop that has neither resin nor ivy.
+  bool HitCover(DropView& drop);
   void Pop(DropView& drop);
   void PlayNextMatchSound();
   void FlyInto(DropView& drop, const DropView& powerUp);
   void GiveWay(DropView& oldDrop);
   void Form(DropView& powerUp, const TileViews& tileViews);
   void FadeIntoPowerUp(DropView& drop);
-  Callback Retire(DropView& drop);
+  static Callback Retire(DropView& drop);
 
   Ref<Node> whiteSwipeAnim_;
   Ref<Node> yellowSwipeAnim_;
