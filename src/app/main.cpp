@@ -9,6 +9,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/content/content.h"
 #include "engine/render/window.h"
+#include "platform/device_language.h"
 #include "platform/save_file.h"
 
 namespace mv {
@@ -33,6 +34,7 @@ void Play(const Options& options) {
       .events = MakeEventLog(folder + "/events.log"),
       .settings = LoadSettings(folder),
   };
+  platform.systemLanguage = DeviceLanguage();
   const auto [width, height] = options.windowSize;
   Window window({.title = "Mistvale", .width = width, .height = height});
 

@@ -1,0 +1,60 @@
+// Plays a level in a session through the pointer, and knows when the board has come to rest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/records/level_data.h"
+#include "playtest/session.h"
+
+namespace mv::BasicMatch3 {
+class GameSceneController;
+}
+
+namespace mv::playtest {
+
+using BasicMatch3::GameSceneController;
+
+/// Where the level stands when it has nothing more to do by itself.
+enum class Rest { PlayersTurn, Popup, Won, Lost, Stuck };
+
+class LevelDriver {
+ public:
+  /// No control and no result for this long is a stuck game.
+  static constexpr float kStuckSeconds = 60;
+
+  explicit LevelDriver(Session& session) : session_(session) {}
+
+  /// Starts the game anew in that level, and waits until its board has been built.
+  void Load(int level);
+  /// Plays `levelData` in place of the player's present level.
+  void Load(BasicMatch3::LevelData levelData);
+
+  /// Throws if none is built within a few seconds.
+  void AwaitBoard();
+
+  /// Throws if no level is loaded.
+  GameSceneController& Level() const;
+
+  /// The tile's centre on the screen.
+  Vec2 PositionOf(int tile) const;
+  void TapTile(int tile);
+  void DoubleTap(int tile);
+  /// First lets enough time pass for the press not to count as the second of a double tap.
+  void Swap(int from, int to);
+
+  /// Ticks until the level rests.
+  Rest Settle();
+  /// On the player's turn: lets the last effects fade, then throws unless the model and the views
+  /// agree, nothing is left locked or out of the pool, and there is a move to make. False if the
+  /// level took control away again meanwhile.
+  bool CheckRest();
+
+ private:
+  std::optional<Rest> RestNow() const;
+  void AwaitFreshTouch();
+
+  Session& session_;
+};
+
+}  // namespace mv::playtest
