@@ -24,6 +24,8 @@ class BoardCamera : public LevelPart {
   /// Just above the rat of that zone, in the world.
   Vec2 GetPositionByZone(int zone) const;
 
+  // These two mask all generators and show all owl-egg seats for the way.
+
   /// The opening of a large board: from the last zone back through all to the first.
   TweenHandle SweepToFirstZone();
   TweenHandle MoveToCurrentZone(float seconds);
@@ -35,11 +37,12 @@ class BoardCamera : public LevelPart {
 
  private:
   void FitToScreen();
-  Vec2 PositionOver(const MultiboardZoneData& zone) const;
+  Vec2 CenterOf(const MultiboardZoneData& zone) const;
+  Vec2 CurrentCenter() const;
   /// From the centre of the zone on screen to the camera.
   Vec2 Offset() const;
-  TweenHandle Travel(TweenHandle move);
-  void PlaceMask();
+  TweenHandle Travel(TweenHandle maskMove);
+  void FollowMask();
   void LiftAboveSafeArea();
 
   float yDiffSafeArea_ = 0;

@@ -1,11 +1,14 @@
 // Takes a level from an empty scene to the player's first move.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "play/level_part.h"
 
 namespace mv::BasicMatch3 {
+
+/// Falls by one with each start of a level, and rises by one with each win.
+inline constexpr char kRescueCountKey[] = "RescueCount";
 
 class LevelStart : public LevelPart {
  public:
@@ -20,14 +23,14 @@ class LevelStart : public LevelPart {
   void PrepareAttempt();
   void ChargeForAttempt();
   Routine LoadRules();
-  void GiveUp();
+  void GiveUp(std::string_view problem);
   void BindRules();
   void BuildBoard();
   void BindHud();
   void RecordLevelStart();
+  void CountTry();
   void BeginPlay();
 
-  std::string loadError_;
   bool hasSpentLife_ = false;
 };
 

@@ -30,7 +30,6 @@ class TurnEnd : public LevelPart {
 
   /// A rat's time has come, and nothing stands in the way of its attack.
   bool IsRatAttackPending() const;
-  void StartRatAttacks();
   /// Does nothing unless one is due and the board is quiet.
   void TryToPlaySpecialRatAnimation();
 
@@ -40,8 +39,6 @@ class TurnEnd : public LevelPart {
   bool successScreenFirstTime = false;
   /// The camera is on its way to the next zone.
   bool willChangeBoard = false;
-  /// The rats play their special animation at the next quiet moment.
-  bool canPlaySpecialRatAnimation = false;
 
  private:
   void RunStepPass();
@@ -60,14 +57,20 @@ class TurnEnd : public LevelPart {
   bool IsOutOfMoves() const;
   void OfferMoreMoves();
   void ResumePlay();
+  bool NeedsShuffle() const;
   void GiveControlBack();
 
+  /// No hero attack, shuffle or full snow patch comes first.
+  bool IsStageClear() const;
   bool IsCollectorWaiting() const;
+  /// The flights to the rats have landed too.
+  bool IsEverythingAtRest() const;
   bool BoardWillChange() const;
   bool RatsAreAlive() const;
 
   bool canCheckSupports_ = true;
   bool canCheckAllAnimationsStopped_ = true;
+  TweenHandle fewMovesWarning_;
 };
 
 }  // namespace mv::BasicMatch3

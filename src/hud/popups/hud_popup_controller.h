@@ -23,6 +23,8 @@ class HudPopupController : public HudPart {
 
   /// While it is set, the board takes no input and the turn does not end.
   bool isAnyPopupActive = false;
+  /// Cleared by the end of the turn while it makes the offer, so that it is made once.
+  bool canShowOutOfMovesPopup = true;
   Ref<Button> settingButton;
   Callback OnPopupShown, OnPopupHide, OnPlayOn;
   Callback ShowHudHandler, HideHudHandler, AddRatsIntoPopupHandler, RemoveRatsFromPopupHandler;
