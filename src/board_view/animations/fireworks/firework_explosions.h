@@ -5,11 +5,15 @@
 // and returns the seconds that its caller waits. `blastedDrops` are those it is about to clear.
 #pragma once
 
+#include "board_view/animations/fireworks/blast_effects.h"
 #include "board_view/animations/fireworks/firework_flights.h"
 #include "board_view/view_lists.h"
 #include "play/level_part.h"
 
 namespace mv::BasicMatch3 {
+
+class EffectPool;
+enum class LockList;
 
 class FireworkExplosions : public LevelPart {
  public:
@@ -25,11 +29,20 @@ class FireworkExplosions : public LevelPart {
                                     const FireworkHits& hits, const TileViews& tileViews);
 
  private:
-  struct Line;
-  using EffectGetter = Node& (*)();
+  using EffectGetter = Node& (EffectPool::*)();
 
-  float PlayDoubleFirework(const Line& line, DropView& firework, const TileViews& tileViews,
-                           Callback launchRockets);
+  struct Site {
+    Vec2 position;
+    int tileIndex;
+  };
+
+  /// Notes where the firework stands: the pool may hand its view out again before the blast.
+  Site TakeOffBoard(DropView& firework);
+  void ShowLaunch(EffectGetter get, Vec2 at, float delay, float seconds);
+  void ShowArea(EffectGetter get, Vec2 at, AreaSweep sweep, float seconds);
+  void HoldBoard(float seconds, const char* reason, LockList list, const TileViews& tileViews);
+  void PlayDoubleFirework(const LineFireworkExplosionParams& config, EffectGetter getLaunch,
+                          Site site, Callback launchRockets);
 };
 
 }  // namespace mv::BasicMatch3
