@@ -14,9 +14,9 @@ namespace {
 // Projectiles fly over the rats and their bars. One order for all trails, and one for all bodies,
 // lets a whole volley be drawn in a few batches.
 constexpr SortingLayer kLayer = Layer::HUD;
-constexpr int kTrailOrder = 200;
-constexpr int kBodyOrder = 201;
-constexpr int kBurstOrder = 202;
+constexpr int kTrailOrder = 5;
+constexpr int kBodyOrder = 6;
+constexpr int kBurstOrder = 7;
 
 /// Well under a tile, so that a rocket touches nothing beside its line.
 constexpr Vec2 kRocketTriggerSize{0.5f, 0.5f};
