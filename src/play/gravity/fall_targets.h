@@ -50,7 +50,7 @@ class FallTargets : public LevelPart {
 
   int FindTarget(int tile, IvyTest ivyTest) const;
   std::optional<Vec2> Aim(DropView& drop, IvyTest ivyTest) const;
-  bool CanEnter(int tile) const;
+  bool CanEnter(int openTile) const;
   bool IsUnfedNeighbour(int tile, int side) const;
   bool IsAnyViewAtOrBoundFor(int tile) const;
   bool ReachesSpawner(int tile) const;

@@ -2,7 +2,7 @@
 // that rests on the way in, and brings out a copy.
 #pragma once
 
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "board/records/tile_data.h"
@@ -11,6 +11,7 @@
 namespace mv::BasicMatch3 {
 
 class DropView;
+class PortalPrefab;
 
 class Spawning : public LevelPart {
  public:
@@ -28,24 +29,22 @@ class Spawning : public LevelPart {
   bool AllSpawnersHaveDrop() const;
 
   /// A drop passes each portal once in a move, or a ring of portals would never come to rest.
-  void OnPlayerMoved() { passages_.clear(); }
+  void OnPlayerMoved() { portalsPassed_.clear(); }
 
  private:
-  struct Passage {
-    Ref<DropView> drop;
-    int exit;
-  };
-
+  bool IsEmptySpawner(int tile) const;
+  // These two are false if there was nothing to give.
   bool Serve(int tile);
-  bool PassThroughPortal(int exit);
+  bool PassThrough(PortalPrefab& exit);
+  void Sink(DropView& drop, int exitTile);
   DropView* Spawn(int tile, const DropData& data);
   void ThrowFromGenerator(DropView& drop);
   void FadeIn(DropView& drop);
   void Arrive(DropView& drop);
-  void Vanish(DropView& drop);
 
   std::vector<int> dryTiles_;
-  std::vector<Passage> passages_;
+  /// For a drop's instance id, the ways out that it has come through.
+  std::map<int, std::vector<int>> portalsPassed_;
 };
 
 }  // namespace mv::BasicMatch3

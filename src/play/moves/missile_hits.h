@@ -1,12 +1,15 @@
 // What a rocket or a blast does to a tile that it enters.
 #pragma once
 
+#include <optional>
+
 #include "play/level_part.h"
 
 namespace mv::BasicMatch3 {
 
 class DropView;
 class TileView;
+enum class HitDirection;
 
 class MissileHits : public LevelPart {
  public:
@@ -28,8 +31,9 @@ class MissileHits : public LevelPart {
   Reach HitDrop(DropView& drop, int tile);
   void SetOff(DropView& powerUp, int tile);
   void Destroy(DropView& drop, int tile);
-  void HitObstacles(int tile, Reach reach, Node* stoppedRocket);
-  bool Jolt(int tile, Vec2 away);
+  HitDirection StopRocket(Node& rocket, int tile);
+  void HitObstacles(int tile, Reach reach, std::optional<HitDirection> rocketOnCheese);
+  void Jolt(int tile, Vec2 away);
 };
 
 }  // namespace mv::BasicMatch3

@@ -35,9 +35,8 @@ class MoveHandling : public LevelPart {
  private:
   void HandleSwapData();
   void HandleMoveData();
-  void MakeMove();
   float RunDiscoSwap(const SwapData& swapData, bool pawActive, bool isComboFireworkCombo);
-  float RunPlainSwap(const SwapData& swapData, bool pawActive);
+  float RunPlainSwap(const SwapData& swapData, bool pawActive, bool isComboFireworkCombo);
   void RevealMerge(DropView& powerUp, int tile);
 
   SwapData swapData_;

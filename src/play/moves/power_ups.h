@@ -12,7 +12,7 @@
 namespace mv::BasicMatch3 {
 
 enum class RatDamageType;
-struct ZonePositionData;
+struct FireworkHit;
 
 class PowerUps : public LevelPart {
  public:
@@ -34,7 +34,9 @@ class PowerUps : public LevelPart {
   /// The rat's zone, 1 to 4, above a column of the window.
   static int GetZoneByColumn(int column);
   /// Books the hit of a rocket that goes up from this tile. Zone 0 if a cheese is in its way.
-  ZonePositionData BookVerticalHit(int tile);
+  FireworkHit BookVerticalHit(int tile);
+  /// Books the hits of so many homing missiles, and appends them to `hits`.
+  void BookMissiles(std::vector<FireworkHit>& hits, int count, RatDamageType type);
   /// For the play record.
   void CountExploded(int count);
 
