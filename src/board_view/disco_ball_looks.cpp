@@ -1,20 +1,50 @@
 #include "board_view/disco_ball_looks.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
-#include "engine/render/sprite.h"
+#include "board_view/mirror_ball.h"
+#include "engine/anim/animator.h"
+#include "engine/effects/particle_system.h"
 #include "engine/scene/node.h"
 
 namespace mv::BasicMatch3 {
 namespace {
 
-constexpr std::string_view kComboSides = "LRUD";
+struct Dye {
+  std::string_view variant;
+  Color color;
+};
 
-// TODO(board_view): a look of its own for each colour and each side.
-Node& AddLook(Node& ball, std::string name) {
+/// In the order of `DiscoBallReferances`.
+constexpr Dye kDyes[] = {
+    {"red", Color::Hex(0xff3448)},       {"yellow", Color::Hex(0xffd21f)},
+    {"purple", Color::Hex(0xb84dff)},    {"blue", Color::Hex(0x2b92ff)},
+    {"turquoise", Color::Hex(0x1fe6d6)}, {"green", Color::Hex(0x5edb26)},
+    {"power_up", Color::Hex(0xffa826)},
+};
+constexpr float kDyeSeconds = 0.26f;
+constexpr float kDegreesPerSecond = 300;
+constexpr float kTilt = -10;
+
+constexpr std::string_view kComboSides = "LRUD";
+/// The two balls of a combo turn against each other, like cogs.
+constexpr MirrorBall::Style kComboStyles[] = {
+    {.degreesPerSecond = 480, .tilt = -16},
+    {.degreesPerSecond = -480, .tilt = 16},
+    {.degreesPerSecond = 480, .tilt = -16},
+    {.degreesPerSecond = -480, .tilt = 16},
+};
+
+/// A turning ball, with `effect` behind it and glints in front.
+Node& AddLook(Node& ball, std::string name, const MirrorBall::Style& style,
+              std::string_view effect) {
   Node& look = ball.AddChild(std::move(name));
   look.SetActive(false);
-  look.Add<Sprite>("power_ups/disco_ball");
+  look.Add<ParticleSystem>(effect);
+  look.Add<MirrorBall>(style).sorting.order = 1;
+  look.Add<ParticleSystem>("disco/ball_glints").sorting.order = 2;
   return look;
 }
 
@@ -22,9 +52,19 @@ Node& AddLook(Node& ball, std::string name) {
 
 DiscoBallLooks DiscoBallLooks::Build(Node& ball) {
   DiscoBallLooks built;
-  for (Ref<Node>& look : built.transforming.looks) look = AddLook(ball, "Transforming");
-  for (Ref<Node>& look : built.blastingIdle.looks) look = AddLook(ball, "Blasting");
-  for (Ref<Node>& look : built.combo) look = AddLook(ball, "Combo");
+  for (std::size_t i = 0; i < std::size(kDyes); ++i) {
+    const auto& [variant, color] = kDyes[i];
+    built.transforming.looks[i] =
+        AddLook(ball, "Transforming", {color, kDyeSeconds, kDegreesPerSecond, kTilt},
+                fmt::format("disco/ball_charge:{}", variant));
+    built.blastingIdle.looks[i] = AddLook(ball, "Blasting", {color, 0, kDegreesPerSecond, kTilt},
+                                          fmt::format("disco/ball_shine:{}", variant));
+  }
+  for (std::size_t i = 0; i < kComboSides.size(); ++i) {
+    built.combo[i] =
+        AddLook(ball, "Combo", kComboStyles[i], fmt::format("disco/ball_dance:{}", kComboSides[i]));
+    built.combo[i]->Add<Animator>("disco/ball_dance");
+  }
   return built;
 }
 

@@ -132,4 +132,6 @@ void DropView::ReleaseAttachedEffects() {
   Return(explosion_);
 }
 
+void DropView::ReleaseDiscoGlow() { Return(glowForDiscoFirework); }
+
 }  // namespace mv::BasicMatch3

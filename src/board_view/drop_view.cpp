@@ -57,6 +57,7 @@ void DropView::Deactivate() {
 void DropView::ResetForPool() {
   for (const TweenHandle& step : {fireflyStep_, recoveryStep_, aftermathStep_}) step.Kill();
   ReleaseAttachedEffects();
+  ReleaseDiscoGlow();
   if (!IsSpecialDrop(dropType)) dropLevel = kNoDropLevel;
   isBeingCollected = isLocked = canBeHit = willExplode = isMoving = hasResin = false;
   isBlastable = true;

@@ -62,6 +62,8 @@ class DropView : public Component {
   /// Where this ball stands to the other: 'L', 'R', 'U' or 'D'.
   void StartDiscoDiscoCombo(char discoBallPos);
   void ResetDiscoBall();
+  /// Gives back `glowForDiscoFirework`, as going to the pool also does.
+  void ReleaseDiscoGlow();
 
   // Falling. Gravity moves the node itself, at `speed`.
 

@@ -27,7 +27,12 @@ struct EffectTemplate {
   EffectBuilder build;
 };
 
-constexpr std::string_view FamilyOf(std::string_view name) { return name.substr(0, name.find(':')); }
+constexpr std::string_view FamilyOf(std::string_view name) {
+  return name.substr(0, name.find(':'));
+}
+constexpr std::string_view VariantOf(std::string_view name) {
+  return name.substr(name.find(':') + 1);
+}
 
 /// In front of the drops that are being swapped or merged.
 inline constexpr int kEffectOrder = 10;

@@ -2,8 +2,7 @@
 // shock wave clears the board by touching its tiles.
 #pragma once
 
-#include "board_view/view_lists.h"
-#include "play/level_part.h"
+#include "board_view/animations/disco/disco_steps.h"
 
 namespace mv {
 class Sprite;
@@ -13,7 +12,7 @@ namespace mv::BasicMatch3 {
 
 struct DiscoballLegs;
 
-class DiscoDiscoCombo : public LevelPart {
+class DiscoDiscoCombo : public DiscoSteps {
  public:
   explicit DiscoDiscoCombo(GameSceneController& controller);
 
@@ -26,7 +25,7 @@ class DiscoDiscoCombo : public LevelPart {
   /// Returns the place where they meet.
   Vec2 Dance(DropView& first, DropView& second);
   void RunLegs(Node& ball, const DiscoballLegs& legs);
-  Node& ReleaseShockWave(Vec2 at);
+  void ReleaseShockWave(Vec2 at, float secondsLeft);
 
   /// Made when it is first needed.
   Ref<Sprite> discoDiscoComboBlackFade_;

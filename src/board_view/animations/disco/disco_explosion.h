@@ -3,12 +3,11 @@
 #pragma once
 
 #include "board/records/board_types.h"
-#include "board_view/view_lists.h"
-#include "play/level_part.h"
+#include "board_view/animations/disco/disco_steps.h"
 
 namespace mv::BasicMatch3 {
 
-class DiscoExplosion : public LevelPart {
+class DiscoExplosion : public DiscoSteps {
  public:
   explicit DiscoExplosion(GameSceneController& controller);
 
@@ -27,7 +26,6 @@ class DiscoExplosion : public LevelPart {
   void Burst(const DropViews& targets, const Effects& effects, const TileViews& tileViews);
   void Destroy(DropView& target);
   void HitNeighbour(int tile, DropType color);
-  void Finish(const TileViews& tileViews);
 };
 
 }  // namespace mv::BasicMatch3

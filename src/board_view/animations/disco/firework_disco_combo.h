@@ -4,12 +4,11 @@
 
 #include <memory>
 
-#include "board_view/view_lists.h"
-#include "play/level_part.h"
+#include "board_view/animations/disco/disco_steps.h"
 
 namespace mv::BasicMatch3 {
 
-class FireworkDiscoCombo : public LevelPart {
+class FireworkDiscoCombo : public DiscoSteps {
  public:
   explicit FireworkDiscoCombo(GameSceneController& controller);
 
@@ -29,12 +28,13 @@ class FireworkDiscoCombo : public LevelPart {
   void Charge(const SharedShow& show);
   void Shine(const SharedShow& show);
   void LightUpCovered(Target& target, float delay);
-  void Transform(Target& target);
+  void Transform(const SharedShow& show, Target& target, float delay);
   void GrowFirework(Target& target, float delay);
   void Tremble(DropView& drop, float delay);
   void FireAll(const SharedShow& show);
   void Fire(Target& target);
-  bool IsCovered(const DropView& drop) const;
+  /// An earlier firework may have broken the cover of a drop, and the next one the drop itself.
+  bool StillStands(const Target& target) const;
 };
 
 }  // namespace mv::BasicMatch3
