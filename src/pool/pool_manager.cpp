@@ -89,7 +89,6 @@ void PoolManager::EndWait(std::string_view reason) {
 void PoolManager::StopLevel() {
   if (!gsc) return;
   gsc->SetEnabled(false);
-  gsc->StopRoutines();
   KillAllTweens();
 }
 
