@@ -12,6 +12,7 @@ class GameSceneController;
 class Match3SceneGameEventController : public Component {
  public:
   void LevelSuccess() {}
+  void ProgressHiddenTreasure(RatType, Vec2 /*position*/, int /*zone*/) {}
   void CheckVictoryFeastGameEventForMerge(DropType, Vec2 /*position*/) {}
   void CheckFireworkFestGameEventForBlast(PowerUpType, Vec2 /*position*/) {}
   void CheckFireworkFestGameEventForCombo(ComboType, Vec2 /*position*/) {}

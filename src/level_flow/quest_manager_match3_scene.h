@@ -19,6 +19,7 @@ class QuestManagerMatch3Scene : public Component {
   void WinLevel(LevelType) {}
   void CollectDropsHero(DropType, int /*amount*/) {}
   void BlastPowerUpsHero(PowerUpType, int /*amount*/) {}
+  void DefeatRats(int /*amount*/, RatType) {}
   void SaveOwlsSolo(int /*amount*/) {}
   static PowerUpType DropTypeToPowerUpType(DropType type) {
     return IsPowerUp(type) ? ToPowerUpType(type) : PowerUpType::DiscoBall;

@@ -63,6 +63,10 @@ class RatPrefab : public Component {
   void BuildGrave();
   void LoadFigure();
   RatClips Clips() const { return {data_, CurrentClip()}; }
+  /// Nothing interrupts its defeat.
+  bool CanPlay(std::string_view clip) const {
+    return hasFigure_ && !isRipFlagActive_ && !clip.empty();
+  }
   void Play(std::string_view clip);
   void PlayThenIdle(std::string_view clip);
   float LengthOf(std::string_view clip) const;
@@ -83,6 +87,7 @@ class RatPrefab : public Component {
   Ref<Image> shadow_, flagStick_, flag_;
   Ref<Node> defeatAnimation_;
   TweenHandle afterHit_;
+  bool hasFigure_ = false;
   bool holdsDamageLock_ = false;
   bool isRipFlagActive_ = false;
   bool normalIdleAnimationPlayed_ = false;

@@ -23,6 +23,7 @@ class TutorialController : public Component {
   /// True if the next step's moment had come.
   bool ShowCurrentTutorial() { return false; }
   void HideCurrentTutorial() {}
+  void ShowNextArrow() {}
   void RemoveSteps() {}
 
   bool CanSwap() const { return true; }
