@@ -10,5 +10,7 @@ namespace mv::playtest {
 
 void AddSheetCommand(CLI::App& app);
 void AddScriptCommand(CLI::App& app);
+void AddLevelsCommand(CLI::App& app);
+void AddBenchCommand(CLI::App& app);
 
 }  // namespace mv::playtest

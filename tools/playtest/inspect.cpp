@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/platform.h"
+#include "playtest/level/level_state.h"
 
 namespace mv::playtest {
 namespace {
@@ -43,6 +44,7 @@ Json GameState() {
              {"objects", Referable::LiveCount()},
              {"texts", Json::object()},
              {"preferences", Json::object()}};
+  state.update(LevelState());
   VisitVisible([&](Node& node, int) {
     if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
   });

@@ -12,8 +12,8 @@ namespace mv::playtest {
 
 using Json = nlohmann::ordered_json;
 
-/// The scene, the preferences (stored records as JSON, not as text) and the visible texts by the
-/// names of their nodes.
+/// The scene, the level, the preferences (stored records as JSON, not as text) and the visible
+/// texts by the names of their nodes.
 Json GameState();
 
 /// One line for each visible node, with its text and its rectangle on the screen.

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Mistvale and draws its content, with no display.", "mistvale-playtest");
   app.require_subcommand(1);
   playtest::AddScriptCommand(app);
+  playtest::AddLevelsCommand(app);
+  playtest::AddBenchCommand(app);
   playtest::AddSheetCommand(app);
 
   std::atomic<bool> failed = false;

@@ -3,7 +3,11 @@
 namespace mv::playtest {
 namespace {
 
-std::vector<Command> AllCommands() { return GeneralCommands(); }
+std::vector<Command> AllCommands() {
+  std::vector<Command> commands = GeneralCommands();
+  std::ranges::move(LevelCommands(), std::back_inserter(commands));
+  return commands;
+}
 
 void RunLine(Session& session, const std::vector<Command>& commands, const std::string& line) {
   Arguments arguments(line);

@@ -23,6 +23,7 @@ Session::Session(Content& content)
 Engine& Session::Running() {
   if (!game_) {
     game_.emplace(content_, platform, seed);
+    lastTouch_ = 0;
     SetWindowSize(windowWidth_, windowHeight_);
   }
   return game_->engine;
@@ -56,6 +57,7 @@ void Session::Tap(Vec2 position) {
   Running().input.Push({PointerDown, position});
   Running().input.Push({PointerUp, position});
   Tick(2);
+  lastTouch_ = Time().game;
 }
 
 void Session::Drag(Vec2 from, Vec2 to) {
@@ -63,6 +65,7 @@ void Session::Drag(Vec2 from, Vec2 to) {
   Running().input.Push({PointerMove, to});
   Running().input.Push({PointerUp, to});
   Tick(3);
+  lastTouch_ = Time().game;
 }
 
 void Session::PressKey(const std::string& key) {
@@ -78,11 +81,16 @@ void Session::SetWindowSize(int width, int height) {
   if (game_) game_->engine.screen.FitToWindow(Vec2(width, height));
 }
 
-DrawStats Session::Draw() { return SharedWindow(windowWidth_, windowHeight_).Draw(Running()); }
+void Session::Draw() {
+  Window& window = SharedWindow(windowWidth_, windowHeight_);
+  window.Draw(Running());
+  window.Present();
+}
 
 Bitmap Session::Screenshot() {
-  Draw();
-  return SharedWindow(windowWidth_, windowHeight_).Capture();
+  Window& window = SharedWindow(windowWidth_, windowHeight_);
+  window.Draw(Running());
+  return window.Capture();
 }
 
 std::vector<std::string> Session::TakeErrors() {

@@ -29,10 +29,12 @@ class Session {
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to);
   void PressKey(const std::string& key);
+  /// On the game clock.
+  float SecondsSinceTouch() { return ToSeconds(Running().time.game - lastTouch_); }
 
   void SetWindowSize(int width, int height);
   /// Draws the present tick in an offscreen window.
-  DrawStats Draw();
+  void Draw();
   Bitmap Screenshot();
 
   /// The errors that were logged since the last call.
@@ -48,6 +50,7 @@ class Session {
 
  private:
   Content& content_;
+  Moment lastTouch_ = 0;
   int windowWidth_ = 540;
   int windowHeight_ = 960;
   std::mutex errorsMutex_;

@@ -1,0 +1,157 @@
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "board/records/level_loader.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "play/game_scene_controller.h"
+#include "play/level_scene.h"
+#include "playtest/commands.h"
+#include "playtest/inspect.h"
+#include "playtest/level/level_driver.h"
+#include "playtest/level/level_run.h"
+
+namespace mv::playtest {
+namespace {
+
+using namespace BasicMatch3;
+using enum DropType;
+
+constexpr int kSampledLevels = 40;
+constexpr int kComboTicks = 5 * kTicksPerSecond;
+constexpr int kComboTile = 27;
+constexpr std::pair<DropType, DropType> kHeaviestCombos[] = {
+    {DiscoBall, DiscoBall},
+    {DiscoBall, TripleFirework},
+    {DiscoBall, DoubleFireworkVertical},
+    {TripleFirework, TripleFirework},
+};
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Percentile99(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() * 99 / 100];
+}
+
+/// Spread evenly over the campaign.
+std::vector<int> SampledLevels(const Content& content) {
+  int count = 0;
+  while (content.TryRead(fmt::format("levels/level{}.json", count + 1))) ++count;
+  std::vector<int> levels;
+  for (int i = 0; i < kSampledLevels; ++i) levels.push_back(1 + i * count / kSampledLevels);
+  return levels;
+}
+
+/// From nothing loaded to the first picture of a board.
+double MeasureStart(Content& content) {
+  return MillisecondsOf([&] {
+    Session session(content);
+    LevelDriver(session).AwaitBoard();
+    session.Screenshot();
+  });
+}
+
+double MeasureRealtimeFactor(Content& content) {
+  double playedMs = 0, cpuMs = 0;
+  std::uint64_t seed = 0;
+  for (const int level : SampledLevels(content)) {
+    const RunReport report = PlayLevel(content, {.level = level, .seed = ++seed, .hashes = false});
+    if (!report.IsSound()) throw std::runtime_error(report.ToLine());
+    playedMs += report.ticks * 1000.0 / kTicksPerSecond;
+    cpuMs += report.cpuMs;
+  }
+  return playedMs / cpuMs;
+}
+
+/// The slowest.
+double MeasureLevelLoad(Content& content) {
+  double slowest = 0;
+  for (const int level : SampledLevels(content)) {
+    Session session(content);
+    slowest = std::max(slowest, MillisecondsOf([&] { LevelDriver(session).Load(level); }));
+  }
+  return slowest;
+}
+
+/// A full board with the two power-ups in its middle, and rats that outlast them.
+LevelData ComboLevel(const Content& content, DropType first, DropType second) {
+  LevelData level = ParseLevel(content.Read("levels/level1.json"));
+  level.tutorialSteps.clear();
+  level.spawnerPatterns.clear();
+  for (int i = 0; TileData & tile : level.tiles) {
+    tile = {.tileType = TileType::Normal,
+            .dropData = {DropType::Random},
+            .isSpawner = i >= kWindowTileCount - kWindowSize,
+            .index = i};
+    ++i;
+  }
+  level.tiles[kComboTile].dropData.dropType = first;
+  level.tiles[kComboTile + 1].dropData.dropType = second;
+  for (RatData& rat : level.rats) rat.health = 500;
+  return level;
+}
+
+/// The time of each call of `step` while the heaviest combos play.
+std::vector<double> MeasureCombos(Content& content, const std::function<void(Session&)>& step) {
+  std::vector<double> samples;
+  for (const auto& [first, second] : kHeaviestCombos) {
+    Session session(content);
+    LevelDriver driver(session);
+    driver.Load(ComboLevel(content, first, second));
+    driver.Settle();
+    step(session);
+    driver.Swap(kComboTile, kComboTile + 1);
+    for (int tick = 0; tick < kComboTicks; ++tick) {
+      samples.push_back(MillisecondsOf([&] { step(session); }));
+    }
+  }
+  return samples;
+}
+
+void Bench() {
+  Content content(Content::DefaultFolder());
+  const double startMs = MeasureStart(content);
+
+  Atlas atlas;
+  DrawList list;
+  int mostDrawCalls = 0;
+  const std::vector<double> ticks = MeasureCombos(content, [&](Session& session) {
+    session.Tick();
+    list = BuildDrawList(TheWorld(), MainCamera().View(), TheScreen().Viewport().Size().y, atlas,
+                         std::move(list));
+    mostDrawCalls = std::max(mostDrawCalls, list.DrawCalls());
+  });
+  const std::vector<double> frames = MeasureCombos(content, [](Session& session) {
+    session.Tick();
+    session.Draw();
+  });
+
+  const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+  Json figures{{"realtime_factor", std::lround(MeasureRealtimeFactor(content))},
+               {"tick_p99_ms", rounded(Percentile99(ticks))},
+               {"draw_calls_max", mostDrawCalls},
+               {"frame_p99_ms", rounded(Percentile99(frames))},
+               {"level_load_ms", rounded(MeasureLevelLoad(content))},
+               {"start_ms", std::lround(startMs)}};
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  figures["peak_rss_mb"] = usage.ru_maxrss / 1024;
+  fmt::print("{}\n", figures.dump());
+}
+
+}  // namespace
+
+void AddBenchCommand(CLI::App& app) {
+  app.add_subcommand("bench", "Measures the game's speed and memory")->callback(Bench);
+}
+
+}  // namespace mv::playtest

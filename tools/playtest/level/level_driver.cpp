@@ -1,0 +1,154 @@
+#include "playtest/level/level_driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/detection/pattern_finder.h"
+#include "board/rules/game_manager.h"
+#include "board_view/board_view.h"
+#include "board_view/drop_view.h"
+#include "hud/hud_controller.h"
+#include "play/animation_locks.h"
+#include "play/board_input.h"
+#include "play/game_scene_controller.h"
+#include "play/level_hand_over.h"
+#include "play/level_scene.h"
+#include "play/turn_end.h"
+#include "playtest/script.h"
+#include "pool/pool_manager.h"
+
+namespace mv::playtest {
+namespace {
+
+using namespace BasicMatch3;
+
+constexpr float kLoadSeconds = 5;
+constexpr float kDoubleTapSeconds = 0.5f;
+constexpr float kLongestAfterglow = 6;
+/// A hint nudges its drop, but never this far.
+constexpr float kOffCell = 0.3f;
+
+std::vector<std::string> Leftovers(const GameSceneController& gsc) {
+  std::vector<std::string> left = Pool().EffectsInUse();
+  for (const AnimationLocks::Entry& entry : gsc.locks.Entries()) left.push_back(entry.reason);
+  return left;
+}
+
+/// Empty if the tile's view shows what the model holds.
+std::string Disagreement(const GameSceneController& gsc, int tile) {
+  const GameViewModel& model = gsc.GetViewModel();
+  if (model.HasSnow(tile)) return {};
+  const DropType type = model.IsNormalTile(tile) ? model.StoredDropType(tile) : DropType::None;
+  const DropView* view = gsc.boardView->GetDropViewByTileIndex(tile);
+  const DropType shown = view ? view->dropType : DropType::None;
+  if (shown != type) return fmt::format("holds drop {} but shows {}", int(type), int(shown));
+  if (!view) return {};
+  if (!view->GetNode().IsActiveInHierarchy()) return "has a hidden drop";
+  if (view->tileIndex != tile) return fmt::format("has the view of tile {}", view->tileIndex);
+  if (view->hasResin != model.tiles[tile].dropData.hasResin) return "disagrees about resin";
+  const Vec2 cell = gsc.boardView->GetDropPositionByTileIndex(tile);
+  return glm::distance(view->GetNode().Position(), cell) > kOffCell ? "has a stray drop" : "";
+}
+
+}  // namespace
+
+void LevelDriver::Load(int level) {
+  EditPlayerRecord(session_, "playerLevel", level);
+  AwaitBoard();
+}
+
+void LevelDriver::Load(LevelData levelData) {
+  session_.Quit();
+  session_.Running();
+  TheLevelHandOver().levelOverride = std::move(levelData);
+  AwaitBoard();
+}
+
+void LevelDriver::AwaitBoard() {
+  const auto isBuilt = [] { return CurrentLevel() && CurrentLevel()->IsLevelLoaded(); };
+  if (!session_.WaitUntil(isBuilt, kLoadSeconds))
+    throw std::runtime_error("the level did not load");
+}
+
+GameSceneController& LevelDriver::Level() const {
+  session_.Running();
+  GameSceneController* level = CurrentLevel();
+  if (!level || !level->IsLevelLoaded()) throw std::runtime_error("no level is loaded");
+  return *level;
+}
+
+Vec2 LevelDriver::PositionOf(int tile) const {
+  if (!Level().GetViewModel().IsOnBoard(tile)) throw std::invalid_argument("there is no such tile");
+  return MainCamera().WorldToScreen(Level().boardView->GetDropPositionByTileIndex(tile));
+}
+
+void LevelDriver::AwaitFreshTouch() {
+  session_.WaitUntil([this] { return session_.SecondsSinceTouch() > kDoubleTapSeconds; }, 1);
+}
+
+void LevelDriver::TapTile(int tile) { session_.Tap(PositionOf(tile)); }
+
+void LevelDriver::DoubleTap(int tile) {
+  AwaitFreshTouch();
+  TapTile(tile);
+  TapTile(tile);
+}
+
+void LevelDriver::Swap(int from, int to) {
+  AwaitFreshTouch();
+  session_.Drag(PositionOf(from), PositionOf(to));
+}
+
+std::optional<Rest> LevelDriver::RestNow() const {
+  const GameSceneController* gsc = CurrentLevel();
+  if (!gsc || !gsc->IsLevelLoaded()) return std::nullopt;
+  if (gsc->turnEnd.successScreenFirstTime) return Rest::Won;
+  if (gsc->isLeaving) return Rest::Lost;
+  if (gsc->hudController->IsAnyPopupActive()) return Rest::Popup;
+  const bool hasControl = gsc->input.IsBoardInteractable() && gsc->locks.CanUpdate() &&
+                          gsc->locks.Entries().empty() && gsc->locks.AllAnimationsStopped() &&
+                          gsc->GetGameManager().CanMakeMove();
+  return hasControl ? std::optional(Rest::PlayersTurn) : std::nullopt;
+}
+
+Rest LevelDriver::Settle() {
+  // Control can come back for a moment between two steps of a turn, so it has to last.
+  constexpr Moment kSteady = kMomentsPerSecond * 3 / 10;
+  session_.Running();
+  Moment busyAt = Time().game;
+  std::optional<Rest> rest;
+  const auto isSettled = [&] {
+    rest = RestNow();
+    if (!rest) busyAt = Time().game;
+    return rest && (rest != Rest::PlayersTurn || Time().game >= busyAt + kSteady);
+  };
+  return session_.WaitUntil(isSettled, kStuckSeconds) ? *rest : Rest::Stuck;
+}
+
+bool LevelDriver::CheckRest() {
+  const Ref<GameSceneController> gsc = Level();
+  for (float waited = 0; !Leftovers(*gsc).empty(); waited += 0.25f) {
+    if (waited > kLongestAfterglow) {
+      throw std::runtime_error(fmt::format("left over: {}", fmt::join(Leftovers(*gsc), ", ")));
+    }
+    session_.Wait(0.25f);
+    if (RestNow() != Rest::PlayersTurn) return false;
+  }
+
+  const GameViewModel& model = gsc->GetViewModel();
+  for (const int tile : model.currentValidIndexList) {
+    const std::string problem = Disagreement(*gsc, tile);
+    if (!problem.empty()) throw std::runtime_error(fmt::format("tile {} {}", tile, problem));
+  }
+  for (const Ref<DropView>& view : gsc->boardView->createdDropViews) {
+    if (view && view->IsInUse() &&
+        gsc->boardView->GetDropViewByTileIndex(view->tileIndex) != &*view) {
+      throw std::runtime_error(fmt::format("a drop of tile {} belongs to none", view->tileIndex));
+    }
+  }
+  if (model.GetPatternFinder().FindHint().hintType == HintType::None) {
+    throw std::runtime_error("the player has control but no move");
+  }
+  return true;
+}
+
+}  // namespace mv::playtest

@@ -1,0 +1,117 @@
+#include "playtest/level/level_run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <fstream>
+
+#include "board/records/level_loader.h"
+#include "board/rules/game_manager.h"
+#include "engine/content/json.h"
+#include "foundation/player/player_data_manager.h"
+#include "play/game_scene_controller.h"
+#include "play/level_hand_over.h"
+#include "playtest/level/level_state.h"
+#include "playtest/level/players.h"
+#include "playtest/script.h"
+
+namespace mv::playtest {
+namespace {
+
+using namespace BasicMatch3;
+
+/// A level that is still going after this many turns takes input but gets nowhere.
+constexpr int kMostTurns = 2000;
+
+std::uint64_t Folded(std::uint64_t hash, std::string_view bytes) {
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+std::string RulesState(const GameSceneController& gsc) {
+  const GameManager& rules = gsc.GetGameManager();
+  return fmt::format("{} {} {} {}", ToJson(rules.GetViewModel().levelData),
+                     rules.hudData.movesCount, GaugeFill(gsc), Random(RulesRandom()).Next());
+}
+
+void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
+  const std::string key = fmt::format("levels/level{}.json", plan.level);
+  EditPlayerRecord(session, "playerLevel", plan.level);
+  const LevelData level =
+      plan.levelData ? *plan.levelData : ParseLevel(session.Running().content.Read(key));
+  session.Running();
+  if (plan.levelData) TheLevelHandOver().levelOverride = level;
+  const CatType hero = plan.hero != CatType::None ? plan.hero : CatType{level.catRecommended};
+  if (hero != CatType::None) PlayerDataManager::Instance().SetSelectedCatEditor(hero, 1);
+  driver.AwaitBoard();
+}
+
+std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
+  LevelDriver driver(session);
+  GreedyPlayer greedy(session, driver, plan.seed);
+  MonkeyPlayer monkey(session, driver, plan.seed);
+  Player& player = plan.isMonkey ? static_cast<Player&>(monkey) : greedy;
+  Enter(session, driver, plan);
+
+  const Ref<GameSceneController> gsc = driver.Level();
+  for (int turn = 0; turn < kMostTurns; ++turn) {
+    const Rest rest = driver.Settle();
+    if (!gsc) return PlayerDataManager::Instance().hasWonLastGame ? "won" : "lost";
+    report.moves = PlayerDataManager::Instance().moveCount;
+    if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));
+
+    if (rest == Rest::Stuck) break;
+    if (rest == Rest::Won) return "won";
+    if (rest == Rest::Lost || (rest == Rest::Popup && !player.AnswerPopup())) return "lost";
+    if (rest == Rest::PlayersTurn && driver.CheckRest()) player.TakeTurn();
+  }
+  report.problem = WhatHoldsTheTurn(*gsc);
+  return "stuck";
+}
+
+}  // namespace
+
+std::string RunReport::ToLine() const {
+  Json line{{"level", level},
+            {"seed", seed},
+            {"result", result},
+            {"moves", moves},
+            {"ticks", ticks},
+            {"cpu_ms", std::lround(cpuMs)},
+            {"hash", fmt::format("{:016x}", hash)}};
+  if (!problem.empty()) line["problem"] = problem;
+  return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+RunReport PlayLevel(Content& content, const RunPlan& plan) {
+  const std::clock_t start = std::clock();
+  RunReport report{plan.level, plan.seed};
+  Session session(content);
+  session.seed = plan.seed;
+  session.drawsEveryTick = plan.draws;
+  try {
+    report.result = Play(session, plan, report);
+  } catch (const std::exception& error) {
+    report.problem = error.what();
+  }
+  report.ticks = session.Running().time.tick;
+  session.Quit();
+  if (const std::vector<std::string> errors = session.TakeErrors(); !errors.empty()) {
+    report.result = "error";
+    report.problem = errors.front();
+  }
+  report.cpuMs = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+  return report;
+}
+
+LevelData ReadLevelFile(const std::string& path) {
+  const std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  try {
+    return ParseLevel((std::ostringstream() << file.rdbuf()).str());
+  } catch (const LevelError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
+}  // namespace mv::playtest

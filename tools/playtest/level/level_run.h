@@ -1,0 +1,47 @@
+// One automatic play of one level, from a fresh save to its result.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board/records/level_data.h"
+#include "engine/content/content.h"
+#include "foundation/records/card.h"
+
+namespace mv::playtest {
+
+struct RunPlan {
+  int level = 1;
+  /// Played in place of the level's own record.
+  std::optional<BasicMatch3::LevelData> levelData;
+  std::uint64_t seed = 1;
+  /// `None` takes the hero that the level recommends.
+  CatType hero = CatType::None;
+  bool isMonkey = false;
+  bool draws = false;
+  bool hashes = true;
+};
+
+struct RunReport {
+  int level = 0;
+  std::uint64_t seed = 0;
+  /// "won", "lost", "stuck" or "error".
+  std::string result = "error";
+  int moves = 0;
+  std::int64_t ticks = 0;
+  double cpuMs = 0;
+  std::uint64_t hash = 0;
+  /// What went wrong, for the last two results.
+  std::string problem;
+
+  bool IsSound() const { return result == "won" || result == "lost"; }
+  std::string ToLine() const;
+};
+
+RunReport PlayLevel(Content& content, const RunPlan& plan);
+
+/// Throws, naming the file, unless it holds a level fit for play.
+BasicMatch3::LevelData ReadLevelFile(const std::string& path);
+
+}  // namespace mv::playtest
