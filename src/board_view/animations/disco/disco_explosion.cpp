@@ -12,9 +12,6 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/render/sprite.h"
 #include "obstacles/collectors/drop_collection.h"
-#include "obstacles/obstacle_hits.h"
-#include "obstacles/orange_basket/orange_basket.h"
-#include "obstacles/stone/stone_prefab.h"
 #include "play/game_scene_controller.h"
 #include "play/moves/blasts.h"
 #include "play/moves/power_ups.h"
@@ -132,7 +129,9 @@ void DiscoExplosion::LightUp(DropView& target, Vec2 from, float delay, Effects& 
   if (!target.IsColorDrop()) return;
 
   const Ref<Node> light = Pool().GetDiscoLightFor(target.dropType, from);
-  light->Require<DiscoLight>().Shoot(node.Position(), delay, params.discoBallLightMoveTime);
+  // At its cell: the blast that set the ball off may have knocked the drop aside for a moment.
+  light->Require<DiscoLight>().Shoot(Board().GetDropPositionByTileIndex(target.tileIndex), delay,
+                                     params.discoBallLightMoveTime);
   const Ref<Node> glow = Pool().GetDiscoGlowFor(target.dropType, node.Position());
   glow->SetActive(true);
   glow->SetLocalScale(0);
@@ -150,35 +149,22 @@ void DiscoExplosion::Burst(const DropViews& targets, const Effects& effects,
   }
   for (const Ref<DropView>& target : targets) {
     Calm(*target);
-    IsCovered(*target) ? HitCover(*target) : Destroy(*target);
+    if (gsc.blasts.IsCovered(target->tileIndex)) {
+      HitCover(*target);
+    } else {
+      Destroy(*target);
+    }
   }
   After(kAftermathSeconds, [=, this] { LetGo(kReason, tileViews); });
 }
 
 void DiscoExplosion::Destroy(DropView& target) {
   for (const int tile : Model().GetNearObstacles(target.tileIndex)) {
-    HitNeighbour(tile, target.dropType);
+    gsc.blasts.HitNeighbour(tile, target.dropType, /*lockBasketTiles=*/true);
   }
   if (gsc.collectors.CheckOrangutanForDiscoDrop(&target, /*clearData=*/true)) return;
   Animations().swaps.PlayBlastParticleFor(&target, /*isDisco=*/true);
   gsc.blasts.SendToPool(&target);
-}
-
-void DiscoExplosion::HitNeighbour(int tile, DropType color) {
-  ObstacleHits& obstacles = gsc.obstacles;
-  obstacles.CheckIces(tile);
-  obstacles.CheckCheeses(tile);
-  obstacles.CheckFireflies(tile);
-  obstacles.CheckBirdCages(tile, color);
-  obstacles.CheckSpreadingLeaves(tile);
-  obstacles.CheckCoconutTrees(tile);
-  obstacles.CheckMole(tile);
-
-  const auto isOnLastLayer = [](const auto* view) { return view && view->level == 1; };
-  if (isOnLastLayer(Board().createdOrangeBaskets.At(tile))) {
-    obstacles.CheckOrangeBaskets(tile, /*lockBasketTiles=*/true);
-  }
-  if (isOnLastLayer(Board().createdStones.At(tile))) obstacles.CheckStone(tile);
 }
 
 }  // namespace mv::BasicMatch3

@@ -25,7 +25,6 @@ class DiscoExplosion : public DiscoSteps {
   void LightUp(DropView& target, Vec2 from, float delay, Effects& effects);
   void Burst(const DropViews& targets, const Effects& effects, const TileViews& tileViews);
   void Destroy(DropView& target);
-  void HitNeighbour(int tile, DropType color);
 };
 
 }  // namespace mv::BasicMatch3

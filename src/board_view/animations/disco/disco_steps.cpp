@@ -1,6 +1,5 @@
 #include "board_view/animations/disco/disco_steps.h"
 
-#include "board/model/game_view_model.h"
 #include "board_view/animations/board_animation_controller.h"
 #include "board_view/drop_view.h"
 #include "obstacles/obstacle_hits.h"
@@ -36,10 +35,6 @@ void DiscoSteps::Retire(DropView& ball) {
   KillTweensOf(ball.GetNode());
   ball.ResetDiscoBall();
   gsc.blasts.SendToPool(&ball);
-}
-
-bool DiscoSteps::IsCovered(const DropView& drop) const {
-  return drop.hasResin || Model().HasIvy(drop.tileIndex);
 }
 
 void DiscoSteps::Calm(DropView& drop) {

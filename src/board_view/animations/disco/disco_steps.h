@@ -23,10 +23,9 @@ class DiscoSteps : public LevelPart {
   /// Sends it to the pool, with its resting look.
   void Retire(DropView& ball);
 
-  /// By resin or ivy.
-  bool IsCovered(const DropView& drop) const;
   /// Ends whatever the light made the drop do.
   static void Calm(DropView& drop);
+  /// Its resin, or else its ivy.
   void HitCover(DropView& drop);
 
   /// Centres a pooled glow on the drop, at its size.

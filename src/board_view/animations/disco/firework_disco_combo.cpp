@@ -250,7 +250,7 @@ void FireworkDiscoCombo::Fire(Target& target) {
       Calm(drop);
       Board().AlignDropViewInsideTileView(target.tile);
       drop.isMoving = false;
-      if (IsCovered(drop)) HitCover(drop);
+      if (gsc.blasts.IsCovered(target.tile)) HitCover(drop);
     } else {
       gsc.powerUps.OnPowerUpTriggered(drop, /*isDiscoFireworkCombo=*/true);
     }
