@@ -7,6 +7,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "play/level_scene.h"
 
 namespace mv {
 namespace {
@@ -38,6 +39,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   engine.Service<SaveWarning>();
   StartManagers();
   RegisterScenes(engine.world);
+  engine.world.LoadScene(BasicMatch3::kLevelScene);
 }
 
 }  // namespace mv
