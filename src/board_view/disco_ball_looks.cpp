@@ -19,10 +19,10 @@ struct Dye {
 
 /// In the order of `DiscoBallReferances`.
 constexpr Dye kDyes[] = {
-    {"red", Color::Hex(0xff3448)},       {"yellow", Color::Hex(0xffd21f)},
+    {"red", Color::Hex(0xff3448)},       {"yellow", Color::Hex(0xffe01f)},
     {"purple", Color::Hex(0xb84dff)},    {"blue", Color::Hex(0x2b92ff)},
     {"turquoise", Color::Hex(0x1fe6d6)}, {"green", Color::Hex(0x5edb26)},
-    {"power_up", Color::Hex(0xffa826)},
+    {"power_up", Color::Hex(0xffc814)},
 };
 constexpr float kDyeSeconds = 0.26f;
 constexpr float kDegreesPerSecond = 300;
