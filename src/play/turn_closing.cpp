@@ -134,8 +134,8 @@ void TurnEnd::OnPlayOn() {
   Hud().popupController->canShowOutOfMovesPopup = true;
 }
 
-void TurnEnd::UpdateHUD() {
-  Hud().SetMovesCount(Rules().hudData.movesCount, false);
+void TurnEnd::UpdateHUD(bool pulse) {
+  Hud().SetMovesCount(Rules().hudData.movesCount, pulse);
   const int limit =
       PlayerDataManager::Instance().extraMovesBuyCount != 0 ? kFewBoughtMoves : kFewMoves;
   fewMovesWarning_.Kill();

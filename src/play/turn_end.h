@@ -18,8 +18,8 @@ class TurnEnd : public LevelPart {
   bool CheckLevelSuccess();
   /// The player has bought more moves. Whoever counts them up releases the hold that this takes.
   void OnPlayOn();
-  /// After every change of the move count.
-  void UpdateHUD();
+  /// After every change of the move count. With `pulse` the number swells for a moment.
+  void UpdateHUD(bool pulse = false);
 
   /// The gauge is full and the hero has a target.
   bool IsHeroAboutToStrike() const;

@@ -80,7 +80,7 @@ void MoveHandling::OnPlayerMoved() {
   Rules().DecreaseMoveCount();
   DifficultyManager::Instance().CheckDifficulty();
   ++PlayerDataManager::Instance().moveCount;
-  gsc.turnEnd.UpdateHUD();
+  gsc.turnEnd.UpdateHUD(/*pulse=*/true);
   Hud().OnPlayerMoved();
   gsc.obstacles.leaves.OnPlayerMoved();
   gsc.obstacles.moles.OnPlayerMoved();
