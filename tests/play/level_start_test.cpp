@@ -6,6 +6,7 @@
 #include "play/board_input.h"
 #include "play/level_hand_over.h"
 #include "play/level_scene.h"
+#include "shell/loading/loading_artwork.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -74,6 +75,23 @@ TEST_F(LevelStartTest, TheEditorsLevelComesFirstAndIsPlayedOnACopy) {
   EXPECT_EQ(MovesLeft(), 32);
   EXPECT_EQ(Rules().currentLevel, 0);
   EXPECT_EQ(TheLevelHandOver().testLevelData, edited);
+}
+
+TEST_F(LevelStartTest, TheCurtainKeepsItsPictureFromSceneToScene) {
+  const auto picture = [] {
+    const Node& scene = *TheWorld().ActiveScene();
+    return scene.GetInChildren<LoadingScreenSelectRandomPanel>()->ShownIndex();
+  };
+  Play(BoardPicture::AllRandom());
+  for (int trip = 0; trip < 4; ++trip) {
+    const Ref<GameSceneController> old = CurrentLevel();
+    LeaveLevel(*old);
+    const int closing = picture();
+    WaitUntil([&] { return !old; });
+    EXPECT_EQ(picture(), closing);
+    AwaitFirstTurn();
+    EXPECT_EQ(picture(), closing);
+  }
 }
 
 TEST_F(LevelStartTest, TenRestartsLeaveTheSameNumberOfObjects) {

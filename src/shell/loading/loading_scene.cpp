@@ -90,7 +90,8 @@ void LoadingScene::Play(std::string_view state) {
   StopRoutines();
   GetNode().SetActive(true);
   animator_->Play(state);
-  TheEngine().Service<LastArtwork>().index = artwork_->ShownIndex();
+  // In a scene that is still being built, no picture has been chosen yet.
+  if (artwork_->IsRunning()) TheEngine().Service<LastArtwork>().index = artwork_->ShownIndex();
 }
 
 // Not a delayed call: killing all tweens would then leave a clear curtain that swallows every tap.
