@@ -37,16 +37,16 @@ constexpr ProjectileLook kMissile{.picture = "fireworks/missile",
                                   .wake = "fireworks/wake:missile",
                                   .trailOffset = {0, -0.1f},
                                   .trailSeconds = 0.44f,
-                                  .trailWidth = 0.5f,
-                                  .trailHead = Color::Hex(0xffd870),
+                                  .trailWidth = 0.9f,
+                                  .trailHead = Color::Hex(0xffb040),
                                   .trailTail = Color::Hex(0xff4020)};
 constexpr ProjectileLook kRocket{.picture = "fireworks/rocket",
                                  .flame = "fireworks/flame:rocket",
                                  .wake = "fireworks/wake:rocket",
                                  .trailOffset = {0, -0.2f},
                                  .trailSeconds = 0.3f,
-                                 .trailWidth = 1.3f,
-                                 .trailHead = Color::Hex(0xffe0a0),
+                                 .trailWidth = 1.6f,
+                                 .trailHead = Color::Hex(0xffb870),
                                  .trailTail = Color::Hex(0xff2890)};
 
 void AddHullAndTrail(Node& parent, const ProjectileLook& look) {
