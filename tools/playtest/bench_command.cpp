@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,7 +8,6 @@
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "playtest/commands.h"
-#include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
 
@@ -117,6 +114,8 @@ std::vector<double> MeasureCombos(Content& content, const std::function<void(Ses
   return samples;
 }
 
+}  // namespace
+
 void Bench() {
   Content content(Content::DefaultFolder());
   const double startMs = MeasureStart(content);
@@ -135,23 +134,15 @@ void Bench() {
     session.Draw();
   });
 
-  const auto rounded = [](double value) { return std::round(value * 100) / 100; };
-  Json figures{{"realtime_factor", std::lround(MeasureRealtimeFactor(content))},
-               {"tick_p99_ms", rounded(Percentile99(ticks))},
-               {"draw_calls_max", mostDrawCalls},
-               {"frame_p99_ms", rounded(Percentile99(frames))},
-               {"level_load_ms", rounded(MeasureLevelLoad(content))},
-               {"start_ms", std::lround(startMs)}};
+  const double realtimeFactor = MeasureRealtimeFactor(content);
+  const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  figures["peak_rss_mb"] = usage.ru_maxrss / 1024;
-  fmt::print("{}\n", figures.dump());
-}
-
-}  // namespace
-
-void AddBenchCommand(CLI::App& app) {
-  app.add_subcommand("bench", "Measures the game's speed and memory")->callback(Bench);
+  fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
+             R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},"peak_rss_mb":{}}})"
+             "\n",
+             realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
+             startMs, usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

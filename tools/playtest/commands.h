@@ -1,6 +1,10 @@
-// The tool's subcommands. Each adds itself to the command line, and reports failure by throwing or
-// by logging an error.
+// The tool's subcommands. Each reports failure by throwing or by logging an error. The command-line
+// parser is slow to compile, so it is kept apart from whatever includes the game's headers.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -8,9 +12,26 @@ class App;
 
 namespace mv::playtest {
 
+/// "-" is the standard input.
+void RunScriptFile(const std::string& path);
+/// One line for each command of a script.
+std::string ScriptHelp();
+
+struct LevelsOptions {
+  int from = 1;
+  int to = 0;
+  std::vector<std::string> files;
+  int runs = 1;
+  std::uint64_t seed = 1;
+  int hero = 0;
+  std::string player = "greedy";
+  int jobs = 1;
+  bool draws = false;
+};
+void PlayLevels(const LevelsOptions& options);
+
+void Bench();
+
 void AddSheetCommand(CLI::App& app);
-void AddScriptCommand(CLI::App& app);
-void AddLevelsCommand(CLI::App& app);
-void AddBenchCommand(CLI::App& app);
 
 }  // namespace mv::playtest

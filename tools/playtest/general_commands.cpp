@@ -52,7 +52,7 @@ void SetPreference(Session& session, Arguments& arguments) {
 
 void SetPlayerField(Session& session, Arguments& arguments) {
   const std::string field = arguments.Next();
-  EditPlayerRecord(session, field, ValueFrom(arguments.Rest()));
+  EditPlayerRecord(session, field, arguments.Rest());
 }
 
 void TapNode(Session& session, Arguments& arguments) {
@@ -87,7 +87,7 @@ void Expect(Session& session, Arguments& arguments) {
 
 }  // namespace
 
-void EditPlayerRecord(Session& session, const std::string& field, const Json& value) {
+void EditPlayerRecord(Session& session, const std::string& field, const std::string& value) {
   session.Running();
   PlayerDataManager::Instance().Save();
   session.Quit();
@@ -96,7 +96,7 @@ void EditPlayerRecord(Session& session, const std::string& field, const Json& va
   Json record = Json::parse(preferences.GetString(PlayerDataManager::kPreferenceKey));
   const Json::json_pointer where("/" + field);
   if (!record.contains(where)) throw std::runtime_error("the player has no field " + field);
-  record[where] = value;
+  record[where] = ValueFrom(value);
   preferences.SetString(PlayerDataManager::kPreferenceKey, record.dump());
 }
 

@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,18 +9,6 @@
 
 namespace mv::playtest {
 namespace {
-
-struct Options {
-  int from = 1;
-  int to = 0;
-  std::vector<std::string> files;
-  int runs = 1;
-  std::uint64_t seed = 1;
-  int hero = 0;
-  std::string player = "greedy";
-  int jobs = 1;
-  bool draws = false;
-};
 
 void PrintLine(const RunReport& report) {
   fmt::print("{}\n", report.ToLine());
@@ -70,7 +57,9 @@ class RunPool {
   int failures_ = 0;
 };
 
-void PlayLevels(const Options& options) {
+}  // namespace
+
+void PlayLevels(const LevelsOptions& options) {
   SetConsoleLogLevel(LogLevel::Error);
   Content content(Content::DefaultFolder());
   RunPool pool(content, options.jobs);
@@ -95,25 +84,6 @@ void PlayLevels(const Options& options) {
   if (const int failures = pool.Finish()) {
     throw std::runtime_error(fmt::format("{} of the runs were stuck or went wrong", failures));
   }
-}
-
-}  // namespace
-
-void AddLevelsCommand(CLI::App& app) {
-  auto options = std::make_shared<Options>();
-  CLI::App& command = *app.add_subcommand("levels", "Plays whole levels, and prints a line a run");
-  command.add_option("--from", options->from, "The first level")->check(CLI::PositiveNumber);
-  CLI::Option* to = command.add_option("--to", options->to, "The last level");
-  command.add_option("--file", options->files, "Level files, played as levels --from and up")
-      ->excludes(to);
-  command.add_option("--runs", options->runs, "Runs of each level")->check(CLI::PositiveNumber);
-  command.add_option("--seed", options->seed, "Of each level's first run; the others count up");
-  command.add_option("--hero", options->hero, "A cat type (default: the level's recommendation)")
-      ->check(CLI::Range(1, static_cast<int>(CatType::VanCat)));
-  command.add_option("--player", options->player)->check(CLI::IsMember({"greedy", "monkey"}));
-  command.add_option("--jobs", options->jobs, "Runs at a time")->check(CLI::PositiveNumber);
-  command.add_flag("--draw", options->draws, "Draw every tick");
-  command.callback([options] { PlayLevels(*options); });
 }
 
 }  // namespace mv::playtest

@@ -1,5 +1,7 @@
 #include "playtest/script.h"
 
+#include "playtest/commands.h"
+
 namespace mv::playtest {
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "playtest/inspect.h"
 #include "playtest/session.h"
 
 namespace mv::playtest {
@@ -43,10 +42,7 @@ std::vector<Command> GeneralCommands();
 std::vector<Command> LevelCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
-void EditPlayerRecord(Session& session, const std::string& field, const Json& value);
-
-/// One line for each command.
-std::string ScriptHelp();
+void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);
 
 /// Stops at the first command that fails or logs an error, and throws, naming its line.
 void RunScript(Session& session, std::istream& script, const std::string& scriptName);

@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <fstream>
 #include <iostream>
 
@@ -9,18 +7,12 @@
 
 namespace mv::playtest {
 
-void AddScriptCommand(CLI::App& app) {
-  CLI::App* command = app.add_subcommand("script", "Runs a script on a throw-away save");
-  const CLI::Option* path = command->add_option("FILE", "The script, or - for stdin")->required();
-  command->footer(ScriptHelp());
-  command->callback([path] {
-    const auto name = path->as<std::string>();
-    std::ifstream file(name);
-    if (name != "-" && !file) throw std::runtime_error("cannot read " + name);
-    Content content(Content::DefaultFolder());
-    Session session(content);
-    RunScript(session, name == "-" ? std::cin : file, name);
-  });
+void RunScriptFile(const std::string& path) {
+  std::ifstream file(path);
+  if (path != "-" && !file) throw std::runtime_error("cannot read " + path);
+  Content content(Content::DefaultFolder());
+  Session session(content);
+  RunScript(session, path == "-" ? std::cin : file, path);
 }
 
 }  // namespace mv::playtest

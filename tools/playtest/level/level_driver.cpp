@@ -1,7 +1,5 @@
 #include "playtest/level/level_driver.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/detection/pattern_finder.h"
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
@@ -52,7 +50,7 @@ std::string Disagreement(const GameSceneController& gsc, int tile) {
 }  // namespace
 
 void LevelDriver::Load(int level) {
-  EditPlayerRecord(session_, "playerLevel", level);
+  EditPlayerRecord(session_, "playerLevel", std::to_string(level));
   AwaitBoard();
 }
 

@@ -1,7 +1,5 @@
 #include "playtest/level/level_run.h"
 
-#include <nlohmann/json.hpp>
-
 #include <ctime>
 #include <fstream>
 
@@ -36,7 +34,7 @@ std::string RulesState(const GameSceneController& gsc) {
 
 void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   const std::string key = fmt::format("levels/level{}.json", plan.level);
-  EditPlayerRecord(session, "playerLevel", plan.level);
+  EditPlayerRecord(session, "playerLevel", std::to_string(plan.level));
   const LevelData level =
       plan.levelData ? *plan.levelData : ParseLevel(session.Running().content.Read(key));
   session.Running();
@@ -72,15 +70,11 @@ std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
 }  // namespace
 
 std::string RunReport::ToLine() const {
-  Json line{{"level", level},
-            {"seed", seed},
-            {"result", result},
-            {"moves", moves},
-            {"ticks", ticks},
-            {"cpu_ms", std::lround(cpuMs)},
-            {"hash", fmt::format("{:016x}", hash)}};
-  if (!problem.empty()) line["problem"] = problem;
-  return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return fmt::format(
+      R"({{"level":{},"seed":{},"result":"{}","moves":{},"ticks":{},"cpu_ms":{:.0f},)"
+      R"("hash":"{:016x}"{}}})",
+      level, seed, result, moves, ticks, cpuMs, hash,
+      problem.empty() ? "" : R"(,"problem":)" + ToJson(problem));
 }
 
 RunReport PlayLevel(Content& content, const RunPlan& plan) {
