@@ -8,8 +8,8 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-constexpr Vec2 kFeet{0, -196};
-constexpr float kHeroScale = 0.68f;
+constexpr Vec2 kFeet{0, -166};
+constexpr float kHeroScale = 0.55f;
 
 }  // namespace
 

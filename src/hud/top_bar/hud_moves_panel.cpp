@@ -21,8 +21,8 @@ constexpr float kThrobSeconds = 1;
 constexpr float kThrobScale = 1.16f;
 constexpr int kThrobPasses = 6;
 
-constexpr float kNumberSize = 124;
-constexpr Vec2 kNumberBox{196, 150};
+constexpr float kNumberSize = 104;
+constexpr Vec2 kNumberBox{172, 140};
 constexpr TextStyle kAlarmed{.faceColor = Color::Hex(0xff8a70),
                              .faceBottomColor = Color::Hex(0xf0202e),
                              .outlineWidth = 0.14f,

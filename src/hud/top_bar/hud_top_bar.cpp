@@ -48,7 +48,7 @@ HudTopBar& HudTopBar::Build(Node& hud, GameSceneController& gsc) {
 
 void HudTopBar::OnCreate() {
   Pool().UseTemplates(kTemplates);
-  movesPanel = AddRect(*this, "Moves", {.position = {-376, 34}}).GetNode().Add<HudMovesPanel>();
+  movesPanel = AddRect(*this, "Moves", {.position = {-364, 26}}).GetNode().Add<HudMovesPanel>();
   gaugePanel = AddRect(*this, "Gauge").GetNode().Add<HudGaugePanel>(gsc);
   heroPanel = gaugePanel->heroPanel;
   heroPanel->AfterDiscoDiscoHandler = [this] { HandleAfterDiscoDisco(); };
