@@ -1,6 +1,7 @@
 // The game's entry point, and the only place that picks real devices.
 
 #include <CLI/CLI.hpp>
+
 #include <random>
 
 #include "app/frame_loop.h"

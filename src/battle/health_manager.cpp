@@ -56,8 +56,10 @@ void HealthManager::DamageZone(int damage, int zone, RatDamageType type) {
 }
 
 void HealthManager::ResetArmor(int zone) {
+  const auto& rats = Rules().hudData.rats;
+  const auto shown = std::ranges::find(rats, zone, &RatData::zone);
   for (ZoneHealthData& rat : tempHealths_) {
-    if (rat.zone == zone) rat.armor = Rules().hudData.rats.at(zone - 1).armor;
+    if (rat.zone == zone) rat.armor = shown->armor;
   }
 }
 

@@ -67,7 +67,7 @@ Node* HudPlatformBar::GetRatObjectByZone(int zone) const {
 }
 
 Vec2 HudPlatformBar::GetPositionByZone(int zone) const {
-  return zones.at(zone - 1)->LocalToWorld({0, createdRats_.at(zone - 1)->GetYSize()});
+  return zones.at(zone - 1)->LocalToWorld({0, Ref(GetRatViewByZone(zone))->GetYSize()});
 }
 
 Vec2 HudPlatformBar::GetBottomPositionByZone(int zone) const {

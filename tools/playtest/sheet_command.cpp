@@ -50,7 +50,7 @@ void ShootFonts(Studio& studio) {
   for (const std::string& name : studio.Chosen(names)) {
     Text& text = studio.NewSubject().Add<Text>(
         fmt::format("<size=200>23 <#ffd84a>{0}</color></size><br>{1}<br><size=24>{1}<br>"
-"<size=48><mspace=.5em>09<mspace=.2em>:<mspace=.5em>41",
+                    "<size=48><mspace=.5em>09<mspace=.2em>:<mspace=.5em>41",
                     EncodeUtf8(DecodeUtf8(samples[name]).substr(0, 3)), samples[name]),
         64, TextStyle::Outlined(Color::Hex(0xb4500f)));
     text.format.font = name;

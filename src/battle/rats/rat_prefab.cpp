@@ -6,7 +6,6 @@
 #include "battle/rats/rat_kinds.h"
 #include "engine/anim/skeleton.h"
 #include "engine/audio/sound_manager.h"
-#include "engine/content/content.h"
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/ui/builders.h"
@@ -85,8 +84,6 @@ void RatPrefab::BuildGrave() {
 }
 
 void RatPrefab::LoadFigure() {
-  // TODO(battle): drop this test once every type of rat has been drawn.
-  if (!TheContent().TryRead("characters/" + std::string(kind_.character) + ".json")) return;
   rat_->SetCharacter(kind_.character);
   hasFigure_ = true;
   PlayIdleAnimation(true);

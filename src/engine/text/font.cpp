@@ -41,7 +41,8 @@ Font Font::Load(Content& content, std::string_view name) {
       font.texelsPerEm_ = Read<float>(in);
       if (Read<float>(in) != kFieldReach) throw std::runtime_error("baked with another reach");
     } else if (record == "page") {
-      font.pages_.push_back({fmt::format("fonts/{}/{}.pgm", name, font.pages_.size()), ReadPair(in)});
+      font.pages_.push_back(
+          {fmt::format("fonts/{}/{}.pgm", name, font.pages_.size()), ReadPair(in)});
     } else if (record == "glyph") {
       const char32_t character = Read<unsigned>(in);
       font.glyphs_[character] = ReadGlyph(in, font.texelsPerEm_, font.pages_);

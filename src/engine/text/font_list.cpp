@@ -29,17 +29,20 @@ std::string FontList::MissingCharacters(std::string_view text) const {
   std::u32string missing;
   for (const char32_t c : DecodeUtf8(text)) {
     if (c < ' ' || c == kZeroWidthSpace || missing.find(c) != std::u32string::npos) continue;
-    if (std::ranges::none_of(fonts, [&](const FontEntry& font) { return font.Has(c); })) missing += c;
+    if (std::ranges::none_of(fonts, [&](const FontEntry& font) { return font.Has(c); }))
+      missing += c;
   }
   return EncodeUtf8(missing);
 }
 
-std::vector<const FontEntry*> FontList::ChainFor(std::u32string_view text, std::string_view fontName,
+std::vector<const FontEntry*> FontList::ChainFor(std::u32string_view text,
+                                                 std::string_view fontName,
                                                  std::string_view preferredFallback) const {
   std::vector<const FontEntry*> chain;
   for (const FontEntry& font : fonts) chain.push_back(&font);
 
-  if (const auto named = std::ranges::find(chain, fontName, &FontEntry::name); named != chain.end()) {
+  if (const auto named = std::ranges::find(chain, fontName, &FontEntry::name);
+      named != chain.end()) {
     std::rotate(chain.begin(), named, named + 1);
   } else if (!fontName.empty()) {
     LogError("There is no font \"{}\"", fontName);
@@ -49,7 +52,8 @@ std::vector<const FontEntry*> FontList::ChainFor(std::u32string_view text, std::
     const auto supplies = [&](char32_t c) { return !chain.front()->Has(c) && font->Has(c); };
     return std::pair(std::ranges::count_if(text, supplies), font->name == preferredFallback);
   };
-  if (chain.size() > 1) std::ranges::stable_sort(chain.begin() + 1, chain.end(), std::greater{}, merit);
+  if (chain.size() > 1)
+    std::ranges::stable_sort(chain.begin() + 1, chain.end(), std::greater{}, merit);
   return chain;
 }
 

@@ -50,7 +50,8 @@ void Text::Draw(Painter& painter) const {
             {.style = style,
              .tint = color,
              .effect = effect && effect->IsEnabled() ? effect : nullptr,
-             .unitsPerPixel = UnitsPerPixel(GetNode().Get<RectTransform>() ? Units::Pixels : Units::World)});
+             .unitsPerPixel =
+                 UnitsPerPixel(GetNode().Get<RectTransform>() ? Units::Pixels : Units::World)});
 }
 
 Vec2 Text::SizeInWidth(float width) const {
@@ -60,11 +61,13 @@ Vec2 Text::SizeInWidth(float width) const {
   return Refresh(measured_, atFullSize, {{0, 0}, {width, 0}}).bounds.Size();
 }
 
-const TextLayout& Text::Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted, Rect box) const {
+const TextLayout& Text::Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted,
+                                Rect box) const {
   const std::string& fallback = fontPreference_->fallback;
   if (!cache || cache->text != text_ || cache->format != wanted || cache->box != box ||
       cache->fallback != fallback) {
-    cache = std::make_unique<Cache>(text_, wanted, box, fallback, LayOutText(text_, wanted, box, fallback));
+    cache = std::make_unique<Cache>(text_, wanted, box, fallback,
+                                    LayOutText(text_, wanted, box, fallback));
   }
   return cache->layout;
 }

@@ -50,7 +50,8 @@ class Text : public Renderer {
   struct Cache;
 
   Vec2 SizeInWidth(float width) const;
-  const TextLayout& Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted, Rect box) const;
+  const TextLayout& Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted,
+                            Rect box) const;
 
   std::string text_;
   Ref<FontPreference> fontPreference_;

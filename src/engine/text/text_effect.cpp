@@ -24,7 +24,8 @@ LetterPose PoseAt(LetterMotion motion, float t) {
     case LetterMotion::PopOut:
       return Popping(1 - t);
     case LetterMotion::DropIn:
-      return {.offset = {0, kDropHeight * (1 - Evaluate(Ease::OutBounce, t))}, .alpha = Clamp01(t * 6)};
+      return {.offset = {0, kDropHeight * (1 - Evaluate(Ease::OutBounce, t))},
+              .alpha = Clamp01(t * 6)};
     case LetterMotion::DropOut:
       return {.offset = {0, -kDropHeight * Evaluate(Ease::InBack, t)},
               .degrees = -kTiltDegrees * t * t,
@@ -43,7 +44,9 @@ void TextEffect::Play(float delay) {
   playing_ = true;
 }
 
-bool TextEffect::IsPlaying() const { return playing_ && Time().game - start_ < ToMoments(Length()); }
+bool TextEffect::IsPlaying() const {
+  return playing_ && Time().game - start_ < ToMoments(Length());
+}
 
 LetterPose TextEffect::PoseOf(int letter, int letterCount) const {
   if (!playing_) return {};
@@ -51,7 +54,8 @@ LetterPose TextEffect::PoseOf(int letter, int letterCount) const {
   const float seconds = ToSeconds(Time().game - start_) - lag;
   const bool staysInView = motion != LetterMotion::PopOut && motion != LetterMotion::DropOut;
   if (staysInView && waveEverySeconds > 0 && seconds > std::max(waveEverySeconds, letterSeconds)) {
-    return PoseAt(LetterMotion::Wave, Clamp01(std::fmod(seconds, waveEverySeconds) / letterSeconds));
+    return PoseAt(LetterMotion::Wave,
+                  Clamp01(std::fmod(seconds, waveEverySeconds) / letterSeconds));
   }
   return PoseAt(motion, seconds >= letterSeconds ? 1 : Clamp01(seconds / letterSeconds));
 }

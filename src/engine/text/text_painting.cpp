@@ -28,8 +28,8 @@ struct PosedLetter {
 PosedLetter Pose(const PlacedLetter& letter, const LetterPose& pose, float unitsPerPixel) {
   const Vec2 middle{letter.glyph->advance / 2, kCapHeight / 2};
   const Vec2 position = letter.position + (middle + pose.offset) * letter.size;
-  const Affine placement =
-      Affine::From(position * unitsPerPixel, pose.degrees, pose.scale * letter.size * unitsPerPixel);
+  const Affine placement = Affine::From(position * unitsPerPixel, pose.degrees,
+                                        pose.scale * letter.size * unitsPerPixel);
   return {letter, placement * Affine::From(-middle), pose.alpha * letter.color.value_or(kWhite).a};
 }
 
@@ -42,14 +42,16 @@ void PaintCoat(Painter& painter, const PosedLetter& posed, const Coat& coat) {
   const auto corner = [&](Vec2 point) {
     const Vec2 share = (point - glyph.bounds.min) / glyph.bounds.Size();
     const Color color = Lerp(coat.bottom, coat.top, Clamp01(point.y / kCapHeight));
-    return Vertex{posed.placement.Point(point + coat.offset), glyph.uv.min + glyph.uv.Size() * share,
-                  color.WithAlpha(color.a * posed.alpha)};
+    return Vertex{posed.placement.Point(point + coat.offset),
+                  glyph.uv.min + glyph.uv.Size() * share, color.WithAlpha(color.a * posed.alpha)};
   };
   const std::array corners{corner(area.min), corner({area.max.x, area.min.y}), corner(area.max),
                            corner({area.min.x, area.max.y})};
   const Font& font = *posed.letter.font;
   painter.Quad(font.Page(glyph), corners,
-               {.kind = Material::Kind::Glyph, .amount = growth * kFieldPerEm, .fieldPerTexel = kFieldPerEm / font.TexelsPerEm()});
+               {.kind = Material::Kind::Glyph,
+                .amount = growth * kFieldPerEm,
+                .fieldPerTexel = kFieldPerEm / font.TexelsPerEm()});
 }
 
 std::vector<PosedLetter> VisibleLetters(const TextLayout& layout, const TextPaint& paint) {

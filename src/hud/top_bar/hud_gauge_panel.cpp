@@ -31,8 +31,9 @@ constexpr float kFullGlow = 0.1f;
 constexpr float kGlowSeconds = 0.4f;
 constexpr float kGlowFadeDelay = 0.8f;
 constexpr float kGlowFadeSeconds = 0.7f;
-/// How far towards white the brightest glow takes the ring.
-constexpr float kFullGlowWhiteness = 0.5f;
+constexpr Color kGlowColor = Color::Hex(0xfff040);
+/// How far towards that colour the brightest glow takes the ring.
+constexpr float kFullGlowAmount = 0.5f;
 
 constexpr float kFirstOrderCheck = 5.2f;
 constexpr float kOrderCheckSeconds = 0.2f;
@@ -55,7 +56,7 @@ void HudGaugePanel::OnCreate() {
   // Upside down, so that it fills from the foot.
   gaugeFill->GetNode().SetLocalRotation(180);
   gaugeFill->SetFill(FillMethod::Clockwise, 0);
-  gaugeFill->material.kind = Material::Kind::Glow;
+  gaugeFill->material = {.kind = Material::Kind::Glow, .color = kGlowColor};
   SetGlow(0);
   gaugeParticles_ = AddHiddenEffect(node, "Spark", "hud/gauge_spark");
   heroPanel = node.AddChild("Hero").Add<HudHeroPanel>(gsc);
@@ -84,7 +85,6 @@ void HudGaugePanel::FillGauge(int gaugeFactor) {
   FlashGlow();
 
   fill_.Kill();
-  if (gaugeFill->fillAmount >= 1) return;
   fill_ = TweenValue(gaugeFill->fillAmount, GetGaugeValue(), kFillSeconds, [this](float share) {
             ShowFill(share);
           }).OnComplete([this] { FinishFill(); });
@@ -123,7 +123,7 @@ void HudGaugePanel::ResetGauge() {
   Sounds().Stop(kFullSound);
   for (const TweenHandle& tween : {glow_, glowFade_, fill_}) tween.Kill();
   gaugeValue_ = 0;
-  Tween(*gaugeFill, &Image::fillAmount, 0, kEmptySeconds);
+  fill_ = Tween(*gaugeFill, &Image::fillAmount, 0, kEmptySeconds);
   Tween(*energyIcon_).Scale(1, kEmptySeconds);
   HideEnergyParticles();
   SetGlow(0);
@@ -173,7 +173,7 @@ TweenHandle HudGaugePanel::TweenGlow(float from, float to, float seconds) {
 
 void HudGaugePanel::SetGlow(float highlight) {
   highlight_ = highlight;
-  gaugeFill->material.amount = highlight / kFullGlow * kFullGlowWhiteness;
+  gaugeFill->material.amount = highlight / kFullGlow * kFullGlowAmount;
   halo_->color.a = highlight / kFullGlow;
 }
 

@@ -19,9 +19,9 @@ TEST(RichText, KnownTagsVanish) {
 }
 
 TEST(RichText, UnknownAndMalformedTagsShowAsWritten) {
-  for (const char* text : {"<wave>", "<>", "a < b > c", "<color=#12345>", "<#gggggg>", "<color=>",
-                           "<size=>", "<size=-4>", "<size=nan>", "<size=1e30>", "<size=4pt>",
-                           "<size=70%", "<"}) {
+  for (const char* text :
+       {"<wave>", "<>", "a < b > c", "<color=#12345>", "<#gggggg>", "<color=>", "<size=>",
+        "<size=-4>", "<size=nan>", "<size=1e30>", "<size=4pt>", "<size=70%", "<"}) {
     EXPECT_EQ(Shown(text), text);
   }
 }

@@ -25,8 +25,8 @@ TEST_F(Images, AFillCoversItsShareFromItsSide) {
     float amount;
     Vec2 middle;
   } cases[] = {
-      {FillMethod::LeftToRight, 0.25f, {-45, 0}},  {FillMethod::TopToBottom, 0.5f, {0, 30}},
-      {FillMethod::Clockwise, 0.125f, {20, 40}},   {FillMethod::Clockwise, 1, {0, 0}},
+      {FillMethod::LeftToRight, 0.25f, {-45, 0}},        {FillMethod::TopToBottom, 0.5f, {0, 30}},
+      {FillMethod::Clockwise, 0.125f, {20, 40}},         {FillMethod::Clockwise, 1, {0, 0}},
       {FillMethod::CounterClockwise, 0.75f, {-10, -10}},
   };
   Image& image = AddImage(canvas, "Bar", {}, {.size = {120, 120}});

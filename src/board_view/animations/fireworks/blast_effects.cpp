@@ -27,10 +27,13 @@ void SweepArea(const Object& owner, Node& effect, AreaSweep sweep) {
   const Ref<AreaCollisionObject> area = effect.Require<AreaCollisionObject>();
   area->ResetTrigger();
   area->trigger->SetActive(true);
-  owner.Tween(*area->trigger).Scale(sweep.scale, sweep.seconds).Delay(sweep.delay).OnComplete([area] {
-    area->trigger->SetActive(false);
-    area->ResetTrigger();
-  });
+  owner.Tween(*area->trigger)
+      .Scale(sweep.scale, sweep.seconds)
+      .Delay(sweep.delay)
+      .OnComplete([area] {
+        area->trigger->SetActive(false);
+        area->ResetTrigger();
+      });
 }
 
 void ReturnEffectAfter(const Object& owner, Node& effect, float seconds) {

@@ -237,7 +237,8 @@ void FireworkCombos::EndAt(float moment, const FireworkCombo& combo, const char*
 }
 
 void FireworkCombos::ShowEffect(EffectGetter get, Meeting meeting, float from, float until) {
-  After(from, [=, this] { ReturnEffectAfter(*this, (Pool().*get)(meeting.position), until - from); });
+  After(from,
+        [=, this] { ReturnEffectAfter(*this, (Pool().*get)(meeting.position), until - from); });
 }
 
 void FireworkCombos::ShowAreaBlast(EffectGetter get, Meeting meeting, AreaSweep sweep,
@@ -248,7 +249,8 @@ void FireworkCombos::ShowAreaBlast(EffectGetter get, Meeting meeting, AreaSweep 
   ReturnEffectAfter(*this, explosion, seconds);
 }
 
-void FireworkCombos::PullIn(Meeting meeting, ExplosionForces forces, const DropViews& blastedDrops) {
+void FireworkCombos::PullIn(Meeting meeting, ExplosionForces forces,
+                            const DropViews& blastedDrops) {
   Animations().push.MakeExplosion(meeting.secondTile, forces, blastedDrops, /*reversed=*/true);
 }
 

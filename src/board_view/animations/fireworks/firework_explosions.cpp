@@ -88,7 +88,8 @@ float FireworkExplosions::PlayDoubleFireworkVerticalExplosion(DropView& firework
   PlayDoubleFirework(
       config, &EffectPool::GetDoubleFireworkVerticalLaunchFor, site, [this, site, hit, &config] {
         Animations().flights.VerticalFireWork(site.position, config.forwardFireworkPosOffset,
-                                              config.backwardFireworkPosOffset, hit, site.tileIndex);
+                                              config.backwardFireworkPosOffset, hit,
+                                              site.tileIndex);
       });
   return 0;
 }

@@ -1,0 +1,153 @@
+#include "battle/battle_fixture.h"
+#include "engine/ui/builders.h"
+#include "foundation/records/booster.h"
+#include "hud/boosters/hud_bottom_bar.h"
+#include "hud/top_bar/hud_gauge_panel.h"
+#include "hud/top_bar/hud_moves_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
+#include "pool/pool_manager.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HudTest : public BattleTest {
+ protected:
+  HudTest() {
+    Fight();
+    Hud().SetGaugeCapacity(100);
+    RunFor(0.5f);
+  }
+
+  HudGaugePanel& Gauge() const { return *Hud().topBar->gaugePanel; }
+  HudMovesPanel& Moves() const { return *Hud().topBar->movesPanel; }
+};
+
+TEST_F(HudTest, EnergyCountsWhenItsFlameLandsAndTheFlameGoesBackToThePool) {
+  Hud().FillGauge(20, {0, 0}, 0);
+  Hud().FillGauge(30, {0, 0}, 5);
+  RunFor(0.55f);
+  EXPECT_EQ(Hud().GetGaugeValue(), 0);
+  RunFor(0.1f);
+  EXPECT_FLOAT_EQ(Hud().GetGaugeValue(), 0.2f);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(Gauge().gaugeFill->fillAmount, 0.5f);
+  EXPECT_THAT(Pool().EffectsInUse(), IsEmpty());
+}
+
+TEST_F(HudTest, AGaugeThatIsNearlyOrOverFullBecomesExactlyFullOnce) {
+  for (auto [energy, share] : {std::pair{98, 0.98f}, {99, 1.f}, {105, 1.f}}) {
+    SCOPED_TRACE(energy);
+    sounds.clear();
+    Hud().FillGaugeForPregame(energy - 10);
+    Hud().FillGaugeForPregame(10);
+    RunFor(1);
+    const bool isFull = share == 1;
+    EXPECT_FLOAT_EQ(Hud().GetGaugeValue(), share);
+    EXPECT_EQ(Hud().CanHeroAttack(), isFull);
+    EXPECT_EQ(Gauge().gaugeFullParticles->IsActiveSelf(), isFull);
+    EXPECT_EQ(std::ranges::count(sounds, "hero_gauge"), isFull);
+
+    Hud().ResetGauge(false);
+    RunFor(1);
+    EXPECT_EQ(Gauge().gaugeFill->fillAmount, 0);
+    EXPECT_EQ(Gauge().gaugeFill->material.amount, 0);
+    EXPECT_FALSE(Gauge().gaugeFullParticles->IsActiveSelf());
+  }
+  EXPECT_EQ(Gauge().gaugeFullCount, 2);
+}
+
+TEST_F(HudTest, EnergyThatLandsRightAfterAResetDoesNotRefillTheGauge) {
+  Hud().FillGaugeForPregame(100);
+  RunFor(1);
+  Hud().ResetGauge(false);
+  Hud().FillGaugeForPregame(5);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(Hud().GetGaugeValue(), 0.05f);
+  EXPECT_FLOAT_EQ(Gauge().gaugeFill->fillAmount, 0.05f);
+}
+
+TEST_F(HudTest, TheHeroNeedsABreatherBetweenAttacks) {
+  Hud().Attack();
+  Hud().Attack();
+  EXPECT_EQ(Locks("cat attack"), 1);
+  RunFor(1.5f);
+  EXPECT_EQ(Locks("cat attack"), 0);
+  Hud().FillGaugeForPregame(100);
+  EXPECT_FALSE(Hud().CanHeroAttack());
+  RunFor(0.5f);
+  EXPECT_TRUE(Hud().CanHeroAttack());
+}
+
+TEST_F(HudTest, TheCounterWarnsFromFiveMovesOn) {
+  const auto peakScaleAt = [&](int moves) {
+    Hud().SetMovesCount(moves, true);
+    RunFor(0.21f);
+    return Moves().Counter().LocalScale().x;
+  };
+  EXPECT_NEAR(peakScaleAt(6), 1.2f, 0.02f);
+  EXPECT_NEAR(peakScaleAt(5), 2.2f, 0.02f);
+  RunFor(0.3f);
+  EXPECT_TRUE(Moves().moves2Text->GetNode().IsActiveSelf());
+  EXPECT_NEAR(peakScaleAt(0), 2.2f, 0.02f);
+  peakScaleAt(5);
+  RunFor(1.3f);
+  EXPECT_FALSE(Moves().moves2Text->GetNode().IsActiveSelf());
+  EXPECT_EQ(Moves().Counter().LocalScale(), Vec2(1));
+  EXPECT_THAT(sounds, ElementsAre("5moves_left", "Level Start"));
+}
+
+TEST_F(HudTest, LeftoverMovesAreCountedDownAPulseEach) {
+  Hud().SetMovesCount(5, false);
+  Hud().StartRemainingMovesCountAnimation(4, 5);
+  RunFor(0.5f);
+  EXPECT_EQ(Moves().movesText->GetText(), "3");
+  RunFor(1);
+  EXPECT_EQ(Moves().movesText->GetText(), "1");
+}
+
+TEST_F(HudTest, TheBarsComeBackToWhereTheyFirstStood) {
+  const auto places = [&] {
+    return std::pair(Hud().topBar->GetNode().Position(), Hud().bottomBar->GetNode().Position());
+  };
+  const auto rest = places();
+  Hud().HideHud();
+  RunFor(0.2f);
+  Hud().HideHud();
+  RunFor(0.4f);
+  EXPECT_FALSE(MainCamera().View().Contains(places().first));
+  Hud().ShowHud();
+  RunFor(0.6f);
+  EXPECT_EQ(places(), rest);
+}
+
+TEST_F(HudTest, AimingThatIsCalledOffAtOnceLeavesNoShade) {
+  auto& button = Hud().bottomBar->GetNode().AddChild("Paw").Add<HudBoosterButton>();
+  const Canvas& canvas = Hud().GetNode().Require<Canvas>();
+  const Sorting usual = canvas.sorting;
+  Hud().ActivateBoosterView(button, BoosterType::Paw);
+  RunFor(0.1f);
+  EXPECT_LT(canvas.sorting, usual);
+  Hud().DeactivateBoosterView();
+  RunFor(0.5f);
+  EXPECT_EQ(canvas.sorting, usual);
+  EXPECT_EQ(Hud().maskBorder->color, kWhite);
+  EXPECT_EQ(Hud().activeBoosterType, BoosterType::None);
+}
+
+TEST_F(HudTest, TheGearOpensAPopupThatHoldsTheBoardUntilItIsClosed) {
+  Tap("Settings");
+  RunFor(1);
+  EXPECT_TRUE(Hud().IsAnyPopupActive());
+  Tap("CloseButton");
+  WaitUntil([&] { return !Hud().IsAnyPopupActive(); });
+  Settle();
+  Swap(26, 27);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
