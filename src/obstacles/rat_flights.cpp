@@ -7,7 +7,7 @@
 #include "play/animation_locks.h"
 #include "play/board_camera.h"
 #include "play/game_scene_controller.h"
-#include "play/success_sequence.h"
+#include "play/turn_end.h"
 #include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
@@ -26,7 +26,7 @@ RatHit RatFlights::Aim(int damage, RatDamageType type) const {
 
 RatHit RatFlights::AimCaptive(int damage, RatDamageType type) const {
   RatHit hit = Aim(damage, type);
-  if (gsc.success.successScreenFirstTime) {
+  if (gsc.turnEnd.successScreenFirstTime) {
     const float side = RulesRandom().Range(0, 2) == 1 ? -1 : 1;
     hit.to = gsc.camera.GetCameraPosition() + kOffScreen * Vec2{side, 1};
   }
