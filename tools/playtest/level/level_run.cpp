@@ -7,6 +7,7 @@
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
 #include "foundation/player/player_data_manager.h"
+#include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
 #include "play/level_hand_over.h"
 #include "playtest/level/level_state.h"
@@ -44,6 +45,18 @@ void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   driver.AwaitBoard();
 }
 
+void NoteProgress(const GameSceneController& gsc, int fullHealth, RunReport& report) {
+  const GameManager& rules = gsc.GetGameManager();
+  report.moves = PlayerDataManager::Instance().moveCount;
+  report.shuffles = gsc.shuffle.GetSuccessfullShuffleCount();
+  report.damage = fullHealth - rules.GetRemainingRatsHealth();
+  report.starsOnBoard = 0;
+  for (const int tile : rules.GetViewModel().currentValidIndexList) {
+    const DropType drop = rules.GetTileDropType(tile);
+    if (IsPowerUp(drop)) report.starsOnBoard += GameManager::GetStarCountForPowerUp(drop);
+  }
+}
+
 std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
   LevelDriver driver(session);
   GreedyPlayer greedy(session, driver, plan.seed);
@@ -52,16 +65,21 @@ std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
   Enter(session, driver, plan);
 
   const Ref<GameSceneController> gsc = driver.Level();
+  GameManager& rules = gsc->GetGameManager();
+  const int fullHealth = rules.GetRemainingRatsHealth();
+  int overtime = plan.overtime;
   for (int turn = 0; turn < kMostTurns; ++turn) {
     const Rest rest = driver.Settle();
     if (!gsc) return PlayerDataManager::Instance().hasWonLastGame ? "won" : "lost";
-    report.moves = PlayerDataManager::Instance().moveCount;
+    NoteProgress(*gsc, fullHealth, report);
     if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));
 
     if (rest == Rest::Stuck) break;
     if (rest == Rest::Won) return "won";
     if (rest == Rest::Lost || (rest == Rest::Popup && !player.AnswerPopup())) return "lost";
-    if (rest == Rest::PlayersTurn && driver.CheckRest()) player.TakeTurn();
+    if (rest != Rest::PlayersTurn || (plan.isThorough && !driver.CheckRest())) continue;
+    if (rules.hudData.movesCount == 1 && overtime-- > 0) rules.IncreaseMoveCount();
+    player.TakeTurn();
   }
   report.problem = WhatHoldsTheTurn(*gsc);
   return "stuck";

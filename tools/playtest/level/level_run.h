@@ -21,6 +21,10 @@ struct RunPlan {
   bool isMonkey = false;
   bool draws = false;
   bool hashes = true;
+  /// Checks the board at each rest, and plays a win out. Tuning has no time for either.
+  bool isThorough = true;
+  /// Moves that are given for free, one by one, when the level's own run out.
+  int overtime = 0;
 };
 
 struct RunReport {
@@ -32,6 +36,11 @@ struct RunReport {
   std::int64_t ticks = 0;
   double cpuMs = 0;
   std::uint64_t hash = 0;
+  int shuffles = 0;
+  /// The health that the rats have lost.
+  int damage = 0;
+  /// The little stars that the power-ups on the board are worth.
+  int starsOnBoard = 0;
   /// What went wrong, for the last two results.
   std::string problem;
 

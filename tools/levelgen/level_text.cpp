@@ -1,0 +1,49 @@
+#include "levelgen/level_text.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "board/records/level_loader.h"
+#include "engine/content/json.h"
+
+namespace mv::levelgen {
+namespace {
+
+using namespace BasicMatch3;
+using Json = nlohmann::ordered_json;
+
+/// A level must have these, even if they are empty.
+constexpr std::string_view kRequiredKeys[] = {"dropLimits", "spawnerPatterns"};
+
+bool IsNothing(const Json& value) {
+  return value == 0 || value == false || value == "" || (value.is_structured() && value.empty());
+}
+
+/// The records within a level all start at zero, apart from a zone's move count.
+Json Pruned(Json value) {
+  if (value.is_array()) std::ranges::transform(value, value.begin(), Pruned);
+  if (!value.is_object()) return value;
+  Json kept = Json::object();
+  for (const auto& [key, field] : value.items()) {
+    if (Json pruned = Pruned(field); !IsNothing(pruned)) kept[key] = std::move(pruned);
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string LevelText(const LevelData& level) {
+  const Json defaults = Json::parse(ToJson(LevelData{})), fields = Json::parse(ToJson(level));
+  std::vector<std::string> lines;
+  for (const auto& [key, value] : fields.items()) {
+    if (value == defaults[key] && !std::ranges::count(kRequiredKeys, key)) continue;
+    lines.push_back(fmt::format("\"{}\":{}", key, Pruned(value).dump()));
+  }
+  const std::string text = fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
+  if (ParseLevel(text) != level) throw std::logic_error("a level changed in being written");
+  return text;
+}
+
+}  // namespace mv::levelgen
