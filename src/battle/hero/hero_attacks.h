@@ -1,6 +1,7 @@
 // What the hero does to the board and the rats with a full gauge.
 #pragma once
 
+#include "battle/hero/targets/hero_targets.h"
 #include "board/records/board_types.h"
 #include "play/level_part.h"
 
@@ -22,6 +23,8 @@ class HeroAttacks : public LevelPart {
   /// Draws the rocket that the sphynx throws in this level.
   void SetSphynxDropType() {}
 
+  TileValuation values{gsc};
+  HeroTargets targets{gsc, values};
   DropType sphynxDropType = DropType::DoubleFireworkHorizontal;
 };
 
