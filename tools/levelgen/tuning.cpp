@@ -1,7 +1,5 @@
 #include "levelgen/tuning.h"
 
-#include <numeric>
-
 #include "engine/content/json.h"
 #include "playtest/level/level_run.h"
 
@@ -16,6 +14,9 @@ constexpr int kTirelessHealth = 900;
 constexpr int kLeastHealth = 3;
 constexpr int kFewestMoves = 12;
 constexpr int kMostMoves = 40;
+/// How far the measured moves may be from the design's before the health is tried again.
+constexpr int kLeeway = 10;
+constexpr int kMostRounds = 3;
 /// Runs go on past the design's moves, so that one set of them tells how any number would do.
 constexpr int kOvertime = 16;
 /// More shuffles than this in a run, and the board feels cramped.
@@ -82,6 +83,21 @@ std::array<int, 2> StarCapacities(const std::vector<RunReport>& reports, int mov
   return {second, std::max<int>(4, std::lround(stars[stars.size() * 2 / 3]) - second)};
 }
 
+void MeasureMoves(const Design& design, const std::vector<RunReport>& reports, float winShare,
+                  Tuning& tuning) {
+  if (!design.Has("fixed")) tuning.moves = MovesFor(reports, winShare, tuning.moves + kOvertime);
+  tuning.stars = StarCapacities(reports, tuning.moves);
+  const float share = WinShare(reports, tuning.moves);
+  tuning.wins = std::lround(100 * share);
+  if (Mean(reports, &RunReport::shuffles) > kMostShuffles) {
+    tuning.doubt = "cramped";
+  } else if (tuning.moves > kMostMoves || share < winShare - 0.08f) {
+    tuning.doubt = "drags on";
+  } else {
+    tuning.doubt = tuning.moves < kFewestMoves ? "over too soon" : "";
+  }
+}
+
 }  // namespace
 
 void Tuning::ApplyTo(LevelData& level) const {
@@ -104,28 +120,29 @@ Tuning Measure(Content& content, const Design& design, float winShare, int runs)
   LevelData level = BuildLevel(design);
   const int aim = level.movesCount;
   Tuning tuning{.moves = aim};
-  std::ranges::transform(level.rats, tuning.health.begin(), &BasicMatch3::RatData::health);
-  if (!design.Has("health")) {
-    tuning.health.fill(kTirelessHealth);
+  const auto play = [&](int overtime, int count) {
+    tuning.moves = aim;
     tuning.ApplyTo(level);
-    const std::vector<RunReport> pilots = Play(content, design, level, 0, kPilotRuns);
-    if (Mean(pilots, &RunReport::shuffles) > 2 * kMostShuffles) tuning.doubt = "cramped";
-    ShareOutHealth(tuning, Mean(pilots, &RunReport::damage) * (1.2f - 0.55f * winShare));
-    if (!tuning.doubt.empty() && !design.Has("teaches")) return tuning;
+    return Play(content, design, level, overtime, count);
+  };
+  if (design.Has("health")) {
+    std::ranges::transform(level.rats, tuning.health.begin(), &BasicMatch3::RatData::health);
+    MeasureMoves(design, play(kOvertime, runs), winShare, tuning);
+    return tuning;
   }
 
-  tuning.ApplyTo(level);
-  const std::vector<RunReport> reports = Play(content, design, level, kOvertime, runs);
-  if (!design.Has("fixed")) {
-    tuning.moves = std::max(kFewestMoves, MovesFor(reports, winShare, aim + kOvertime));
+  tuning.health.fill(kTirelessHealth);
+  const std::vector<RunReport> pilots = play(0, kPilotRuns);
+  float health = Mean(pilots, &RunReport::damage) * (1.2f - 0.55f * winShare);
+  // A board that is plainly cramped is not worth more than a glance.
+  if (Mean(pilots, &RunReport::shuffles) > 2 * kMostShuffles) runs = kPilotRuns;
+  for (int round = 0; round < kMostRounds; ++round) {
+    ShareOutHealth(tuning, health);
+    MeasureMoves(design, play(kOvertime, runs), winShare, tuning);
+    const bool isNearAim = tuning.doubt.empty() && std::abs(tuning.moves - aim) <= kLeeway;
+    if (isNearAim || tuning.doubt == "cramped") break;
+    health *= std::pow(1.0f * aim / tuning.moves, 0.7f);
   }
-  tuning.stars = StarCapacities(reports, tuning.moves);
-  const float share = WinShare(reports, tuning.moves);
-  tuning.wins = std::lround(100 * share);
-  tuning.doubt = Mean(reports, &RunReport::shuffles) > kMostShuffles       ? "cramped"
-                 : tuning.moves > kMostMoves || share < winShare - 0.08f   ? "drags on"
-                 : share > winShare + 0.1f && tuning.moves == kFewestMoves ? "over too soon"
-                                                                           : "";
   return tuning;
 }
 

@@ -87,7 +87,8 @@ std::unique_ptr<Node> Node::Detach() {
 int Node::SiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
-  return std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin();
+  return std::ranges::find_if(siblings, [this](auto& s) { return s.get() == this; }) -
+         siblings.begin();
 }
 
 void Node::SetSiblingIndex(int index) {

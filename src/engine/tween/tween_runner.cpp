@@ -7,7 +7,7 @@ namespace mv {
 
 TweenState& TweenRunner::Create(Handle owner, Handle target, float seconds,
                                 std::unique_ptr<Track> track) {
-  TweenState& tween = *tweens_.emplace_back(std::make_unique<TweenState>());
+  TweenState& tween = *tweens_.emplace_back(std::make_unique<TweenState>()).tween;
   tween.owner = owner;
   tween.target = target;
   tween.track = std::move(track);
@@ -22,10 +22,10 @@ TweenState& TweenRunner::Create(Handle owner, Handle target, float seconds,
 
 std::unique_ptr<TweenState> TweenRunner::Release(TweenState& tween) {
   // It leaves a gap until the end of the tick, since the list may be in the middle of a walk.
-  const auto found =
-      std::find_if(tweens_.rbegin(), tweens_.rend(), [&](auto& t) { return t.get() == &tween; });
+  const auto found = std::find_if(tweens_.rbegin(), tweens_.rend(),
+                                  [&](auto& t) { return t.tween.get() == &tween; });
   if (found == tweens_.rend()) throw std::logic_error("the tween is part of a sequence already");
-  return std::move(*found);
+  return std::move(found->tween);
 }
 
 void TweenRunner::Tick() {
@@ -34,7 +34,7 @@ void TweenRunner::Tick() {
   Play(/*realTime=*/true, Time().real, realPlayedUntil_);
   ForEach([](TweenState& tween) { tween.ReportUpdate(); });
   isPlaying_ = false;
-  std::erase_if(tweens_, [](const auto& tween) { return !tween || !tween->IsLive(); });
+  std::erase_if(tweens_, [](const Entry& entry) { return !entry.IsLive(); });
 }
 
 void TweenRunner::Play(bool realTime, Moment& clock, Moment& playedUntil) {
@@ -59,15 +59,17 @@ TweenState* TweenRunner::NextDue(bool realTime, Moment until) {
   const std::int64_t tick = Time().tick;
   TweenState* next = nullptr;
   Moment earliest = until + 1;
-  ForEach([&](TweenState& tween) {
-    if (tween.realTime != realTime) return;
+  for (Entry& entry : tweens_) {
+    if (entry.notBefore >= earliest || !entry.tween) continue;
+    const TweenState& tween = *entry.tween;
+    const Moment due = entry.notBefore = tween.NextStep();
     const bool waitsForNextTick =
         tween.bornInTick == tick && (!tween.bornInCallback || tween.TotalLength() == 0);
-    if (const Moment due = tween.NextStep(); due < earliest && !waitsForNextTick) {
+    if (due < earliest && tween.realTime == realTime && !waitsForNextTick) {
       earliest = due;
-      next = &tween;
+      next = entry.tween.get();
     }
-  });
+  }
   return next;
 }
 

@@ -20,16 +20,24 @@ class TweenRunner {
   template <class Visitor>
   void ForEach(Visitor&& visit) {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-      if (tweens_[i] && tweens_[i]->IsLive()) visit(*tweens_[i]);
+      if (tweens_[i].IsLive()) visit(*tweens_[i].tween);
     }
   }
 
  private:
+  struct Entry {
+    std::unique_ptr<TweenState> tween;
+    /// Its next step is no earlier than this. Most searches need look no further.
+    Moment notBefore = 0;
+
+    bool IsLive() const { return tween && tween->IsLive(); }
+  };
+
   void Play(bool realTime, Moment& clock, Moment& playedUntil);
   TweenState* NextDue(bool realTime, Moment until);
   void PoseAll(bool realTime, Moment now);
 
-  std::vector<std::unique_ptr<TweenState>> tweens_;
+  std::vector<Entry> tweens_;
   Moment gamePlayedUntil_ = 0;
   Moment realPlayedUntil_ = 0;
   bool isPlaying_ = false;
