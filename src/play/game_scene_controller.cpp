@@ -4,6 +4,7 @@
 
 #include "backend/transaction_log/data_balance_manager.h"
 #include "battle/health_manager.h"
+#include "battle/hero/dart/dart_hit.h"
 #include "battle/hero/hero_attacks.h"
 #include "battle/rats/rat_attacks.h"
 #include "board/rules/board_view_state.h"
@@ -87,6 +88,7 @@ struct GameSceneController::Parts {
   OwlEggs owlEggs{gsc};
   HealthManager hm{gsc};
   HeroAttacks hero{gsc};
+  DartHit dart{gsc};
   RatAttacks rats{gsc};
   InGameBoosters boosters{gsc};
   PreGameBoosters preGameBoosters{gsc};
@@ -117,6 +119,7 @@ GameSceneController::GameSceneController()
       owlEggs(parts_->owlEggs),
       hm(parts_->hm),
       hero(parts_->hero),
+      dart(parts_->dart),
       rats(parts_->rats),
       boosters(parts_->boosters),
       preGameBoosters(parts_->preGameBoosters),

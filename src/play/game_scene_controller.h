@@ -23,6 +23,7 @@ class BoardInput;
 class BoardShuffle;
 class BoardView;
 class Combos;
+class DartHit;
 class DropCollection;
 class FallTargets;
 class GameManager;
@@ -99,6 +100,7 @@ class GameSceneController : public Component {
   // The fight.
   HealthManager& hm;
   HeroAttacks& hero;
+  DartHit& dart;
   RatAttacks& rats;
 
   // Around the moves.

@@ -1,5 +1,7 @@
 #include "board_view/animations/board_animation_controller.h"
 
+#include "battle/hero/area/bomb_attack.h"
+#include "battle/hero/area/light_chain.h"
 #include "board/model/game_view_model.h"
 #include "board_view/animations/animation_parameters.h"
 #include "board_view/animations/disco/disco_disco_combo.h"
@@ -51,6 +53,8 @@ struct BoardAnimationController::Parts {
   DiscoExplosion disco{gsc};
   DiscoDiscoCombo discoDisco{gsc};
   FireworkDiscoCombo fireworkDisco{gsc};
+  BombAttack bomb{gsc};
+  LightChain lightChain{gsc};
 };
 
 BoardAnimationController::BoardAnimationController(GameSceneController& gsc)
@@ -64,7 +68,9 @@ BoardAnimationController::BoardAnimationController(GameSceneController& gsc)
       fireworkCombos(parts_->fireworkCombos),
       disco(parts_->disco),
       discoDisco(parts_->discoDisco),
-      fireworkDisco(parts_->fireworkDisco) {}
+      fireworkDisco(parts_->fireworkDisco),
+      bomb(parts_->bomb),
+      lightChain(parts_->lightChain) {}
 
 BoardAnimationController::~BoardAnimationController() = default;
 

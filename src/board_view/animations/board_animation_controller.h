@@ -14,6 +14,7 @@
 
 namespace mv::BasicMatch3 {
 
+class BombAttack;
 class DiscoDiscoCombo;
 class DiscoExplosion;
 class FireworkCombos;
@@ -21,6 +22,7 @@ class FireworkDiscoCombo;
 class FireworkExplosions;
 class FireworkFlights;
 class GameSceneController;
+class LightChain;
 class NeighbourPush;
 class SwapAnimations;
 struct AnimationParameters;
@@ -75,6 +77,8 @@ class BoardAnimationController : public Component {
   DiscoExplosion& disco;
   DiscoDiscoCombo& discoDisco;
   FireworkDiscoCombo& fireworkDisco;
+  BombAttack& bomb;
+  LightChain& lightChain;
 
   /// Called by whatever flies to a rat, as it lands. Set by the level's controller.
   std::function<void(int zone, int damageAmount, RatDamageType type)> OnHitTarget;
