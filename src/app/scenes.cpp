@@ -1,17 +1,31 @@
 #include "app/scenes.h"
 
+#include "board/records/level_loader.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "foundation/player/player_data_manager.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_scene.h"
 
 namespace mv {
 namespace {
 
-// TODO(shell): there is no menu, so the curtain stays down and the player's level is loaded again.
+// TODO(shell): there is no menu, so the curtain stays down and the player's level is loaded again,
+// with the hero that it recommends.
+Routine EnterPlayersLevel() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.RepairCards();
+  const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
+  while (!load->isDone) co_await NextTick();
+  const CatType hero{load->level ? load->level->catRecommended : 0};
+  if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
+  player.Save();
+  TheWorld().LoadScene(BasicMatch3::kLevelScene);
+}
+
 void BuildMainMenuScene(Node& root) {
   LoadingScene::Create(AddCanvas(root, "Canvas").GetNode()).PlayIdle();
-  TheWorld().LoadScene(BasicMatch3::kLevelScene);
+  root.Run(EnterPlayersLevel());
 }
 
 }  // namespace
