@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 
@@ -61,7 +62,7 @@ std::string Choose(const SourceLine& line, std::size_t member, std::size_t membe
 RecipeLine ParseLine(const std::string& place, const std::string& text) {
   RecipeLine line{.place = place};
   std::istringstream words(text);
-  for (std::string word; words >> word;) {
+  for (std::string word; words >> std::quoted(word);) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos) {
       line.words.push_back(word);
