@@ -5,7 +5,10 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/core/random.h"
+#include "obstacles/grass/grass_prefab.h"
+#include "obstacles/ice/ice_prefab.h"
 #include "obstacles/portal/portal_prefab.h"
+#include "obstacles/sealed_pack/sealed_pack_prefab.h"
 #include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
@@ -60,16 +63,21 @@ void CreateIces(BoardView& board) {
     if (ice->dropData.dropType == DropType::Random) {
       ice->dropData = board.Model().drops.GenerateRandomDrop().value_or(DropData{});
     }
-    // TODO(obstacles): place an `IcePrefab` in `createdIces`.
+    board.Place(board.createdIces, "Ice", ice->index).SetData(*ice);
   }
 }
 
-void CreateGrasses(BoardView& /*board*/) {
-  // TODO(obstacles): place a `GrassPrefab` in `createdGrasses` for each of `grasses`.
+void CreateGrasses(BoardView& board) {
+  for (const GrassData* grass : Present(board, ObstacleType::Grass, LevelOf(board).grasses)) {
+    board.Place(board.createdGrasses, "Grass", grass->index).SetData(grass->level);
+  }
 }
 
-void CreateSealedPacks(BoardView& /*board*/) {
-  // TODO(obstacles): place a `SealedPackPrefab` in `createdSealedPacks` for each of `sealedPacks`.
+void CreateSealedPacks(BoardView& board) {
+  for (const auto* pack : Present(board, ObstacleType::SealedPack, LevelOf(board).sealedPacks)) {
+    board.Place(board.createdSealedPacks, "SealedPack", pack->index)
+        .SetData(*pack, board.Model().columnCount);
+  }
 }
 
 void CreateLeaves(BoardView& board) {

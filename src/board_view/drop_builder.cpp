@@ -50,8 +50,8 @@ constexpr DropArt kArt[] = {
     {DropType::TripleFirework, "TripleFirework", "power_ups/triple", 0, {kGold, 4, kTripleFuse}},
     {DropType::DiscoBall, "DiscoBall", "power_ups/disco_ball", 0, {kViolet, 9, kMirrorGlints}},
     // TODO(obstacles): pictures for the special drops.
-    {DropType::Firefly, "Firefly", "", 3},
-    {DropType::Firefly4, "Firefly4", "", 3},
+    {DropType::Firefly, "Firefly", "fireflies/single", 3},
+    {DropType::Firefly4, "Firefly4", "fireflies/swarm", 3},
     {DropType::Cheese, "Cheese", "", 2},
     {DropType::OwlEgg, "OwlEgg", ""},
     {DropType::DiscoFlower, "DiscoFlower", "", 4},

@@ -34,7 +34,6 @@ void Squash(Node& node, std::span<const ScaleStep> steps) {
   }
 }
 
-bool IsFirefly(DropType type) { return type == DropType::Firefly || type == DropType::Firefly4; }
 int FireflyCount(DropType type) { return type == DropType::Firefly4 ? 3 : 1; }
 
 void Return(Ref<Node>& effect) {

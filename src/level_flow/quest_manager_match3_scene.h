@@ -17,6 +17,9 @@ class QuestManagerMatch3Scene : public Component {
   /// Set `catType` first.
   void Init() {}
   void WinLevel(LevelType) {}
+  void SaveButterfliesSolo(int /*amount*/) {}
+  void SaveFirefliesSolo(int /*amount*/) {}
+  void OpenSealedPackSolo(int /*amount*/) {}
   void CollectDropsHero(DropType, int /*amount*/) {}
   void BlastPowerUpsHero(PowerUpType, int /*amount*/) {}
   void DefeatRats(int /*amount*/, RatType) {}

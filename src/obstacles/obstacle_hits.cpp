@@ -1,11 +1,13 @@
 #include "obstacles/obstacle_hits.h"
 
+#include "board/model/game_view_model.h"
 #include "obstacles/bird_cage/bird_cage_rules.h"
 #include "obstacles/cheese/cheese_rules.h"
 #include "obstacles/chinese_firework/chinese_firework_rules.h"
 #include "obstacles/coconut_tree/coconut_tree_rules.h"
 #include "obstacles/disco_flower/disco_flower_rules.h"
 #include "obstacles/fireflies/firefly_rules.h"
+#include "obstacles/fireflies/insect_flights.h"
 #include "obstacles/grass/grass_rules.h"
 #include "obstacles/ice/ice_rules.h"
 #include "obstacles/ivy/ivy_rules.h"
@@ -23,6 +25,7 @@ struct ObstacleHits::Parts {
   GameSceneController& gsc;
 
   RatFlights flights{gsc};
+  InsectFlights insects{gsc};
   IceRules ice{gsc};
   GrassRules grass{gsc};
   SealedPackRules sealedPacks{gsc};
@@ -44,6 +47,7 @@ ObstacleHits::ObstacleHits(GameSceneController& controller)
     : LevelPart(controller),
       parts_(new Parts{controller}),
       flights(parts_->flights),
+      insects(parts_->insects),
       ice(parts_->ice),
       grass(parts_->grass),
       sealedPacks(parts_->sealedPacks),
@@ -68,6 +72,9 @@ void ObstacleHits::Initialize() {
 }
 
 void ObstacleHits::CheckIces(int tileIndex) { ice.CheckIces(tileIndex); }
+void ObstacleHits::CheckIcesAround(int tileIndex) {
+  for (const int neighbour : Model().GetNearObstacles(tileIndex)) CheckIces(neighbour);
+}
 void ObstacleHits::CheckGrasses(int tileIndex) { grass.CheckGrasses(tileIndex); }
 void ObstacleHits::CheckSealedPacks(int tileIndex) { sealedPacks.CheckSealedPacks(tileIndex); }
 void ObstacleHits::CheckFireflies(int tileIndex) { fireflies.CheckFireflies(tileIndex); }

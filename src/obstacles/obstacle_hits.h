@@ -23,6 +23,7 @@ class DropView;
 class FireflyRules;
 class GrassRules;
 class IceRules;
+class InsectFlights;
 class IvyRules;
 class LeafRules;
 class MoleRules;
@@ -50,6 +51,8 @@ class ObstacleHits : public LevelPart {
   /// Opens the pack on that tile, if no grass is left on it.
   void CheckSealedPacks(int tileIndex);
   void CheckIces(int tileIndex);
+  /// What a blasted colour drop does to the ice on its four sides.
+  void CheckIcesAround(int tileIndex);
   void CheckCheeses(int tileIndex, bool isDoubleFirework = false,
                     HitDirection hitDirection = HitDirection::None);
   void CheckFireflies(int tileIndex);
@@ -74,6 +77,7 @@ class ObstacleHits : public LevelPart {
   void CheckIdleAnimations();
 
   RatFlights& flights;
+  InsectFlights& insects;
   IceRules& ice;
   GrassRules& grass;
   SealedPackRules& sealedPacks;

@@ -4,6 +4,7 @@
 #include "battle/zone_position_manager.h"
 #include "board_view/animations/board_animation_controller.h"
 #include "engine/core/random.h"
+#include "engine/effects/ribbon.h"
 #include "play/animation_locks.h"
 #include "play/board_camera.h"
 #include "play/game_scene_controller.h"
@@ -17,7 +18,20 @@ constexpr float kBurstSeconds = 1;
 /// From the middle of the screen, to the right or mirrored.
 constexpr Vec2 kOffScreen{15, 10};
 
+constexpr Sorting kTrailSorting{Layer::HUD, 5};
+constexpr float kTrailSeconds = 0.3f;
+constexpr float kTrailWidth = 0.55f;
+
 }  // namespace
+
+void RatFlights::AddTrail(Node& tail, std::string_view wake, Color color) {
+  Trail& trail = tail.Add<Trail>(kTrailSeconds, kTrailWidth, "fx/beam");
+  trail.sorting = kTrailSorting;
+  trail.material.kind = Material::Kind::Additive;
+  trail.headColor = color;
+  trail.tailColor = color.WithAlpha(0);
+  AddParticles(tail, wake, kTrailSorting.layer, kTrailSorting.order);
+}
 
 RatHit RatFlights::Aim(int damage, RatDamageType type) const {
   const ZonePositionData target = gsc.hm.GetZoneByDamage(damage, type);

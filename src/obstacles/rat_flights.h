@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/rat_damage.h"
+#include "foundation/sorting_layers.h"
 #include "obstacles/obstacle_rules.h"
 
 namespace mv::BasicMatch3 {
@@ -34,7 +35,13 @@ struct FlyBy {
 
 class RatFlights : public ObstacleRules {
  public:
+  /// Over the rats and their bars.
+  static constexpr Sorting kFlyerSorting{Layer::HUD, 6};
+
   using ObstacleRules::ObstacleRules;
+
+  /// A band of light and a wake of particles, behind the flyer.
+  static void AddTrail(Node& tail, std::string_view wake, Color color);
 
   RatHit Aim(int damage, RatDamageType type) const;
   /// The same for a freed captive, which flies off the screen once the win is being celebrated.

@@ -46,6 +46,9 @@ constexpr bool IsPowerUp(DropType type) {
 constexpr bool IsSpecialDrop(DropType type) {
   return type >= DropType::Firefly && type <= DropType::DiscoFlowerEmpty;
 }
+constexpr bool IsFirefly(DropType type) {
+  return type == DropType::Firefly || type == DropType::Firefly4;
+}
 constexpr bool IsDiscoFlower(DropType type) {
   return type == DropType::DiscoFlower || type == DropType::DiscoFlowerEmpty;
 }

@@ -5,12 +5,20 @@
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
+class IcePrefab;
+
 class IceRules : public ObstacleRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  explicit IceRules(GameSceneController& controller);
 
-  void CheckIces(int /*tileIndex*/) {}
+  void CheckIces(int tileIndex);
+  /// The level and the look are those before the hit.
+  void PlayIceExplosion(int tileIndex, int dropLevel, int iceSpriteIndex);
+  /// Books the butterfly's damage now. It unfolds on the tile, and then flies.
+  void ReleaseButterfly(int tileIndex);
+
+ private:
+  void Break(IcePrefab& ice);
 };
 
 }  // namespace mv::BasicMatch3

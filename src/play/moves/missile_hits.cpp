@@ -82,7 +82,7 @@ void MissileHits::SetOff(DropView& powerUp, int tile) {
 }
 
 void MissileHits::Destroy(DropView& drop, int tile) {
-  for (const int neighbour : Model().GetNearObstacles(tile)) gsc.obstacles.CheckIces(neighbour);
+  gsc.obstacles.CheckIcesAround(tile);
   if (gsc.collectors.CheckOrangutanForDiscoDrop(&drop, true)) return;
 
   KillTweensOf(drop.GetNode());

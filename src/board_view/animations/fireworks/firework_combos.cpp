@@ -312,7 +312,7 @@ void FireworkCombos::BlastColorDrop(DropView& drop, float destroySeconds) {
   if (drop.hasResin) return gsc.obstacles.CheckResin(&drop);
   if (Model().HasIvy(drop.tileIndex)) return gsc.obstacles.CheckIvy(drop.tileIndex);
 
-  for (const int near : Model().GetNearObstacles(drop.tileIndex)) gsc.obstacles.CheckIces(near);
+  gsc.obstacles.CheckIcesAround(drop.tileIndex);
   if (gsc.collectors.CheckOrangutanForDiscoDrop(&drop, /*clearData=*/true)) return;
 
   drop.DoFade(kFadeShare * destroySeconds, 0);

@@ -38,11 +38,13 @@ class FireworkFlights : public LevelPart {
   void VerticalFireWork(Vec2 origin, Vec2 upOffset, Vec2 downOffset, FireworkHit hit,
                         int tileIndex);
 
+  /// Gives a projectile back to the pool, and leaves its trail to fade where it is.
+  void Retire(Node& projectile, Node& trail, float trailSeconds);
+
  private:
   void LandMissile(Node& missile, FireworkHit hit);
   Node& LaunchRocket(Vec2 start, Vec2 direction, int tileIndex);
   void FlyRocket(Node& rocket, Vec2 goal, float speedFactor = 1, Callback onLanding = {});
-  void Retire(Node& projectile, Node& trail, float trailSeconds);
   void BurstOnRat(Vec2 at);
 };
 
