@@ -1,25 +1,43 @@
-// The hero's entry at the start of a level.
+// The hero's entry at the start of a level: over a dark backdrop it grows, greets the player from a
+// frame or out of a glow, and vanishes. It runs once, and then destroys its node.
 #pragma once
 
 #include "engine/scene/component.h"
 
+namespace mv {
+class Image;
+class RectTransform;
+class Skeleton;
+}  // namespace mv
+
 namespace mv::BasicMatch3 {
 
-// TODO(level_flow): the hero makes no entry; this only waits for the curtain.
 class LevelStarts : public Component {
  public:
-  void Initialize() {
-    Later([this] {
-      OnCatLoaded();
-      After(kCurtainSeconds, OnLevelStartsAnimationEnded);
-    });
-  }
+  void OnCreate() override;
 
+  /// Brings on the selected hero. Set both callbacks first.
+  void Initialize();
+
+  /// The loading curtain may open.
   Callback OnCatLoaded;
   Callback OnLevelStartsAnimationEnded;
 
  private:
-  static constexpr float kCurtainSeconds = 1.1f;
+  void OnAssetLoaded(std::string_view character);
+  void HandleAnims();
+  void Leave();
+  void End();
+
+  bool hasFrame_ = false;
+  Ref<Image> fadeBG_;
+  /// Holds everything but the backdrop, in the middle of a screen of any shape.
+  Ref<RectTransform> stage_;
+  Ref<Image> backGlow_;
+  Ref<Image> backGlow2_;
+  Ref<Node> hero_;
+  Ref<Skeleton> heroAnimation_;
+  Ref<RectTransform> levelStartText_;
 };
 
 }  // namespace mv::BasicMatch3

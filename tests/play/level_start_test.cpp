@@ -36,6 +36,7 @@ TEST_F(LevelStartTest, EachAttemptCostsALifeAndIsCounted) {
   PlayerDataManager::Instance().moveCount = 7;
 
   Reload();
+  EXPECT_EQ(Sounds().CurrentPlaylist(), "");
   AwaitFirstTurn();
   EXPECT_EQ(Lives(), 3);
   EXPECT_EQ(Prefs().GetInt(kRescueCountKey), -1);
@@ -43,8 +44,6 @@ TEST_F(LevelStartTest, EachAttemptCostsALifeAndIsCounted) {
   EXPECT_FALSE(Prefs().HasKey("offerIndex"));
   EXPECT_EQ(PlayerDataManager::Instance().moveCount, 0);
   EXPECT_EQ(MovesLeft(), 20);
-  EXPECT_EQ(Sounds().CurrentPlaylist(), "");
-  session.Wait(2);
   EXPECT_EQ(Sounds().CurrentPlaylist(), "gamePlaylist");
 }
 

@@ -1,0 +1,59 @@
+#include "level_flow/level_starts.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/ui/builders.h"
+#include "foundation/player/player_data_manager.h"
+#include "support/level_fixture.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using LevelStartsTest = LevelTest;
+
+TEST_F(LevelStartsTest, TheHeroEntersInItsStyleAndThenHandsOverOnce) {
+  const struct {
+    CatType cat;
+    const char* clip;
+    bool glows;
+  } cases[] = {
+      {CatType::Sphynx, "frame_levelStarts", false},
+      {CatType::VanCat, "lets do it", true},
+      {CatType::None, "frame_levelStarts", false},
+  };
+  Play(BoardPicture({"..R..", "RRbRR"}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.cat));
+    PlayerDataManager::Instance().SetSelectedCatEditor(c.cat, 1);
+    const Ref<Node> node = AddStretch(*Level().canvas, "Intro").GetNode();
+    auto& intro = node->Add<LevelStarts>();
+    int loaded = 0;
+    int ended = 0;
+    intro.OnCatLoaded = [&] { ++loaded; };
+    intro.OnLevelStartsAnimationEnded = [&] { ++ended; };
+    sounds.clear();
+
+    intro.Initialize();
+    WaitUntil([&] { return loaded == 1; }, 0.1f);
+    const Skeleton& hero = *node->Find("Figure")->Get<Skeleton>();
+    session.Wait(0.65f);
+    EXPECT_EQ(hero.color.a, 0);
+    EXPECT_THAT(sounds, testing::IsEmpty());
+
+    session.Wait(0.45f);
+    EXPECT_EQ(hero.color.a, 1);
+    EXPECT_EQ(hero.CurrentClip(), c.clip);
+    EXPECT_EQ(node->Find("BackGlow")->IsActiveSelf(), c.glows);
+    EXPECT_THAT(sounds, testing::ElementsAre("Level Start"));
+
+    session.Wait(hero.ClipLength(c.clip) + 0.15f);
+    EXPECT_EQ(ended, 0);
+    session.Wait(0.15f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(node->IsActiveSelf());
+    session.Wait(1.1f);
+    EXPECT_FALSE(node);
+  }
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
