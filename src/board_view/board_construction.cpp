@@ -7,8 +7,12 @@
 #include "engine/core/random.h"
 #include "obstacles/grass/grass_prefab.h"
 #include "obstacles/ice/ice_prefab.h"
+#include "obstacles/ivy/ivy_prefab.h"
+#include "obstacles/leaves/leaf_prefab.h"
+#include "obstacles/owl_eggs/owl_eggs.h"
 #include "obstacles/portal/portal_prefab.h"
 #include "obstacles/sealed_pack/sealed_pack_prefab.h"
+#include "obstacles/stone/stone_prefab.h"
 #include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
@@ -16,7 +20,6 @@ namespace {
 
 /// From the middle of the first 8 x 8 cells to the centre of cell 0.
 constexpr Vec2 kFirstCellOffset{-4.34f, -4.34f};
-constexpr Vec2 kOwlEggSeatOffset{0, -0.515f};
 
 LevelData& LevelOf(const BoardView& board) { return board.Model().levelData; }
 
@@ -37,13 +40,6 @@ void DealCaptives(std::vector<Record*> records, bool Record::*holdsCaptive, int 
   std::erase_if(records, [=](Record* r) { return !r->isRandom || !(r->*holdsCaptive); });
   RulesRandom().Shuffle(records);
   for (Record* record : records) record->*holdsCaptive = total-- > 0;
-}
-
-void CreateOwlEggSeat(TileView& tile) {
-  // TODO(obstacles): the look of the seat and of its particles.
-  tile.owlEggSeat = tile.GetNode().AddChild("OwlEggSeat", kOwlEggSeatOffset);
-  tile.owlEggParticles = tile.owlEggSeat->AddChild("Particles");
-  tile.owlEggParticles->SetActive(false);
 }
 
 void CreateBirdCages(BoardView& board) {
@@ -181,7 +177,7 @@ void BoardView::CreateTiles() {
     tile.boardView = this;
     tile.collisionHandler = collisionHandler;
     tile.SetLastLockTime();
-    if (std::ranges::count(owlEggSeats, index) > 0) CreateOwlEggSeat(tile);
+    if (std::ranges::count(owlEggSeats, index) > 0) OwlEggs::CreateSeat(tile);
   }
 }
 
@@ -196,22 +192,26 @@ void BoardView::CreateDrops() {
   }
 }
 
-IvyPrefab* BoardView::CreateIvy(int /*tileIndex*/, int /*level*/) {
-  // TODO(obstacles): place an `IvyPrefab` in `ivyPrefabs`, with its sprite hidden under snow.
-  return nullptr;
+IvyPrefab* BoardView::CreateIvy(int tileIndex, int level) {
+  IvyPrefab& ivy = Place(ivyPrefabs, "Ivy", tileIndex);
+  ivy.level = level;
+  ivy.SetData();
+  if (Model().HasSnow(tileIndex)) ivy.DisableSprite();
+  return &ivy;
 }
 
-StonePrefab* BoardView::CreateStone(int /*tileIndex*/, int /*level*/) {
-  // TODO(obstacles): place a `StonePrefab` in `createdStones`.
-  return nullptr;
+StonePrefab* BoardView::CreateStone(int tileIndex, int level) {
+  StonePrefab& stone = Place(createdStones, "Stone", tileIndex);
+  stone.SetData(level);
+  return &stone;
 }
 
-void BoardView::CreateSpreadingLeaf(int /*tileIndex*/) {
-  // TODO(obstacles): place a `LeafPrefab` in `createdLeaves`.
+void BoardView::CreateSpreadingLeaf(int tileIndex) {
+  Place(createdLeaves, "Leaf", tileIndex).SetData();
 }
 
 void BoardView::MarkLeavesAsSpreadable() {
-  // TODO(obstacles): set `spreadable` on all of `createdLeaves`.
+  for (LeafPrefab* leaf : createdLeaves.All()) leaf->spreadable = true;
 }
 
 void BoardView::CreateBirdCage(int /*index*/, int /*level*/, bool /*containsBird*/,

@@ -52,14 +52,11 @@ constexpr DropArt kArt[] = {
     // TODO(obstacles): pictures for the special drops.
     {DropType::Firefly, "Firefly", "fireflies/single", 3},
     {DropType::Firefly4, "Firefly4", "fireflies/swarm", 3},
-    {DropType::Cheese, "Cheese", "", 2},
-    {DropType::OwlEgg, "OwlEgg", ""},
-    {DropType::DiscoFlower, "DiscoFlower", "", 4},
-    {DropType::DiscoFlowerEmpty, "DiscoFlowerEmpty", "", 4},
+    {DropType::Cheese, "Cheese", "cheese/cheese", 2},
+    {DropType::OwlEgg, "OwlEgg", "owl_egg/egg"},
+    {DropType::DiscoFlower, "DiscoFlower", "disco_flower/full", 4},
+    {DropType::DiscoFlowerEmpty, "DiscoFlowerEmpty", "disco_flower/empty", 4},
 };
-
-// TODO(obstacles): the picture of resin.
-constexpr std::string_view kResinPicture;
 
 // Within the drop's own group.
 constexpr Sorting kBehindLooks{Layer::Default, -1};
@@ -146,7 +143,7 @@ DropView& DropView::Build(Node& parent, DropType type) {
   view.spawnerObject = AddLook(node, "Spawner", *art);
   view.spawnerObject->Require<Sprite>().sorting = kSpawnerSorting;
   view.resin = AddHidden(node, "Resin");
-  AddMaskedSprite(*view.resin, kResinPicture, kOverLooks);
+  AddMaskedSprite(*view.resin, "resin/coat", kOverLooks);
   // TODO(obstacles): the trail behind a drop that flies to a collector.
   view.dropTrailsOrangutan = AddHidden(node, "Trail");
 

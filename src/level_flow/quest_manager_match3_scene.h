@@ -22,6 +22,12 @@ class QuestManagerMatch3Scene : public Component {
   void OpenSealedPackSolo(int /*amount*/) {}
   void CollectDropsHero(DropType, int /*amount*/) {}
   void BlastPowerUpsHero(PowerUpType, int /*amount*/) {}
+  void ClearIvy(int /*amount*/) {}
+  void ClearResin(int /*amount*/) {}
+  void ClearLeaves(int /*amount*/) {}
+  void DestroyCheeseSolo(int /*amount*/) {}
+  void ClearDiscoFLower(int /*amount*/) {}
+  void CollectDiscoFromFLower(int /*amount*/) {}
   void DefeatRats(int /*amount*/, RatType) {}
   void SaveOwlsSolo(int /*amount*/) {}
   static PowerUpType DropTypeToPowerUpType(DropType type) {

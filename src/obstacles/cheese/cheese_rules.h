@@ -1,4 +1,4 @@
-// How cheese is hit.
+// How cheese is hit: first it loses its red rind, then it is gone.
 #pragma once
 
 #include "obstacles/obstacle_hits.h"
@@ -6,12 +6,14 @@
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
 class CheeseRules : public ObstacleRules {
  public:
   using ObstacleRules::ObstacleRules;
 
-  void CheckCheeses(int /*tileIndex*/, bool /*isDoubleFirework*/, HitDirection /*hitDirection*/) {}
+  void CheckCheeses(int tileIndex, bool isDoubleFirework, HitDirection hitDirection);
+  /// `dropLevel` is the level before the hit.
+  void PlayCheeseExplosion(const DropView& cheese, int dropLevel, bool explodingByDoubleFW,
+                           HitDirection direction) const;
 };
 
 }  // namespace mv::BasicMatch3

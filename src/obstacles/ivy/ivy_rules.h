@@ -1,16 +1,17 @@
 // How ivy is hit.
 #pragma once
 
-#include "obstacles/obstacle_rules.h"
+#include "obstacles/ivy/drop_holder_rules.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
-class IvyRules : public ObstacleRules {
+class IvyRules : public DropHolderRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  using DropHolderRules::DropHolderRules;
 
-  void CheckIvy(int /*tileIndex*/) {}
+  void CheckIvy(int tileIndex);
+  /// `ivyLevel` is the level before the hit.
+  void PlayIvyExplosion(int tileIndex, int ivyLevel) const;
 };
 
 }  // namespace mv::BasicMatch3

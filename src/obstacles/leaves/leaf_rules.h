@@ -1,17 +1,16 @@
-// How leaves are cleared.
+// How leaves are cleared. One hit does it.
 #pragma once
 
 #include "obstacles/obstacle_rules.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
 class LeafRules : public ObstacleRules {
  public:
   using ObstacleRules::ObstacleRules;
 
-  bool CheckSpreadingLeaves(int /*tileIndex*/) { return false; }
-  bool ExplodeAllLeavesAtBoard() { return false; }
+  bool CheckSpreadingLeaves(int tileIndex);
+  bool ExplodeAllLeavesAtBoard();
 };
 
 }  // namespace mv::BasicMatch3

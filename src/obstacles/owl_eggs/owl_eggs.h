@@ -1,18 +1,29 @@
-// Hatches the owl eggs that land on a seat.
+// Hatches the owl eggs that land in a nest. The owl pounces on a rat, and flies off.
 #pragma once
 
-#include "play/level_part.h"
+#include "obstacles/obstacle_rules.h"
 
 namespace mv::BasicMatch3 {
 
-class DropView;
+class TileView;
+struct RatHit;
 
-// TODO(obstacles): no egg hatches.
-class OwlEggs : public LevelPart {
+class OwlEggs : public ObstacleRules {
  public:
-  using LevelPart::LevelPart;
+  explicit OwlEggs(GameSceneController& controller);
 
-  void CheckForOwlEggSeat(DropView* /*drop*/) {}
+  static void CreateSeat(TileView& tile);
+
+  /// Takes any drop, or null.
+  void CheckForOwlEggSeat(DropView* drop);
+  /// The bend of the owl's flight: half way up, and towards the board's middle.
+  static Vec2 CalculateCenterPositionForOwlEgg(Vec2 from, Vec2 targetPos, int column);
+
+ private:
+  bool HasLevelEnded() const;
+  void Hatch(int tile, Vec2 at);
+  void Fly(Ref<Node> owl, int tile);
+  void Pounce(Ref<Node> owl, const RatHit& hit);
 };
 
 }  // namespace mv::BasicMatch3

@@ -6,18 +6,18 @@
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): the portal's look and its two clips.
 class PortalPrefab : public ObstacleView {
  public:
-  void SetModel(const PortalData& data, bool /*isIn*/) {
-    inIndex = data.inIndex;
-    outIndex = data.outIndex;
-  }
+  /// Once. The way in lies along the foot of its tile, the way out along the top.
+  void SetModel(const PortalData& data, bool isIn);
   /// When a drop passes.
-  void PlayAction() {}
+  void PlayAction();
 
   int inIndex = kNoTile;
   int outIndex = kNoTile;
+
+ private:
+  bool isIn_ = false;
 };
 
 }  // namespace mv::BasicMatch3

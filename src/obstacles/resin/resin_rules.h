@@ -1,16 +1,16 @@
 // How a drop loses its resin.
 #pragma once
 
-#include "obstacles/obstacle_rules.h"
+#include "obstacles/ivy/drop_holder_rules.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
-class ResinRules : public ObstacleRules {
+class ResinRules : public DropHolderRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  using DropHolderRules::DropHolderRules;
 
-  void CheckResin(DropView* /*drop*/) {}
+  /// For a drop that has resin.
+  void CheckResin(DropView* drop);
 };
 
 }  // namespace mv::BasicMatch3

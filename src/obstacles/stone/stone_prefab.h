@@ -1,15 +1,21 @@
-// A stone on the board.
+// A stone that fills a tile: whole, or cracked.
 #pragma once
 
-#include "board_view/obstacle_views.h"
+#include "engine/render/sprite.h"
+#include "obstacles/layered_view.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it has no looks.
-class StonePrefab : public ObstacleView {
+class StonePrefab : public LayeredView {
  public:
-  /// Hits left.
-  int level = 0;
+  void OnCreate() override;
+
+  void SetData(int stoneLevel);
+  /// A dart also gets through while it is locked.
+  void HandleHit(bool isDart);
+  void ChangeSortingOrder(Sorting sorting, MaskInteraction mask);
+
+  Ref<Sprite> spriteRenderer;
 };
 
 }  // namespace mv::BasicMatch3

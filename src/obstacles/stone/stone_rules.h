@@ -5,12 +5,13 @@
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
 class StoneRules : public ObstacleRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  explicit StoneRules(GameSceneController& controller);
 
-  void CheckStone(int /*tileIndex*/) {}
+  void CheckStone(int tileIndex);
+  /// `stoneLevel` is the level after the hit.
+  void PlayStoneExplosion(int tileIndex, int stoneLevel) const;
 };
 
 }  // namespace mv::BasicMatch3
