@@ -17,6 +17,8 @@ constexpr Sorting kOpening{Layer::HUD, 15};
 
 /// The pictures are drawn for a box of 4 x 2 tiles.
 constexpr float kSmallBoxScale = 0.5f;
+/// Keeps the drops of the box's own colour apart from it.
+constexpr Color kInTheGround = Color::Hex(0x8c88a8);
 
 std::string_view KindOf(const SealedPackData& pack) {
   return pack.type == SealedPackType::Energy ? "energy" : "fireworks";
@@ -41,7 +43,7 @@ void SealedPackPrefab::SetData(const SealedPackData& record, int columnCount) {
   pack_ = GetNode().AddChild("Pack", middle);
   if (GetItemCount() == 2) pack_->SetLocalScale(kSmallBoxScale);
   if (data.direction == SealedPackDirection::Vertical) pack_->SetLocalRotation(90);
-  AddBoardSprite(*pack_, PictureOf(data, "lid"), kUnderGrass);
+  AddBoardSprite(*pack_, PictureOf(data, "lid"), kUnderGrass).color = kInTheGround;
   AddBoardSprite(GetNode().AddChild("Cord", middle),
                  fmt::format("sealed_pack/cord_{}", KindOf(data)), kOverGrass)
       .slicedSize = Vec2(data.width, data.height) * BoardView::kTileSize;
