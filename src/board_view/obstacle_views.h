@@ -20,6 +20,8 @@ class ObstacleView : public Component {
   virtual bool ContainsIndex(int tile) const { return tile == tileIndex; }
   /// A cage answers whether its bird is in it, and ice whether its butterfly is.
   virtual bool HoldsCaptive() const { return false; }
+  /// Hits left, for a kind that has layers.
+  virtual int Level() const { return 0; }
 
   /// Its anchor.
   int tileIndex = kNoTile;
@@ -28,6 +30,16 @@ class ObstacleView : public Component {
 /// A list whose kind does not matter to the caller. It keeps the order of creation.
 class ObstacleViewList {
  public:
+  /// The first one on that tile, or null.
+  ObstacleView* Find(int tile) const {
+    const auto found = Search(tile);
+    return found == views_.end() ? nullptr : found->Get();
+  }
+  /// 0 if there is none on that tile.
+  int LevelAt(int tile) const {
+    const ObstacleView* view = Find(tile);
+    return view ? view->Level() : 0;
+  }
   bool Has(int tile) const { return Find(tile) != nullptr; }
   bool IsEmpty() const { return views_.empty(); }
   /// Forgets the first one on that tile. Its node stays, to play out its own end.
@@ -46,10 +58,6 @@ class ObstacleViewList {
   Views::const_iterator Search(int tile) const {
     return std::ranges::find_if(
         views_, [=](const Ref<ObstacleView>& view) { return view && view->ContainsIndex(tile); });
-  }
-  ObstacleView* Find(int tile) const {
-    const auto found = Search(tile);
-    return found == views_.end() ? nullptr : found->Get();
   }
 
   Views views_;

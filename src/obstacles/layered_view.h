@@ -9,6 +9,7 @@ namespace mv::BasicMatch3 {
 
 class LayeredView : public ObstacleView {
  public:
+  int Level() const override { return level; }
   void DestroyAfter(float seconds) {
     After(seconds, [this] { GetNode().Destroy(); });
   }

@@ -87,7 +87,7 @@ Routine LevelStart::Start() {
 
 void LevelStart::PrepareAttempt() {
   gsc.gameEventController->gsc = gsc;
-  gsc.hero.SetSphynxDropType();
+  gsc.hero.targets.SetSphynxDropType();
   Prefs().DeleteKey("offerIndex");
   Analytics().shopScene = "Level";
   Analytics().gemLifeStickerType = "questChest";
@@ -192,7 +192,7 @@ void LevelStart::BindHud() {
   popups.RemoveRatsFromPopupHandler = [this] { Hud().RemoveRatsFromPopup(); };
   gsc.boosters.Initialize();
   hud.DisableBoosterButtons();
-  hud.topBar->heroPanel->StartAttackAnimationForBoard = [this](CatType cat, Node& hero) {
+  hud.topBar->heroPanel->StartAttackAnimationForBoard = [this](CatType cat, const Node& hero) {
     gsc.hero.StartHeroAttackAnimationForBoard(cat, hero);
   };
   hud.platformBar->SetDelegateMethodToHandleDead(

@@ -10,6 +10,7 @@ class OrangeBasket : public ObstacleView {
  public:
   /// Hits left.
   int level = 0;
+  int orangeCount = 0;
 };
 
 }  // namespace mv::BasicMatch3

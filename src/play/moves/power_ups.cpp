@@ -162,7 +162,7 @@ int PowerUps::GetZoneByColumn(int column) {
 }
 
 FireworkHit PowerUps::BookVerticalHit(int tile) {
-  if (gsc.hero.HasObstacleForVerticalFirework(tile)) return ToHit({});
+  if (gsc.hero.values.HasObstacleForVerticalFirework(tile)) return ToHit({});
   const GameViewModel& model = Model();
   const int column = std::abs(tile - model.currentZone.startIndex) % model.maxColumnCount;
   return ToHit(gsc.hm.GetZoneByDamage(kMissileDamage, GetZoneByColumn(column % kWindowSize),

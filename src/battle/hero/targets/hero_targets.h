@@ -10,6 +10,8 @@
 
 namespace mv::BasicMatch3 {
 
+class ObstacleView;
+
 class HeroTargets : public LevelPart {
  public:
   HeroTargets(GameSceneController& controller, TileValuation& values)
@@ -26,6 +28,9 @@ class HeroTargets : public LevelPart {
   int GetNorwegianAttackTileIndex() { return Rank(TileValueOwner::Norwegian).tileIndex; }
   /// Fills `grumpyAttackTiles`, with no tree or basket twice, and returns the first.
   int GetGrumpyAttackTileIndex();
+
+  /// The orange basket or coconut tree that covers the tile, or null.
+  const ObstacleView* LargeTargetOn(int tile) const;
 
   /// The drops of the commonest colour, in the order of one sweep round the board.
   std::vector<int> GetAsianAttackTiles() const;

@@ -77,6 +77,8 @@ class TileValuation : public LevelPart {
   int CalculateTileValueByElementType(TileValueOwner owner, int tileIndex, ElementType elementType,
                                       int elementLevel) const;
 
+  /// What the selected hero's bomb hits around the target, which is not listed itself.
+  std::vector<int> GetNorwegianBombTiles(int targetTileIndex) const;
   /// Whether an owl egg has to pass the tile on the way to its seat.
   bool IsOnOwlEggLine(int tileIndex) const;
   /// Whether a cheese stands above the tile, within the window.
@@ -89,12 +91,14 @@ class TileValuation : public LevelPart {
   DropType orangutanDropType = DropType::None;
 
  private:
+  class Appraisal;
+
   const TileValueData* RowFor(TileValueOwner owner, int tileIndex) const;
   bool CanBeTargeted(int tileIndex) const;
   bool CanTakePowerUp(int tileIndex) const;
-  bool HasGeneratorUpside(int tileIndex) const;
   bool StopsOwlEggs(int tileIndex) const;
   int TileAboveWindow() const;
+  int ScoreDirectHit(TileValueOwner owner, int tileIndex) const;
   int ScoreBomb(int tileIndex) const;
   int ScorePlacing(TileValueOwner owner, int tileIndex, DropType powerUp) const;
   int ScoreFlight(TileValueOwner owner, int tileIndex, int right, int up) const;
