@@ -211,6 +211,8 @@ class LevelBuilder {
       level_.dropLimits.push_back({drop, std::stoi(line.at(3)), std::stoi(line.at(4))});
     } else if (keyword == "step") {
       level_.tutorialSteps.push_back(TutorialStep(line));
+      // A pre-game booster must not land on the cells that a step still needs.
+      level_.delayCountPregameBoosters += !level_.tutorialSteps.back().actionTiles.empty();
     } else {
       Named<int>(kSettings, keyword);
     }
