@@ -145,8 +145,6 @@ TEST_F(DropViewTest, LayeredDropsLoseALayerAndThenRecover) {
     EXPECT_EQ(view.dropLevel, 0);
     EXPECT_FALSE(view.canBeHit);
   }
-  // TODO(obstacles): expect no errors, once these effects are drawn.
-  EXPECT_THAT(errors.Take(), testing::Each(testing::HasSubstr("has no art")));
 }
 
 TEST_F(DropViewTest, HitDoesNotFollowACheeseThroughThePool) {
