@@ -1,26 +1,28 @@
 // The wooden bar below the board, which holds the boosters.
 #pragma once
 
+#include <array>
+
+#include "hud/boosters/hud_booster_button.h"
 #include "hud/hud_part.h"
 
 namespace mv::BasicMatch3 {
-
-// TODO(hud): the bar has no buttons.
-class HudBoosterButton : public Component {
- public:
-  /// Goes back to the bar, after being lifted over the shade.
-  void ResetParent() {}
-};
 
 class HudBottomBar : public HudPart {
  public:
   using HudPart::HudPart;
 
-  void DisableBoosterButtons() {}
+  void Initialize(const BoosterHandlers& handlers);
+  void DisableBoosterButtons();
   /// Only that one, or all for -1.
-  void EnableBoosterButtons(int /*buttonIndex*/) {}
+  void EnableBoosterButtons(int buttonIndex);
+  /// Null for -1.
+  HudBoosterButton* GetBoosterButtonByIndex(int buttonIndex) const;
 
   void OnCreate() override;
+
+  /// The three hammers, then the paw.
+  std::array<Ref<HudBoosterButton>, 4> boosterButtons;
 };
 
 }  // namespace mv::BasicMatch3
