@@ -124,7 +124,7 @@ TEST_F(HudTest, TheBarsComeBackToWhereTheyFirstStood) {
 }
 
 TEST_F(HudTest, AimingThatIsCalledOffAtOnceLeavesNoShade) {
-  auto& button = Hud().bottomBar->GetNode().AddChild("Paw").Add<HudBoosterButton>();
+  HudBoosterButton& button = *Hud().bottomBar->GetBoosterButtonByIndex(3);
   const Canvas& canvas = Hud().GetNode().Require<Canvas>();
   const Sorting usual = canvas.sorting;
   Hud().ActivateBoosterView(button, BoosterType::Paw);
