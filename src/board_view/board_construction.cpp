@@ -5,10 +5,15 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/core/random.h"
+#include "obstacles/bird_cage/bird_cage_prefab.h"
+#include "obstacles/chinese_firework/chinese_firework_prefab.h"
+#include "obstacles/coconut_tree/coconut_tree.h"
 #include "obstacles/grass/grass_prefab.h"
 #include "obstacles/ice/ice_prefab.h"
 #include "obstacles/ivy/ivy_prefab.h"
 #include "obstacles/leaves/leaf_prefab.h"
+#include "obstacles/mole/mole_prefab.h"
+#include "obstacles/orange_basket/orange_basket.h"
 #include "obstacles/owl_eggs/owl_eggs.h"
 #include "obstacles/portal/portal_prefab.h"
 #include "obstacles/sealed_pack/sealed_pack_prefab.h"
@@ -92,14 +97,19 @@ void CreateCannons(BoardView& /*board*/) {
   // TODO(obstacles): place a `CannonBallPrefab` in `createdCannonBalls` for each of `cannons`.
 }
 
-void CreateCoconutTrees(BoardView& /*board*/) {
-  // TODO(obstacles): place a `CoconutTree` in `createdCoconutTrees` for each of `coconutTrees`,
-  // (0.62, -0.62) from its anchor.
+void CreateCoconutTrees(BoardView& board) {
+  for (const int tile : LevelOf(board).coconutTrees) {
+    board.Place(board.createdCoconutTrees, "CoconutTree", tile, SquareBody::kCenterOffset)
+        .SetData(board.Model().columnCount);
+  }
 }
 
-void CreateOrangeBaskets(BoardView& /*board*/) {
-  // TODO(obstacles): place an `OrangeBasket` in `createdOrangeBaskets` for each of `orangeBaskets`,
-  // (0.62, -0.62) from its anchor.
+void CreateOrangeBaskets(BoardView& board) {
+  for (const auto* data :
+       Present(board, ObstacleType::OrangeBasket, LevelOf(board).orangeBaskets)) {
+    board.Place(board.createdOrangeBaskets, "OrangeBasket", data->index, SquareBody::kCenterOffset)
+        .SetData(board.Model().columnCount, data->count, data->level);
+  }
 }
 
 void CreateIvies(BoardView& board) {
@@ -119,13 +129,19 @@ void CreatePortals(BoardView& board) {
   }
 }
 
-void CreateChineseFireworks(BoardView& /*board*/) {
-  // TODO(obstacles): place a `ChineseFireworkPrefab` in `createdChineseFireworks` for each of
-  // `chineseFireworks`, in the order of their tiles, then link each to its neighbours.
+void CreateChineseFireworks(BoardView& board) {
+  LevelData& level = LevelOf(board);
+  auto& views = board.createdChineseFireworks;
+  for (const auto* data : Present(board, ObstacleType::ChineseFirework, level.chineseFireworks)) {
+    board.Place(views, "ChineseFirework", data->index).SetData(*data, level);
+  }
+  for (ChineseFireworkPrefab* view : views.All()) view->AddNeighbors(views, level.columnCount);
 }
 
-void CreateMoles(BoardView& /*board*/) {
-  // TODO(obstacles): place a `MolePrefab` in `createdMoles` for each of `moles`.
+void CreateMoles(BoardView& board) {
+  for (const MoleData* mole : Present(board, ObstacleType::Mole, LevelOf(board).moles)) {
+    board.Place(board.createdMoles, "Mole", mole->index).SetData(mole->level);
+  }
 }
 
 void CreateStones(BoardView& board) {
@@ -214,9 +230,8 @@ void BoardView::MarkLeavesAsSpreadable() {
   for (LeafPrefab* leaf : createdLeaves.All()) leaf->spreadable = true;
 }
 
-void BoardView::CreateBirdCage(int /*index*/, int /*level*/, bool /*containsBird*/,
-                               DropType /*dropType*/) {
-  // TODO(obstacles): place a `BirdCagePrefab` in `createdBirdCages`.
+void BoardView::CreateBirdCage(int index, int level, bool containsBird, DropType dropType) {
+  Place(createdBirdCages, "BirdCage", index).SetData(level, containsBird, dropType);
 }
 
 }  // namespace mv::BasicMatch3

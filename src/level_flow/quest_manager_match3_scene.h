@@ -28,6 +28,11 @@ class QuestManagerMatch3Scene : public Component {
   void DestroyCheeseSolo(int /*amount*/) {}
   void ClearDiscoFLower(int /*amount*/) {}
   void CollectDiscoFromFLower(int /*amount*/) {}
+  void CoconutSolo(int /*amount*/) {}
+  void CollectOrangeSolo(int /*amount*/) {}
+  void WakeAMole(int /*amount*/) {}
+  void BlastChineseFirework(int /*amount*/) {}
+  void DestroyBirdCageSolo(int /*amount*/, bool /*containsBird*/, DropType) {}
   void DefeatRats(int /*amount*/, RatType) {}
   void SaveOwlsSolo(int /*amount*/) {}
   static PowerUpType DropTypeToPowerUpType(DropType type) {

@@ -66,10 +66,7 @@ ObstacleHits::ObstacleHits(GameSceneController& controller)
 
 ObstacleHits::~ObstacleHits() = default;
 
-void ObstacleHits::Initialize() {
-  leaves.Initialize();
-  moles.Initialize();
-}
+void ObstacleHits::Initialize() { leaves.Initialize(); }
 
 void ObstacleHits::CheckIces(int tileIndex) { ice.CheckIces(tileIndex); }
 void ObstacleHits::CheckIcesAround(int tileIndex) {

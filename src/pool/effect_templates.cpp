@@ -32,6 +32,12 @@ ParticleSystem& AddParticles(Node& node, std::string_view effect, SortingLayer l
   return particles;
 }
 
+ParticleSystem& AddQuietParticles(Node& node, std::string_view effect) {
+  auto& particles = node.Add<ParticleSystem>(effect, Units::World, ParticleSystem::Start::OnPlay);
+  particles.sorting = {Layer::Animation, kEffectOrder};
+  return particles;
+}
+
 bool HasEffectArt(std::string_view name) {
   return HasFile("effects", name) || HasFile("clips", name);
 }

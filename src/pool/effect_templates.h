@@ -41,6 +41,9 @@ inline constexpr int kEffectOrder = 10;
 ParticleSystem& AddParticles(Node& node, std::string_view effect,
                              SortingLayer layer = Layer::Animation, int order = kEffectOrder);
 
+/// The same, but they wait for `Play`.
+ParticleSystem& AddQuietParticles(Node& node, std::string_view effect);
+
 /// Whether content has a particle effect or clips for this row.
 bool HasEffectArt(std::string_view name);
 /// The builder of the rows that have no other. Clips get one sprite to work with, "Picture".

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "obstacles/square_body.h"
+
 namespace mv::BasicMatch3 {
 namespace {
 
@@ -92,6 +94,38 @@ BoardPicture& BoardPicture::Ice(int tile, int hits) {
 BoardPicture& BoardPicture::Stone(int tile, int hits) {
   level.stones.push_back(StoneData{tile, hits});
   return Draw(tile, {"_"}).Obstacle(tile, ObstacleType::Stone);
+}
+
+BoardPicture& BoardPicture::Cage(int tile, int hits, bool hasBird, DropType color) {
+  level.birdCages.push_back(BirdCageData{tile, hits, hasBird, false, color});
+  return Draw(tile, {"_"}).Obstacle(tile, ObstacleType::BirdCage);
+}
+
+BoardPicture& BoardPicture::Mole(int tile, int hits) {
+  level.moles.push_back(MoleData{tile, hits});
+  return Draw(tile, {"_"}).Obstacle(tile, ObstacleType::Mole);
+}
+
+BoardPicture& BoardPicture::ChainFirework(int tile, bool isHorizontal, int hits) {
+  level.chineseFireworks.push_back(ChineseFireworkData{tile, hits, isHorizontal});
+  return Draw(tile, {"_"}).Obstacle(tile, ObstacleType::ChineseFirework);
+}
+
+BoardPicture& BoardPicture::CoconutTree(int topLeft) {
+  level.coconutTrees.push_back(topLeft);
+  return CoverSquare(topLeft, ObstacleType::CoconutTree);
+}
+
+BoardPicture& BoardPicture::Basket(int topLeft, int hits, int oranges) {
+  level.orangeBaskets.push_back(OrangeBasketData{topLeft, hits, oranges});
+  return CoverSquare(topLeft, ObstacleType::OrangeBasket);
+}
+
+BoardPicture& BoardPicture::CoverSquare(int topLeft, ObstacleType type) {
+  for (const int tile : SquareBody::From(topLeft, level.columnCount).tiles) {
+    Draw(tile, {"_"}).Obstacle(tile, type);
+  }
+  return *this;
 }
 
 BoardPicture& BoardPicture::Leaf(int tile) {

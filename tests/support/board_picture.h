@@ -44,6 +44,11 @@ class BoardPicture {
   /// Freezes the tile's drop, which leaves the cell without one.
   BoardPicture& Ice(int tile, int hits = 1);
   BoardPicture& Stone(int tile, int hits = 1);
+  BoardPicture& Cage(int tile, int hits, bool hasBird, DropType color = DropType::None);
+  BoardPicture& Mole(int tile, int hits);
+  BoardPicture& ChainFirework(int tile, bool isHorizontal, int hits = 2);
+  BoardPicture& CoconutTree(int topLeft);
+  BoardPicture& Basket(int topLeft, int hits, int oranges);
   BoardPicture& Leaf(int tile);
   BoardPicture& Resin(int tile);
   BoardPicture& Snow(int bottomLeft, int topRight, DropType color = DropType::Red, int count = 10);
@@ -51,6 +56,9 @@ class BoardPicture {
   operator LevelData() const { return level; }
 
   LevelData level;
+
+ private:
+  BoardPicture& CoverSquare(int topLeft, ObstacleType type);
 };
 
 /// A table with even shares of the first `count` colours.

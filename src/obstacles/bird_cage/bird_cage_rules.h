@@ -1,17 +1,29 @@
 // How a cage is hit, and its bird set free.
 #pragma once
 
-#include "obstacles/obstacle_rules.h"
+#include "obstacles/idle_cycle.h"
+#include "obstacles/rat_flights.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
+class BirdCagePrefab;
+
 class BirdCageRules : public ObstacleRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  explicit BirdCageRules(GameSceneController& controller);
 
-  void CheckBirdCages(int /*tileIndex*/, DropType /*mergeDropType*/) {}
-  void CheckBirdCagesAnimation() {}
+  void CheckBirdCages(int tileIndex, DropType mergeDropType);
+  void CheckBirdCagesAnimation();
+
+  /// Books a bird's damage, and flies it from that tile to its rat.
+  void FreeBird(int tile);
+
+ private:
+  void Break(BirdCagePrefab& cage);
+  void PlayBirdCageExplosion(const BirdCagePrefab& cage, int levelBefore);
+  void PlayKamikazeBirdAnimation(Vec2 from, const RatHit& hit, int row);
+
+  IdleCycle idle_{3.3333335f};
 };
 
 }  // namespace mv::BasicMatch3

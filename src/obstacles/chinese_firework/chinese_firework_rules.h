@@ -1,16 +1,21 @@
 // How a chain of fireworks is lit and set off.
 #pragma once
 
-#include "obstacles/obstacle_rules.h"
+#include "obstacles/rat_flights.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(obstacles): it takes no hit.
+class ChineseFireworkPrefab;
+
 class ChineseFireworkRules : public ObstacleRules {
  public:
-  using ObstacleRules::ObstacleRules;
+  explicit ChineseFireworkRules(GameSceneController& controller);
 
-  void CheckChineseFirework(int /*tileIndex*/) {}
+  void CheckChineseFirework(int tileIndex);
+
+ private:
+  void SetOff(ChineseFireworkPrefab& member, float delay, float tileLockSeconds);
+  void PlayChineseFireworkAnimation(Vec2 from, const RatHit& hit);
 };
 
 }  // namespace mv::BasicMatch3
