@@ -15,7 +15,10 @@
 #include "obstacles/mole/mole_prefab.h"
 #include "obstacles/orange_basket/orange_basket.h"
 #include "obstacles/owl_eggs/owl_eggs.h"
+#include "obstacles/cannon/cannon_ball_prefab.h"
+#include "obstacles/orangutan/orangutan_prefab.h"
 #include "obstacles/portal/portal_prefab.h"
+#include "obstacles/snow/snow_creator.h"
 #include "obstacles/sealed_pack/sealed_pack_prefab.h"
 #include "obstacles/stone/stone_prefab.h"
 #include "pool/pool_manager.h"
@@ -88,13 +91,17 @@ void CreateLeaves(BoardView& board) {
   }
 }
 
-void CreateOrangutans(BoardView& /*board*/) {
-  // TODO(obstacles): place an `OrangutanPrefab` in `createdOrangutans` for each of `orangutans`,
-  // (0.476, -3.695) from its `coord`.
+void CreateOrangutans(BoardView& board) {
+  for (const OrangutanData& data : LevelOf(board).orangutans) {
+    board.Place(board.createdOrangutans, "Orangutan", data.coord, OrangutanPrefab::kOffset)
+        .SetData(data, board.gsc, board.Model().columnCount);
+  }
 }
 
-void CreateCannons(BoardView& /*board*/) {
-  // TODO(obstacles): place a `CannonBallPrefab` in `createdCannonBalls` for each of `cannons`.
+void CreateCannons(BoardView& board) {
+  for (const CannonData& data : LevelOf(board).cannons) {
+    board.Place(board.createdCannonBalls, "Cannon", data.index).SetData(data, board.gsc);
+  }
 }
 
 void CreateCoconutTrees(BoardView& board) {
@@ -118,8 +125,10 @@ void CreateIvies(BoardView& board) {
   }
 }
 
-void CreateSnows(BoardView& /*board*/) {
-  // TODO(obstacles): have a `SnowCreator` build each of `snows`.
+void CreateSnows(BoardView& board) {
+  for (int index = 0; const std::optional<SnowData>& snow : LevelOf(board).snows) {
+    if (snow) board.GetNode().GetOrAdd<SnowCreator>().CreateSnow(*snow, index++);
+  }
 }
 
 void CreatePortals(BoardView& board) {

@@ -144,7 +144,6 @@ DropView& DropView::Build(Node& parent, DropType type) {
   view.spawnerObject->Require<Sprite>().sorting = kSpawnerSorting;
   view.resin = AddHidden(node, "Resin");
   AddMaskedSprite(*view.resin, "resin/coat", kOverLooks);
-  // TODO(obstacles): the trail behind a drop that flies to a collector.
   view.dropTrailsOrangutan = AddHidden(node, "Trail");
 
   if (view.IsPowerUp()) view.mergeLight = AddMergeLight(node);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/records/board_types.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace mv::BasicMatch3 {
 
@@ -46,6 +46,12 @@ class ObstacleViewList {
   void RemoveAt(int tile) {
     const auto found = Search(tile);
     if (found != views_.end()) views_.erase(found);
+  }
+  /// Shows or hides all that stand on that tile.
+  void SetActiveAt(int tile, bool isActive) const {
+    for (const Ref<ObstacleView>& view : views_) {
+      if (view && view->ContainsIndex(tile)) view->GetNode().SetActive(isActive);
+    }
   }
   template <class Predicate>
   bool Any(Predicate fits) const {

@@ -16,6 +16,10 @@ class QuestManagerMatch3Scene : public Component {
  public:
   /// Set `catType` first.
   void Init() {}
+  void OrangutanCollectSolo(int /*amount*/) {}
+  void OrangutanRewardsSolo(int /*amount*/) {}
+  void FillCannonSolo(int /*amount*/) {}
+  void SnowCollectSolo(int /*amount*/) {}
   void WinLevel(LevelType) {}
   void SaveButterfliesSolo(int /*amount*/) {}
   void SaveFirefliesSolo(int /*amount*/) {}

@@ -98,10 +98,6 @@ bool ObstacleHits::CheckSpreadingLeaves(int tileIndex) {
 }
 bool ObstacleHits::ExplodeAllLeavesAtBoard() { return leafHits.ExplodeAllLeavesAtBoard(); }
 
-void ObstacleHits::SetElementsVisibilityUnderSnow(int /*tileIndex*/, bool /*isVisible*/) {
-  // TODO(obstacles): snow hides nothing.
-}
-
 void ObstacleHits::CheckIdleAnimations() {
   birdCages.CheckBirdCagesAnimation();
   fireflies.CheckFirefliesAnimation();

@@ -71,8 +71,6 @@ class ObstacleHits : public LevelPart {
 
   /// Clears the leaves of the present zone. True if there was one.
   bool ExplodeAllLeavesAtBoard();
-  /// Does nothing on a tile without snow.
-  void SetElementsVisibilityUnderSnow(int tileIndex, bool isVisible);
   /// Every tick: starts the next idle play of the caged birds, fireflies, moles and coconut trees.
   void CheckIdleAnimations();
 

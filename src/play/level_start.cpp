@@ -26,6 +26,7 @@
 #include "level_flow/quest_manager_match3_scene.h"
 #include "obstacles/collectors/drop_collection.h"
 #include "obstacles/obstacle_hits.h"
+#include "obstacles/snow/snow_controller.h"
 #include "platform/platform.h"
 #include "play/animation_locks.h"
 #include "play/board_camera.h"
@@ -170,7 +171,7 @@ void LevelStart::BuildBoard() {
   gsc.collectors.Initialize();
   gsc.obstacles.Initialize();
   for (int tile = 0; tile < Model().TileCount(); ++tile)
-    gsc.obstacles.SetElementsVisibilityUnderSnow(tile, false);
+    SetElementsVisibilityUnderSnow(board, tile, false);
   gsc.input.Initialize();
   gsc.camera.SetPositions();
 

@@ -38,13 +38,15 @@ class SwapAnimations : public LevelPart {
   float PlayMergeByType(DropView* oldDrop, DropView& newDrop, const DropViews& mergedDrops,
                         const TileViews& tileViews);
 
+  /// A step higher each time, and from the bottom again after the eighth.
+  void PlayNextMatchSound();
+
  private:
   /// The result is the move.
   TweenHandle Cross(DropView& drop, Vec2 to, float midScale, float delay);
   /// False for a drop that has neither resin nor ivy.
   bool HitCover(DropView& drop);
   void Pop(DropView& drop);
-  void PlayNextMatchSound();
   void FlyInto(DropView& drop, const DropView& powerUp);
   void GiveWay(DropView& oldDrop);
   void Form(DropView& powerUp, const TileViews& tileViews);

@@ -3,53 +3,64 @@
 // nothing waits.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <span>
 
 #include "play/level_part.h"
 
 namespace mv::BasicMatch3 {
 
+class CannonController;
+class CollectorController;
 class DropView;
+class OrangutanController;
+class SnowController;
 
-// TODO(obstacles): nothing collects drops.
 class DropCollection : public LevelPart {
  public:
-  using LevelPart::LevelPart;
+  explicit DropCollection(GameSceneController& controller);
+  ~DropCollection() override;
 
   /// Once the board's views stand.
-  void Initialize() {}
+  void Initialize();
 
   /// Takes the drops it wants off the board, and leaves `kNoTile` in their slots.
-  void CheckBlastedTiles(std::span<int> /*blastedTiles*/, float /*animDelay*/, bool /*forMatch*/) {}
+  void CheckBlastedTiles(std::span<int> blastedTiles, float animDelay, bool forMatch);
   /// Counts the drops it wants, which stay in the merge. Hand it a copy: it empties their slots.
-  void CheckMergedTiles(std::span<int> /*mergedTiles*/, int /*pivotTile*/) {}
+  void CheckMergedTiles(std::span<int> mergedTiles, int pivotTile);
   /// True if the drop was taken; its view is then back in the pool. With `clearData` its tile is
   /// emptied too.
-  bool CheckOrangutanForDiscoDrop(DropView* /*drop*/, bool /*clearData*/) { return false; }
+  bool CheckOrangutanForDiscoDrop(DropView* drop, bool clearData);
 
-  bool CanBeCollectableByOrangutan(const DropView* /*drop*/, bool /*checkResin*/) const {
-    return false;
-  }
-  bool CanBeCollectableByCannon(const DropView* /*drop*/, bool /*checkResin*/) const {
-    return false;
-  }
-  bool CanBeCollectableBySnow(const DropView* /*drop*/, bool /*checkResin*/) const { return false; }
+  bool CanBeCollectableByOrangutan(const DropView* drop, bool checkResin) const;
+  bool CanBeCollectableByCannon(const DropView* drop, bool checkResin) const;
+  bool CanBeCollectableBySnow(const DropView* drop, bool checkResin) const;
 
-  bool IsOrangutanWaitingForAttack() const { return false; }
-  void ThrowOrangutanPowerUps() {}
-  void HideOrangutanTexts() {}
+  bool IsOrangutanWaitingForAttack() const;
+  void ThrowOrangutanPowerUps();
+  void HideOrangutanTexts();
   /// Shows the counters of those in the present zone.
-  void TryToShowOrangutanTexts() {}
+  void TryToShowOrangutanTexts();
 
-  bool IsCannonWaitingForAttack() const { return false; }
-  void FireCannons() {}
-  void UpdateCannonTargetZones() {}
+  bool IsCannonWaitingForAttack() const;
+  void FireCannons();
+  void UpdateCannonTargetZones();
+  /// Plugs the cannons that aim at this rat.
+  void TryToDisableCannonByZone(int zone);
 
-  /// A patch is full and not yet removed.
-  bool IsSnowWaitingForRemove() const { return false; }
-  /// The same, or one is still melting.
-  bool IsSnowWaitingForRemoveEndGame() const { return false; }
-  void TryToRemoveSnow() {}
+  /// An area is full and has not begun to melt.
+  bool IsSnowWaitingForRemove() const;
+  /// The same, or one has only just taken a drop.
+  bool IsSnowWaitingForRemoveEndGame() const;
+  void TryToRemoveSnow();
+
+ private:
+  std::array<CollectorController*, 3> InOrderOfClaim() const;
+
+  const std::unique_ptr<OrangutanController> orangutans_;
+  const std::unique_ptr<CannonController> cannons_;
+  const std::unique_ptr<SnowController> snow_;
 };
 
 }  // namespace mv::BasicMatch3

@@ -28,6 +28,9 @@ constexpr float kOffCell = 0.3f;
 std::vector<std::string> Leftovers(const GameSceneController& gsc) {
   std::vector<std::string> left = Pool().EffectsInUse();
   for (const AnimationLocks::Entry& entry : gsc.locks.Entries()) left.push_back(entry.reason);
+  for (const Ref<DropView>& view : gsc.boardView->createdDropViews) {
+    if (view && view->IsInUse() && view->isBeingCollected) left.emplace_back("a drop in flight");
+  }
   return left;
 }
 
