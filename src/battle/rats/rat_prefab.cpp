@@ -23,6 +23,8 @@ constexpr char kTakeLock[] = "rat take obstacle";
 
 constexpr Vec2 kHealthBarPosition{0, -44};
 constexpr float kUsualHeight = 250;
+/// From its feet to the point that its throws are measured from, in world units.
+constexpr Vec2 kThrowOrigin{0, 1.7f};
 /// Out of a hundred idles, those from here up are the lively one.
 constexpr int kActionIdleRoll = 90;
 
@@ -58,6 +60,8 @@ RatPrefab::RatPrefab(GameSceneController& gsc, RatData& data)
     : gsc_(gsc), data_(data), kind_(KindOf(data.ratType)) {}
 
 void RatPrefab::OnCreate() {
+  // An attacker that never had to wait would attack without end.
+  if (kind_.role == RatRole::Attacker) data_.coolDown = std::max(data_.coolDown, 1);
   data_.currentCoolDown = data_.FirstCoolDown();
   if (IsGuard() && data_.startCoolDown == 0) data_.armor = kind_.strength;
 
@@ -248,7 +252,7 @@ void RatPrefab::Throw() {
   if (data_.IsAlive()) {
     RulesRandom().Shuffle(data_.attackTiles);
     gsc_.rats.StartRatAttackAnimationForBoard(data_.ratType, data_.attackTiles,
-                                              GetNode().Position(), rat_->GetNode().LocalScale().x,
+                                              GetNode().Position() + kThrowOrigin, rat_->GetNode().LocalScale().x,
                                               data_.zone);
   }
   GetNode().Parent()->SetParent(*defaultLayer);
