@@ -14,10 +14,10 @@ class DiscoFlowerRules : public ObstacleRules {
   /// seconds from the landing until `onComplete`.
   float PlayDiscoFlowerThrow(int tileIndex, DropView& ball, Ref<DropView> oldDrop,
                              Callback onComplete);
-
- private:
   /// Clears a tile for the ball and freezes the board, while the ball rises from the flower.
   void StartThrow(int flowerTile);
+
+ private:
   void ReleaseBall(Vec2 from, int target, Ref<DropView> oldDrop);
   void LandBall(int tile, Ref<DropView> ball, DropView* oldDrop);
 };
