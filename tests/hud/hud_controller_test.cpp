@@ -21,6 +21,9 @@ class HudTest : public BattleTest {
     RunFor(0.5f);
   }
 
+  /// Or the hero would spend a full gauge while it is being looked at.
+  void HoldBackHero() { Level().locks.IncreaseAnimationCounter("test", LockList::CatControl); }
+
   HudGaugePanel& Gauge() const { return *Hud().topBar->gaugePanel; }
   HudMovesPanel& Moves() const { return *Hud().topBar->movesPanel; }
 };
@@ -38,6 +41,7 @@ TEST_F(HudTest, EnergyCountsWhenItsFlameLandsAndTheFlameGoesBackToThePool) {
 }
 
 TEST_F(HudTest, AGaugeThatIsNearlyOrOverFullBecomesExactlyFullOnce) {
+  HoldBackHero();
   for (auto [energy, share] : {std::pair{98, 0.98f}, {99, 1.f}, {105, 1.f}}) {
     SCOPED_TRACE(energy);
     sounds.clear();
@@ -60,6 +64,7 @@ TEST_F(HudTest, AGaugeThatIsNearlyOrOverFullBecomesExactlyFullOnce) {
 }
 
 TEST_F(HudTest, EnergyThatLandsRightAfterAResetDoesNotRefillTheGauge) {
+  HoldBackHero();
   Hud().FillGaugeForPregame(100);
   RunFor(1);
   Hud().ResetGauge(false);

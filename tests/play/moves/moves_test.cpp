@@ -97,7 +97,9 @@ TEST_F(Moves, ABlastWaitsForItsDropsAndTakesWholeMatchesOnly) {
 }
 
 TEST_F(Moves, ADoubleTapFiresAFireworkWhichSetsOffThoseItReaches) {
-  Play(Island({"###G#", "###R#", "-RB|Y"}));
+  LevelData level = Island({"###G#", "###R#", "-RB|Y"});
+  level.catGaugeCapacities = {1000};  // so that the hero adds no damage of his own
+  Play(level);
   DoubleTap(0);
   ExpectRest({"###_#", "###_#", "_____"}, 1);
   EXPECT_THAT(BookedDamage(), ElementsAre(0, 1, 0, 0));

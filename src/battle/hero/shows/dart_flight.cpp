@@ -57,7 +57,7 @@ void DartFlight::PlaySiameseDartAttack(int tile, Vec2 from, Vec2 aim) {
 Node& DartFlight::ShowDart(Vec2 at) {
   if (!dart_) {
     Node& node = Animations().GetNode().AddChild("Dart");
-    AddFlyingTrail(node, kTrailSeconds, 1.1f, Color::Hex(0x60d0ff));
+    AddFlyingTrail(node, kTrailSeconds, 1.8f, Color::Hex(0x60d0ff));
     dart_ = AddFlyingPicture(node, "heroes/dart");
   }
   dart_->color = kWhite;

@@ -3,13 +3,14 @@
 #include "engine/effects/ribbon.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "hud/hud_layout.h"
 #include "pool/effect_templates.h"
 
 namespace mv::BasicMatch3 {
 namespace {
 
-constexpr int kWakeOrder = 7;
-constexpr int kBodyOrder = 8;
+constexpr int kWakeOrder = HudLayout::kGaugeFireSorting.order + 1;
+constexpr int kBodyOrder = kWakeOrder + 1;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_manager.h"
 #include "hud/hud_controller.h"
+#include "hud/hud_layout.h"
 #include "hud/hud_platform_bar.h"
 #include "play/animation_locks.h"
 #include "play/game_scene_controller.h"
@@ -26,6 +27,8 @@ constexpr float kCloudLingerSeconds = 3;
 /// The cloud's effects are timed to this.
 constexpr float kBoltDelay = 0.83f;
 constexpr int kBoltDamage = 2;
+/// The middle two hang behind the gauge's ring.
+constexpr int kCloudOrder = HudLayout::kTopBarSorting.order - 1;
 
 constexpr float kBlueCatSeconds = 0.75f;
 
@@ -36,7 +39,7 @@ void BuildThrower(Node& thrower, std::string_view name) {
 
 void BuildCloud(Node& cloud, std::string_view) {
   for (const std::string part : {"rain", "bolt", "cloud"}) {
-    AddFlyingParticles(cloud.AddChild(part), "heroes/thunder_" + part);
+    AddParticles(cloud.AddChild(part), "heroes/thunder_" + part, Layer::HUD, kCloudOrder);
   }
 }
 
