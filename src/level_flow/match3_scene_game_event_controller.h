@@ -3,6 +3,7 @@
 
 #include "board/detection/swap_data.h"
 #include "engine/scene/component.h"
+#include "foundation/records/game_event.h"
 
 namespace mv::BasicMatch3 {
 
@@ -21,6 +22,14 @@ class Match3SceneGameEventController : public Component {
   /// The acorn streak gives rewards in this level.
   bool isAcornEnabled = false;
   int startAcornStreak = 0;
+  /// The streak that this level was entered with.
+  int tempAcornStreak = 0;
+  bool isFestEnabled = false;
+  /// 0 is the victory feast, 1 the firework fest.
+  int festKind = 0;
+  /// As the level found it, and as it stands now.
+  MVGameEvent initFestEvent, tempFestEvent;
+  int collectedHiddenTreasureGemCountThisLevel = 0;
   bool isGameFinished = false;
 };
 

@@ -15,6 +15,7 @@ class LoadingScene;
 
 namespace mv::BasicMatch3 {
 
+class AnimatePreGameBooster;
 class AnimationLocks;
 class Blasts;
 class BoardAnimationController;
@@ -115,6 +116,7 @@ class GameSceneController : public Component {
   Ref<BoardView> boardView;
   Ref<BoardAnimationController> animController;
   Ref<HudController> hudController;
+  Ref<AnimatePreGameBooster> animatePreGameBoosters;
   Ref<TutorialController> tutorialController;
   Ref<LevelStarts> levelStartPopup;
   Ref<QuestManagerMatch3Scene> questManager;
@@ -126,6 +128,7 @@ class GameSceneController : public Component {
   Ref<Image> focusMask;
   /// Stays over the zone that is being played.
   Ref<Node> boardMask;
+  Ref<Node> background;
   Ref<Node> shuffleText;
   /// Moved up by the height of the device's bottom inset as the level starts.
   std::vector<Ref<Node>> safeAreaNodes;

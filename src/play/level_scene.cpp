@@ -9,6 +9,7 @@
 #include "foundation/sorting_layers.h"
 #include "hud/hud_controller.h"
 #include "hud/level_background.h"
+#include "hud/throws/animate_pre_game_booster.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "level_flow/level_starts.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -45,6 +46,8 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
   gsc.canvas = canvas;
   gsc.focusMask = BuildFocusMask(canvas);
   gsc.hudController = BuildHud(canvas, gsc);
+  gsc.animatePreGameBoosters =
+      AddStretch(canvas, "Throws").GetNode().Add<AnimatePreGameBooster>(gsc);
   gsc.shuffleText = BoardShuffle::BuildBanner(canvas);
   gsc.tutorialController = AddStretch(canvas, "Tutorial").GetNode().Add<TutorialController>();
   gsc.levelStartPopup = AddStretch(canvas, "LevelStarts").GetNode().Add<LevelStarts>();
@@ -52,7 +55,8 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
 
   gsc.safeAreaNodes = gsc.hudController->SafeAreaNodes();
   gsc.safeAreaNodes.push_back(gsc.shuffleText);
-  gsc.safeAreaNodes.emplace_back(BuildLevelBackground(root));
+  gsc.background = BuildLevelBackground(root);
+  gsc.safeAreaNodes.push_back(gsc.background);
 }
 
 // A routine, because it must live through the kill of all tweens.

@@ -18,6 +18,7 @@
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
 #include "hud/popups/hud_popup_controller.h"
+#include "hud/popups/out_of_moves/play_on_offer.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
 #include "hud/tutorial/tutorial_controller.h"
@@ -89,7 +90,7 @@ Routine LevelStart::Start() {
 void LevelStart::PrepareAttempt() {
   gsc.gameEventController->gsc = gsc;
   gsc.hero.targets.SetSphynxDropType();
-  Prefs().DeleteKey("offerIndex");
+  Prefs().DeleteKey(kOfferIndexKey);
   Analytics().shopScene = "Level";
   Analytics().gemLifeStickerType = "questChest";
 
@@ -99,8 +100,8 @@ void LevelStart::PrepareAttempt() {
   player.extraMovesBuyCount = 0;
   player.moveCount = 0;
 
-  if (Prefs().GetInt("gameSceneMusic") == 1)
-    Sounds().FadePlaylistsTo(kMusicVolume, kMusicFadeSeconds);
+  // Also while the music is off, since the settings may turn it on.
+  Sounds().FadePlaylistsTo(kMusicVolume, kMusicFadeSeconds);
   After(kMusicDelay, [] { Sounds().StartPlaylist("gamePlaylist"); });
 }
 

@@ -7,6 +7,7 @@ namespace mv::BasicMatch3 {
 // TODO(hud): the button has no looks.
 void HudBoosterButton::RenderState(std::optional<std::string>) {}
 void HudBoosterButton::RenderStateForBuy() {}
+void HudBoosterButton::HidePlus() {}
 
 void HudBoosterButton::ResetParent() {
   if (!initialParent_) return;

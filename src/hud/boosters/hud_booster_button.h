@@ -33,6 +33,8 @@ class HudBoosterButton : public Component {
   void RenderState(std::optional<std::string> countStr = {});
   /// Counts up to the stock, to which the purchase must already have been credited.
   void RenderStateForBuy();
+  /// Until it is next drawn: while its purchase popup is open.
+  void HidePlus();
 
   void HandleClick();
   void OnBoosterUsed();

@@ -1,23 +1,60 @@
-// Opens and closes the popups of a level.
+// Opens and closes the popups of a level. It keeps what they share: the dark backdrop, the flag
+// that holds the board, and the gate that drops taps while a popup moves. What each popup leads to
+// is up to its flow.
 #pragma once
 
-#include "engine/core/signal.h"
+#include <vector>
+
 #include "hud/hud_part.h"
 
 namespace mv {
 class Button;
-}
+class Image;
+enum class BoosterType;
+}  // namespace mv
 
 namespace mv::BasicMatch3 {
 
-// TODO(hud): the settings are only the choice of language, and running out of moves starts the
-// level again without an offer to play on.
+class BankFlow;
+class BoosterPurchaseFlow;
+class HudBoosterButton;
+class LevelEnding;
+class OutOfMovesFlow;
+class SecondScreen;
+class SettingsFlow;
+
 class HudPopupController : public HudPart {
  public:
   using HudPart::HudPart;
 
+  // These three do nothing while the gate is closed.
   void ShowSettingsPopup();
+  /// If refused, it sets `canShowOutOfMovesPopup` again.
   void ShowOutOfMovesPopup();
+  /// For a booster that is used during the level.
+  void ShowBuyBoosterPopup(BoosterType type, HudBoosterButton& button);
+
+  // For the flows.
+
+  /// The gate: closed for a second after the backdrop has come or gone.
+  bool CanPlayerMakeAction() const { return !closedGate_.IsActive(); }
+  /// Fades the backdrop in, unless it is there already. A tap on it runs `onTap`.
+  void SpawnFade(Callback onTap = {});
+  void DestroyFade(float delay);
+
+  /// The bars leave, and the rats come out above the backdrop.
+  void OnLevelQuitShown();
+  void OnLevelQuitHide();
+  void OnLevelQuitHideShowTopBar();
+  void OnLevelQuitHideShowBottomBar();
+  void HideSettingButton();
+  void RestoreSettingButton();
+
+  // Plain backdrops, which can be stacked. Either action may be empty.
+
+  Node& ShowPopupBg(Callback onCloseAction);
+  /// Hides the topmost.
+  void HidePopup(Callback onCloseAction, float duration, float delay);
 
   void OnCreate() override;
 
@@ -29,9 +66,21 @@ class HudPopupController : public HudPart {
   Callback OnPopupShown, OnPopupHide, OnPlayOn;
   Callback ShowHudHandler, HideHudHandler, AddRatsIntoPopupHandler, RemoveRatsFromPopupHandler;
 
+  Ref<SettingsFlow> settings;
+  Ref<OutOfMovesFlow> outOfMoves;
+  Ref<BoosterPurchaseFlow> boosterPurchase;
+  Ref<BankFlow> bank;
+  Ref<SecondScreen> secondScreen;
+  Ref<LevelEnding> ending;
+
  private:
   void SetPopupActive(bool isActive);
-  Routine WaitUntilClosed(Ref<Node> popup);
+  void CloseGate();
+  void HandleBackKey();
+  Image& TakePopupBg();
+
+  TweenHandle closedGate_;
+  std::vector<Ref<Image>> createdPopupBgs_;
 };
 
 }  // namespace mv::BasicMatch3

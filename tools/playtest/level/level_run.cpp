@@ -6,6 +6,7 @@
 #include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
+#include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
@@ -33,9 +34,31 @@ std::string RulesState(const GameSceneController& gsc) {
                      rules.hudData.movesCount, GaugeFill(gsc), Random(RulesRandom()).Next());
 }
 
+/// Some monkeys can afford nothing, some one exact price, and some a good deal.
+int PurseOf(const RunPlan& plan) {
+  constexpr int kPurses[] = {0, 90, 400, 2500};
+  return kPurses[plan.seed % std::size(kPurses)];
+}
+
+void CheckCounts(const GameSceneController* gsc) {
+  const auto check = [](std::string_view name, int count) {
+    if (count < 0) throw std::runtime_error(fmt::format("below zero: {} is {}", name, count));
+  };
+  const PlayerData& player = PlayerDataManager::Instance().Data();
+  check("gems", player.gemCount);
+  check("stars", player.starCount);
+  for (const BoosterItemData& booster : player.boosterItems) {
+    check(ToString(booster.type), booster.count);
+  }
+  const LivesManager& lives = LivesManager::Instance();
+  if (!lives.IsUnlimitedTimesActive()) check("lives", lives.GetLifeCount());
+  if (gsc) check("moves", gsc->GetGameManager().hudData.movesCount);
+}
+
 void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   const std::string key = fmt::format("levels/level{}.json", plan.level);
   EditPlayerRecord(session, "playerLevel", std::to_string(plan.level));
+  if (plan.isMonkey) EditPlayerRecord(session, "gemCount", std::to_string(PurseOf(plan)));
   const LevelData level =
       plan.levelData ? *plan.levelData : ParseLevel(session.Running().content.Read(key));
   session.Running();
@@ -70,6 +93,7 @@ std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
   int overtime = plan.overtime;
   for (int turn = 0; turn < kMostTurns; ++turn) {
     const Rest rest = driver.Settle();
+    CheckCounts(gsc.Get());
     if (!gsc) return PlayerDataManager::Instance().hasWonLastGame ? "won" : "lost";
     NoteProgress(*gsc, fullHealth, report);
     if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));

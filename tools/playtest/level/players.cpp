@@ -125,6 +125,10 @@ void MonkeyPlayer::PressAnyButton() {
     std::ranges::copy_if(root->GetAllInChildren<Button>(), std::back_inserter(buttons),
                          &Button::IsRunning);
   }
+  // Mostly it plays on, or few runs would get far.
+  if (random_.Value() < 0.8f) {
+    std::erase_if(buttons, [](const Button* button) { return button->GetNode().name == "Quit"; });
+  }
   if (!buttons.empty()) session_.Tap(ScreenRectOf(random_.Pick(buttons)->GetNode()).Center());
 }
 

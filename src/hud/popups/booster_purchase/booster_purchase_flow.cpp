@@ -1,0 +1,75 @@
+#include "hud/popups/booster_purchase/booster_purchase_flow.h"
+
+#include "backend/transaction_log/data_balance_manager.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/ui/builders.h"
+#include "foundation/player/player_data_manager.h"
+#include "hud/boosters/hud_booster_button.h"
+#include "hud/popups/booster_purchase/booster_offers.h"
+#include "hud/popups/booster_purchase/buy_booster_popup.h"
+#include "hud/popups/gems/bank_flow.h"
+#include "hud/popups/hud_popup_controller.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kPanelsMoveSeconds = 1.3f;
+
+}  // namespace
+
+bool BoosterPurchaseFlow::CanShow() const {
+  return popups.CanPlayerMakeAction() && !popup_ && !moving_.IsActive();
+}
+
+void BoosterPurchaseFlow::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton& button) {
+  if (!CanShow()) return;
+  WaitForPanels();
+  lastBType = BrontelEventManager::Instance().shopBooster = type;
+  lastButton_ = button;
+  popups.SpawnFade([this] { HideBuyBoosterPopup(); });
+  popups.bank->ShowGemPanel(Offer::Booster);
+  Lift(button.GetNode(), kOverPopupSorting);
+  button.HidePlus();
+
+  popup_ = AddStretch(*this, "BuyBoosterPopup").GetNode().Add<BuyBoosterPopup>(type);
+  popup_->buyClicked.Add(*this, [this](int pack) { Buy(pack); });
+  popup_->closeButton->onClick.Add(*this, [this] { HideBuyBoosterPopup(); });
+  popup_->Show();
+}
+
+void BoosterPurchaseFlow::HideBuyBoosterPopup() {
+  if (!CanHide()) return;
+  PutAway();
+  popups.bank->HideGemPanel();
+  popups.DestroyFade(kFadeExitDelay);
+}
+
+void BoosterPurchaseFlow::PutAway() {
+  WaitForPanels();
+  std::exchange(popup_, nullptr)->Hide();
+  Unlift(lastButton_->GetNode());
+  lastButton_->RenderState();
+}
+
+void BoosterPurchaseFlow::Buy(int pack) {
+  if (!CanHide()) return;
+  const auto [amount, shopButton] = kBoosterPacks.at(pack);
+  const int price = OfferOf(lastBType).prices.at(pack);
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  // Unlike playing on, a pack never takes the last gem.
+  if (player.GetGemCount() <= price) return popups.bank->ShowBankPopup(shopButton);
+
+  player.SetGemCount(-price, true);
+  player.BuyBooster(lastBType, amount, false);
+  DataBalanceManager().CreateBuyBoosterDataLog(
+      price, CardOf(lastBType), player.GetPlayerLevel(false), player.GetTotalPaynemt(), amount);
+  Sounds().Play("gems_spent");
+  HideBuyBoosterPopup();
+  lastButton_->RenderStateForBuy();
+}
+
+void BoosterPurchaseFlow::WaitForPanels() {
+  moving_ = After(kPanelsMoveSeconds, [] {});
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,87 @@
+#include "hud/popups/gems/bank_flow.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "engine/ui/builders.h"
+#include "foundation/widgets/mv_fade.h"
+#include "hud/popups/booster_purchase/booster_purchase_flow.h"
+#include "hud/popups/gems/gem_popup.h"
+#include "hud/popups/hud_popup_controller.h"
+#include "hud/popups/out_of_moves/out_of_moves_flow.h"
+#include "menu_pages/bank/mv_bank.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kBankOpenDelay = 0.5f;
+constexpr float kBoosterReturnDelay = 0.3f;
+constexpr float kExtraMovesReturnDelay = 0.5f;
+
+}  // namespace
+
+void BankFlow::ShowGemPanel(Offer offer) {
+  offer_ = offer;
+  gemPopup_ = AddRect(*this, "GemPanel").GetNode().Add<GemPopup>();
+  offer == Offer::Booster ? gemPopup_->ShowBooster() : gemPopup_->ShowOutOfMoves();
+  gemPopup_->bankButton->onClick.Add(*this, [this] { HandleGemButton(); });
+}
+
+void BankFlow::HideGemPanel() {
+  GemPopup& panel = *std::exchange(gemPopup_, nullptr);
+  offer_ == Offer::Booster ? panel.HideBooster() : panel.HideOutOfMoves();
+}
+
+Node* BankFlow::GemPanel() const { return gemPopup_ ? &gemPopup_->GetNode() : nullptr; }
+
+void BankFlow::HandleGemButton() {
+  const bool isBooster = offer_ == Offer::Booster;
+  if (isBooster ? !popups.boosterPurchase->CanHide() : !popups.outOfMoves->IsUndecided()) return;
+  ShowBankPopup(isBooster ? InGameShopOpenButton::boosterGemButton
+                          : InGameShopOpenButton::extraMovesGemButton);
+  isBankOpenedFromGem = true;
+}
+
+void BankFlow::ShowBankPopup(InGameShopOpenButton button) {
+  GemPopup& panel = *std::exchange(gemPopup_, nullptr);
+  if (offer_ == Offer::Booster) {
+    popups.OnLevelQuitShown();
+    panel.HideBoosterBank();
+    popups.boosterPurchase->PutAway();
+  } else {
+    panel.HideOutOfMovesBank();
+    popups.outOfMoves->PutAway();
+  }
+  popups.RemoveRatsFromPopupHandler();
+
+  isBankOpenedFromGem = false;
+  BrontelEventManager::Instance().inGameShopOpenButton = button;
+  MVFade::DisableButtonInteraction();
+  bankPopup_ =
+      MVBank::SpawnBank(GetNode(), kBankOpenDelay, BankPlace::Match3, [this] { HideBankPopup(); });
+}
+
+void BankFlow::HideBankPopup() {
+  if (offer_ == Offer::Booster) popups.OnLevelQuitHide();
+  MVFade::EnableButtonInteraction();
+  Run(BringOfferBack());
+}
+
+// After a short visit the offer may not be ready to open. Nothing else would end the backdrop, so
+// this waits for it.
+Routine BankFlow::BringOfferBack() {
+  if (offer_ == Offer::Booster) {
+    co_await Seconds(kBoosterReturnDelay);
+    while (!popups.boosterPurchase->CanShow()) co_await NextTick();
+    popups.boosterPurchase->ShowAgain();
+  } else {
+    co_await Seconds(kExtraMovesReturnDelay);
+    popups.outOfMoves->ShowOutOfMovesPopup();
+  }
+}
+
+void BankFlow::HideBankAfterPurchase() {
+  popups.OnLevelQuitHide();
+  if (bankPopup_) bankPopup_->SpawnedBankCloseAnim(false);
+  popups.DestroyFade(kFadeExitDelay);
+}
+
+}  // namespace mv::BasicMatch3

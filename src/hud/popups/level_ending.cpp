@@ -1,0 +1,107 @@
+#include "hud/popups/level_ending.h"
+
+#include <algorithm>
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/transaction_log/data_balance_manager.h"
+#include "board_view/board_view.h"
+#include "engine/ui/canvas.h"
+#include "events/rescue_mission/rescue_mission_event.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "hud/hud_controller.h"
+#include "hud/top_bar/hud_hero_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
+#include "level_flow/level_enter_popup_spawn.h"
+#include "play/board_shuffle.h"
+#include "play/boosters/in_game_boosters.h"
+#include "play/game_scene_controller.h"
+#include "play/level_scene.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kCoverSeconds = 0.2f;
+
+CatType Hero() { return PlayerDataManager::Instance().GetSelectedCat().catType; }
+
+/// Then the main menu introduces that booster before the next try.
+bool BoosterUnlocksHere() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  return std::ranges::any_of(player.GetPreGameBoosterItems(), [&](const BoosterItemData* item) {
+    using enum BoosterType;
+    return item->unlockLevel == player.GetPlayerLevel(false) &&
+           (item->type == Disco || item->type == Triple || item->type == Double);
+  });
+}
+
+}  // namespace
+
+void LevelEnding::Lose() {
+  End("lose");
+  BrontelEventManager::Instance().EventLevelFailed(Hero());
+}
+
+void LevelEnding::Quit() {
+  End("quit");
+  BrontelEventManager::Instance().EventLevelQuit(Hero(), false);
+}
+
+void LevelEnding::End(const char* result) {
+  LogPlay(result);
+  PlayerDataManager::Instance().hasWonLastGame = false;
+
+  CanvasGroup& hider = *gsc.hudController->boardHider;
+  Lift(hider.GetNode(), kOverPopupSorting);
+  hider.GetNode().SetAsLastSibling();
+  hider.GetNode().SetActive(true);
+  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this] {
+    PutLevelAway();
+    ShowRetry();
+  });
+}
+
+void LevelEnding::LogPlay(const char* result) {
+  const HudController& hud = *gsc.hudController;
+  DataBalanceManager& record = gsc.dbm;
+  record.SetGameResult(result);
+  record.SetUsedBoosters(gsc.boosters.boosterUsageList);
+  record.SetShuffleCount(gsc.shuffle.GetSuccessfullShuffleCount());
+  record.SetRatHitCount({hud.ratDamages.begin(), hud.ratDamages.end()});
+  record.SetBoardTotalHitCount(hud.boardHitList);
+  record.SetGameEndedAt(GeneralHelper::GetTimeStamp());
+  record.CreateGameLog();
+}
+
+void LevelEnding::PutLevelAway() {
+  gsc.hudController->HidePlatform();
+  gsc.hudController->topBar->heroPanel->GetNode().SetActive(false);
+  gsc.boardView->GetNode().SetActive(false);
+  gsc.background->SetActive(false);
+  gsc.boardMask->SetActive(false);
+}
+
+void LevelEnding::ShowRetry() {
+  BrontelEventManager::Instance().GameAnalyticsLevelFailEvent();
+  if (PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission)) {
+    RescueMissionEvent::Lose();
+  }
+  if (BoosterUnlocksHere() || LivesManager::Instance().GetLifeCount() == 0) {
+    return LeaveForMainMenu();
+  }
+  auto& retry = GetNode().Parent()->GetOrAdd<LevelEnterPopupSpawn>();
+  retry.InstantiateLevelEnter(LevelEnterScene::Level);
+  retry.OnCloseHandler = [this] { LeaveForMainMenu(); };
+  retry.OnPlayHandler = [this] { LeaveLevel(gsc, kLevelScene); };
+}
+
+void LevelEnding::LeaveForMainMenu() {
+  if (gsc.isLeaving) return;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.comesFromGameScene = true;
+  ++player.comesFromGameSceneFirstTime;
+  LeaveLevel(gsc, kMainMenuScene);
+}
+
+}  // namespace mv::BasicMatch3

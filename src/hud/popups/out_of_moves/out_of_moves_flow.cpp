@@ -1,0 +1,120 @@
+#include "hud/popups/out_of_moves/out_of_moves_flow.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/ui/builders.h"
+#include "foundation/player/player_data_manager.h"
+#include "hud/hud_controller.h"
+#include "hud/popups/gems/bank_flow.h"
+#include "hud/popups/hud_popup_controller.h"
+#include "hud/popups/level_ending.h"
+#include "hud/popups/out_of_moves/out_of_moves_popup.h"
+#include "hud/popups/plea_panel.h"
+#include "hud/popups/warning/second_screen.h"
+#include "hud/throws/animate_pre_game_booster.h"
+#include "hud/top_bar/hud_hero_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
+#include "platform/platform.h"
+#include "play/game_scene_controller.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kBubbleFadeSeconds = 0.1f;
+constexpr float kCheerDelay = 0.2f;
+/// From the start of the cheer.
+constexpr float kFirstMoveDelay = 0.2f;
+
+}  // namespace
+
+void OutOfMovesFlow::ShowOutOfMovesPopup() {
+  popups.SpawnFade();
+  popups.secondScreen->CheckEvents();
+  popups.bank->ShowGemPanel(Offer::ExtraMoves);
+  popups.OnLevelQuitShown();
+  LogDebug("<nav> Match3 outofmoves show");
+  gsc.hudController->PlayOutOfMovesRatAnimation();
+
+  if (!popup_) {
+    popup_ = AddStretch(*this, "OutOfMovesPopup").GetNode().Add<OutOfMovesPopup>();
+    popup_->panel->closeButton->onClick.Add(*this, [this] { HandleGiveUp(); });
+    popup_->playButton->onClick.Add(*this, [this] { HandlePlayOn(); });
+  }
+  popup_->GetNode().SetAsLastSibling();
+  popup_->Show();
+}
+
+bool OutOfMovesFlow::IsUndecided() const { return popup_ && popup_->panel->IsOpen(); }
+
+int OutOfMovesFlow::GetOutOfMovesOfferIndex() const {
+  return popup_ ? popup_->GetOfferIndex() : -1;
+}
+
+void OutOfMovesFlow::PutAway() {
+  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  std::exchange(popup_, nullptr)->Hide();
+}
+
+void OutOfMovesFlow::HandleGiveUp() {
+  if (!IsUndecided()) return;
+  if (popups.secondScreen->IsEventActive()) {
+    PleaPanel& panel = *popup_->panel;
+    return popups.secondScreen->Enable(
+        panel,
+        {popup_->playButton->GetNode(), panel.closeButton->GetNode(), popups.bank->GemPanel()},
+        "extraMoves");
+  }
+  PutAway();
+  popups.ending->Lose();
+}
+
+void OutOfMovesFlow::HandlePlayOn() {
+  if (!IsUndecided()) return;
+  LogDebug("<nav> Match3 outofmoves hide");
+  gsc.hudController->PlayIdleRatAnimation();
+  if (PlayerDataManager::Instance().GetGemCount() < popup_->GetOffer().gems) {
+    BrontelEventManager::Instance().shopBooster = BoosterType::None;
+    return popups.bank->ShowBankPopup(InGameShopOpenButton::extraMovesPlayonButton);
+  }
+
+  popups.secondScreen->ReportPlayOn();
+  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  Pay();
+  ThrowRewards();
+  popup_->HidePopup();
+  popups.bank->HideGemPanel();
+  After(kCheerDelay, [this] { ReturnToBoard(); }).RealTime();
+}
+
+void OutOfMovesFlow::Pay() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetGemCount(-popup_->GetOffer().gems, true);
+  ++player.extraMovesBuyCount;
+  Prefs().SetInt(kOfferIndexKey, popup_->GetOfferIndex());
+  Sounds().Play("gems_spent");
+}
+
+void OutOfMovesFlow::ThrowRewards() {
+  const auto startOf = [](const Node& badge) {
+    return badge.IsActiveSelf() ? std::optional(badge.Position()) : std::nullopt;
+  };
+  gsc.animatePreGameBoosters->AnimateOutOfMoves(
+      popup_->movesBadge->Position(), startOf(*popup_->tripleBadge), startOf(*popup_->discoBadge));
+}
+
+void OutOfMovesFlow::ReturnToBoard() {
+  const float cheer = popup_->PlayCatHappy();
+  popups.OnLevelQuitHideShowTopBar();
+  // There is only one hero, who is still down on the popup.
+  const Ref<HudHeroPanel> hero = gsc.hudController->topBar->heroPanel;
+  hero->FadeOut();
+  After(kFirstMoveDelay, [this] { popups.OnPlayOn(); });
+  After(cheer, [this, hero] {
+    popups.DestroyFade(kFadeExitDelay);
+    popups.OnLevelQuitHideShowBottomBar();
+    hero->FadeIn();
+    hero->StartIdleAnim();
+  });
+}
+
+}  // namespace mv::BasicMatch3

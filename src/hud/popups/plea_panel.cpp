@@ -1,0 +1,59 @@
+#include "hud/popups/plea_panel.h"
+
+#include "foundation/general_helper.h"
+#include "foundation/hero_characters.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/kit.h"
+#include "hud/popups/popup_cat.h"
+#include "hud/popups/warning/out_of_moves_bubble.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr Vec2 kFrameSize{940, 730};
+/// From the bottom of the safe area.
+constexpr float kFrameY = 405;
+// From the frame's middle.
+constexpr Vec2 kCatFeet{0, 418};
+constexpr Vec2 kBubbleCenter{-215, 830};
+
+}  // namespace
+
+PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view titleKey) {
+  const float y = kFrameY + GeneralHelper::Instance().GetSafeAreaBottomHeight();
+  Node& root = AddRect(parent, std::move(name), {Anchor::Bottom, {0, y}}).GetNode();
+  auto& panel = root.Add<PleaPanel>();
+  const CatType hero = PlayerDataManager::Instance().GetSelectedCat().catType;
+  panel.cat =
+      root.AddChild("Cat", kCatFeet).Add<PopupCat>(HeroCharacter(hero), HasFrameStyle(hero));
+
+  const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, titleKey);
+  panel.frame_ = frame.root;
+  panel.body = frame.body;
+  panel.closeButton = frame.close;
+  frame.root.SetActive(false);
+
+  panel.bubble =
+      AddRect(root, "Warning", {.position = kBubbleCenter}).GetNode().Add<OutOfMovesBubble>();
+  return panel;
+}
+
+void PleaPanel::Open(float seconds) {
+  isOpen_ = true;
+  KillTweensOf(*frame_);
+  frame_->SetLocalScale(0);
+  frame_->SetActive(true);
+  Tween(*frame_).Scale(1, seconds).Ease(Ease::OutBack).OnComplete([this] {
+    if (!cat->IsRunning()) cat->Rise();
+  });
+}
+
+void PleaPanel::Close(float seconds, float delay) {
+  isOpen_ = false;
+  KillTweensOf(*frame_);
+  Tween(*frame_).Scale(0, seconds).Delay(delay).Ease(Ease::InBack).OnComplete([this] {
+    frame_->SetActive(false);
+  });
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,80 @@
+#include "hud/popups/popup_cat.h"
+
+#include "engine/anim/skeleton.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kSize = 0.76f;
+constexpr float kRise = 200;
+constexpr float kSidestep = 300;
+constexpr float kSidestepSeconds = 0.5f;
+
+}  // namespace
+
+void PopupCat::OnCreate() {
+  rest_ = GetNode().LocalPosition();
+  GetNode().SetActive(false);
+  auto& figure = GetNode().Add<Skeleton>(character_, Units::Pixels);
+  if (figure.HasClip(SadClip())) figure_ = figure;
+}
+
+const char* PopupCat::SadClip() const { return reacts_ ? "oom_idle_sad" : "sad +5 move"; }
+
+void PopupCat::Rise() {
+  if (!figure_) return;
+  StopMoving();
+  figure_->Clear();
+  figure_->Play(SadClip(), Loop::Yes);
+  figure_->timeScale = 0;
+
+  Node& cat = GetNode();
+  cat.SetLocalPosition(rest_ - Vec2{0, kRise});
+  cat.SetLocalScale(0);
+  cat.SetActive(true);
+  Tween(cat).MoveLocalY(rest_.y, kMoveSeconds).Ease(Ease::OutBack);
+  Tween(cat).Scale(kSize, kMoveSeconds).Ease(Ease::OutBack).OnComplete([this] {
+    figure_->timeScale = 1;
+  });
+}
+
+void PopupCat::Sink() {
+  StopMoving();
+  Tween(GetNode()).MoveLocalY(rest_.y - kRise, kMoveSeconds).Ease(Ease::InBack);
+  Tween(GetNode()).Scale(0, kMoveSeconds).Ease(Ease::InBack).OnComplete([this] {
+    GetNode().SetActive(false);
+  });
+}
+
+float PopupCat::PlayCatHappy() {
+  constexpr std::string_view kCheer = "oom_continue_happiness";
+  if (!figure_ || !figure_->IsRunning() || !reacts_) {
+    Sink();
+    return 0;
+  }
+  pending_.Kill();
+  figure_->Play(kCheer);
+  const float seconds = figure_->ClipLength(kCheer);
+  pending_ = After(seconds, [this] { Sink(); });
+  return seconds;
+}
+
+TweenSequence PopupCat::PlayCatCancelAnimation() {
+  // It may be asked before it has come up.
+  if (!GetNode().IsActiveSelf()) Rise();
+  Tween(GetNode()).MoveLocalX(rest_.x + kSidestep, kSidestepSeconds).Ease(Ease::InSine);
+  pending_.Kill();
+  pending_ = After(kSidestepSeconds, [this] {
+    if (!figure_ || !reacts_) return;
+    figure_->Play("oom_cancel_disappointment_entry");
+    figure_->Queue("oom_cancel_disappointment_idle", Loop::Yes);
+  });
+  return Sequence().AppendInterval(kSidestepSeconds);
+}
+
+void PopupCat::StopMoving() {
+  pending_.Kill();
+  KillTweensOf(GetNode());
+}
+
+}  // namespace mv::BasicMatch3

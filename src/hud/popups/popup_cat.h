@@ -1,0 +1,42 @@
+// The player's hero, who stands sadly on top of a popup and begs for another try. If the character
+// cannot be loaded, all of this does nothing.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mv {
+class Skeleton;
+}  // namespace mv
+
+namespace mv::BasicMatch3 {
+
+class PopupCat : public Component {
+ public:
+  static constexpr float kMoveSeconds = 0.3f;
+
+  /// Its node stands where the feet are to be. It starts hidden. A hero who does not react
+  /// has only the sad clip.
+  PopupCat(std::string_view character, bool reacts) : character_(character), reacts_(reacts) {}
+
+  /// Springs up from behind the popup.
+  void Rise();
+  void Sink();
+  /// Cheers if it knows how, and sinks. Returns the length of the cheer.
+  float PlayCatHappy();
+  /// Makes room for the warning bubble. More steps may be appended.
+  TweenSequence PlayCatCancelAnimation();
+
+  void OnCreate() override;
+
+ private:
+  const char* SadClip() const;
+  void StopMoving();
+
+  const std::string character_;
+  const bool reacts_;
+  Vec2 rest_{0, 0};
+  Ref<Skeleton> figure_;
+  TweenHandle pending_;
+};
+
+}  // namespace mv::BasicMatch3

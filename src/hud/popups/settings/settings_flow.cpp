@@ -1,0 +1,70 @@
+#include "hud/popups/settings/settings_flow.h"
+
+#include "engine/ui/builders.h"
+#include "hud/popups/hud_popup_controller.h"
+#include "hud/popups/level_ending.h"
+#include "hud/popups/plea_panel.h"
+#include "hud/popups/popup_cat.h"
+#include "hud/popups/settings/settings_popup.h"
+#include "hud/popups/warning/second_screen.h"
+#include "play/board_input.h"
+#include "play/game_scene_controller.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr float kBubbleFadeSeconds = 0.2f;
+
+}  // namespace
+
+void SettingsFlow::ShowSettingsPopup() {
+  if (popups.isAnyPopupActive || !popups.CanPlayerMakeAction()) return;
+  if (!gsc.IsLevelLoaded() || !gsc.input.IsBoardInteractable()) return;
+  popups.secondScreen->CheckEvents();
+  popups.SpawnFade([this] { HandleClose(); });
+  popups.HideSettingButton();
+
+  popup_ = AddStretch(*this, "SettingsPopup").GetNode().Add<SettingsPopup>();
+  popup_->closeButton->onClick.Add(*this, [this] { HandleClose(); });
+  popup_->quitButton->onClick.Add(*this, [this] { HandleQuit(); });
+  popup_->continueButton->onClick.Add(*this, [this] { HandleContinue(); });
+  popup_->levelQuitPopup->closeButton->onClick.Add(*this, [this] { HandleContinue(); });
+  popup_->OnLevelQuitShown = [this] { popups.OnLevelQuitShown(); };
+  popup_->OnLevelQuitHide = [this] { popups.OnLevelQuitHide(); };
+  popup_->Show(popups.settingButton->GetNode().Position());
+}
+
+void SettingsFlow::HandleClose() {
+  if (popup_ && popups.CanPlayerMakeAction()) HideSettingsPopup(Decide());
+}
+
+void SettingsFlow::HandleContinue() {
+  if (!popup_ || !popups.CanPlayerMakeAction()) return;
+  const Ref<SettingsPopup> popup = Decide();
+  const float cheer = popup->levelQuitPopup->cat->PlayCatHappy();
+  After(cheer, [this, popup] { HideSettingsPopup(*popup); }).RealTime();
+}
+
+void SettingsFlow::HandleQuit() {
+  if (!popup_) return;
+  if (popups.secondScreen->IsEventActive()) {
+    return popups.secondScreen->Enable(
+        *popup_->levelQuitPopup, {popup_->continueButton->GetNode(), popup_->quitButton->GetNode()},
+        "quit");
+  }
+  Decide();
+  popups.ending->Quit();
+}
+
+SettingsPopup& SettingsFlow::Decide() {
+  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  return *std::exchange(popup_, nullptr);
+}
+
+void SettingsFlow::HideSettingsPopup(SettingsPopup& popup) {
+  popup.Hide();
+  popups.RestoreSettingButton();
+  popups.DestroyFade(kFadeExitDelay);
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,120 @@
+#include "hud/popups/warning/out_of_moves_bubble.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/sound_manager.h"
+#include "foundation/localization/labels.h"
+#include "foundation/sorting_layers.h"
+#include "hud/popups/warning/events_at_stake.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr Sorting kBubbleSorting{Layer::Tutorial, 1};
+constexpr float kLittleFadeSeconds = 0.05f;
+constexpr float kFadeInSeconds = 0.1f;
+
+/// From the hero's cheek to the bubble.
+constexpr Place kLittleBubbles[] = {{.position = {322, -318}, .size = Vec2(34)},
+                                    {.position = {266, -314}, .size = Vec2(50)},
+                                    {.position = {200, -284}, .size = Vec2(68)}};
+constexpr float kRowWidth = 500;
+constexpr float kLargestSection = 190;
+
+// By streak, or by the event's level.
+using Pictures = std::array<const char*, 3>;
+constexpr Pictures kAcorns{"events/acorns_1", "events/acorns_2", "events/acorns_3"};
+constexpr Pictures kFishes{"events/fish_1", "events/fish_2", "events/fish_3"};
+constexpr Pictures kFireworks{"power_ups/single", "power_ups/double_horizontal",
+                              "power_ups/triple"};
+constexpr Pictures kTreasures{"events/treasure_1", "events/treasure_2", "events/treasure_3"};
+
+struct Section {
+  const char* name;
+  const char* picture;
+  /// Shown unless it is 0.
+  int gain = 0;
+};
+
+const char* Pick(const Pictures& pictures, int index) { return pictures[std::clamp(index, 0, 2)]; }
+
+std::vector<Section> SectionsOf(const EventsAtStake& stake) {
+  std::vector<Section> sections;
+  if (stake.acornStreak > 0) sections.push_back({"Acorn", Pick(kAcorns, stake.acornStreak - 1)});
+  if (stake.feastDiff > 0) {
+    const Pictures& catches = stake.isFireworkFest ? kFireworks : kFishes;
+    sections.push_back({"Feast", Pick(catches, stake.feastLevel), stake.feastDiff});
+  }
+  if (stake.hiddenTreasureGems > 0) {
+    sections.push_back(
+        {"HiddenTreasure", Pick(kTreasures, stake.hiddenTreasureLevel), stake.hiddenTreasureGems});
+  }
+  if (stake.rescueMission) sections.push_back({"RescueMission", "events/rescue"});
+  return sections;
+}
+
+const char* TextKeyOf(const EventsAtStake& stake) {
+  const bool hasAcorns = stake.acornStreak > 0;
+  if (stake.feastDiff <= 0) return hasAcorns ? "acornEventBubble" : "progressEventBubble";
+  if (stake.isFireworkFest) {
+    return hasAcorns ? "fireworkFestAndAcornEventBubble" : "fireworkFestEventBubble";
+  }
+  return hasAcorns ? "feastAndAcornEventBubble" : "feastEventBubble";
+}
+
+}  // namespace
+
+void OutOfMovesBubble::OnCreate() {
+  GetNode().Add<Canvas>(kBubbleSorting);
+  for (const Place& place : kLittleBubbles) {
+    littleBubbles_.emplace_back(AddImage(*this, "LittleBubble", "popups/little_bubble", place));
+    littleBubbles_.back()->color.a = 0;
+  }
+  Image& cloud = AddImage(*this, "Bubble", "popups/bubble");
+  bubble_ = cloud.GetNode().Add<CanvasGroup>(0.f);
+  bubbleText_ = AddParagraph(cloud, "BubbleText", {}, {.position = {0, 108}, .size = {500, 170}},
+                             44, TextStyles::kOnCream);
+  GetNode().SetActive(false);
+}
+
+void OutOfMovesBubble::Init(const EventsAtStake& stake) {
+  BindText(*bubbleText_, TextKeyOf(stake));
+  if (sections_) sections_->Destroy();
+  sections_ = AddRect(*bubble_, "Sections", {.position = {0, -74}}).GetNode();
+
+  const std::vector<Section> sections = SectionsOf(stake);
+  const float size = std::min(kLargestSection, kRowWidth / sections.size());
+  float x = -size * (sections.size() - 1) / 2;
+  for (const Section& section : sections) {
+    Image& picture = AddImage(*sections_, section.name, section.picture,
+                              {.position = {x, 0}, .size = Vec2(size)});
+    if (section.gain > 0) {
+      AddLabel(picture, "Gain", "+" + std::to_string(section.gain),
+               {Anchor::Bottom, {0, -12}, {size, 70}}, 50, TextStyles::kCounter);
+    }
+    x += size;
+  }
+}
+
+void OutOfMovesBubble::ShowAfter(TweenSequence lead) {
+  motion_.Kill();
+  motion_ = lead;
+  GetNode().SetActive(true);
+  lead.AppendCallback([] { Sounds().Play("warning_bubble"); });
+  for (const Ref<Image>& little : littleBubbles_) {
+    lead.Append(Tween(*little).Fade(1, kLittleFadeSeconds));
+  }
+  lead.Append(bubble_->Fade(*this, 1, kFadeInSeconds));
+}
+
+void OutOfMovesBubble::Hide(float seconds) {
+  motion_.Kill();
+  const TweenSequence exit = Sequence().Append(bubble_->Fade(*this, 0, seconds));
+  for (const Ref<Image>& little : littleBubbles_) {
+    exit.Append(Tween(*little).Fade(0, kLittleFadeSeconds));
+  }
+  motion_ = exit.OnComplete([this] { GetNode().SetActive(false); });
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,138 @@
+#include "foundation/player/lives_manager.h"
+#include "hud/popups/popup_cat.h"
+#include "popup_fixture.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using OutOfMoves = PopupTest;
+
+TEST_F(OutOfMoves, EachPurchaseLeadsToADearerOffer) {
+  const struct {
+    int gems;
+    bool triple, disco;
+  } offers[] = {{90, false, false}, {120, true, false}, {200, true, true}, {200, true, true}};
+  int gems = 610;
+  PlayWithGems(gems);
+  for (const auto& offer : offers) {
+    RunOutOfMoves();
+    EXPECT_EQ(TextOf("Price"), std::to_string(offer.gems));
+    EXPECT_EQ(IsShown("TripleBadge"), offer.triple);
+    EXPECT_EQ(IsShown("DiscoBadge"), offer.disco);
+    EXPECT_TRUE(IsShown("Cat"));
+    Tap("PlayOn");
+    Tap("PlayOn");
+    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    EXPECT_EQ(Settle(), Rest::PlayersTurn);
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(Player().GetGemCount(), gems -= offer.gems);
+  }
+  PlayWithGems(0);
+  RunOutOfMoves();
+  EXPECT_EQ(TextOf("Price"), "90");
+}
+
+TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
+  PlayWithGems(89);
+  RunOutOfMoves();
+  for (const char* button : {"PlayOn", "GemButton"}) {
+    Tap(button);
+    WaitUntil([&] { return !IsShown("PlayOn"); });
+    session.Wait(2);
+    EXPECT_EQ(TextOf("Price"), "90") << button;
+    EXPECT_EQ(TextOf("GemCount"), "89") << button;
+  }
+}
+
+TEST_F(OutOfMoves, OnlyTheFirstChoiceCounts) {
+  for (const bool paysFirst : {true, false}) {
+    PlayWithGems(100);
+    RunOutOfMoves();
+    Tap(paysFirst ? "PlayOn" : "CloseButton");
+    Tap(paysFirst ? "CloseButton" : "PlayOn");
+    session.Wait(0.8f);
+    EXPECT_EQ(Player().GetGemCount(), paysFirst ? 10 : 100);
+    EXPECT_EQ(Level().isLeaving, !paysFirst);
+    EXPECT_EQ(IsLogged("lose"), !paysFirst);
+  }
+}
+
+TEST_F(OutOfMoves, TheOfferWaitsForTheGate) {
+  PlayWithGems(0);
+  Choose("Settings");
+  Rules().hudData.movesCount = 0;
+  Tap("CloseButton");
+  WaitUntil([&] { return IsShown("PlayOn"); }, 2);
+}
+
+TEST_F(OutOfMoves, AStreakAtStakeTakesTwoTapsToGiveUpEachTime) {
+  PlayWithGems(90);
+  PutAcornsAtStake();
+  RunOutOfMoves();
+  Choose("CloseButton");
+  EXPECT_TRUE(IsShown("Acorn"));
+  Tap("PlayOn");
+  WaitUntil([&] { return !Popups().isAnyPopupActive; });
+  Settle();
+
+  RunOutOfMoves();
+  EXPECT_FALSE(IsShown("Acorn"));
+  PressBack();
+  EXPECT_TRUE(IsShown("Acorn"));
+  EXPECT_FALSE(IsLogged("lose"));
+  PressBack();
+  EXPECT_TRUE(IsLogged("lose"));
+}
+
+TEST_F(OutOfMoves, ARescueMissionWarnsOnlyBetweenCheckpointsAndFallsBack) {
+  for (const auto& [progress, kept] : {std::pair{1, 0}, {2, 2}, {7, 5}, {9, 9}}) {
+    PlayWithGems(0);
+    Player().currentEvent = {{.eventType = MVEventType::RescueMission,
+                              .currentProgress = progress,
+                              .progressCaps = {2, 5, 9}}};
+    RunOutOfMoves();
+    Tap("CloseButton");
+    session.Wait(1);
+    ASSERT_EQ(IsShown("RescueMission"), progress != kept) << progress;
+    if (progress != kept) Choose("CloseButton");
+    EXPECT_EQ(MVGameEventLocalDatas::Load().rescueMissionProgress, kept);
+  }
+}
+
+TEST_F(OutOfMoves, ALossLeadsToAnotherTryUnlessItWasTheLastLife) {
+  for (const int lives : {1, 0}) {
+    PlayWithGems(0);
+    LivesManager::Instance().SetLifeCount(lives, false);
+    RunOutOfMoves();
+    Tap("CloseButton");
+    WaitUntil([&] { return Level().isLeaving; });
+    EXPECT_EQ(Player().comesFromGameScene, lives == 0);
+  }
+}
+
+TEST_F(OutOfMoves, EveryHeroGetsThroughPlayingOn) {
+  for (int cat = 1; cat <= kCatCount; ++cat) {
+    PlayWithGems(90);
+    Player().SetSelectedCatEditor(CatType{cat}, 1);
+    RunOutOfMoves();
+    EXPECT_TRUE(IsShown("Cat")) << cat;
+    Tap("PlayOn");
+    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    EXPECT_EQ(Settle(), Rest::PlayersTurn) << cat;
+    EXPECT_FALSE(IsShown("Cat")) << cat;
+  }
+}
+
+TEST_F(OutOfMoves, AHeroWhoCannotBeLoadedIsLeftOut) {
+  PlayWithGems(0);
+  auto& cat = Popups().GetNode().AddChild("Cat").Add<PopupCat>("cats/nobody", true);
+  EXPECT_FALSE(errors.Take().empty());
+  cat.Rise();
+  cat.PlayCatCancelAnimation();
+  session.Wait(1);
+  EXPECT_FALSE(IsShown("Cat"));
+  EXPECT_EQ(cat.PlayCatHappy(), 0);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
