@@ -16,6 +16,7 @@
 #include "play/animation_locks.h"
 #include "play/game_scene_controller.h"
 #include "play/hints.h"
+#include "play/moves/blasts.h"
 #include "play/turn_end.h"
 #include "pool/pool_manager.h"
 
@@ -57,6 +58,7 @@ void BoardShuffle::ShuffleBoard() {
   ReplaceDropViews();
 
   After(kShuffleSeconds, [this] {
+    if (!gsc.hints.HasAnyHint()) OfferWayOut();
     RunWaitingAttacks();
     gsc.shuffleText->SetActive(false);
     isShuffling_ = false;
@@ -93,6 +95,23 @@ void BoardShuffle::ReplaceDropViews() {
     return {&drop->GetNode(), [drop] { drop->isMoving = false; }};
   };
   ShuffleHelper::AnimateShuffledBoard(*this, Model(), {takeOld, createNew});
+}
+
+// The rats can choke a board until no colouring of it has a move, and it would shuffle for ever.
+void BoardShuffle::OfferWayOut() {
+  // From the top, where its blast is likeliest to let new drops in.
+  for (int position = kWindowTileCount - 1; position >= 0; --position) {
+    const int tile = Model().currentValidIndexList[position];
+    DropView* drop = Board().GetDropViewByTileIndex(tile);
+    if (!drop || !drop->IsColorDrop() || Model().HasIvy(tile) || Model().HasSnow(tile)) continue;
+    gsc.blasts.SendToPool(drop);
+    DropView& firework =
+        *Board().CreateDropViewByDropType(DropType::TripleFirework, tile, true, kNoDropLevel);
+    firework.ShowIdleState();
+    gsc.blasts.FillCell(tile, firework);
+    Tween(firework.GetNode()).Scale(0, kUnfurlSeconds).From().Ease(Ease::OutBack);
+    return;
+  }
 }
 
 // Unlike at the end of a turn, they all go at once.

@@ -20,6 +20,8 @@ class BoardShuffle : public LevelPart {
  private:
   void ShowBanner();
   void ReplaceDropViews();
+  /// Turns a colour drop, resined or not, into a firework.
+  void OfferWayOut();
   void RunWaitingAttacks();
 
   bool isShuffling_ = false;

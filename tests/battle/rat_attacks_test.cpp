@@ -181,5 +181,14 @@ TEST_F(RatAttack, ResinWithNothingToStickToReleasesOnlyItsOwnHold) {
   EXPECT_TRUE(Level().locks.CanUpdate());
 }
 
+TEST_F(RatAttack, ABoardThatIsChokedBeyondShufflingGetsAFirework) {
+  BoardPicture board(PictureRows(kWindowSize, "########"));
+  Play(board.Draw(56, {"RRbR"}));
+  Throw(Stone, {57});
+  RunFor(5);
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  EXPECT_EQ(Model().StoredDropType(59), DropType::TripleFirework);
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3
