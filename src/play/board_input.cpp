@@ -66,7 +66,7 @@ bool BoardInput::HandlePaw() {
     return !isSwapping && gsc.boosters.TryToStartSwappingByPaw();
   }
   if (TheInput().PointerReleased()) {
-    EndTouch();
+    EnableUserInteraction();
   } else if (isSwapping && !fromTutorialTouch_) {
     Rules().TrySwappingByPaw(DragDirection(), tutorial.GetActiveTiles());
   }
@@ -91,7 +91,7 @@ bool BoardInput::HandleBareHand() {
       Rules().StartPossibleSwap(tile);
     }
   } else if (TheInput().PointerReleased()) {
-    EndTouch();
+    EnableUserInteraction();
   } else if (isSwapping) {
     Rules().TrySwapping(DragDirection(), tutorial.GetActiveTiles());
   }
@@ -114,9 +114,8 @@ void BoardInput::FireByDoubleTap() {
 
 bool BoardInput::IsFreshPress() const { return TheInput().PointerPressed() && !fromTutorialTouch_; }
 
-void BoardInput::EndTouch() {
-  EnableUserInteraction();
-  fromTutorialTouch_ = false;
+void BoardInput::WatchForRelease() {
+  if (fromTutorialTouch_ && TheInput().PointerReleased()) fromTutorialTouch_ = false;
 }
 
 Vec2 BoardInput::DragDirection() const {

@@ -33,6 +33,8 @@ class BoardInput : public LevelPart {
   void EnableUserInteraction();
   /// The present touch has closed a tutorial bubble, and starts no swap.
   void CancelTutorialClickToContinueSwapping() { fromTutorialTouch_ = true; }
+  /// Every tick: that touch may end while the board takes no input.
+  void WatchForRelease();
 
   /// A touch on the board has started a possible swap.
   bool isSwapping = false;
@@ -42,7 +44,6 @@ class BoardInput : public LevelPart {
   bool HandleBareHand();
   void FireByDoubleTap();
   bool IsFreshPress() const;
-  void EndTouch();
   Vec2 DragDirection() const;
 
   std::optional<TouchHelper> touchHelper_;

@@ -144,6 +144,7 @@ void GameSceneController::OnStart() {
 void GameSceneController::Update() {
   if (!IsLevelLoaded()) return;
   camera.FollowScreen();
+  input.WatchForRelease();
   if (isCheatActive) return hints.CancelHintShow();
   if (success.isMergingAfterDiscoDropBlast || !locks.CanUpdate()) return;
 

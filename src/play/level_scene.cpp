@@ -49,7 +49,7 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
   gsc.animatePreGameBoosters =
       AddStretch(canvas, "Throws").GetNode().Add<AnimatePreGameBooster>(gsc);
   gsc.shuffleText = BoardShuffle::BuildBanner(canvas);
-  gsc.tutorialController = AddStretch(canvas, "Tutorial").GetNode().Add<TutorialController>();
+  gsc.tutorialController = TutorialController::Build(canvas, gsc);
   gsc.levelStartPopup = AddStretch(canvas, "LevelStarts").GetNode().Add<LevelStarts>();
   gsc.newLoadingScene = LoadingScene::Create(canvas);
 

@@ -77,7 +77,7 @@ Routine LevelStart::Start() {
     After(kCurtainDelay, [this] { gsc.newLoadingScene->PlayOutro(); });
   };
   gsc.levelStartPopup->Initialize();
-  gsc.tutorialController->Initialize(gsc);
+  gsc.tutorialController->Initialize(Model().levelData.tutorialSteps);
   Hud().Initialize(Rules().hudData);
   BuildBoard();
   gsc.locks.DisableUpdating();

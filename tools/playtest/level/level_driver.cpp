@@ -4,13 +4,16 @@
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
+#include "hud/tutorial/tutorial_controller.h"
 #include "play/animation_locks.h"
 #include "play/board_input.h"
 #include "play/game_scene_controller.h"
 #include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "play/turn_end.h"
+#include "playtest/inspect.h"
 #include "playtest/script.h"
 #include "pool/pool_manager.h"
 
@@ -21,6 +24,7 @@ using namespace BasicMatch3;
 
 constexpr float kLoadSeconds = 5;
 constexpr float kDoubleTapSeconds = 0.5f;
+constexpr float kTutorialPatience = 3;
 constexpr float kLongestAfterglow = 6;
 /// A hint nudges its drop, but never this far.
 constexpr float kOffCell = 0.3f;
@@ -97,6 +101,38 @@ void LevelDriver::DoubleTap(int tile) {
 void LevelDriver::Swap(int from, int to) {
   AwaitFreshTouch();
   session_.Drag(PositionOf(from), PositionOf(to));
+}
+
+bool LevelDriver::FollowTutorial() {
+  const TutorialController& tutorial = *Level().tutorialController;
+  const TutorialStepData* shown = tutorial.CurrentStep();
+  if (!shown) return false;
+  const TutorialStepData step = *shown;
+
+  if (step.actionType == TutorialActionType::UseBooster) PickUpTutorialBooster();
+  if (step.actionType == TutorialActionType::ClickToContinue) {
+    session_.WaitUntil([&] { return tutorial.AwaitsTap(); }, kTutorialPatience);
+    session_.Tap(TheScreen().Size() / 2.f);
+  } else if (tutorial.CanSwap()) {
+    Swap(step.actionTiles.at(0), step.actionTiles.at(1));
+  } else if (tutorial.CanDoubleClick()) {
+    DoubleTap(step.actionTiles.at(0));
+  } else {
+    TapTile(step.actionTiles.at(0));
+  }
+
+  // A step allows nothing else, so a player who cannot do it is trapped.
+  if (!session_.WaitUntil([&] { return tutorial.CurrentStep() != shown; }, kTutorialPatience)) {
+    throw std::runtime_error(fmt::format("the step \"{}\" cannot be done", step.briefText));
+  }
+  return true;
+}
+
+void LevelDriver::PickUpTutorialBooster() {
+  if (Level().hudController->activeBoosterButton) return;
+  const Ref<HudBoosterButton> button = Level().tutorialController->HighlightedBoosterButton();
+  AwaitFreshTouch();
+  session_.Tap(ScreenRectOf(button->GetNode()).Center());
 }
 
 std::optional<Rest> LevelDriver::RestNow() const {

@@ -43,6 +43,9 @@ class LevelDriver {
   /// First lets enough time pass for the press not to count as the second of a double tap.
   void Swap(int from, int to);
 
+  /// Does what the tutorial step on show asks for. False if there is none.
+  bool FollowTutorial();
+
   /// Ticks until the level rests.
   Rest Settle();
   /// On the player's turn: lets the last effects fade, then throws unless the model and the views
@@ -53,6 +56,7 @@ class LevelDriver {
  private:
   std::optional<Rest> RestNow() const;
   void AwaitFreshTouch();
+  void PickUpTutorialBooster();
 
   Session& session_;
 };

@@ -79,6 +79,7 @@ std::vector<Move> LegalMoves(GameManager& rules) {
 }  // namespace
 
 void Player::MakeMove(bool anyWillDo) {
+  if (driver_.FollowTutorial()) return;
   // Trying a disco ball out may draw numbers, and thinking must not change the game.
   const Random untouched = RulesRandom();
   std::vector<Move> moves = LegalMoves(driver_.Level().GetGameManager());

@@ -20,7 +20,8 @@ class Player {
   virtual bool AnswerPopup() = 0;
 
  protected:
-  /// Makes the best-looking legal move, or with `anyWillDo` one at random.
+  /// Makes the best-looking legal move, or with `anyWillDo` one at random. A tutorial step that is
+  /// on show comes first.
   void MakeMove(bool anyWillDo);
 
   Session& session_;
