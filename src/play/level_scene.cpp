@@ -10,10 +10,12 @@
 #include "hud/hud_controller.h"
 #include "hud/level_background.h"
 #include "hud/throws/animate_pre_game_booster.h"
+#include "hud/top_bar/hud_top_bar.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "level_flow/level_starts.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "level_flow/victory_feast_match3_cat_bubble_info.h"
 #include "play/animation_locks.h"
 #include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
@@ -48,6 +50,8 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
   gsc.hudController = BuildHud(canvas, gsc);
   gsc.animatePreGameBoosters =
       AddStretch(canvas, "Throws").GetNode().Add<AnimatePreGameBooster>(gsc);
+  gsc.gameEventController->festMatch3CatBubbleInfo =
+      VictoryFeastMatch3CatBubbleInfo::Create(gsc.hudController->topBar->GetNode());
   gsc.shuffleText = BoardShuffle::BuildBanner(canvas);
   gsc.tutorialController = TutorialController::Build(canvas, gsc);
   gsc.levelStartPopup = AddStretch(canvas, "LevelStarts").GetNode().Add<LevelStarts>();

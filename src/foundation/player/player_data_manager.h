@@ -240,6 +240,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SetGameEvent(MVGameEvent gameEvent);
   /// How many event badges the level-enter popup shows.
   int GetLevelEnterEventCount() const;
+  void SaveAcornStreakEvent(int streak);
   void SaveVictoryFeastEvent(int progress, int level);
   void SaveHiddenTreasureEvent(int progress, int level);
   void SaveKittyBankEvent(int newGemCount);

@@ -54,6 +54,12 @@ void PlayerDataManager::StoreEvents(const MVGameEventLocalDatas& events) const {
   PlayfabProfile::Instance().SyncRemoteToLocal();
 }
 
+void PlayerDataManager::SaveAcornStreakEvent(int streak) {
+  auto events = MVGameEventLocalDatas::Load();
+  events.acornStreak = streak;
+  StoreEvents(events);
+}
+
 void PlayerDataManager::SaveVictoryFeastEvent(int progress, int level) {
   auto events = MVGameEventLocalDatas::Load();
   events.victoryFeastProgress = progress;

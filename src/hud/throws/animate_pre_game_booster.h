@@ -16,6 +16,7 @@ class AnimatePreGameBooster : public HudPart {
   /// releases the hold that `TurnEnd::OnPlayOn` is about to take.
   void AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2> tripleStart,
                          std::optional<Vec2> discoStart);
+  void AnimateAcorn(int /*acornStreak*/) {}
 };
 
 }  // namespace mv::BasicMatch3

@@ -9,7 +9,7 @@ namespace mv::BasicMatch3 {
 EventsAtStake EventsAtStake::Of(const Match3SceneGameEventController& events) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   EventsAtStake stake{.rescueMission = RescueMissionEvent::HasProgressToLose()};
-  if (events.isAcornEnabled) stake.acornStreak = events.tempAcornStreak;
+  stake.acornStreak = events.tempAcornStreak;
   if (events.isFestEnabled) {
     stake.feastDiff = events.tempFestEvent.currentProgress - events.initFestEvent.currentProgress;
     stake.feastLevel = events.initFestEvent.currentLevel;

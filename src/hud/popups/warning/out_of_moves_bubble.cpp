@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/audio/sound_manager.h"
+#include "events/event_pictures.h"
 #include "foundation/localization/labels.h"
 #include "foundation/sorting_layers.h"
 #include "hud/popups/warning/events_at_stake.h"
@@ -22,14 +23,6 @@ constexpr Place kLittleBubbles[] = {{.position = {322, -318}, .size = Vec2(34)},
 constexpr float kRowWidth = 500;
 constexpr float kLargestSection = 190;
 
-// By streak, or by the event's level.
-using Pictures = std::array<const char*, 3>;
-constexpr Pictures kAcorns{"events/acorns_1", "events/acorns_2", "events/acorns_3"};
-constexpr Pictures kFishes{"events/fish_1", "events/fish_2", "events/fish_3"};
-constexpr Pictures kFireworks{"power_ups/single", "power_ups/double_horizontal",
-                              "power_ups/triple"};
-constexpr Pictures kTreasures{"events/treasure_1", "events/treasure_2", "events/treasure_3"};
-
 struct Section {
   const char* name;
   const char* picture;
@@ -37,18 +30,17 @@ struct Section {
   int gain = 0;
 };
 
-const char* Pick(const Pictures& pictures, int index) { return pictures[std::clamp(index, 0, 2)]; }
-
 std::vector<Section> SectionsOf(const EventsAtStake& stake) {
   std::vector<Section> sections;
-  if (stake.acornStreak > 0) sections.push_back({"Acorn", Pick(kAcorns, stake.acornStreak - 1)});
+  if (stake.acornStreak > 0)
+    sections.push_back({"Acorn", EventPictures::Acorns(stake.acornStreak)});
   if (stake.feastDiff > 0) {
-    const Pictures& catches = stake.isFireworkFest ? kFireworks : kFishes;
-    sections.push_back({"Feast", Pick(catches, stake.feastLevel), stake.feastDiff});
+    const auto picture = stake.isFireworkFest ? EventPictures::Firework : EventPictures::Fish;
+    sections.push_back({"Feast", picture(stake.feastLevel), stake.feastDiff});
   }
   if (stake.hiddenTreasureGems > 0) {
-    sections.push_back(
-        {"HiddenTreasure", Pick(kTreasures, stake.hiddenTreasureLevel), stake.hiddenTreasureGems});
+    sections.push_back({"HiddenTreasure", EventPictures::Chest(stake.hiddenTreasureLevel),
+                        stake.hiddenTreasureGems});
   }
   if (stake.rescueMission) sections.push_back({"RescueMission", "events/rescue"});
   return sections;
