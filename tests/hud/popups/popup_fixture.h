@@ -50,10 +50,7 @@ class PopupTest : public LevelTest {
     WaitUntil([&] { return IsShown("PlayOn"); });
     session.Wait(1.1f);
   }
-  void PutAcornsAtStake() const {
-    Level().gameEventController->isAcornEnabled = true;
-    Level().gameEventController->tempAcornStreak = 2;
-  }
+  void PutAcornsAtStake() const { Level().gameEventController->tempAcornStreak = 2; }
 };
 
 }  // namespace mv::BasicMatch3
