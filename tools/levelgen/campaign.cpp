@@ -108,8 +108,9 @@ Tuning Campaign::TuneOne(Content& content, const std::string& name, int firstVar
     const bool isExtreme = winShare < 0.25f || winShare > 0.9f;
     tuning = Measure(content, design, winShare, isExtreme ? 2 * runs : runs);
     tuning.variant = variant;
-    if (tuning.doubt.empty()) break;
+    if (tuning.doubt.empty()) return tuning;
   }
+  if (tries > 1) throw std::runtime_error("no variant plays well; the last is " + tuning.doubt);
   return tuning;
 }
 

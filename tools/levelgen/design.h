@@ -16,6 +16,7 @@ struct Design {
   std::string name;
   /// What follows the "level" line.
   std::vector<Words> lines;
+  bool isGenerated = false;
 
   int Number() const { return std::stoi(name); }
   /// The rest of the first line that begins with `keyword`; empty if there is none.

@@ -6,7 +6,7 @@ namespace mv::levelgen {
 namespace {
 
 constexpr int kFewestCells = 48;
-constexpr int kFewestOpenCells = 34;
+constexpr int kFewestOpenCells = 36;
 /// For this many levels after its lesson an element is used more often, and gently.
 constexpr int kPracticeLevels = 25;
 constexpr int kZonedLevelEvery = 15;
@@ -28,7 +28,7 @@ class Generator::Draft {
       : generator_(generator),
         level_(level),
         random_(Random(level * 1000 + variant).Next()),
-        design_{std::to_string(level)} {}
+        design_{.name = std::to_string(level), .isGenerated = true} {}
 
   Design Finish() {
     const int zones = level_ % kZonedLevelEvery == 7 && IsKnown("zones") ? random_.Range(2, 4) : 1;
@@ -109,7 +109,7 @@ class Generator::Draft {
     if (lead == bag.end()) throw std::runtime_error(fmt::format("level {} needs a design", level_));
     std::iter_swap(bag.begin(), lead);
     const float roll = random_.Value();
-    const std::size_t size = roll < 0.5f ? 2 : roll < 0.9f || level_ < 100 ? 3 : 4;
+    const std::size_t size = roll < 0.5f ? 2 : roll < 0.95f || level_ < 100 ? 3 : 4;
     for (const Element* element : bag) {
       if (cast.size() < size && !std::ranges::count(cast, element)) cast.push_back(element);
     }

@@ -12,6 +12,8 @@ constexpr std::uint64_t kFirstSeed = 1'000'000;
 constexpr int kPilotRuns = 3;
 constexpr int kTirelessHealth = 900;
 constexpr int kLeastHealth = 3;
+/// Rats that can be given less than this in all are hit so rarely that luck decides the level.
+constexpr float kLeastDamage = 30;
 constexpr int kFewestMoves = 12;
 constexpr int kMostMoves = 40;
 /// How far the measured moves may be from the design's before the health is tried again.
@@ -134,8 +136,12 @@ Tuning Measure(Content& content, const Design& design, float winShare, int runs)
   tuning.health.fill(kTirelessHealth);
   const std::vector<RunReport> pilots = play(0, kPilotRuns);
   float health = Mean(pilots, &RunReport::damage) * (1.2f - 0.55f * winShare);
-  // A board that is plainly cramped is not worth more than a glance.
-  if (Mean(pilots, &RunReport::shuffles) > 2 * kMostShuffles) runs = kPilotRuns;
+  const bool isStarved = Mean(pilots, &RunReport::damage) < kLeastDamage;
+  // A board that is plainly cramped or starved is not worth more than a glance.
+  if (design.isGenerated && (isStarved || Mean(pilots, &RunReport::shuffles) > 2 * kMostShuffles)) {
+    tuning.doubt = isStarved ? "starved" : "cramped";
+    return tuning;
+  }
   for (int round = 0; round < kMostRounds; ++round) {
     ShareOutHealth(tuning, health);
     MeasureMoves(design, play(kOvertime, runs), winShare, tuning);
