@@ -98,10 +98,9 @@ TEST_F(Dart, AFlowerThrowsItsBall) {
   Play(Around('W', 4));
   Hit();
   Settle();
-  EXPECT_EQ(std::ranges::count_if(Model().tiles,
-                                  [](const TileData& tile) {
-                                    return tile.dropData.dropType == DropType::DiscoBall;
-                                  }),
+  EXPECT_EQ(std::ranges::count_if(
+                Model().tiles,
+                [](const TileData& tile) { return tile.dropData.dropType == DropType::DiscoBall; }),
             1);
 }
 

@@ -3,12 +3,12 @@
 #include "battle/health_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
-#include "engine/text/text.h"
-#include "obstacles/cannon/cannon_ball_prefab.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/sprite.h"
-#include "obstacles/legacy/orangutan.h"
+#include "engine/text/text.h"
+#include "obstacles/cannon/cannon_ball_prefab.h"
 #include "obstacles/collectors/drop_collection.h"
+#include "obstacles/legacy/orangutan.h"
 #include "obstacles/orangutan/orangutan_prefab.h"
 #include "obstacles/orangutan/power_up_bag.h"
 #include "obstacles/snow/snow_creator.h"
@@ -57,7 +57,8 @@ class Collectors : public LevelTest {
     Play(picture);
   }
   bool Offer(int tile) {
-    return Level().collectors.CheckOrangutanForDiscoDrop(Board().GetDropViewByTileIndex(tile), true);
+    return Level().collectors.CheckOrangutanForDiscoDrop(Board().GetDropViewByTileIndex(tile),
+                                                         true);
   }
   int Held(std::string_view reason) const {
     return std::ranges::count(Level().locks.Entries(), reason, &AnimationLocks::Entry::reason);
@@ -123,7 +124,8 @@ TEST_F(Collectors, AnOrangutanThrowsWhatItHasAndStartsOver) {
   EXPECT_EQ(std::ranges::count(sounds, "orangutan_placing"), 2) << "its bag is one short";
   Settle();
   EXPECT_GE(std::ranges::count(Model().tiles, TripleFirework,
-                               [](const TileData& tile) { return tile.dropData.dropType; }), 2);
+                               [](const TileData& tile) { return tile.dropData.dropType; }),
+            2);
   EXPECT_EQ(Ape().collectedCount, 0);
   EXPECT_EQ(Ape().targetCountText->GetText(), "3");
 }
@@ -184,12 +186,13 @@ TEST_F(Collectors, SnowHidesItsTilesMeltsBeforeACannonFiresAndReleasesOneHold) {
 TEST_F(Collectors, SnowHasAnEdgeOnEverySideEvenWhenItIsOneTileThick) {
   Start(Reds().Snow(0, 18).Snow(37, 39));
   const std::pair<int, std::string> cases[] = {
-      {0, "corner00"}, {1, "bottom"},  {2, "corner10"},           {8, "left"},
-      {9, "center"},   {10, "right"},  {16, "corner01"},          {17, "top"},
+      {0, "corner00"},  {1, "bottom"},     {2, "corner10"},          {8, "left"},
+      {9, "center"},    {10, "right"},     {16, "corner01"},         {17, "top"},
       {18, "corner11"}, {38, "bottomtop"}, {37, "corner00corner01"}, {39, "corner11corner10"}};
   for (const auto& [tile, expected] : cases) {
     std::string pieces;
-    for (const Sprite* piece : Snow(tile < 37 ? 0 : 37).area.at(tile).cover->GetAllInChildren<Sprite>()) {
+    for (const Sprite* piece :
+         Snow(tile < 37 ? 0 : 37).area.at(tile).cover->GetAllInChildren<Sprite>()) {
       pieces += piece->picture->name.substr(piece->picture->name.rfind('/') + 1);
     }
     EXPECT_EQ(pieces, expected) << tile;
@@ -198,7 +201,8 @@ TEST_F(Collectors, SnowHasAnEdgeOnEverySideEvenWhenItIsOneTileThick) {
 
 TEST_F(Collectors, AThrowHoldsItsConstantsAndDrawsTheRestWithoutPuttingBack) {
   Start(Reds());
-  OrangutanData data{Red, 1, 0, 4, {SingleFirework, TripleFirework, DiscoBall}, {0, 1.5f, 1}, {1, 0, 0}};
+  OrangutanData data{Red,          1,        0, 4, {SingleFirework, TripleFirework, DiscoBall},
+                     {0, 1.5f, 1}, {1, 0, 0}};
   EXPECT_THAT(GetPowerUpList2(data),
               UnorderedElementsAre(SingleFirework, TripleFirework, TripleFirework, DiscoBall));
   data.powerUpCount = 0;

@@ -5,16 +5,16 @@
 #include "board/model/game_view_model.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "hud/hud_controller.h"
-#include "play/animation_locks.h"
-#include "play/board_shuffle.h"
-#include "play/moves/blasts.h"
-#include "engine/scene/node.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
 #include "obstacles/collectors/drop_collection.h"
+#include "play/animation_locks.h"
+#include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
+#include "play/moves/blasts.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -70,14 +70,21 @@ void RatAttacks::StartRatAttackAnimationForBoard(RatType ratType,
 float RatAttacks::Throw(const Attack& attack) {
   switch (attack.ratType) {
     case RatType::CheeseYellow:
-    case RatType::CheeseRed: return ThrowCheese(attack);
-    case RatType::Water: return ThrowWater(attack);
-    case RatType::Leaf: return ThrowLeaf(attack);
-    case RatType::Resin: return ThrowResin(attack);
+    case RatType::CheeseRed:
+      return ThrowCheese(attack);
+    case RatType::Water:
+      return ThrowWater(attack);
+    case RatType::Leaf:
+      return ThrowLeaf(attack);
+    case RatType::Resin:
+      return ThrowResin(attack);
     case RatType::Ivy1:
-    case RatType::Ivy2: return ThrowIvy(attack);
-    case RatType::Stone: return ThrowStone(attack);
-    default: return 0;
+    case RatType::Ivy2:
+      return ThrowIvy(attack);
+    case RatType::Stone:
+      return ThrowStone(attack);
+    default:
+      return 0;
   }
 }
 

@@ -252,8 +252,8 @@ void RatPrefab::Throw() {
   if (data_.IsAlive()) {
     RulesRandom().Shuffle(data_.attackTiles);
     gsc_.rats.StartRatAttackAnimationForBoard(data_.ratType, data_.attackTiles,
-                                              GetNode().Position() + kThrowOrigin, rat_->GetNode().LocalScale().x,
-                                              data_.zone);
+                                              GetNode().Position() + kThrowOrigin,
+                                              rat_->GetNode().LocalScale().x, data_.zone);
   }
   GetNode().Parent()->SetParent(*defaultLayer);
 }

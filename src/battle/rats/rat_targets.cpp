@@ -124,7 +124,9 @@ bool RatTargets::IsBlockedForLeaf(int tile) const {
          (obstacle != ObstacleType::None && obstacle != ObstacleType::Grass);
 }
 
-bool RatTargets::IsFreeDrop(int tile) const { return IsFreeForResin(tile) && !Model().HasIvy(tile); }
+bool RatTargets::IsFreeDrop(int tile) const {
+  return IsFreeForResin(tile) && !Model().HasIvy(tile);
+}
 
 bool RatTargets::IsFreeForResin(int tile) const {
   const TileData& record = Model().tiles[tile];

@@ -68,11 +68,14 @@ void CannonBallPrefab::Build() {
   Node& whole = GetNode().AddChild("Whole");
   shineEffect_ = AddHiddenEffect(whole, "Shine", "cannon/shine", 0);
   body_ = AddPiece(whole, "Body", OfColor("cannon/body/", dropType), 1).GetNode();
-  AddPiece(*body_, "Emblem", OfColor("drops/", dropType), 2, {0, 0.2f}).GetNode().SetLocalScale(0.31f);
+  AddPiece(*body_, "Emblem", OfColor("drops/", dropType), 2, {0, 0.2f})
+      .GetNode()
+      .SetLocalScale(0.31f);
   glass_ = AddPiece(whole, "Glass", "cannon/glass", 6, kBallCenter).GetNode();
   glass_->SetLocalScale(kGlassScale);
   AddPiece(*glass_, "Chamber", "cannon/chamber", 3);
-  ballSprite_ = AddPiece<FillingSprite>(whole, "Ball", OfColor("cannon/ball/", dropType), 4, kBallCenter);
+  ballSprite_ =
+      AddPiece<FillingSprite>(whole, "Ball", OfColor("cannon/ball/", dropType), 4, kBallCenter);
   fillLight_ = AddPiece(ballSprite_->GetNode(), "FillLight", "cannon/fill_light", 5);
   plug_ = AddPiece(*body_, "Plug", "cannon/plug", 7, kMuzzle);
   plug_->GetNode().SetActive(false);
@@ -112,7 +115,8 @@ void CannonBallPrefab::Bounce() {
     at += key.seconds;
   }
   After(at, [this] { isCollecting_ = false; });
-  PlayPassingEffect(gsc_->GetNode(), OfColor("cannon/collect:", dropType), Target().Position(), kSplashSeconds);
+  PlayPassingEffect(gsc_->GetNode(), OfColor("cannon/collect:", dropType), Target().Position(),
+                    kSplashSeconds);
 }
 
 void CannonBallPrefab::FillTo(float level, float seconds) {

@@ -11,7 +11,8 @@ CannonController::CannonController(GameSceneController& controller)
           {.isStoppedBySnow = true, .swallowsDrops = true, .flightLock = "cannon collecting"}) {}
 
 void CannonController::Initialize() {
-  for (CannonBallPrefab* cannon : Board().createdCannonBalls.All()) collectors_.emplace_back(cannon);
+  for (CannonBallPrefab* cannon : Board().createdCannonBalls.All())
+    collectors_.emplace_back(cannon);
 }
 
 bool CannonController::IsWaitingForAttack() const {

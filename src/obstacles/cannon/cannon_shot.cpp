@@ -61,12 +61,15 @@ void CannonBallPrefab::ThrowPowerUps() {
   steps_ = {
       After(kBangAt, [this] { Bang(); }),
       Tween(*ball_).Scale(kLandingScale, kFlightSeconds).Delay(kBangAt),
-      Tween(*ball_).MoveY(hit_.position.y, kFlightSeconds).Delay(kBangAt).OnComplete([this] { LandShot(); }),
-      After(kResetAt, [this] {
-        ReturnToRest();
-        Empty();
-        Open();
+      Tween(*ball_).MoveY(hit_.position.y, kFlightSeconds).Delay(kBangAt).OnComplete([this] {
+        LandShot();
       }),
+      After(kResetAt,
+            [this] {
+              ReturnToRest();
+              Empty();
+              Open();
+            }),
   };
 }
 
@@ -84,7 +87,8 @@ void CannonBallPrefab::LandShot() {
   if (ShowsLivingRat(*gsc_, hit_.zone)) {
     gsc_->hudController->DamageRat(hit_.zone, kDamage, RatDamageType::Cannon);
   }
-  PlayPassingEffect(gsc_->GetNode(), OfColor("cannon/explosion:", dropType), landing, kExplosionSeconds);
+  PlayPassingEffect(gsc_->GetNode(), OfColor("cannon/explosion:", dropType), landing,
+                    kExplosionSeconds);
 }
 
 void CannonBallPrefab::EndShot() {

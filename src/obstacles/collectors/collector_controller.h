@@ -71,7 +71,8 @@ class CollectorController : public LevelPart {
   TweenHandle FlyFromBlast(DropView& drop, const Flight& flight, bool fades) const;
   TweenHandle FlyFromMerge(DropView& drop, const Flight& flight) const;
   /// `from` and `share` are multiples of the time on the path.
-  TweenHandle Resize(DropView& drop, const Flight& flight, Vec2 scale, float from, float share) const;
+  TweenHandle Resize(DropView& drop, const Flight& flight, Vec2 scale, float from,
+                     float share) const;
   void FadeNearEnd(DropView& drop, const Flight& flight) const;
 
   const CollectorKind kind_;

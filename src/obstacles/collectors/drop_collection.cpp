@@ -30,7 +30,8 @@ std::array<CollectorController*, 3> DropCollection::InOrderOfClaim() const {
 
 void DropCollection::CheckBlastedTiles(std::span<int> blastedTiles, float animDelay,
                                        bool /*forMatch*/) {
-  for (CollectorController* kind : InOrderOfClaim()) kind->CheckBlastedTiles(blastedTiles, animDelay);
+  for (CollectorController* kind : InOrderOfClaim())
+    kind->CheckBlastedTiles(blastedTiles, animDelay);
 }
 
 void DropCollection::CheckMergedTiles(std::span<int> mergedTiles, int pivotTile) {
@@ -55,7 +56,9 @@ bool DropCollection::CanBeCollectableBySnow(const DropView* drop, bool checkResi
   return snow_->CanBeCollectable(drop, checkResin);
 }
 
-bool DropCollection::IsOrangutanWaitingForAttack() const { return orangutans_->IsWaitingForAttack(); }
+bool DropCollection::IsOrangutanWaitingForAttack() const {
+  return orangutans_->IsWaitingForAttack();
+}
 void DropCollection::ThrowOrangutanPowerUps() { orangutans_->TryToThrowWaitingPowerUps(); }
 void DropCollection::HideOrangutanTexts() { orangutans_->HideTexts(); }
 void DropCollection::TryToShowOrangutanTexts() { orangutans_->TryToShowTexts(); }
@@ -63,10 +66,14 @@ void DropCollection::TryToShowOrangutanTexts() { orangutans_->TryToShowTexts(); 
 bool DropCollection::IsCannonWaitingForAttack() const { return cannons_->IsWaitingForAttack(); }
 void DropCollection::FireCannons() { cannons_->TryToThrowWaitingPowerUps(); }
 void DropCollection::UpdateCannonTargetZones() { cannons_->UpdateTargetZones(); }
-void DropCollection::TryToDisableCannonByZone(int zone) { cannons_->TryToDisableCannonByZone(zone); }
+void DropCollection::TryToDisableCannonByZone(int zone) {
+  cannons_->TryToDisableCannonByZone(zone);
+}
 
 bool DropCollection::IsSnowWaitingForRemove() const { return snow_->IsWaitingForRemove(); }
-bool DropCollection::IsSnowWaitingForRemoveEndGame() const { return snow_->IsWaitingForRemoveEndGame(); }
+bool DropCollection::IsSnowWaitingForRemoveEndGame() const {
+  return snow_->IsWaitingForRemoveEndGame();
+}
 void DropCollection::TryToRemoveSnow() { snow_->TryToRemove(); }
 
 }  // namespace mv::BasicMatch3

@@ -1,10 +1,10 @@
 #include "obstacles/disco_flower/disco_flower_rules.h"
 
 #include "backend/analytics/brontel_event_manager.h"
+#include "battle/hero/hero_attacks.h"
 #include "board/model/game_view_model.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
-#include "battle/hero/hero_attacks.h"
 #include "engine/audio/sound_manager.h"
 #include "level_flow/quest_manager_match3_scene.h"
 #include "obstacles/collectors/drop_collection.h"
@@ -59,7 +59,8 @@ void DiscoFlowerRules::CheckDiscoFlowers(int tileIndex) {
 }
 
 void DiscoFlowerRules::StartThrow(int flowerTile) {
-  const int chosen = gsc.hero.targets.GetNearToPowerUpTileIndex(/*notNear=*/false, /*onlyPowerUps=*/false, RatType::Type1);
+  const int chosen = gsc.hero.targets.GetNearToPowerUpTileIndex(
+      /*notNear=*/false, /*onlyPowerUps=*/false, RatType::Type1);
   const int target = chosen < 0 ? flowerTile : chosen;
   gsc.tileLocks.LockTile(target);
   gsc.locks.DisableUpdating();

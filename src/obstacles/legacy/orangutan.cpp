@@ -17,7 +17,8 @@ constexpr float kRewardSeconds = 1;
 
 }  // namespace
 
-Orangutan::Orangutan(Text& counter, Node& checkMark) : countText_(counter), checkGreen_(checkMark) {}
+Orangutan::Orangutan(Text& counter, Node& checkMark)
+    : countText_(counter), checkGreen_(checkMark) {}
 
 void Orangutan::OnCreate() {
   skeleton_ = GetNode().GetInChildren<Skeleton>();
@@ -66,7 +67,8 @@ void Orangutan::TextUpdateZero() {
 std::vector<DropType> Orangutan::DrawPowerUps() const {
   std::vector<DropType> kinds = ConstantPowerUps(data);
   const std::vector<DropType> bag = PowerUpBag(data);
-  while (!bag.empty() && std::ssize(kinds) < data.powerUpCount) kinds.push_back(RulesRandom().Pick(bag));
+  while (!bag.empty() && std::ssize(kinds) < data.powerUpCount)
+    kinds.push_back(RulesRandom().Pick(bag));
   return kinds;
 }
 

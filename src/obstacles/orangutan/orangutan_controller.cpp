@@ -11,11 +11,12 @@
 namespace mv::BasicMatch3 {
 
 OrangutanController::OrangutanController(GameSceneController& controller)
-    : CollectorController(controller,
-                          {.isStoppedBySnow = true, .swallowsDrops = false, .flightLock = nullptr}) {}
+    : CollectorController(
+          controller, {.isStoppedBySnow = true, .swallowsDrops = false, .flightLock = nullptr}) {}
 
 void OrangutanController::Initialize() {
-  for (OrangutanPrefab* orangutan : Board().createdOrangutans.All()) collectors_.emplace_back(orangutan);
+  for (OrangutanPrefab* orangutan : Board().createdOrangutans.All())
+    collectors_.emplace_back(orangutan);
 }
 
 bool OrangutanController::IsWaitingForAttack() const {

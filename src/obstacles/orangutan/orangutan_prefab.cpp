@@ -32,7 +32,8 @@ void OrangutanPrefab::SetData(const OrangutanData& data, Ref<GameSceneController
   tileIndex = data.coord;
   dropType = data.dropType;
   targetCount = data.dropCount;
-  for (int i = 0; i < std::ssize(tileArea_); ++i) tileArea_[i] = tileIndex - i / 2 * columnCount + i % 2;
+  for (int i = 0; i < std::ssize(tileArea_); ++i)
+    tileArea_[i] = tileIndex - i / 2 * columnCount + i % 2;
   Build();
   targetCountText->SetText(std::to_string(targetCount));
   ShowIdle();

@@ -1,6 +1,6 @@
 // An orangutan's throw, from the wind-up until it collects again.
-#include "battle/hero/hero_attacks.h"
 #include "backend/analytics/brontel_event_manager.h"
+#include "battle/hero/hero_attacks.h"
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
@@ -82,8 +82,9 @@ void OrangutanPrefab::ThrowAll() {
 int OrangutanPrefab::ChooseTarget(DropType kind, bool isFirst) const {
   HeroTargets& targets = gsc_->hero.targets;
   if (!isFirst) return targets.GetAvailableTileForOrangutanAttack();
-  return kind == DropType::DiscoBall ? targets.GetNearToPowerUpTileIndex(false, false, RatType::Type1)
-                                     : targets.GetOrangutanAttackTileIndexByPowerUpType(kind);
+  return kind == DropType::DiscoBall
+             ? targets.GetNearToPowerUpTileIndex(false, false, RatType::Type1)
+             : targets.GetOrangutanAttackTileIndexByPowerUpType(kind);
 }
 
 void OrangutanPrefab::Throw(DropType kind, int tile, float delay) {
@@ -144,7 +145,9 @@ void OrangutanPrefab::Land(DropType kind, int tile, Ref<DropView> oldDrop) {
 void OrangutanPrefab::RefillCounter() {
   EndRound();
   KillTweensOf(*checkMark_);
-  Tween(*checkMark_).Scale(0, kCounterFadeSeconds).OnComplete([this] { checkMark_->SetActive(false); });
+  Tween(*checkMark_).Scale(0, kCounterFadeSeconds).OnComplete([this] {
+    checkMark_->SetActive(false);
+  });
   Tween(*targetCountText).Fade(1, kCounterFadeSeconds);
   TweenValue(visibleCollectedCount, 0, kCountUpSeconds,
              [this](float count) {

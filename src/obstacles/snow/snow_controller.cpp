@@ -35,7 +35,8 @@ void SetElementsVisibilityUnderSnow(BoardView& board, int tileIndex, bool isVisi
       &board.createdCannonBalls,  &board.createdLeaves,        &board.createdGrasses,
       &board.createdIces,         &board.createdBirdCages,     &board.createdSealedPacks};
   for (const ObstacleViewList* views : hidden) views->SetActiveAt(tileIndex, isVisible);
-  if (DropView* drop = board.GetDropViewByTileIndex(tileIndex)) drop->GetNode().SetActive(isVisible);
+  if (DropView* drop = board.GetDropViewByTileIndex(tileIndex))
+    drop->GetNode().SetActive(isVisible);
   if (const Ref<Sprite> floor = board.GetTileViewByTileIndex(tileIndex)->spriteRenderer) {
     floor->SetEnabled(isVisible);
   }

@@ -39,7 +39,8 @@ constexpr SnowPiece kPieces[] = {
 CreatedSnowData::Patch CreatePatch(Node& node, unsigned rim, int order) {
   node.Add<SortingGroup>().sorting = {Layer::Snow, order};
   Node& cover = node.AddChild("Cover");
-  // In an area one tile thick several pieces fit. The later ones lie behind, and close its far edge.
+  // In an area one tile thick several pieces fit. The later ones lie behind, and close its far
+  // edge.
   for (const SnowPiece& piece : kPieces) {
     if ((rim & piece.needs) != piece.needs || (rim & piece.rulesOut) != 0) continue;
     AddPiece(cover, "Piece", piece.picture, -cover.ChildCount(), piece.nudge);

@@ -1,5 +1,6 @@
 // What the dart does to the drop on its tile. All but power-ups and eggs have left the model.
 #include "battle/hero/dart/dart_hit.h"
+#include "board/model/game_view_model.h"
 #include "board_view/animations/board_animation_controller.h"
 #include "board_view/animations/swap_animations.h"
 #include "board_view/drop_view.h"
@@ -8,7 +9,6 @@
 #include "obstacles/disco_flower/disco_flower_rules.h"
 #include "obstacles/fireflies/insect_flights.h"
 #include "obstacles/fireflies/insect_looks.h"
-#include "board/model/game_view_model.h"
 #include "obstacles/obstacle_hits.h"
 #include "obstacles/rat_flights.h"
 #include "play/animation_locks.h"

@@ -163,7 +163,8 @@ float DartHit::ShatterIce(IcePrefab& ice) {
   PlayEffect(Pool().GetDartIceExplosionPrefab(), ice.GetNode().Position(), 1.5f, "IceCracking");
   if (ice.containsButterfly) {
     gsc.locks.HoldFor(1, "butterfly attack starting", LockList::Popups);
-    After(kBreakSeconds, [this, tile = ice.tileIndex] { gsc.obstacles.ice.ReleaseButterfly(tile); });
+    After(kBreakSeconds,
+          [this, tile = ice.tileIndex] { gsc.obstacles.ice.ReleaseButterfly(tile); });
   }
   ice.DestroyAfter(kBreakSeconds);
   gsc.locks.HoldFor(kBreakSeconds, "ice broken");
