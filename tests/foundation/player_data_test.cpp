@@ -49,17 +49,28 @@ TEST_F(PlayerDataTest, ANewPlayerHasTheDefaultsAndNothingIsStoredYet) {
 TEST_F(PlayerDataTest, TheStoredFormKeepsItsKeysAndTheirOrder) {
   Store().Save();
   const PlayerData& data = Store().Data();
-  EXPECT_EQ(KeysOf(Prefs().GetString(kKey)),
-            "playerId playerName playerLevel playerRandomLevel playerLastRandomLevels profilePicID "
-            "didPlayerRate notificationOn showStarProgress starCount gemCount curLanguage "
-            "isChestOpened playerQuestData cards boosterItems selectedCat profileData");
-  EXPECT_EQ(KeysOf(ToJson(data.playerQuestData)),
-            "lastQuestIDSolo progressCountSolo questStatusSolo questSolo "
-            "lastQuestIDHero progressCountHero questStatusHero questHero "
-            "lastQuestIDClan progressCountClan questStatusClan questClan timeLastQuest");
-  EXPECT_EQ(KeysOf(ToJson(data.cards[0])), "count type level isHero isSeen");
-  EXPECT_EQ(KeysOf(ToJson(data.boosterItems[0])),
-            "count type section unlockLevel endsAt isFree isActiveForThisLevel canGiveFree");
+  const std::pair<std::string, const char*> records[] = {
+      {Prefs().GetString(kKey),
+       "playerId playerName playerLevel playerRandomLevel playerLastRandomLevels profilePicID "
+       "didPlayerRate notificationOn showStarProgress starCount gemCount curLanguage "
+       "isChestOpened playerQuestData cards boosterItems selectedCat profileData"},
+      {ToJson(data.playerQuestData),
+       "lastQuestIDSolo progressCountSolo questStatusSolo questSolo "
+       "lastQuestIDHero progressCountHero questStatusHero questHero "
+       "lastQuestIDClan progressCountClan questStatusClan questClan timeLastQuest"},
+      {ToJson(data.playerQuestData.solo.quest),
+       "questID questCategory questType catType questElement amount chestType unlockLevel desc "
+       "thumbnailID"},
+      {ToJson(data.cards[0]), "count type level isHero isSeen"},
+      {ToJson(data.boosterItems[0]),
+       "count type section unlockLevel endsAt isFree isActiveForThisLevel canGiveFree"},
+      {ToJson(data.selectedCat), "catType catLevel"},
+      {ToJson(data.profileData),
+       "gem infinite_life_ends_at inventory level life life_claimed_at nickname star uid "
+       "social_logins"},
+      {ToJson(InventoryData{}), "item_id level count stickers"},
+  };
+  for (const auto& [json, keys] : records) EXPECT_EQ(KeysOf(json), keys);
 }
 
 TEST_F(PlayerDataTest, ProgressSurvivesARestartButTheRunsFlagsDoNot) {
