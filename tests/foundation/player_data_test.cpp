@@ -235,6 +235,25 @@ TEST_F(PlayerDataTest, CardsAreBroughtInLineWithTheLevel) {
   EXPECT_EQ(Store().GetCardCount(None), 1);
 }
 
+// The lessons and the free gift of three come the level after a booster unlocks, and its card
+// shows as new once that level is won.
+TEST_F(PlayerDataTest, BoostersUnlockWhereTheLessonsExpectThem) {
+  using enum BoosterType;
+  const std::pair<BoosterType, int> unlocks[] = {
+      {HammerLevel1, 8},  {Disco, 12},        {Triple, 15}, {Double, 19},
+      {HammerLevel2, 27}, {HammerLevel3, 29}, {Paw, 32}};
+  for (const auto& [type, level] : unlocks) {
+    EXPECT_EQ(Store().GetBoosterDataByType(type)->unlockLevel, level) << ToString(type);
+    const CardData& card = Store().GetCard(CardOf(type));
+    Store().SetPlayerLevel(level + 1, false);
+    Store().RepairCards();
+    EXPECT_FALSE(card.isSeen) << ToString(type);
+    Store().SetPlayerLevel(level + 2, false);
+    Store().RepairCards();
+    EXPECT_TRUE(card.isSeen) << ToString(type);
+  }
+}
+
 TEST_F(PlayerDataTest, TheServersGetTheCardsInTheirOwnForms) {
   Store().SetBoosterCount(BoosterType::Paw, 4);
   Store().SetBoosterCount(BoosterType::TwoSingle, 1);
