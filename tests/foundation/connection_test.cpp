@@ -91,20 +91,34 @@ TEST_F(ConnectionTest, WithoutANetworkNothingIsAskedOrAwaited) {
   EXPECT_EQ(server.requestCount, 1);
 }
 
+/// Answers nothing, and notes what it was asked to send.
+struct SpyNetwork : Network {
+  NetworkReachability Reachability() const override { return NetworkReachability::LocalArea; }
+  std::shared_ptr<HttpCall> Send(HttpRequest request) override {
+    sent.push_back(request);
+    return std::make_shared<HttpCall>();
+  }
+  std::vector<HttpRequest> sent;
+};
+
 TEST_F(ConnectionTest, StartUpWaitsTenSecondsAtMost) {
-  struct Spy : Network {
-    NetworkReachability Reachability() const override { return {}; }
-    std::shared_ptr<HttpCall> Send(HttpRequest request) override {
-      sent = request;
-      return std::make_shared<HttpCall>();
-    }
-    HttpRequest sent{.timeoutSeconds = 0};
-  };
-  platform.network = std::make_unique<Spy>();
+  auto& network = static_cast<SpyNetwork&>(*(platform.network = std::make_unique<SpyNetwork>()));
   connection.Initialize();
-  const HttpRequest& sent = static_cast<Spy&>(*platform.network).sent;
-  EXPECT_EQ(sent.method, "HEAD");
-  EXPECT_EQ(sent.timeoutSeconds, 10);
+  ASSERT_EQ(network.sent.size(), 1u);
+  EXPECT_EQ(network.sent[0].method, "HEAD");
+  EXPECT_EQ(network.sent[0].timeoutSeconds, 10);
+}
+
+TEST_F(ConnectionTest, WithoutAnAddressNothingLeavesTheMachine) {
+  auto& network = static_cast<SpyNetwork&>(*(platform.network = std::make_unique<SpyNetwork>()));
+  platform.settings.probeUrl.clear();
+  connection.forcedNetworkState.reset();
+  connection.Initialize();
+  RunFor(45);
+  platform.pauseChanged.Emit(false);
+  Tick();
+  EXPECT_TRUE(network.sent.empty());
+  EXPECT_EQ(connection.InternetStatus(), NoInternet);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST_F(LivesTest, ANewPlayerHasFiveAndTheyAreStored) {
       testing::StartsWith(
           R"({"maxLifeAmount":5,"lifeAmount":5,"minutesForNewHeart":30,)"
           R"("lastTimeCounterTicked":"1/5/2026 12:00:00 PM","unlimitedMinutes":0,"firstTime":)"));
+  EXPECT_EQ(ToJson(Lives().GetInfiniteLifeObject()),
+            R"({"lastTick":"1/5/2026 12:00:00 PM","unlimitedMinutes":0})");
 }
 
 TEST_F(LivesTest, TheyRefillWhileTheGameIsClosed) {

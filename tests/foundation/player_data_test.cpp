@@ -49,17 +49,28 @@ TEST_F(PlayerDataTest, ANewPlayerHasTheDefaultsAndNothingIsStoredYet) {
 TEST_F(PlayerDataTest, TheStoredFormKeepsItsKeysAndTheirOrder) {
   Store().Save();
   const PlayerData& data = Store().Data();
-  EXPECT_EQ(KeysOf(Prefs().GetString(kKey)),
-            "playerId playerName playerLevel playerRandomLevel playerLastRandomLevels profilePicID "
-            "didPlayerRate notificationOn showStarProgress starCount gemCount curLanguage "
-            "isChestOpened playerQuestData cards boosterItems selectedCat profileData");
-  EXPECT_EQ(KeysOf(ToJson(data.playerQuestData)),
-            "lastQuestIDSolo progressCountSolo questStatusSolo questSolo "
-            "lastQuestIDHero progressCountHero questStatusHero questHero "
-            "lastQuestIDClan progressCountClan questStatusClan questClan timeLastQuest");
-  EXPECT_EQ(KeysOf(ToJson(data.cards[0])), "count type level isHero isSeen");
-  EXPECT_EQ(KeysOf(ToJson(data.boosterItems[0])),
-            "count type section unlockLevel endsAt isFree isActiveForThisLevel canGiveFree");
+  const std::pair<std::string, const char*> records[] = {
+      {Prefs().GetString(kKey),
+       "playerId playerName playerLevel playerRandomLevel playerLastRandomLevels profilePicID "
+       "didPlayerRate notificationOn showStarProgress starCount gemCount curLanguage "
+       "isChestOpened playerQuestData cards boosterItems selectedCat profileData"},
+      {ToJson(data.playerQuestData),
+       "lastQuestIDSolo progressCountSolo questStatusSolo questSolo "
+       "lastQuestIDHero progressCountHero questStatusHero questHero "
+       "lastQuestIDClan progressCountClan questStatusClan questClan timeLastQuest"},
+      {ToJson(data.playerQuestData.solo.quest),
+       "questID questCategory questType catType questElement amount chestType unlockLevel desc "
+       "thumbnailID"},
+      {ToJson(data.cards[0]), "count type level isHero isSeen"},
+      {ToJson(data.boosterItems[0]),
+       "count type section unlockLevel endsAt isFree isActiveForThisLevel canGiveFree"},
+      {ToJson(data.selectedCat), "catType catLevel"},
+      {ToJson(data.profileData),
+       "gem infinite_life_ends_at inventory level life life_claimed_at nickname star uid "
+       "social_logins"},
+      {ToJson(InventoryData{}), "item_id level count stickers"},
+  };
+  for (const auto& [json, keys] : records) EXPECT_EQ(KeysOf(json), keys);
 }
 
 TEST_F(PlayerDataTest, ProgressSurvivesARestartButTheRunsFlagsDoNot) {
@@ -222,6 +233,25 @@ TEST_F(PlayerDataTest, CardsAreBroughtInLineWithTheLevel) {
   Store().SetCardLevel(CardType{26}, 4);
   EXPECT_EQ(Store().GetCardLevel(CardType{26}), 1);
   EXPECT_EQ(Store().GetCardCount(None), 1);
+}
+
+// The lessons and the free gift of three come the level after a booster unlocks, and its card
+// shows as new once that level is won.
+TEST_F(PlayerDataTest, BoostersUnlockWhereTheLessonsExpectThem) {
+  using enum BoosterType;
+  const std::pair<BoosterType, int> unlocks[] = {
+      {HammerLevel1, 8},  {Disco, 12},        {Triple, 15}, {Double, 19},
+      {HammerLevel2, 27}, {HammerLevel3, 29}, {Paw, 32}};
+  for (const auto& [type, level] : unlocks) {
+    EXPECT_EQ(Store().GetBoosterDataByType(type)->unlockLevel, level) << ToString(type);
+    const CardData& card = Store().GetCard(CardOf(type));
+    Store().SetPlayerLevel(level + 1, false);
+    Store().RepairCards();
+    EXPECT_FALSE(card.isSeen) << ToString(type);
+    Store().SetPlayerLevel(level + 2, false);
+    Store().RepairCards();
+    EXPECT_TRUE(card.isSeen) << ToString(type);
+  }
 }
 
 TEST_F(PlayerDataTest, TheServersGetTheCardsInTheirOwnForms) {

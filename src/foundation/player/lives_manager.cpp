@@ -10,6 +10,7 @@ namespace mv {
 namespace {
 
 constexpr int kFullLives = 5;
+constexpr int kMinutesForNewHeart = 30;
 constexpr int kUnlimitedLives = -999999;
 constexpr int kShortestUnlimitedMinutes = 25;
 /// How long before unlimited lives end the player is reminded of them.
@@ -37,11 +38,15 @@ void LivesManager::Initialize() {
   if (std::optional<LivesData> stored = LoadStored(kPreferenceKey, Defaults())) {
     data_ = std::move(*stored);
   } else {
+    // Whatever the table says, a new player starts with a full set.
     data_ = Defaults();
+    data_.lifeAmount = data_.maxLifeAmount = kFullLives;
+    data_.minutesForNewHeart = kMinutesForNewHeart;
+    data_.unlimitedMinutes = 0;
     SetMark(LocalNow());
     Save();
   }
-  if (data_.minutesForNewHeart < 1) data_.minutesForNewHeart = Defaults().minutesForNewHeart;
+  if (data_.minutesForNewHeart < 1) data_.minutesForNewHeart = kMinutesForNewHeart;
   data_.firstTime = true;
   RemaningTimeToNextLife();
 }

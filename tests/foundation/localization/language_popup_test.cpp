@@ -53,6 +53,8 @@ TEST_F(LanguageChoice, OnlyTheLastTappedIsTickedAndClosingChangesNothing) {
 TEST_F(LanguageChoice, SavingRewritesTheMenuAtOnceAndBoundTextsOnTheNextTick) {
   menu.settingsSign = NewText();
   menu.chest.reward = NewText();
+  menu.articles = NewText();
+  menu.myTickets = NewText();
   menu.createTicket = NewText();
   const Text& bound = AddLocalizedLabel(canvas, "Bound", "No", {}, 40);
   Open();
@@ -60,6 +62,8 @@ TEST_F(LanguageChoice, SavingRewritesTheMenuAtOnceAndBoundTextsOnTheNextTick) {
   Click("SaveButton");
   EXPECT_EQ(menu.settingsSign->GetText(), "設定");
   EXPECT_EQ(menu.chest.reward->GetText(), "REWARD!");
+  EXPECT_EQ(menu.articles->GetText(), Localized("Support_Popup_Articles"));
+  EXPECT_EQ(menu.myTickets->GetText(), Localized("Support_Popup_MyTickets"));
   EXPECT_EQ(menu.createTicket->GetText(), Localized("Support_Popup_SendTicket"));
   Tick();
   EXPECT_EQ(bound.GetText(), "いいえ");

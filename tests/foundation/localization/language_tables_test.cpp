@@ -2,14 +2,17 @@
 #include <set>
 
 #include "engine/text/font_list.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/utf8.h"
 #include "foundation/localization/language_table.h"
 #include "foundation/localization/languages.h"
-#include "support/engine_fixture.h"
+#include "foundation/localization/localization_manager.h"
+#include "support/game_fixture.h"
 
 namespace mv {
 namespace {
 
-class LanguageTables : public EngineTest {
+class LanguageTables : public GameTest {
  protected:
   static const auto& TextsOf(std::string_view code) {
     return TestContent().Get<LanguageTable>(code)->stringDic;
@@ -37,10 +40,23 @@ TEST_F(LanguageTables, AllHaveTheSameKeysAndPlaceholders) {
   }
 }
 
-TEST_F(LanguageTables, EveryCharacterHasAGlyph) {
+// A character that only another script's font has would still be drawn, but in the wrong hand:
+// a kanji shaped as in Chinese, say.
+TEST_F(LanguageTables, EachIsDrawnInTheFontOfItsScript) {
+  const auto fontOf = [](Script script) -> const FontEntry& {
+    const std::string& name = LocalizationManager::Instance().FontOf(script);
+    const auto& fonts = TheFonts().fonts;
+    return *std::ranges::find(fonts, name, &FontEntry::name);
+  };
+  const FontEntry& latin = fontOf(Script::Latin);
   for (const Language& language : kLanguages) {
+    const FontEntry& own = fontOf(language.script);
     for (const auto& [key, text] : TextsOf(language.code)) {
-      EXPECT_EQ(TheFonts().MissingCharacters(text), "") << language.code << " " << key;
+      std::u32string lacking;
+      for (const char32_t c : DecodeUtf8(text)) {
+        if (c >= ' ' && c != kZeroWidthSpace && !own.Has(c) && !latin.Has(c)) lacking += c;
+      }
+      EXPECT_EQ(EncodeUtf8(lacking), "") << language.code << " " << key;
     }
   }
 }
