@@ -3,6 +3,7 @@
 #include "engine/audio/sound_manager.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/language_popup.h"
+#include "foundation/localization/localization_tmp_component.h"
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/widgets/kit.h"
 #include "hud/popups/plea_panel.h"
@@ -73,8 +74,11 @@ void SettingsPopup::BuildQuitPopup() {
   RectTransform& body = *levelQuitPopup->body;
   Image& well = AddPanel(body, "Well", "ui/well_cream", {Anchor::Top, {0, -160}, {790, 320}});
   AddImage(well, "Heart", "popups/broken_heart", {Anchor::Left, {155, 0}});
-  GetNode().Add<LanguageSettingsPopup>().ifYouQuitNow = AddParagraph(
-      well, "IfYouQuit", {}, {Anchor::Right, {-265, 0}, {470, 260}}, 58, TextStyles::kOnCream);
+  Ref<Text> ifYouQuit = AddParagraph(well, "IfYouQuit", {}, {Anchor::Right, {-265, 0}, {470, 260}},
+                                     58, TextStyles::kOnCream);
+  GetNode().Add<LanguageSettingsPopup>().ifYouQuitNow = ifYouQuit;
+  // The language can be changed from this very popup, so the paragraph follows it at once.
+  BindText(*ifYouQuit, "Match3_Settings_Popup_If_You_Quit");
   quitButton = AddStyledButton(body, "Quit", ButtonColor::Red, "Match3_Settings_Popup_Quit",
                                {Anchor::Bottom, {-232, 102}, {330, 170}});
   continueButton =
