@@ -81,15 +81,28 @@ constexpr DropType kUpright = DropType::DoubleFireworkVertical;
 constexpr DropType kTriple = DropType::TripleFirework;
 constexpr DropType kDisco = DropType::DiscoBall;
 
-TEST_F(HitArea, OfEachFirework) {
+TEST_F(HitArea, OfEachPowerUp) {
   const std::pair<DropType, Reach> cases[] = {
       {kSingle, Sides}, {kAcross, Row}, {kUpright, Column}, {kTriple, Ring}};
-  AtEveryPlace([&](int center, int) {
+  AtEveryPlace([&](int center, int partner) {
     for (const auto& [firework, reach] : cases) {
       Drop(center) = firework;
       EXPECT_THAT(Helper().GetPowerUpHitTiles(center),
                   UnorderedElementsAreArray(TilesWithin(reach, center)));
     }
+
+    // Swapped with a drop, a disco ball takes the drop's colour all over the zone.
+    std::vector<int> blues = TilesWithin([](int x, int y) { return (x + y) % 2 == 0; }, center);
+    for (const int tile : blues) Drop(tile) = DropType::Blue;
+    Drop(center) = kDisco;
+    Drop(partner) = DropType::Blue;
+    blues.push_back(partner);
+    SwapData swap;
+    swap.touchedTile = partner;
+    swap.otherTile = center;
+    const BlastedPowerUpData blast = Helper().GetBlastedPowerUpData(swap);
+    EXPECT_EQ(blast.parentTile, center);
+    EXPECT_THAT(blast.blastedTiles.Tiles(), UnorderedElementsAreArray(blues));
   });
 }
 

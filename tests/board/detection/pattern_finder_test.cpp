@@ -66,6 +66,56 @@ TEST_F(PatternSearch, TablesAreCompleteAndRepeatNothing) {
   }
 }
 
+/// What a shape's id makes of it, by the ranges that the tables are drawn in.
+MergeType PowerUpOfShape(const PatternData& pattern) {
+  using enum MergeType;
+  constexpr std::pair<int, MergeType> kLastIds[] = {{8, DiscoBall},
+                                                    {24, TripleFirework},
+                                                    {25, DoubleFireworkVertical},
+                                                    {26, DoubleFireworkHorizontal},
+                                                    {35, SingleFirework}};
+  for (const auto& [last, type] : kLastIds) {
+    if (pattern.type == HintType::Merge && pattern.id <= last) return type;
+  }
+  return None;
+}
+
+/// The hint shapes count their ids in their own ranges.
+MergeType PowerUpOfHint(const PatternData& pattern) {
+  using enum MergeType;
+  if (pattern.type != HintType::Merge) return None;
+  if (pattern.id <= 8) return DiscoBall;
+  if (pattern.id <= 28) return TripleFirework;
+  if (pattern.id <= 36) return DoubleFireworkVertical;
+  return SingleFirework;
+}
+
+TEST_F(PatternSearch, EveryShapeAloneIsFoundAsItselfWithItsPowerUpOnItsPivot) {
+  // A shape that held a heavier one would be found as that one, and a merge as a plain three.
+  for (const PatternData& pattern : tables.mmPatterns) {
+    if (pattern.needle != DropType::Blue) continue;
+    SCOPED_TRACE(pattern.id);
+    Load(BoardPicture());
+    const int origin = 63 - std::countl_zero(pattern.origins);
+    std::set<int> drawn;
+    for (const int cell : EachCell(pattern.cells)) {
+      Drop(origin + cell) = DropType::Blue;
+      drawn.insert(origin + cell);
+    }
+    const MatchMergeData found = Finder().FindMatch();
+    const MergeType expected = PowerUpOfShape(pattern);
+    EXPECT_EQ(found.merge.typeOfMerge, expected);
+    std::vector<int> tiles = found.blastedTiles.Tiles();
+    if (expected != MergeType::None) {
+      EXPECT_EQ(found.merge.parentTile, origin + pattern.tile0);
+      tiles = found.merge.mergedTiles.Tiles();
+      tiles.push_back(found.merge.parentTile);
+    }
+    EXPECT_EQ(std::set(tiles.begin(), tiles.end()), drawn);
+    EXPECT_EQ(tiles.size(), drawn.size());
+  }
+}
+
 TEST_F(PatternSearch, EveryHintShapeIsQuietUntilItsSwapAndThenUsesAllItsDrops) {
   for (const PatternData& pattern : tables.hintPatterns) {
     if (pattern.needle != DropType::Red) continue;
@@ -81,7 +131,10 @@ TEST_F(PatternSearch, EveryHintShapeIsQuietUntilItsSwapAndThenUsesAllItsDrops) {
                                                              : merge.mergedTiles.Tiles().size() + 1;
     EXPECT_EQ(used, std::popcount(pattern.cells));
     EXPECT_EQ(merge.parentTile, pattern.type == HintType::Match ? -1 : swap.otherTile);
-    EXPECT_EQ(merge.typeOfMerge == MergeType::DiscoBall, pattern.id <= 8);
+    const MergeType made = merge.typeOfMerge == MergeType::DoubleFireworkHorizontal
+                               ? MergeType::DoubleFireworkVertical
+                               : merge.typeOfMerge;
+    EXPECT_EQ(made, PowerUpOfHint(pattern));
     EXPECT_EQ(swap.merges[1].typeOfMerge, MergeType::None);
   }
 }
