@@ -1,5 +1,6 @@
 #include "board/model/game_view_model.h"
 
+#include "engine/content/json.h"
 #include "support/board_picture.h"
 #include "support/engine_fixture.h"
 
@@ -125,6 +126,8 @@ TEST_F(BoardModelTest, EveryAttackerThatScoresHasTileValues) {
     ASSERT_TRUE(row && row->owner == owner);
     EXPECT_GT(row->birdCageLevel1, row->emptyBirdCageLevel1);
     EXPECT_GT(row->stoneLevel1, row->colorDrop);
+    // A score below nothing would make an attacker avoid a tile rather than merely skip it.
+    EXPECT_THAT(ToJson(*row), testing::Not(testing::ContainsRegex(":[ ]*-")));
   }
   EXPECT_EQ(values.GetDataByOwner(Van), nullptr);
 }
