@@ -210,6 +210,18 @@ TEST_F(PatternSearch, TheBestMoveIsOffered) {
   }
 }
 
+TEST_F(PatternSearch, TheShuffleIsNotOfferedTheMovesThatMakeADiscoBall) {
+  Load(BoardPicture({"..R..", "RR.RR"}));
+  EXPECT_EQ(Finder().FindHint().childrenIndexes.Tiles().size(), 4u);
+  const HintData forShuffle = Finder().FindHint(/*forShuffle=*/true);
+  EXPECT_EQ(forShuffle.hintType, HintType::Merge);
+  EXPECT_EQ(forShuffle.childrenIndexes.Tiles().size(), 3u);
+
+  Load(BoardPicture({"####", "#@@#", "####"}));
+  EXPECT_EQ(Finder().FindHint().hintType, HintType::DiscoDisco);
+  EXPECT_EQ(Finder().FindHint(/*forShuffle=*/true).hintType, HintType::None);
+}
+
 TEST_F(PatternSearch, AMatchUnderSnowDoesNotHideTheOthers) {
   Load(BoardPicture({"BBB", "...", "RRRR"}).Snow(1, 1));
   EXPECT_THAT(Finder().FindMatch().blastedTiles.Tiles(), ElementsAre(16, 17, 18));
