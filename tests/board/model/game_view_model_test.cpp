@@ -55,6 +55,19 @@ TEST_F(BoardModelTest, TheMainObstacleFollowsWhatComesAndGoes) {
   EXPECT_THAT(gvm.levelData.stones, ElementsAre(std::nullopt, StoneData{6, 2}));
 }
 
+TEST_F(BoardModelTest, AnElementOnceInTheLevelStaysInItAndABodyHoldsNoDrop) {
+  using enum ObstacleType;
+  GameViewModel gvm(BoardPicture().Mole(3, 1).Obstacle(4, Orangutan));
+  gvm.RemoveObstacleByTileIndex(3, Mole);
+  gvm.RemoveMoleByTileIndex(3);
+  EXPECT_TRUE(gvm.CheckObstacleExistence(Mole));
+  EXPECT_FALSE(gvm.HasObstacle(3));
+
+  EXPECT_TRUE(gvm.HasObstacle(4));
+  EXPECT_EQ(gvm.GetObstacleTypeByTileIndex(4), None);
+  EXPECT_EQ(gvm.GetTileDropType(4), DropType::None);
+}
+
 TEST_F(BoardModelTest, SnowCoversARectangleUntilItMelts) {
   GameViewModel gvm(BoardPicture().Snow(35, 36).Snow(18, 35));
   EXPECT_EQ(gvm.levelData.snows[0]->startTileIndex, 18);
