@@ -30,10 +30,13 @@ class PatternSearch : public DetectionTest {
            Drop(tile) != DropType::DiscoBall;
   }
 
+  int TileOf(int cell) const { return gvm->currentValidIndexList[cell]; }
+
   bool HasLegalMove() {
-    for (int tile = 0; tile < 64; ++tile) {
-      if (IsLegalTap(tile) || (tile % 8 < 7 && IsLegalSwap(tile, tile + 1)) ||
-          (tile < 56 && IsLegalSwap(tile, tile + 8))) {
+    for (int cell = 0; cell < 64; ++cell) {
+      const int tile = TileOf(cell);
+      if (IsLegalTap(tile) || (cell % 8 < 7 && IsLegalSwap(tile, TileOf(cell + 1))) ||
+          (cell < 56 && IsLegalSwap(tile, TileOf(cell + 8)))) {
         return true;
       }
     }
@@ -41,11 +44,11 @@ class PatternSearch : public DetectionTest {
   }
 
   /// At rest, and often crowded enough with things that cannot match to have no move.
-  void LoadRestingBoard(Random& random) {
-    LoadCluttered(random, random.Range(4, 7));
+  void LoadRestingBoard(Random& random, bool inZone) {
+    LoadCluttered(random, random.Range(4, 7), inZone);
     const auto replace = [&](int count, DropType from, DropType to) {
       for (; count > 0; --count) {
-        const int tile = random.Range(0, 64);
+        const int tile = TileOf(random.Range(0, 64));
         const int type = random.Range(static_cast<int>(from), static_cast<int>(to) + 1);
         if (gvm->IsNormalTile(tile)) Drop(tile) = static_cast<DropType>(type);
       }
@@ -143,7 +146,7 @@ TEST_F(PatternSearch, FindsAMatchExactlyWhenASlowSearchDoes) {
   Random random(1);
   int withMatch = 0;
   for (int board = 0; board < 2000; ++board) {
-    LoadCluttered(random, 6);
+    LoadCluttered(random, 6, /*inZone=*/board % 4 == 0);
     MatchMergeData found = Finder().FindMatch();
     const bool hasMatch = found.ContainsMerges(gvm.get()) || found.ContainsBlastedTiles(gvm.get());
     ASSERT_EQ(hasMatch, SlowFindMatch() >= 0) << "board " << board;
@@ -152,12 +155,13 @@ TEST_F(PatternSearch, FindsAMatchExactlyWhenASlowSearchDoes) {
   EXPECT_THAT(withMatch, testing::AllOf(testing::Gt(200), testing::Lt(1800)));
 }
 
+// One board in four lies in the second zone of a large board.
 TEST_F(PatternSearch, HintsExistExactlyWhenAMoveDoesAndAreAlwaysLegal) {
   Random random(2);
   int withoutMove = 0;
   for (int board = 0; board < 4000; ++board) {
     SCOPED_TRACE(board);
-    LoadRestingBoard(random);
+    LoadRestingBoard(random, /*inZone=*/board % 4 == 0);
     const HintData hint = Finder().FindHint();
     const int from = hint.parentTileIndex;
     const int to = from + static_cast<int>(hint.swapHintDirection.x + 8 * hint.swapHintDirection.y);
@@ -165,13 +169,13 @@ TEST_F(PatternSearch, HintsExistExactlyWhenAMoveDoesAndAreAlwaysLegal) {
     if (from < 0) {
       ++withoutMove;
     } else if (hint.hintType == HintType::Tap) {
-      ASSERT_TRUE(IsLegalTap(from));
+      ASSERT_TRUE(IsLegalTap(TileOf(from)));
     } else {
       ASSERT_TRUE(from / 8 == to / 8 || from % 8 == to % 8);
-      ASSERT_TRUE(IsLegalSwap(from, to));
+      ASSERT_TRUE(IsLegalSwap(TileOf(from), TileOf(to)));
     }
     if (hint.hintType == HintType::Match || hint.hintType == HintType::Merge) {
-      const SwapData swap = TrySwap(from, hint.otherTileIndex);
+      const SwapData swap = TrySwap(TileOf(from), TileOf(hint.otherTileIndex));
       ASSERT_TRUE(swap.ContainsMerges() || swap.ContainsBlastedTiles() ||
                   swap.ContainsBlastedPowerUp());
     }
