@@ -23,14 +23,19 @@ class DetectionTest : public EngineTest {
     }
   }
 
-  /// Up to an eighth of the cells each are holes, ivy and resin; one board in two has snow.
-  void LoadCluttered(Random& random, int colors) {
-    BoardPicture picture;
+  /// Up to an eighth of the cells each are holes, ivy and resin; one board in two has snow. With
+  /// `inZone` the window is the second zone of a large board, and all else holds no match.
+  void LoadCluttered(Random& random, int colors, bool inZone = false) {
+    BoardPicture picture = inZone ? BoardPicture({}, 30).Zone(0).Zone(kSecondZone) : BoardPicture();
     picture.Colors(colors);
+    const int width = picture.level.columnCount;
+    const int start = inZone ? kSecondZone : 0;
+    const auto tileOf = [&](int cell) { return start + cell / 8 * width + cell % 8; };
     for (int count = random.Range(0, 9); count > 0; --count) {
-      picture.Draw(random.Range(0, 64), {"#"});
+      picture.Draw(tileOf(random.Range(0, 64)), {"#"});
     }
-    for (int tile = 0; tile < 64; ++tile) {
+    for (int cell = 0; cell < 64; ++cell) {
+      const int tile = tileOf(cell);
       if (picture.level.tiles[tile].tileType == TileType::Empty) continue;
       picture.level.tiles[tile].dropData.dropType = kColors[random.Range(0, colors)];
       const int roll = random.Range(0, 16);
@@ -39,9 +44,10 @@ class DetectionTest : public EngineTest {
     }
     if (random.Range(0, 2) == 0) {
       const int corner = random.Range(0, 4) * 8 + random.Range(0, 4);
-      picture.Snow(corner, corner + random.Range(1, 5) * 8 + random.Range(1, 5));
+      picture.Snow(tileOf(corner), tileOf(corner + random.Range(1, 5) * 8 + random.Range(1, 5)));
     }
     Load(picture);
+    if (inZone) gvm->ChangeBoard();
   }
 
   DropType& Drop(int tile) { return gvm->tiles[tile].dropData.dropType; }
@@ -61,11 +67,15 @@ class DetectionTest : public EngineTest {
     return swap;
   }
 
-  /// On a single board: a tile of the first line of three or square outside the snow, or -1.
+  /// In the window: a tile of the first line of three or square outside the snow, or -1.
   int SlowFindMatch() {
+    const auto tileAt = [&](int row, int column) {
+      return gvm->currentValidIndexList[row * 8 + column];
+    };
     const auto colorAt = [&](int row, int column) {
-      const int tile = row * 8 + column;
-      return row > 7 || column > 7 || gvm->HasSnow(tile) ? DropType::None : Drop(tile);
+      if (row > 7 || column > 7) return DropType::None;
+      const int tile = tileAt(row, column);
+      return gvm->HasSnow(tile) ? DropType::None : Drop(tile);
     };
     for (int row = 0; row < 8; ++row) {
       for (int column = 0; column < 8; ++column) {
@@ -76,12 +86,14 @@ class DetectionTest : public EngineTest {
         };
         if ((same(0, 1) && same(0, 2)) || (same(1, 0) && same(2, 0)) ||
             (same(0, 1) && same(1, 0) && same(1, 1))) {
-          return row * 8 + column;
+          return tileAt(row, column);
         }
       }
     }
     return -1;
   }
+
+  static constexpr int kSecondZone = 310;
 
   std::unique_ptr<GameViewModel> gvm;
 };

@@ -25,14 +25,18 @@ bool Diamond(int x, int y) { return x + y <= 2; }
 class HitArea : public DetectionTest {
  protected:
   /// Runs `check` with a centre in the middle, on each edge and in corners, on a single board, on
-  /// one with a hole diagonally beside the centre, and in the second zone of a large board. The
-  /// partner is the centre's neighbour in the row.
+  /// one with a hole diagonally beside the centre, on one with a hole straight beside it, and in
+  /// the second zone of a large board. The partner is the centre's neighbour in the row.
   void AtEveryPlace(const std::function<void(int center, int partner)>& check) {
     for (const int cell : {27, 0, 7, 56, 63, 3, 24, 39, 60}) {
       const int toPartner = cell % 8 < 7 ? 1 : -1;
-      const int hole = cell + toPartner + (cell < 56 ? 8 : -8);
-      for (const LevelData& level : {BoardPicture().level, BoardPicture().Draw(hole, {"#"}).level,
-                                     BoardPicture({}, 30).Zone(0).Zone(310).level}) {
+      const int upOrDown = cell < 56 ? 8 : -8;
+      const int diagonalHole = cell + toPartner + upOrDown;
+      const int sideHole = toPartner == 1 && cell % 8 > 0 ? cell - 1 : cell + upOrDown;
+      for (const LevelData& level :
+           {BoardPicture().level, BoardPicture().Draw(diagonalHole, {"#"}).level,
+            BoardPicture().Draw(sideHole, {"#"}).level,
+            BoardPicture({}, 30).Zone(0).Zone(310).level}) {
         Load(level);
         if (gvm->HasNextZone()) gvm->ChangeBoard();
         const int center = gvm->currentValidIndexList[cell];
@@ -55,14 +59,25 @@ class HitArea : public DetectionTest {
     return tiles;
   }
 
-  /// The big square reaches its outer ring through the diagonal neighbours.
-  std::vector<int> WithoutShielded(std::vector<int> tiles, int center, int partner) {
-    const int right = partner - center;
-    for (const int up : {gvm->columnCount, -gvm->columnCount}) {
-      const int diagonal = center + right + up;
-      if (gvm->IsOnBoard(diagonal) && !gvm->IsNormalTile(diagonal)) {
-        std::erase(tiles, diagonal + right);
-      }
+  /// The tile so many columns and rows from `tile`, or -1 off the board.
+  int Offset(int tile, int columns, int rows) {
+    const int column = tile % gvm->columnCount + columns;
+    const int target = tile + columns + rows * gvm->columnCount;
+    return column >= 0 && column < gvm->columnCount && gvm->IsOnBoard(target) ? target : -1;
+  }
+
+  /// The tiles of a wide area that are only reached through a hole beside the centre: two steps
+  /// across from a hole straight beside it, and, for the big square, one step on sideways from a
+  /// hole on a diagonal.
+  std::vector<int> WithoutShielded(std::vector<int> tiles, int center, bool byDiagonals) {
+    const auto isHole = [&](int tile) { return tile >= 0 && !gvm->IsNormalTile(tile); };
+    for (const auto& [x, y] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      if (!isHole(Offset(center, x, y))) continue;
+      for (const int across : {2, -2})
+        std::erase(tiles, Offset(center, x + y * across, y + x * across));
+    }
+    for (const auto& [x, y] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      if (byDiagonals && isHole(Offset(center, x, y))) std::erase(tiles, Offset(center, 2 * x, y));
     }
     return tiles;
   }
@@ -81,15 +96,28 @@ constexpr DropType kUpright = DropType::DoubleFireworkVertical;
 constexpr DropType kTriple = DropType::TripleFirework;
 constexpr DropType kDisco = DropType::DiscoBall;
 
-TEST_F(HitArea, OfEachFirework) {
+TEST_F(HitArea, OfEachPowerUp) {
   const std::pair<DropType, Reach> cases[] = {
       {kSingle, Sides}, {kAcross, Row}, {kUpright, Column}, {kTriple, Ring}};
-  AtEveryPlace([&](int center, int) {
+  AtEveryPlace([&](int center, int partner) {
     for (const auto& [firework, reach] : cases) {
       Drop(center) = firework;
       EXPECT_THAT(Helper().GetPowerUpHitTiles(center),
                   UnorderedElementsAreArray(TilesWithin(reach, center)));
     }
+
+    // Swapped with a drop, a disco ball takes the drop's colour all over the zone.
+    std::vector<int> blues = TilesWithin([](int x, int y) { return (x + y) % 2 == 0; }, center);
+    for (const int tile : blues) Drop(tile) = DropType::Blue;
+    Drop(center) = kDisco;
+    Drop(partner) = DropType::Blue;
+    blues.push_back(partner);
+    SwapData swap;
+    swap.touchedTile = partner;
+    swap.otherTile = center;
+    const BlastedPowerUpData blast = Helper().GetBlastedPowerUpData(swap);
+    EXPECT_EQ(blast.parentTile, center);
+    EXPECT_THAT(blast.blastedTiles.Tiles(), UnorderedElementsAreArray(blues));
   });
 }
 
@@ -111,7 +139,9 @@ TEST_F(HitArea, OfEachCombo) {
     for (const auto& c : inOrderOfType) {
       SCOPED_TRACE(++type);
       std::vector<int> expected = c.reach ? TilesWithin(c.reach, center, partner) : blues;
-      if (c.reach == Square) expected = WithoutShielded(expected, center, partner);
+      if (c.reach == Square || c.reach == Rounded) {
+        expected = WithoutShielded(expected, center, c.reach == Square);
+      }
       Drop(center) = c.first;
       Drop(partner) = c.second;
       for (int order = 0; order < 2; ++order, std::swap(Drop(center), Drop(partner))) {
@@ -127,10 +157,10 @@ TEST_F(HitArea, OfEachCombo) {
 
 TEST_F(HitArea, OfTheHerosBomb) {
   const Reach byLevel[] = {Ring, Diamond, Rounded, Square};
-  AtEveryPlace([&](int center, int partner) {
+  AtEveryPlace([&](int center, int) {
     for (int level = 1; level <= 4; ++level) {
       std::vector<int> expected = TilesWithin(byLevel[level - 1], center);
-      if (level == 4) expected = WithoutShielded(expected, center, partner);
+      if (level >= 3) expected = WithoutShielded(expected, center, level == 4);
       EXPECT_THAT(Helper().GetBlastedTilesForNorwegianByLevel(center, level).Tiles(),
                   UnorderedElementsAreArray(expected));
     }

@@ -30,10 +30,13 @@ class PatternSearch : public DetectionTest {
            Drop(tile) != DropType::DiscoBall;
   }
 
+  int TileOf(int cell) const { return gvm->currentValidIndexList[cell]; }
+
   bool HasLegalMove() {
-    for (int tile = 0; tile < 64; ++tile) {
-      if (IsLegalTap(tile) || (tile % 8 < 7 && IsLegalSwap(tile, tile + 1)) ||
-          (tile < 56 && IsLegalSwap(tile, tile + 8))) {
+    for (int cell = 0; cell < 64; ++cell) {
+      const int tile = TileOf(cell);
+      if (IsLegalTap(tile) || (cell % 8 < 7 && IsLegalSwap(tile, TileOf(cell + 1))) ||
+          (cell < 56 && IsLegalSwap(tile, TileOf(cell + 8)))) {
         return true;
       }
     }
@@ -41,11 +44,11 @@ class PatternSearch : public DetectionTest {
   }
 
   /// At rest, and often crowded enough with things that cannot match to have no move.
-  void LoadRestingBoard(Random& random) {
-    LoadCluttered(random, random.Range(4, 7));
+  void LoadRestingBoard(Random& random, bool inZone) {
+    LoadCluttered(random, random.Range(4, 7), inZone);
     const auto replace = [&](int count, DropType from, DropType to) {
       for (; count > 0; --count) {
-        const int tile = random.Range(0, 64);
+        const int tile = TileOf(random.Range(0, 64));
         const int type = random.Range(static_cast<int>(from), static_cast<int>(to) + 1);
         if (gvm->IsNormalTile(tile)) Drop(tile) = static_cast<DropType>(type);
       }
@@ -66,6 +69,56 @@ TEST_F(PatternSearch, TablesAreCompleteAndRepeatNothing) {
   }
 }
 
+/// What a shape's id makes of it, by the ranges that the tables are drawn in.
+MergeType PowerUpOfShape(const PatternData& pattern) {
+  using enum MergeType;
+  constexpr std::pair<int, MergeType> kLastIds[] = {{8, DiscoBall},
+                                                    {24, TripleFirework},
+                                                    {25, DoubleFireworkVertical},
+                                                    {26, DoubleFireworkHorizontal},
+                                                    {35, SingleFirework}};
+  for (const auto& [last, type] : kLastIds) {
+    if (pattern.type == HintType::Merge && pattern.id <= last) return type;
+  }
+  return None;
+}
+
+/// The hint shapes count their ids in their own ranges.
+MergeType PowerUpOfHint(const PatternData& pattern) {
+  using enum MergeType;
+  if (pattern.type != HintType::Merge) return None;
+  if (pattern.id <= 8) return DiscoBall;
+  if (pattern.id <= 28) return TripleFirework;
+  if (pattern.id <= 36) return DoubleFireworkVertical;
+  return SingleFirework;
+}
+
+TEST_F(PatternSearch, EveryShapeAloneIsFoundAsItselfWithItsPowerUpOnItsPivot) {
+  // A shape that held a heavier one would be found as that one, and a merge as a plain three.
+  for (const PatternData& pattern : tables.mmPatterns) {
+    if (pattern.needle != DropType::Blue) continue;
+    SCOPED_TRACE(pattern.id);
+    Load(BoardPicture());
+    const int origin = 63 - std::countl_zero(pattern.origins);
+    std::set<int> drawn;
+    for (const int cell : EachCell(pattern.cells)) {
+      Drop(origin + cell) = DropType::Blue;
+      drawn.insert(origin + cell);
+    }
+    const MatchMergeData found = Finder().FindMatch();
+    const MergeType expected = PowerUpOfShape(pattern);
+    EXPECT_EQ(found.merge.typeOfMerge, expected);
+    std::vector<int> tiles = found.blastedTiles.Tiles();
+    if (expected != MergeType::None) {
+      EXPECT_EQ(found.merge.parentTile, origin + pattern.tile0);
+      tiles = found.merge.mergedTiles.Tiles();
+      tiles.push_back(found.merge.parentTile);
+    }
+    EXPECT_EQ(std::set(tiles.begin(), tiles.end()), drawn);
+    EXPECT_EQ(tiles.size(), drawn.size());
+  }
+}
+
 TEST_F(PatternSearch, EveryHintShapeIsQuietUntilItsSwapAndThenUsesAllItsDrops) {
   for (const PatternData& pattern : tables.hintPatterns) {
     if (pattern.needle != DropType::Red) continue;
@@ -81,7 +134,10 @@ TEST_F(PatternSearch, EveryHintShapeIsQuietUntilItsSwapAndThenUsesAllItsDrops) {
                                                              : merge.mergedTiles.Tiles().size() + 1;
     EXPECT_EQ(used, std::popcount(pattern.cells));
     EXPECT_EQ(merge.parentTile, pattern.type == HintType::Match ? -1 : swap.otherTile);
-    EXPECT_EQ(merge.typeOfMerge == MergeType::DiscoBall, pattern.id <= 8);
+    const MergeType made = merge.typeOfMerge == MergeType::DoubleFireworkHorizontal
+                               ? MergeType::DoubleFireworkVertical
+                               : merge.typeOfMerge;
+    EXPECT_EQ(made, PowerUpOfHint(pattern));
     EXPECT_EQ(swap.merges[1].typeOfMerge, MergeType::None);
   }
 }
@@ -90,7 +146,7 @@ TEST_F(PatternSearch, FindsAMatchExactlyWhenASlowSearchDoes) {
   Random random(1);
   int withMatch = 0;
   for (int board = 0; board < 2000; ++board) {
-    LoadCluttered(random, 6);
+    LoadCluttered(random, 6, /*inZone=*/board % 4 == 0);
     MatchMergeData found = Finder().FindMatch();
     const bool hasMatch = found.ContainsMerges(gvm.get()) || found.ContainsBlastedTiles(gvm.get());
     ASSERT_EQ(hasMatch, SlowFindMatch() >= 0) << "board " << board;
@@ -99,12 +155,13 @@ TEST_F(PatternSearch, FindsAMatchExactlyWhenASlowSearchDoes) {
   EXPECT_THAT(withMatch, testing::AllOf(testing::Gt(200), testing::Lt(1800)));
 }
 
+// One board in four lies in the second zone of a large board.
 TEST_F(PatternSearch, HintsExistExactlyWhenAMoveDoesAndAreAlwaysLegal) {
   Random random(2);
   int withoutMove = 0;
   for (int board = 0; board < 4000; ++board) {
     SCOPED_TRACE(board);
-    LoadRestingBoard(random);
+    LoadRestingBoard(random, /*inZone=*/board % 4 == 0);
     const HintData hint = Finder().FindHint();
     const int from = hint.parentTileIndex;
     const int to = from + static_cast<int>(hint.swapHintDirection.x + 8 * hint.swapHintDirection.y);
@@ -112,13 +169,13 @@ TEST_F(PatternSearch, HintsExistExactlyWhenAMoveDoesAndAreAlwaysLegal) {
     if (from < 0) {
       ++withoutMove;
     } else if (hint.hintType == HintType::Tap) {
-      ASSERT_TRUE(IsLegalTap(from));
+      ASSERT_TRUE(IsLegalTap(TileOf(from)));
     } else {
       ASSERT_TRUE(from / 8 == to / 8 || from % 8 == to % 8);
-      ASSERT_TRUE(IsLegalSwap(from, to));
+      ASSERT_TRUE(IsLegalSwap(TileOf(from), TileOf(to)));
     }
     if (hint.hintType == HintType::Match || hint.hintType == HintType::Merge) {
-      const SwapData swap = TrySwap(from, hint.otherTileIndex);
+      const SwapData swap = TrySwap(TileOf(from), TileOf(hint.otherTileIndex));
       ASSERT_TRUE(swap.ContainsMerges() || swap.ContainsBlastedTiles() ||
                   swap.ContainsBlastedPowerUp());
     }
@@ -155,6 +212,18 @@ TEST_F(PatternSearch, TheBestMoveIsOffered) {
     EXPECT_EQ(hint.childrenIndexes.Tiles(), c.children);
     EXPECT_EQ(hint.swapHintDirection, c.direction);
   }
+}
+
+TEST_F(PatternSearch, TheShuffleIsNotOfferedTheMovesThatMakeADiscoBall) {
+  Load(BoardPicture({"..R..", "RR.RR"}));
+  EXPECT_EQ(Finder().FindHint().childrenIndexes.Tiles().size(), 4u);
+  const HintData forShuffle = Finder().FindHint(/*forShuffle=*/true);
+  EXPECT_EQ(forShuffle.hintType, HintType::Merge);
+  EXPECT_EQ(forShuffle.childrenIndexes.Tiles().size(), 3u);
+
+  Load(BoardPicture({"####", "#@@#", "####"}));
+  EXPECT_EQ(Finder().FindHint().hintType, HintType::DiscoDisco);
+  EXPECT_EQ(Finder().FindHint(/*forShuffle=*/true).hintType, HintType::None);
 }
 
 TEST_F(PatternSearch, AMatchUnderSnowDoesNotHideTheOthers) {

@@ -43,6 +43,23 @@ TEST_F(Shuffle, LeavesAMoveAndNoMatchAndRecoloursOnlyFreeDrops) {
   }
 }
 
+TEST_F(Shuffle, RecoloursOnlyTheZoneBeingPlayed) {
+  Load(BoardPicture({}, 30).Zone(0).Zone(310));
+  gvm->ChangeBoard();
+  const std::vector<TileData> before = gvm->tiles;
+  ASSERT_TRUE(ShuffleBoard());
+  EXPECT_NE(Finder().FindHint().hintType, HintType::None);
+  EXPECT_FALSE(Finder().FindMatch().ContainsBlastedTiles() ||
+               Finder().FindMatch().ContainsMerges());
+  int recoloured = 0;
+  for (int tile = 0; tile < gvm->TileCount(); ++tile) {
+    if (gvm->tiles[tile] == before[tile]) continue;
+    ASSERT_TRUE(gvm->IsIndexValidForMultipleBoard(tile)) << tile;
+    ++recoloured;
+  }
+  EXPECT_GT(recoloured, 20);
+}
+
 TEST_F(Shuffle, CopesWithTooFewColours) {
   for (int round = 0; round < 60; ++round) {
     BoardPicture picture;

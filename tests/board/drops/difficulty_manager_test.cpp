@@ -1,5 +1,7 @@
 #include "board/drops/difficulty_manager.h"
 
+#include <functional>
+
 #include "board/rules/game_manager.h"
 #include "support/board_picture.h"
 #include "support/game_fixture.h"
@@ -13,12 +15,14 @@ using enum DynamicDifficultyType;
 class DifficultyTest : public GameTest {
  protected:
   /// The rats have 60 health in all.
-  void Start(int moves, int levelNumber = 41, bool hasTutorial = false) {
+  void Start(int moves, int levelNumber = 41, bool hasTutorial = false,
+             const std::function<void(LevelData&)>& edit = {}) {
     LevelData level = BoardPicture().Colors(4);
     level.movesCount = moves;
     for (int i = 0; i < 4; ++i) level.spawnerChances[i].ratio = 0.4f - 0.1f * i;
     level.spawnerChances.push_back({{DropType::Cheese}, 0.05f});
     level.specificSpawnerChances = {{56, level.spawnerChances}};
+    if (edit) edit(level);
     game.emplace(level, levelNumber, views);
     difficulty.Initialize(*game, hasTutorial);
   }
@@ -55,10 +59,33 @@ TEST_F(DifficultyTest, TheOddsFollowThePaceOfTheFight) {
   EXPECT_EQ(Play(5, 0), Hard);
 }
 
+TEST_F(DifficultyTest, OnlyTablesOfTwoColoursOrMoreChangeAndTheFirstRarestLosesEverywhere) {
+  using enum DropType;
+  Start(20, 41, false, [](LevelData& level) {
+    level.spawnerChances = {{{Red}, 0.9f}, {{Cheese}, 0.1f}};
+    level.specificSpawnerChances = {
+        {56, {{{Red}, 0.2f}, {{Blue}, 0.3f}, {{Yellow}, 0.2f}, {{Red}, 0.3f}}}};
+  });
+  const auto expectRatios = [&](const std::vector<float>& own) {
+    const LevelData& level = game->GetViewModel().levelData;
+    EXPECT_EQ(level.spawnerChances, (ChanceTable{{{Red}, 0.9f}, {{Cheese}, 0.1f}}));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(level.specificSpawnerChances[0].dropChances[i].ratio, own[i], 1e-4) << i;
+    }
+  };
+  EXPECT_EQ(Play(5, 0), Easy);
+  expectRatios({0.12f, 0.3267f, 0.2267f, 0.22f});
+  EXPECT_EQ(Play(5, 60), Hard);
+  expectRatios({0.25f, 0.25f, 0.25f, 0.25f});
+}
+
 TEST_F(DifficultyTest, TheLastCheckComesAtFiveMovesLeftAndAsksForMore) {
+  // Every second move is checked, with the multipliers 0.5 and then 0.8, and none after five left.
   Start(8);
-  EXPECT_EQ(Play(2, 8), Normal);  // Over half of 15.
-  EXPECT_EQ(Play(1, 17), Easy);   // Under four fifths of 22.5.
+  EXPECT_EQ(Play(1, 0), Normal);
+  EXPECT_EQ(Play(1, 16), Hard);  // Over 15.
+  EXPECT_EQ(Play(1, 17), Easy);  // Under four fifths of 22.5.
+  EXPECT_EQ(Play(1, 100), Easy);
 }
 
 TEST_F(DifficultyTest, ALoneCheckUsesTheMinimumMultiplier) {

@@ -149,5 +149,19 @@ TEST_F(DropGeneratorTest, ALimitedEntryGivesWayToAnyThatCanStillBeDrawn) {
   }
 }
 
+TEST_F(DropGeneratorTest, ASpawnersOwnTableRedrawsOnceThenWalksOnThenLeavesItToTheGeneralOne) {
+  level.dropLimits = {{{Red}, 1, 0}, {{Cheese}, 1, 0}};
+  const std::pair<ChanceTable, std::set<DropType>> cases[] = {
+      // After the share of red is spread, a pick of cheese passes on to green.
+      {{{{Red}, 0.5f}, {{Cheese}, 0.3f}, {{Green}, 0.2f}}, {Green}},
+      // Nothing after the cheese is free.
+      {{{{Green}, 0.2f}, {{Red}, 0.4f}, {{Cheese}, 0.4f}}, {Green, Blue}},
+  };
+  for (const auto& [table, kinds] : cases) {
+    level.specificSpawnerChances = {{kSpawner, table}};
+    EXPECT_EQ(Kinds(), kinds);
+  }
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

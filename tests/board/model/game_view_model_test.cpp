@@ -1,5 +1,6 @@
 #include "board/model/game_view_model.h"
 
+#include "engine/content/json.h"
 #include "support/board_picture.h"
 #include "support/engine_fixture.h"
 
@@ -52,6 +53,19 @@ TEST_F(BoardModelTest, TheMainObstacleFollowsWhatComesAndGoes) {
   gvm.RemoveStoneByTileIndex(6);
   EXPECT_TRUE(gvm.HasObstacle(6));
   EXPECT_THAT(gvm.levelData.stones, ElementsAre(std::nullopt, StoneData{6, 2}));
+}
+
+TEST_F(BoardModelTest, AnElementOnceInTheLevelStaysInItAndABodyHoldsNoDrop) {
+  using enum ObstacleType;
+  GameViewModel gvm(BoardPicture().Mole(3, 1).Obstacle(4, Orangutan));
+  gvm.RemoveObstacleByTileIndex(3, Mole);
+  gvm.RemoveMoleByTileIndex(3);
+  EXPECT_TRUE(gvm.CheckObstacleExistence(Mole));
+  EXPECT_FALSE(gvm.HasObstacle(3));
+
+  EXPECT_TRUE(gvm.HasObstacle(4));
+  EXPECT_EQ(gvm.GetObstacleTypeByTileIndex(4), None);
+  EXPECT_EQ(gvm.GetTileDropType(4), DropType::None);
 }
 
 TEST_F(BoardModelTest, SnowCoversARectangleUntilItMelts) {
@@ -125,6 +139,8 @@ TEST_F(BoardModelTest, EveryAttackerThatScoresHasTileValues) {
     ASSERT_TRUE(row && row->owner == owner);
     EXPECT_GT(row->birdCageLevel1, row->emptyBirdCageLevel1);
     EXPECT_GT(row->stoneLevel1, row->colorDrop);
+    // A score below nothing would make an attacker avoid a tile rather than merely skip it.
+    EXPECT_THAT(ToJson(*row), testing::Not(testing::ContainsRegex(":[ ]*-")));
   }
   EXPECT_EQ(values.GetDataByOwner(Van), nullptr);
 }

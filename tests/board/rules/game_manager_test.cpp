@@ -151,6 +151,45 @@ TEST_F(GameManagerTest, MovesStopAtZeroAndPlayingOnAddsTheFirst) {
   EXPECT_EQ(game->hudData.movesCount, 1);
 }
 
+TEST_F(GameManagerTest, AfterAContinueFourMoreMovesMakeFive) {
+  Start(BoardPicture());
+  game->hudData.movesCount = 0;
+  DataBalanceManager playRecord;
+  game->Add5Moves(playRecord);
+  for (int i = 0; i < 4; ++i) game->IncreaseMoveCount();
+  EXPECT_EQ(game->hudData.movesCount, 5);
+}
+
+TEST_F(GameManagerTest, BiggerPowerUpsFillMoreOfTheStarsAndOnlyTwoStarsHaveCapacities) {
+  using enum DropType;
+  const std::pair<DropType, int> stars[] = {{Red, 1},
+                                            {SingleFirework, 1},
+                                            {DoubleFireworkHorizontal, 2},
+                                            {DoubleFireworkVertical, 2},
+                                            {TripleFirework, 3},
+                                            {DiscoBall, 4},
+                                            {Cheese, 1}};
+  for (const auto& [type, count] : stars) {
+    EXPECT_EQ(GameManager::GetStarCountForPowerUp(type), count) << static_cast<int>(type);
+  }
+  LevelData level = BoardPicture();
+  level.star2Capacity = 10;
+  level.star3Capacity = 20;
+  Start(level);
+  EXPECT_EQ(std::vector({game->GetStarCapacity(1), game->GetStarCapacity(2),
+                         game->GetStarCapacity(3), game->GetStarCapacity(4)}),
+            std::vector({-1, 10, 20, -1}));
+}
+
+TEST_F(GameManagerTest, AnEmptyCellWaitsForADropUnlessSomethingStandsInIt) {
+  Start(BoardPicture({"__R_"}).Grass(0).Ice(1));
+  EXPECT_TRUE(game->ShouldBeFilled(0));
+  EXPECT_FALSE(game->ShouldBeFilled(1));
+  EXPECT_FALSE(game->ShouldBeFilled(2));
+  EXPECT_TRUE(game->ShouldBeFilled(3));
+  EXPECT_FALSE(game->ShouldBeFilled(-1) || game->ShouldBeFilled(64));
+}
+
 TEST_F(GameManagerTest, OnlyFreeColourDropsOfTheZoneBecomePowerUpsAfterAWin) {
   Start(BoardPicture({"#_@c"}, 10).Ivy(4).Grass(5).Zone(0));
   const std::vector<int> tiles = game->GetEligibleTilesForTransformingIntoPowerUps();
