@@ -111,6 +111,15 @@ void StoreStreak(int streak) {
 
 }  // namespace
 
+void Match3SceneGameEventController::InitEvents() {
+  startAcornStreak = 0;
+  if (Player().currentEvent.empty()) return;
+  InitAcornEvent();
+  InitVictoryFeastOrFirework();
+  InitKittyBankEvent();
+  InitHiddenTreasure();
+}
+
 void Match3SceneGameEventController::InitAcornEvent() {
   const MVGameEvent* streak = Running(MVEventType::Streak);
   startAcornStreak = streak ? streak->currentProgress : 0;
