@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
+#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_scene.h"
 
@@ -15,6 +16,11 @@ namespace {
 Routine EnterPlayersLevel() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
+  if (BasicMatch3::TheLevelHandOver().levelOverride) {
+    player.Save();
+    TheWorld().LoadScene(BasicMatch3::kLevelScene);
+    co_return;
+  }
   const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
   while (!load->isDone) co_await NextTick();
   const CatType hero{load->level ? load->level->catRecommended : 0};

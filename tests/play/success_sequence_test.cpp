@@ -1,0 +1,244 @@
+#include "play/success_sequence.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/health_manager.h"
+#include "engine/anim/skeleton.h"
+#include "engine/scene/screen.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "level_flow/level_success_story.h"
+#include "level_flow/level_summary.h"
+#include "level_flow/match3_scene_game_event_controller.h"
+#include "play/level_hand_over.h"
+#include "play/level_scene.h"
+#include "play/level_start.h"
+#include "support/level_fixture.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+
+/// Keeps every save that reaches the disk, as a game killed after that tick would leave it.
+class RecordedSaves : public PreferenceStorage {
+ public:
+  explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {})
+      : saves_(saves), values_(std::move(start)) {}
+  PreferenceValues Load() override { return values_; }
+  void Store(const PreferenceChanges& changes) override {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        values_.insert_or_assign(key, *value);
+      } else {
+        values_.erase(key);
+      }
+    }
+    saves_.push_back(values_);
+  }
+
+ private:
+  std::vector<PreferenceValues>& saves_;
+  PreferenceValues values_;
+};
+
+class SuccessSequenceTest : public LevelTest {
+ protected:
+  /// Tile 2 holds a firework, and `moves` are left after it has gone off.
+  static LevelData Board(int moves = 6, LevelType type = LevelType::Normal) {
+    LevelData level = BoardPicture({"..1.."});
+    level.movesCount = moves + 1;
+    level.levelType = type;
+    return level;
+  }
+  /// Plays the level as the player's `level`, and wins it with one move.
+  void Win(LevelData board, int level = 1) {
+    session.Running();
+    Player().SetPlayerLevel(level, false);
+    Play(std::move(board));
+    start = {Player().GetPlayerLevel(false), Player().GetStarCount(),
+             LivesManager::Instance().GetLifeCount()};
+    DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+  }
+  LevelSuccessStory& Story() const { return *Level().success.story; }
+  LevelSummary& Summary() const { return *Level().success.summary; }
+  void AwaitSummaryTap() {
+    WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
+  }
+  void TapAnywhere() { session.Tap(TheScreen().Size() / 2.f); }
+
+  struct Start {
+    int level, stars, lives;
+  } start{};
+};
+
+TEST(SkippedStars, FollowWhatTheStoryHoldsAndWhatTheBoardIsWorth) {
+  struct Case {
+    int filled, onBoard;
+    bool topsUp;
+    int stars;
+    float lastFill;
+  };
+  // Capacities 10 and 20.
+  const Case cases[] = {
+      {3, 0, false, 3, 1},     {2, 20, false, 3, 1}, {2, 10, false, 2, 0.5f}, {1, 30, false, 3, 1},
+      {1, 20, false, 2, 0.5f}, {1, 4, false, 1, 0},  {1, 0, true, 3, 1},
+  };
+  for (const Case& c : cases) {
+    const StarResult result = SkippedStars(c.filled, c.onBoard, 10, 20, c.topsUp);
+    EXPECT_EQ(result.count, c.stars) << c.filled << " " << c.onBoard;
+    EXPECT_FLOAT_EQ(result.fill[2], c.lastFill) << c.filled << " " << c.onBoard;
+  }
+  EXPECT_FLOAT_EQ(SkippedStars(1, 4, 10, 20, false).fill[1], 0.4f);
+}
+
+TEST(SummaryLooks, ComeFromTheLevelTypeUnlessTheLevelIsAReplay) {
+  EXPECT_EQ(LookOf(LevelType::Normal, false), SummaryLook::Normal);
+  EXPECT_EQ(LookOf(LevelType::Hard, false), SummaryLook::Hard);
+  EXPECT_EQ(LookOf(LevelType::SuperHard, false), SummaryLook::SuperHard);
+  EXPECT_EQ(LookOf(LevelType::SuperHard, true), SummaryLook::Random);
+}
+
+TEST_F(SuccessSequenceTest, TheMovesLeftFireAndTheWinIsCreditedOnceOnTheWayToTheNextLevel) {
+  Win(Board(6), 3);
+  WaitUntil([this] { return Level().success.collectedLittleStarCount > 0; }, 20);
+  AwaitSummaryTap();
+  EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), start.lives + 1);
+  // The first ten levels end with three stars, however few the fireworks.
+  EXPECT_EQ(Summary().StarCount(), 3);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_TRUE(std::ranges::count(sounds, "big_star_filled") >= 3);
+
+  const Ref<GameSceneController> old = Level();
+  TapAnywhere();
+  WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_EQ(Level().GetGameManager().currentLevel, start.level + 1);
+}
+
+TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
+  Win(Board(0), 2);
+  WaitUntil([this] { return Level().success.hasEnded; }, 30);
+  for (int i = 0; i < 4; ++i) {
+    TapAnywhere();
+    session.Wait(0.3f);
+  }
+  AwaitSummaryTap();
+  EXPECT_EQ(Summary().StarCount(), 3);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1);
+}
+
+TEST_F(SuccessSequenceTest, ASkipEndsTheShowAtOnceAndCountsWhatIsLeftOnTheBoard) {
+  Win(Board(12), 30);
+  WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
+  TapAnywhere();
+  session.Wait(0.2f);
+  EXPECT_TRUE(Level().success.levelSuccessSkipped);
+  EXPECT_TRUE(Level().success.summary->GetNode().IsActiveSelf());
+  const int stars = Summary().StarCount();
+  EXPECT_GE(stars, 1);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + stars);
+  TapAnywhere();
+  AwaitSummaryTap();
+  EXPECT_EQ(Player().GetStarCount(), start.stars + stars);
+}
+
+TEST_F(SuccessSequenceTest, AReplayLevelPastTheCampaignEarnsNoStarsButMovesOn) {
+  Win(Board(4), 961);
+  ASSERT_TRUE(Player().isRandomLevelActive);
+  const int replay = Player().GetPlayerRandomLevel();
+  AwaitSummaryTap();
+  EXPECT_EQ(Summary().StarCount(), 0);
+  EXPECT_EQ(Summary().Look(), SummaryLook::Random);
+  EXPECT_EQ(Player().GetStarCount(), start.stars);
+  EXPECT_EQ(Player().GetPlayerLevel(false), 961);
+  EXPECT_NE(Player().GetPlayerRandomLevel(), replay);
+}
+
+TEST_F(SuccessSequenceTest, TheSummaryWearsTheLevelsLookWithEachHero) {
+  session.Running();
+  constexpr LevelType kTypes[] = {LevelType::Normal, LevelType::Hard, LevelType::SuperHard};
+  for (int cat = 1; cat <= 9; ++cat) {
+    Player().SetSelectedCatEditor(CatType{cat}, 1);
+    const LevelType type = kTypes[cat % 3];
+    Win(Board(0, type), 12);
+    AwaitSummaryTap();
+    EXPECT_EQ(Summary().Look(), LookOf(type, false)) << cat;
+    const Skeleton* hero = Summary().GetNode().GetInChildren<Skeleton>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(hero->CurrentClip(), testing::AnyOf("summary_idle", "level summary idle",
+                                                    "summary_entry", "level summary entry"))
+        << cat;
+  }
+}
+
+TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItStartsFrom) {
+  std::vector<PreferenceValues> saves;
+  session.Quit();
+  session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(saves));
+  Win(Board(6), 12);
+  const std::size_t firstAfterTheHit = saves.size();
+  AwaitSummaryTap();
+  const int earned = Player().GetStarCount() - start.stars;
+  const int lastSave = static_cast<int>(saves.size());
+  session.Quit();
+
+  const auto recordOf = [](const PreferenceValues& save) {
+    return nlohmann::json::parse(std::get<std::string>(save.at("playerDataString")));
+  };
+  int restarts = 0;
+  std::optional<int> lastLevel;
+  std::vector<PreferenceValues> scratch;
+  for (int i = static_cast<int>(firstAfterTheHit); i < lastSave; ++i) {
+    const nlohmann::json record = recordOf(saves[i]);
+    const int level = record["playerLevel"];
+    const int stars = record["starCount"];
+    const int rescue = std::get<int>(saves[i].at(std::string(kRescueCountKey)));
+    if (level == start.level) {
+      EXPECT_EQ(stars, start.stars) << "save " << i;
+      EXPECT_EQ(rescue, 0) << "save " << i;
+    } else {
+      ASSERT_EQ(level, start.level + 1) << "save " << i;
+      EXPECT_TRUE(stars == start.stars + 1 || stars == start.stars + earned) << "save " << i;
+      EXPECT_EQ(rescue, 1) << "save " << i;
+    }
+    if (lastLevel == level && i + 1 != lastSave) continue;
+    lastLevel = level;
+    // The game starts from this save, in the level that it holds.
+    session.Quit();
+    session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(scratch, saves[i]));
+    driver.Load(Board(6));
+    EXPECT_EQ(Level().GetGameManager().currentLevel, level) << "save " << i;
+    ++restarts;
+  }
+  EXPECT_GE(restarts, 2);
+  session.Quit();
+  session.platform.preferences = Preferences();
+}
+
+TEST_F(SuccessSequenceTest, TwentyLevelsInARowLeaveNoObjectsBehind) {
+  std::vector<int> counts;
+  session.Running();
+  Player().SetPlayerLevel(20, false);
+  Play(Board(3));
+  for (int round = 0; round < 20; ++round) {
+    counts.push_back(Referable::LiveCount());
+    DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+    AwaitSummaryTap();
+    const Ref<GameSceneController> old = Level();
+    TapAnywhere();
+    WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+    Settle();
+  }
+  EXPECT_EQ(Player().GetPlayerLevel(false), 40);
+  EXPECT_EQ(counts.back(), counts[1]) << fmt::format("{}", fmt::join(counts, " "));
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
