@@ -51,6 +51,7 @@ constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
 constexpr float kFirstPanelY = -530;
 constexpr float kPanelStep = 135;
 constexpr Vec2 kPanelSize{880, 118};
+constexpr float kNoQuestsDrop = 230;
 /// The stars' places in their panel are given small, as a sketch; this spreads them out.
 constexpr float kStarSpread = 2.2f;
 
@@ -252,7 +253,10 @@ void LevelSummary::FillQuestPanels() {
     }
   }
   const auto isShown = [](const Ref<Node>& panel) { return panel->IsActiveSelf(); };
-  dailyQuestTitle_->SetActive(std::ranges::any_of(questPanels_, isShown));
+  const bool hasQuests = std::ranges::any_of(questPanels_, isShown);
+  dailyQuestTitle_->SetActive(hasQuests);
+  // Without quests, the stars and the hero take the middle of the screen.
+  if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
   DecideNextQuest();
 }
 
