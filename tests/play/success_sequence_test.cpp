@@ -52,10 +52,12 @@ class SuccessSequenceTest : public LevelTest {
     return level;
   }
   /// Plays the level as the player's `level`, and wins it with one move.
-  void Win(LevelData board, int level = 1) {
+  /// `setUp` runs once the level has started.
+  void Win(LevelData board, int level = 1, const std::function<void()>& setUp = {}) {
     session.Running();
     Player().SetPlayerLevel(level, false);
     Play(std::move(board));
+    if (setUp) setUp();
     start = {Player().GetPlayerLevel(false), Player().GetStarCount(),
              LivesManager::Instance().GetLifeCount()};
     DoubleTap(2);
@@ -126,6 +128,7 @@ TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
     TapAnywhere();
     session.Wait(0.3f);
   }
+  EXPECT_FALSE(Level().success.levelSuccessSkipped);
   AwaitSummaryTap();
   EXPECT_EQ(Summary().StarCount(), 3);
   EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
@@ -176,11 +179,53 @@ TEST_F(SuccessSequenceTest, TheSummaryWearsTheLevelsLookWithEachHero) {
   }
 }
 
+TEST_F(SuccessSequenceTest, AWinCommitsTheQuestsAndEventsWhichOutliveARestart) {
+  session.Running();
+  const auto runEvents = [this] {
+    Player().currentEvent = {
+        {.eventType = MVEventType::Streak, .currentProgress = 2, .progressCaps = {0}},
+        {.eventType = MVEventType::KittyBank, .currentProgress = 1200},
+        {.eventType = MVEventType::HiddenTreasure, .progressCaps = {50, 150, 300}}};
+    Level().gameEventController->InitEvents();
+    Level().gameEventController->ProgressHiddenTreasure(RatType::Water, {}, 1);
+  };
+  Player().GetQuestData().solo = {.questStatus = QuestStatus::Active,
+                                  .quest = {.questType = QuestType::WinLevels, .amount = 5}};
+  Player().SaveAcornStreakEvent(2);
+  Player().Save();
+
+  // A level that is left unwon changes nothing that is stored.
+  Play(Board(2));
+  runEvents();
+  DoubleTap(2);
+  Settle();
+  Play(Board(2));
+  const MVGameEventLocalDatas before = MVGameEventLocalDatas::Load();
+  EXPECT_EQ(before.acornStreak, 2);
+  EXPECT_EQ(before.kittyBankCollectedGem, 0);
+  EXPECT_EQ(before.hiddenTreasureProgress, 0);
+  EXPECT_EQ(Player().GetQuestData().solo.progressCount, 0);
+
+  Win(Board(2), 45, runEvents);
+  AwaitSummaryTap();
+  session.Quit();
+  session.Running();
+  const MVGameEventLocalDatas stored = MVGameEventLocalDatas::Load();
+  // Without the boosters' throw the streak was not at stake, and the win starts it over.
+  EXPECT_EQ(stored.acornStreak, 1);
+  EXPECT_EQ(stored.kittyBankCollectedGem, 1250);
+  EXPECT_GT(stored.hiddenTreasureProgress, 0);
+  EXPECT_EQ(Player().GetQuestData().solo.progressCount, 1);
+}
+
 TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItStartsFrom) {
   std::vector<PreferenceValues> saves;
   session.Quit();
   session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(saves));
-  Win(Board(6), 12);
+  Win(Board(6), 12, [this] {
+    Player().currentEvent = {{.eventType = MVEventType::KittyBank, .currentProgress = 100}};
+    Level().gameEventController->InitEvents();
+  });
   const std::size_t firstAfterTheHit = saves.size();
   AwaitSummaryTap();
   const int earned = Player().GetStarCount() - start.stars;
@@ -198,13 +243,20 @@ TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItSt
     const int level = record["playerLevel"];
     const int stars = record["starCount"];
     const int rescue = std::get<int>(saves[i].at(std::string(kRescueCountKey)));
+    const auto events = saves[i].find(MVGameEventLocalDatas::kPreferenceKey);
+    const int kitty = events == saves[i].end()
+                          ? 0
+                          : nlohmann::json::parse(std::get<std::string>(events->second))
+                                .value("kittyBankCollectedGem", 0);
     if (level == start.level) {
       EXPECT_EQ(stars, start.stars) << "save " << i;
       EXPECT_EQ(rescue, 0) << "save " << i;
+      EXPECT_EQ(kitty, 0) << "save " << i;
     } else {
       ASSERT_EQ(level, start.level + 1) << "save " << i;
       EXPECT_TRUE(stars == start.stars + 1 || stars == start.stars + earned) << "save " << i;
       EXPECT_EQ(rescue, 1) << "save " << i;
+      EXPECT_EQ(kitty, 150) << "save " << i;
     }
     if (lastLevel == level && i + 1 != lastSave) continue;
     lastLevel = level;
