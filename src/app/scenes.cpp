@@ -16,13 +16,14 @@ namespace {
 Routine EnterPlayersLevel() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
-  if (BasicMatch3::TheLevelHandOver().levelOverride) {
-    player.Save();
+  if (const auto& override = BasicMatch3::TheLevelHandOver().levelOverride) {
+    player.SetLevelType(override->levelType);
     TheWorld().LoadScene(BasicMatch3::kLevelScene);
     co_return;
   }
   const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
   while (!load->isDone) co_await NextTick();
+  if (load->level) player.SetLevelType(load->level->levelType);
   const CatType hero{load->level ? load->level->catRecommended : 0};
   if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
   player.Save();
