@@ -135,19 +135,29 @@ TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
   EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1);
 }
 
-TEST_F(SuccessSequenceTest, ASkipEndsTheShowAtOnceAndCountsWhatIsLeftOnTheBoard) {
-  Win(Board(12), 30);
-  WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
-  TapAnywhere();
-  session.Wait(0.2f);
-  EXPECT_TRUE(Level().success.levelSuccessSkipped);
-  EXPECT_TRUE(Level().success.summary->GetNode().IsActiveSelf());
-  const int stars = Summary().StarCount();
-  EXPECT_GE(stars, 1);
-  EXPECT_EQ(Player().GetStarCount(), start.stars + stars);
-  TapAnywhere();
-  AwaitSummaryTap();
-  EXPECT_EQ(Player().GetStarCount(), start.stars + stars);
+TEST_F(SuccessSequenceTest, ASkipAtAnyMomentEndsTheShowAtOnceAndCreditsItsStarsOnce) {
+  int skipped = 0;
+  for (const float later : {0.f, 0.4f, 0.9f, 1.5f, 2.5f}) {
+    LevelData board = BoardPicture({"......", "......", "......", "..1..."});
+    board.movesCount = 13;
+    Win(std::move(board), 30);
+    WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
+    session.Wait(later);
+    if (Level().success.hasEnded) break;
+    TapAnywhere();
+    session.Wait(0.2f);
+    EXPECT_TRUE(Level().success.levelSuccessSkipped) << later;
+    EXPECT_TRUE(Level().success.summary->GetNode().IsActiveSelf()) << later;
+    const int stars = Summary().StarCount();
+    EXPECT_GE(stars, 1) << later;
+    EXPECT_EQ(Player().GetStarCount(), start.stars + stars) << later;
+    TapAnywhere();
+    AwaitSummaryTap();
+    EXPECT_EQ(Player().GetStarCount(), start.stars + stars) << later;
+    EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1) << later;
+    ++skipped;
+  }
+  EXPECT_GE(skipped, 4);
 }
 
 TEST_F(SuccessSequenceTest, AReplayLevelPastTheCampaignEarnsNoStarsButMovesOn) {
@@ -208,6 +218,12 @@ TEST_F(SuccessSequenceTest, AWinCommitsTheQuestsAndEventsWhichOutliveARestart) {
 
   Win(Board(2), 45, runEvents);
   AwaitSummaryTap();
+  // The next level of the same run reads the events as it starts.
+  const Ref<GameSceneController> won = Level();
+  TapAnywhere();
+  WaitUntil([&] { return !won && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+  EXPECT_TRUE(Level().gameEventController->isKittyBankEnabled);
+  EXPECT_EQ(Level().gameEventController->startKittyBankGemCount, 1250);
   session.Quit();
   session.Running();
   const MVGameEventLocalDatas stored = MVGameEventLocalDatas::Load();
