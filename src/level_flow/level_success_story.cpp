@@ -270,12 +270,16 @@ void LevelSuccessStory::OnSparkArrived(int spark) {
   if (!isLast) return;
   fill.OnComplete([this] {
     PopStar(0, [this] {
-      const auto vanish = [this](Node& node) {
-        Tween(node).Scale(0, kHeroShrinkSeconds).Ease(Ease::InBack).Delay(0.3f);
+      const float halfBurst = stars_[0].burst->Duration() / 2;
+      const auto vanish = [this, halfBurst](Node& node) {
+        Tween(node).Scale(0, kHeroShrinkSeconds).Ease(Ease::InBack).Delay(halfBurst);
       };
       vanish(*heroPanel_);
       vanish(imgGlow_->GetNode());
-      Tween(*levelSuccessText_).Scale({0, 1}, kHeroShrinkSeconds).Ease(Ease::InBack).Delay(0.3f);
+      Tween(*levelSuccessText_)
+          .Scale({0, 1}, kHeroShrinkSeconds)
+          .Ease(Ease::InBack)
+          .Delay(halfBurst);
       Tween(*bg_).Fade(0, kBackdropSeconds).Delay(kBackdropOutDelay).OnComplete([this] {
         OnFirstStarDone();
       });
@@ -286,17 +290,18 @@ void LevelSuccessStory::OnSparkArrived(int spark) {
 void LevelSuccessStory::PopStar(int index, Callback then) {
   Star& star = stars_[index];
   KillTweensOf(*star.body);
+  // The burst goes off as the star springs back from its squeeze.
   Sequence()
       .Append(
           Tween(*star.body).Scale(kPopScale * kStarSizes[index], kPopUpSeconds).Ease(Ease::InSine))
       .Append(Tween(*star.body).Scale(kSqueezeScale * kStarSizes[index], kSqueezeSeconds))
-      .Append(Tween(*star.body).Scale(kStarSizes[index], kSettleSeconds))
       .AppendCallback([this, index, then = std::move(then)] {
         stars_[index].burst->GetNode().SetActive(true);
         stars_[index].burst->Play();
         Sounds().Play("big_star_filled");
         if (then) then();
-      });
+      })
+      .Append(Tween(*star.body).Scale(kStarSizes[index], kSettleSeconds));
 }
 
 void LevelSuccessStory::OnFirstStarDone() {
