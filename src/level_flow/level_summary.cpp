@@ -48,8 +48,8 @@ constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
 constexpr float kCatScale = 1;
 constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
-constexpr float kFirstPanelY = -530;
-constexpr float kPanelStep = 135;
+constexpr float kFirstPanelY = -520;
+constexpr float kPanelStep = 126;
 constexpr Vec2 kPanelSize{880, 118};
 constexpr float kNoQuestsDrop = 230;
 /// The stars' places in their panel are given small, as a sketch; this spreads them out.
@@ -239,7 +239,7 @@ void LevelSummary::FillQuestPanels() {
     const QuestTally& tally = *tallies[i];
     // TODO(level_flow): the quest's picture, its bar filling up and its chest.
     if (tally.isActive) {
-      AddLabel(panel, "Desc", tally.quest.desc, Place::Stretch({40, 20, 200, 20}), 44,
+      AddLabel(panel, "Desc", tally.quest.desc, {Anchor::Left, {40, 0}, {620, 80}, {0, 0.5f}}, 44,
                TextStyles::kOnCream);
       AddLabel(panel, "Progress",
                fmt::format("{}/{}", std::min(slots[i]->progressCount, tally.quest.amount),
@@ -248,8 +248,9 @@ void LevelSummary::FillQuestPanels() {
     } else {
       Text& text = AddLocalizedLabel(panel, "Locked", kCategoryKeys[i], Place::Stretch(24), 44,
                                      TextStyles::kOnCream);
-      BindText(text, kCategoryKeys[i], TextReplacement::Amount(tally.quest.unlockLevel));
-      panel.SetActive(tally.quest.unlockLevel > 0);
+      const int unlockLevel = slots[i]->quest.unlockLevel;
+      BindText(text, kCategoryKeys[i], TextReplacement::Amount(unlockLevel));
+      panel.SetActive(unlockLevel > Player().GetPlayerLevel(false));
     }
   }
   const auto isShown = [](const Ref<Node>& panel) { return panel->IsActiveSelf(); };
