@@ -1,19 +1,26 @@
 #include "play/success_sequence.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "battle/health_manager.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/random.h"
 #include "engine/scene/screen.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
+#include "platform/save_file.h"
 #include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "play/level_start.h"
 #include "support/level_fixture.h"
+#include "support/temp_folder.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -286,6 +293,70 @@ TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItSt
   EXPECT_GE(restarts, 2);
   session.Quit();
   session.platform.preferences = Preferences();
+}
+
+// The same, with a real save file and a process that is killed at random while it shows the win.
+TEST(KilledWin, LeavesASaveOnDiskThatIsWholeAndNeverCreditsTwice) {
+  constexpr int kLevel = 12;
+  TempFolder folder;
+  const auto playSlowly = [&folder] {
+    playtest::Session session(TestContent());
+    session.platform.preferences = Preferences(OpenSaveFile(folder.path));
+    playtest::LevelDriver driver(session);
+    session.Running();
+    Player().SetPlayerLevel(kLevel, false);
+    LevelData board = BoardPicture({"......", "......", "..1..."});
+    board.movesCount = 9;
+    driver.Load(board);
+    driver.DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      driver.Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+    for (;;) {
+      session.Tick();
+      usleep(1000);
+    }
+  };
+  Random random(3);
+  int killedDuringTheWin = 0;
+  for (int kill = 0; kill < 12; ++kill) {
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    const pid_t game = fork();
+    if (game == 0) playSlowly();
+    usleep(random.Range(200'000, 1'800'000));
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const Preferences saved(OpenSaveFile(folder.path));
+    if (!saved.HasKey(PlayerDataManager::kPreferenceKey)) continue;
+    const nlohmann::json record =
+        nlohmann::json::parse(saved.GetString(PlayerDataManager::kPreferenceKey));
+    const int level = record["playerLevel"];
+    const int stars = record["starCount"];
+    const int rescue = saved.GetInt(kRescueCountKey);
+    const int lives = nlohmann::json::parse(saved.GetString("lifeData"))["lifeAmount"];
+    if (level == kLevel) {
+      EXPECT_EQ(rescue, 0) << kill;
+      EXPECT_EQ(stars, 0) << kill;
+      // Before the level has begun, the life has not been spent yet.
+      EXPECT_THAT(lives, testing::AnyOf(4, 5)) << kill;
+    } else {
+      ASSERT_EQ(level, kLevel + 1) << kill;
+      EXPECT_EQ(rescue, 1) << kill;
+      EXPECT_THAT(stars, testing::AllOf(testing::Ge(1), testing::Le(3))) << kill;
+      EXPECT_EQ(lives, 5) << kill;
+      ++killedDuringTheWin;
+    }
+  }
+  EXPECT_GT(killedDuringTheWin, 0);
+
+  // And the game starts from what the last one left.
+  playtest::Session session(TestContent());
+  session.platform.preferences = Preferences(OpenSaveFile(folder.path));
+  playtest::LevelDriver driver(session);
+  driver.Load(BoardPicture({"..1.."}));
+  EXPECT_THAT(driver.Level().GetGameManager().currentLevel, testing::AnyOf(kLevel, kLevel + 1));
+  session.Quit();
 }
 
 TEST_F(SuccessSequenceTest, TwentyLevelsInARowLeaveNoObjectsBehind) {
