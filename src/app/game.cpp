@@ -39,7 +39,8 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   engine.Service<SaveWarning>();
   StartManagers();
   RegisterScenes(engine.world);
-  engine.world.LoadScene(BasicMatch3::kLevelScene);
+  // Until there is a menu, its scene only leads into the player's level.
+  engine.world.LoadScene(BasicMatch3::kMainMenuScene);
 }
 
 }  // namespace mv

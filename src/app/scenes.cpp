@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
+#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_scene.h"
 
@@ -15,8 +16,14 @@ namespace {
 Routine EnterPlayersLevel() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
+  if (const auto& override = BasicMatch3::TheLevelHandOver().levelOverride) {
+    player.SetLevelType(override->levelType);
+    TheWorld().LoadScene(BasicMatch3::kLevelScene);
+    co_return;
+  }
   const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
   while (!load->isDone) co_await NextTick();
+  if (load->level) player.SetLevelType(load->level->levelType);
   const CatType hero{load->level ? load->level->catRecommended : 0};
   if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
   player.Save();

@@ -102,14 +102,24 @@ const MVGameEvent* Unfinished(MVEventType type) {
   return event->currentLevel >= 0 && event->currentLevel < levels ? event : nullptr;
 }
 
+/// Into the running record and into the stored state, which the next week's schedule reads.
 void StoreStreak(int streak) {
   MVGameEvent* event = Running(MVEventType::Streak);
-  if (!event || event->currentProgress == streak) return;
+  if (!event) return;
   event->currentProgress = streak;
-  Player().SaveAcornStreakEvent(streak);
+  if (MVGameEventLocalDatas::Load().acornStreak != streak) Player().SaveAcornStreakEvent(streak);
 }
 
 }  // namespace
+
+void Match3SceneGameEventController::InitEvents() {
+  startAcornStreak = 0;
+  if (Player().currentEvent.empty()) return;
+  InitAcornEvent();
+  InitVictoryFeastOrFirework();
+  InitKittyBankEvent();
+  InitHiddenTreasure();
+}
 
 void Match3SceneGameEventController::InitAcornEvent() {
   const MVGameEvent* streak = Running(MVEventType::Streak);

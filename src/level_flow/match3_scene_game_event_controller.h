@@ -23,6 +23,9 @@ class Match3SceneGameEventController : public Component {
   static constexpr int kVictoryFeast = 0;
   static constexpr int kFireworkFest = 1;
 
+  /// As the level starts: reads the events that are running.
+  void InitEvents();
+
   // The acorn streak: wins in a row.
   void InitAcornEvent();
   /// Throws the streak's rewards after `delay`. From now on the streak is lost unless the level is

@@ -13,12 +13,15 @@
 #include "hud/top_bar/hud_top_bar.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "level_flow/level_starts.h"
+#include "level_flow/level_success_story.h"
+#include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
 #include "level_flow/victory_feast_match3_cat_bubble_info.h"
 #include "play/animation_locks.h"
 #include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
+#include "play/success_sequence.h"
 #include "pool/pool_manager.h"
 #include "shell/loading/loading_scene.h"
 
@@ -55,6 +58,8 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
   gsc.shuffleText = BoardShuffle::BuildBanner(canvas);
   gsc.tutorialController = TutorialController::Build(canvas, gsc);
   gsc.levelStartPopup = AddStretch(canvas, "LevelStarts").GetNode().Add<LevelStarts>();
+  gsc.success.story = LevelSuccessStory::Create(canvas);
+  gsc.success.summary = LevelSummary::Create(canvas);
   gsc.newLoadingScene = LoadingScene::Create(canvas);
 
   gsc.safeAreaNodes = gsc.hudController->SafeAreaNodes();

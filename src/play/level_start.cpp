@@ -203,6 +203,7 @@ void LevelStart::BindHud() {
   gsc.tutorialController->SetRats();
   gsc.questManager->catType = Player().GetSelectedCat().catType;
   gsc.questManager->Init();
+  gsc.gameEventController->InitEvents();
 }
 
 void LevelStart::RecordLevelStart() {

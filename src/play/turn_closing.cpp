@@ -68,7 +68,6 @@ bool TurnEnd::CheckLevelSuccess() {
   gsc.gameEventController->LevelSuccess();
   gsc.questManager->WinLevel(Model().levelData.levelType);
   PlayerDataManager::Instance().hasWonLastGame = true;
-  Prefs().SetInt(kRescueCountKey, Prefs().GetInt(kRescueCountKey, -1) + 1);
   return true;
 }
 

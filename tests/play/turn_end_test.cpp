@@ -40,8 +40,9 @@ TEST_F(TurnEndTest, TheWinWaitsForTheLastFlightAndBeatsTheEndOfTheMoves) {
   EXPECT_TRUE(Level().turnEnd.successScreenFirstTime);
   EXPECT_FALSE(HasOfferedMoves());
   EXPECT_TRUE(PlayerDataManager::Instance().hasWonLastGame);
-  EXPECT_EQ(Prefs().GetInt(kRescueCountKey), 1);
   WaitUntil([] { return PlayerDataManager::Instance().GetPlayerLevel(false) == 2; });
+  // Credited with the level, in the same tick.
+  EXPECT_EQ(Prefs().GetInt(kRescueCountKey), 1);
 }
 
 TEST_F(TurnEndTest, MoreMovesAreOfferedOnceTheLastFlightHasLanded) {

@@ -10,6 +10,7 @@
 #include "board_view/animations/fireworks/firework_combos.h"
 #include "board_view/animations/fireworks/firework_explosions.h"
 #include "board_view/animations/fireworks/firework_flights.h"
+#include "board_view/animations/level_end_animations.h"
 #include "board_view/animations/neighbour_push.h"
 #include "board_view/animations/swap_animations.h"
 #include "board_view/drop_view.h"
@@ -55,6 +56,8 @@ struct BoardAnimationController::Parts {
   FireworkDiscoCombo fireworkDisco{gsc};
   BombAttack bomb{gsc};
   LightChain lightChain{gsc};
+
+  LevelEndAnimations levelEnd{gsc};
 };
 
 BoardAnimationController::BoardAnimationController(GameSceneController& gsc)
@@ -70,7 +73,8 @@ BoardAnimationController::BoardAnimationController(GameSceneController& gsc)
       discoDisco(parts_->discoDisco),
       fireworkDisco(parts_->fireworkDisco),
       bomb(parts_->bomb),
-      lightChain(parts_->lightChain) {}
+      lightChain(parts_->lightChain),
+      levelEnd(parts_->levelEnd) {}
 
 BoardAnimationController::~BoardAnimationController() = default;
 

@@ -22,6 +22,7 @@ class FireworkDiscoCombo;
 class FireworkExplosions;
 class FireworkFlights;
 class GameSceneController;
+class LevelEndAnimations;
 class LightChain;
 class NeighbourPush;
 class SwapAnimations;
@@ -79,6 +80,8 @@ class BoardAnimationController : public Component {
   FireworkDiscoCombo& fireworkDisco;
   BombAttack& bomb;
   LightChain& lightChain;
+
+  LevelEndAnimations& levelEnd;
 
   /// Called by whatever flies to a rat, as it lands. Set by the level's controller.
   std::function<void(int zone, int damageAmount, RatDamageType type)> OnHitTarget;

@@ -1,9 +1,6 @@
 // The show after a win, and the tokens of the timed events: `Animations().levelEnd`.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "board_view/view_lists.h"
 #include "engine/core/math.h"
 #include "play/level_part.h"
@@ -16,7 +13,7 @@ namespace mv::BasicMatch3 {
 
 class LevelEndAnimations : public LevelPart {
  public:
-  using LevelPart::LevelPart;
+  explicit LevelEndAnimations(GameSceneController& controller);
 
   /// One after another, each of `blastedDrops` shrinks back into the pool, and the power-up at the
   /// same place in `newDrops` grows from a scale of 0. Returns the seconds it all takes.
@@ -30,10 +27,6 @@ class LevelEndAnimations : public LevelPart {
   /// Shows the points just won: for the victory feast if `kind` is 0, else the firework festival.
   void PlayFestAnimation(int streak, int point, Vec2 pos, int kind);
   void PlayHiddenTreasureEvent(int streak, int point, Vec2 pos);
-
- private:
-  /// The glow under each power-up that was made from a move, until it explodes.
-  std::vector<std::pair<Ref<DropView>, Ref<Node>>> transformMovesParticles_;
 };
 
 }  // namespace mv::BasicMatch3

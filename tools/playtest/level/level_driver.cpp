@@ -7,11 +7,13 @@
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
+#include "level_flow/level_summary.h"
 #include "play/animation_locks.h"
 #include "play/board_input.h"
 #include "play/game_scene_controller.h"
 #include "play/level_hand_over.h"
 #include "play/level_scene.h"
+#include "play/success_sequence.h"
 #include "play/turn_end.h"
 #include "playtest/inspect.h"
 #include "playtest/script.h"
@@ -159,6 +161,22 @@ Rest LevelDriver::Settle() {
     return rest && (rest != Rest::PlayersTurn || Time().game >= busyAt + kSteady);
   };
   return session_.WaitUntil(isSettled, kStuckSeconds) ? *rest : Rest::Stuck;
+}
+
+bool LevelDriver::PlayOutWin(bool skips) {
+  constexpr float kShowSeconds = 60;
+  const Ref<GameSceneController> gsc = Level();
+  const auto isShown = [&gsc](std::string_view name) {
+    const Node* node = gsc ? gsc->canvas->Find(name) : nullptr;
+    return node && node->IsActiveInHierarchy();
+  };
+  if (skips && session_.WaitUntil([&] { return isShown("TapToSkip"); }, kShowSeconds)) {
+    session_.Tap(TheScreen().Size() / 2.f);
+  }
+  if (!session_.WaitUntil([&] { return !gsc || gsc->success.summary->AwaitsTap(); }, kShowSeconds))
+    return false;
+  if (gsc) session_.Tap(TheScreen().Size() / 2.f);
+  return session_.WaitUntil([&] { return !gsc; }, kShowSeconds);
 }
 
 bool LevelDriver::CheckRest() {

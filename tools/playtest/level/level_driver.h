@@ -48,6 +48,9 @@ class LevelDriver {
 
   /// Ticks until the level rests.
   Rest Settle();
+  /// After a win: sees the show and the summary through, skipping the fireworks if asked, until
+  /// the level's scene is left. False if it gets stuck on the way.
+  bool PlayOutWin(bool skips);
   /// On the player's turn: lets the last effects fade, then throws unless the model and the views
   /// agree, nothing is left locked or out of the pool, and there is a move to make. False if the
   /// level took control away again meanwhile.

@@ -99,7 +99,11 @@ std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
     if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));
 
     if (rest == Rest::Stuck) break;
-    if (rest == Rest::Won) return "won";
+    if (rest == Rest::Won) {
+      if (!plan.isThorough || driver.PlayOutWin(plan.isMonkey)) return "won";
+      report.problem = "the win did not lead on to the next level";
+      return "stuck";
+    }
     if (rest == Rest::Lost || (rest == Rest::Popup && !player.AnswerPopup())) return "lost";
     if (rest != Rest::PlayersTurn || (plan.isThorough && !driver.CheckRest())) continue;
     if (rules.hudData.movesCount == 1 && overtime-- > 0) rules.IncreaseMoveCount();

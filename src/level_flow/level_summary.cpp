@@ -1,0 +1,423 @@
+#include "level_flow/level_summary.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/transaction_log/data_balance_manager.h"
+#include "board/rules/game_manager.h"
+#include "engine/anim/skeleton.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/ui/builders.h"
+#include "foundation/general_helper.h"
+#include "foundation/hero_characters.h"
+#include "foundation/localization/labels.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/sorting_layers.h"
+#include "level_flow/acorn_badge_match3_prefab.h"
+#include "level_flow/match3_scene_game_event_controller.h"
+#include "level_flow/quest_manager_match3_scene.h"
+#include "play/game_scene_controller.h"
+#include "play/level_scene.h"
+#include "play/success_sequence.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+constexpr Sorting kSorting{Layer::HUD, 19};
+constexpr Vec2 kStageSize{1080, 1920};
+constexpr Color kBackdrop = Color::Hex(0x140a2c);
+constexpr float kBackdropAlpha = 0.78f;
+
+constexpr float kFadeDelay = 0.1f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kStateDelay = 0.2f;
+constexpr float kStarsFadeSeconds = 0.3f;
+constexpr float kWellDoneTextDelay = 0.35f;
+constexpr float kStarMoveSeconds = 0.45f;
+constexpr float kBannerSeconds = 0.35f;
+constexpr float kCatRise = 150;
+constexpr float kCatSeconds = 0.3f;
+constexpr float kChestStartDelay = 0.8f;
+constexpr float kPanelSeconds = 0.4f;
+constexpr float kBetweenPanels = 0.12f;
+constexpr float kQuestBarDelay = 1;
+constexpr float kTapWaitDelay = 1.5f;
+
+constexpr Place kStarsPlace{Anchor::Center, {0, 560}};
+constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
+constexpr Place kCatPlace{Anchor::Center, {0, -120}};
+constexpr float kCatFeetY = -170;
+constexpr float kCatScale = 1;
+constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
+constexpr float kFirstPanelY = -520;
+constexpr float kPanelStep = 126;
+constexpr Vec2 kPanelSize{880, 118};
+constexpr float kNoQuestsDrop = 230;
+/// The stars' places in their panel are given small, as a sketch; this spreads them out.
+constexpr float kStarSpread = 2.2f;
+
+struct StarPose {
+  Vec2 position;
+  float scale;
+  float degrees;
+};
+
+/// Where each star of a result moves to; a star that is not won stays where it was.
+constexpr std::array<std::array<StarPose, 3>, 3> kStarPoses{{
+    {{{{0, 116}, 1.2f, 0}, {}, {}}},
+    {{{{-60, 132}, 1.1f, 15}, {{60, 125}, 1.2f, -6}, {}}},
+    {{{{-120, 132}, 1.05f, 15}, {{0, 130}, 1.2f, 0}, {{120, 132}, 1.05f, -15}}},
+}};
+/// The middle of the sketch, which sits at the panel's middle.
+constexpr Vec2 kSketchMiddle{0, 128};
+
+struct Looks {
+  std::string_view ribbon;
+  std::string_view signKey;
+  Color backdrop;
+};
+
+constexpr Looks kLooks[] = {
+    {"success/summary_ribbon_normal", "", kBackdrop},
+    {"success/summary_ribbon_hard", "Level_Type_Hard", Color::Hex(0x2a0c40)},
+    {"success/summary_ribbon_super_hard", "Level_Type_Super_Hard", Color::Hex(0x3a0818)},
+    {"success/summary_ribbon_random", "Level_Type_Random", Color::Hex(0x081a3a)},
+};
+
+constexpr std::string_view kCategoryKeys[] = {"solo_Unlocks_At_level", "hero_Unlocks_At_level",
+                                              "clan_Unlocks_At_level"};
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+
+}  // namespace
+
+SummaryLook LookOf(LevelType type, bool isRandomLevel) {
+  if (isRandomLevel) return SummaryLook::Random;
+  switch (type) {
+    case LevelType::Hard:
+      return SummaryLook::Hard;
+    case LevelType::SuperHard:
+      return SummaryLook::SuperHard;
+    default:
+      return SummaryLook::Normal;
+  }
+}
+
+LevelSummary& LevelSummary::Create(Node& canvas) {
+  Node& node = AddStretch(canvas, "LevelSummary").GetNode();
+  auto& summary = node.Add<LevelSummary>();
+  node.SetActive(false);
+  return summary;
+}
+
+void LevelSummary::OnCreate() {
+  GetNode().Add<Canvas>(kSorting);
+  GetNode().Add<CanvasGroup>();
+  Build();
+}
+
+void LevelSummary::Build() {
+  fadeImg_ = AddFill(GetNode(), "Backdrop", kBackdrop.WithAlpha(0));
+  stage_ = AddRect(GetNode(), "Stage", {.size = kStageSize}).GetNode();
+
+  rays_ = AddImage(*stage_, "Rays", "success/glow", kStarsPlace);
+  starsPanel_ = AddRect(*stage_, "Stars", kStarsPlace).GetNode();
+  for (int i = 0; i < kStarCount; ++i) {
+    Image& slot = AddImage(*starsPanel_, fmt::format("Star{}", i), "success/star_slot",
+                           {.position = (kStarPoses[2][i].position - kSketchMiddle) * kStarSpread});
+    Image& glow = AddImage(slot, "Glow", "ui/glow", {.size = {360, 360}});
+    glow.GetNode().SetAsFirstSibling();
+    Image& fill = AddImage(slot, "Fill", "success/star", Place::Stretch());
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::BottomToTop;
+    glow.GetNode().SetActive(false);
+    stars_[i] = {slot.GetNode(), fill, glow.GetNode()};
+  }
+
+  Image& ribbon = AddImage(*stage_, "WellDone", kLooks[0].ribbon, kRibbonPlace);
+  AddLocalizedTitle(ribbon, "Text", "Match3_Summary_Well_Done",
+                    {.position = {0, 20}, .size = {640, 130}}, 100, TextStyles::kShinyTitle);
+  levelSign_ = AddLabel(*stage_, "Level", "", {.position = {0, 860}, .size = {700, 90}}, 64,
+                        TextStyles::kOnDark);
+  ribbon_ = ribbon;
+  wellDoneText_ = ribbon.GetNode();
+
+  catHolder_ = AddRect(*stage_, "Cat", kCatPlace).GetNode();
+  Node& figure = catHolder_->AddChild("Figure", {0, kCatFeetY});
+  figure.SetLocalScale(kCatScale);
+  cat_ = figure.Add<Skeleton>("", Units::Pixels);
+
+  Image& banner = AddImage(*stage_, "DailyQuests", "level_start/ribbon", kBannerPlace);
+  banner.GetNode().SetLocalScale(0.75f);
+  AddLocalizedTitle(banner, "Text", "Match3_Summary_Daily_Quests",
+                    {.position = {0, 20}, .size = {640, 120}}, 90);
+  dailyQuestTitle_ = banner.GetNode();
+
+  for (int i = 0; i < 3; ++i) {
+    Image& panel = AddPanel(*stage_, fmt::format("Quest{}", i), "ui/panel_cream",
+                            {.position = {0, kFirstPanelY - kPanelStep * i}, .size = kPanelSize});
+    questPanels_[i] = panel.GetNode();
+  }
+
+  Button& tap = AddButton(GetNode(), "TapToContinue", "", Place::Stretch());
+  tap.onClick.Add(*this, [this] { WaitForClick(); });
+  tapCatcher_ = tap.GetNode();
+  tapCatcher_->SetActive(false);
+  tapToContinue_ = AddLocalizedLabel(GetNode(), "TapToContinueText", "Tap_To_Continue",
+                                     {Anchor::Bottom, {0, 60}, {800, 90}}, 60)
+                       .GetNode();
+  tapToContinue_->SetActive(false);
+}
+
+void LevelSummary::Open(GameSceneController& controller, const StarResult& stars) {
+  if (std::exchange(isOpen_, true)) return;
+  gsc = controller;
+  SetStarCount(stars.count);
+  SetStarFill(stars.fill[0], stars.fill[1], stars.fill[2]);
+  SetStarScale(stars.scale[0], stars.scale[1], stars.scale[2]);
+  GetNode().SetActive(true);
+
+  LogDebug("<Nav> level Summary show");
+  look_ = LookOf(controller.GetViewModel().levelData.levelType, Player().isRandomLevelActive);
+  ApplyLook();
+  for (const Ref<Node>& panel : questPanels_) {
+    panel->SetLocalPosition({-2 * kStageSize.x, panel->LocalPosition().y});
+  }
+  wellDoneText_->SetActive(false);
+  dailyQuestTitle_->SetLocalScale(0.5f * 0.75f);
+  if (look_ == SummaryLook::Random) {
+    fadeImg_->color.a = kBackdropAlpha;
+    starsPanel_->SetActive(false);
+    rays_->GetNode().SetActive(false);
+  }
+  BrontelEventManager::Instance().EventStarsEarnedM3(starCount_);
+  for (int i = 0; i < kStarCount; ++i) {
+    stars_[i].fill->fillAmount = starFill_[i];
+    stars_[i].body->SetLocalScale(starScale_[i]);
+  }
+  catHolder_->SetLocalPosition(catHolder_->LocalPosition() - Vec2{0, kCatRise});
+  catHolder_->SetLocalScale(0);
+
+  // As the model would arrive, a tick later.
+  Later([this] {
+    const CatType hero = Player().GetSelectedCat().catType;
+    cat_->SetCharacter(HeroCharacter(hero));
+    FillQuestPanels();
+    FadeScreen();
+  });
+}
+
+void LevelSummary::SetStarCount(int amount) {
+  if (std::exchange(isStarCountSet_, true)) return;
+  starCount_ = amount;
+  if (Player().isRandomLevelActive) return;
+  GeneralHelper::Instance().UpdateLastStars(amount);
+  Player().SetShowStarProgress(amount);
+  Player().IncrementStarCount(std::max(0, amount - 1));
+}
+
+void LevelSummary::ApplyLook() {
+  const Looks& looks = kLooks[static_cast<int>(look_)];
+  ribbon_->SetPicture(looks.ribbon);
+  fadeImg_->color = looks.backdrop.WithAlpha(fadeImg_->color.a);
+  if (look_ == SummaryLook::Random) {
+    BindText(*levelSign_, looks.signKey);
+  } else if (looks.signKey.empty()) {
+    BindText(*levelSign_, "Level_Number",
+             TextReplacement::Amount(gsc->GetGameManager().currentLevel));
+  } else {
+    BindText(*levelSign_, looks.signKey);
+  }
+}
+
+void LevelSummary::FillQuestPanels() {
+  const QuestManagerMatch3Scene& quests = *gsc->questManager;
+  const QuestTally* tallies[] = {&quests.solo, &quests.hero, &quests.clan};
+  PlayerQuestData& stored = Player().GetQuestData();
+  const QuestSlot* slots[] = {&stored.solo, &stored.hero, &stored.clan};
+  for (int i = 0; i < 3; ++i) {
+    Node& panel = *questPanels_[i];
+    const QuestTally& tally = *tallies[i];
+    // TODO(level_flow): the quest's picture, its bar filling up and its chest.
+    if (tally.isActive) {
+      AddLabel(panel, "Desc", tally.quest.desc, {Anchor::Left, {40, 0}, {620, 80}, {0, 0.5f}}, 44,
+               TextStyles::kOnCream);
+      AddLabel(panel, "Progress",
+               fmt::format("{}/{}", std::min(slots[i]->progressCount, tally.quest.amount),
+                           tally.quest.amount),
+               {Anchor::Right, {-40, 0}, {160, 80}, {1, 0.5f}}, 52, TextStyles::kCounter);
+    } else {
+      Text& text = AddLocalizedLabel(panel, "Locked", kCategoryKeys[i], Place::Stretch(24), 44,
+                                     TextStyles::kOnCream);
+      const int unlockLevel = slots[i]->quest.unlockLevel;
+      BindText(text, kCategoryKeys[i], TextReplacement::Amount(unlockLevel));
+      panel.SetActive(unlockLevel > Player().GetPlayerLevel(false));
+    }
+  }
+  const auto isShown = [](const Ref<Node>& panel) { return panel->IsActiveSelf(); };
+  const bool hasQuests = std::ranges::any_of(questPanels_, isShown);
+  dailyQuestTitle_->SetActive(hasQuests);
+  // Without quests, the stars and the hero take the middle of the screen.
+  if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
+  DecideNextQuest();
+}
+
+void LevelSummary::FadeScreen() {
+  Sounds().Play("Level Summary");
+  After(kFadeDelay, [this] {
+    FadeEmptyStars();
+    Tween(*fadeImg_).Fade(kBackdropAlpha, kFadeSeconds);
+  });
+  After(kStateDelay, [this] { StateController(); });
+}
+
+void LevelSummary::FadeEmptyStars() {
+  if (gsc) gsc->dbm.SetEarnedStar(starCount_);
+  if (starCount_ < 1 || starCount_ > kStarCount) return;
+  for (int i = starCount_; i < kStarCount; ++i) {
+    Tween(*stars_[i].body->Get<Image>()).Fade(0, kStarsFadeSeconds);
+    Tween(*stars_[i].fill).Fade(0, kStarsFadeSeconds);
+  }
+  After(kStarsFadeSeconds, [this] {
+    for (int i = 0; i < starCount_; ++i) stars_[i].glow->SetActive(true);
+  });
+}
+
+void LevelSummary::StateController() {
+  AnimateStars(starCount_);
+  After(kWellDoneTextDelay, [this] {
+    wellDoneText_->SetActive(true);
+    wellDoneText_->SetLocalScale({0, 1});
+    Tween(*wellDoneText_).Scale(1, kBannerSeconds).Ease(Ease::OutBack);
+  });
+  AnimateCatAndBanner();
+  AnimateEvents();
+  After(kChestStartDelay, [this] { AnimateChestPanel(); });
+}
+
+void LevelSummary::AnimateStars(int count) {
+  if (count < 1 || count > kStarCount) return;
+  for (int i = 0; i < count; ++i) {
+    const StarPose& pose = kStarPoses[count - 1][i];
+    Node& star = *stars_[i].body;
+    const float seconds = kStarMoveSeconds + 0.08f * i;
+    Tween(star)
+        .MoveLocal((pose.position - kSketchMiddle) * kStarSpread, seconds)
+        .Ease(Ease::OutBack);
+    Tween(star).Scale(pose.scale, seconds).Ease(Ease::OutBack);
+    Tween(star).RotateLocal(pose.degrees, seconds).Ease(Ease::OutQuad);
+  }
+  Tween(rays_->GetNode()).Spin(-360, 24).Ease(Ease::Linear).Loops(-1);
+}
+
+void LevelSummary::AnimateCatAndBanner() {
+  const CatType hero = Player().GetSelectedCat().catType;
+  const bool hasFrame = HasFrameStyle(hero);
+  Tween(*dailyQuestTitle_)
+      .Scale(0.75f, kBannerSeconds)
+      .Ease(Ease::OutBack)
+      .OnComplete([this, hasFrame] {
+        Tween(*catHolder_).Scale(1, kCatSeconds).Ease(Ease::OutBack);
+        Tween(*catHolder_)
+            .MoveLocalY(catHolder_->LocalPosition().y + kCatRise, kCatSeconds)
+            .Ease(Ease::OutBack)
+            .OnComplete([this, hasFrame] {
+              cat_->Play(hasFrame ? "summary_entry" : "level summary entry");
+              cat_->Queue(hasFrame ? "summary_idle" : "level summary idle", Loop::Yes);
+            });
+      });
+}
+
+void LevelSummary::AnimateEvents() {
+  Match3SceneGameEventController& events = *gsc->gameEventController;
+  // TODO(level_flow): the badges of the fest and of the hidden treasure, and the rescue mission.
+  if (events.isFestEnabled) events.HandleVictoryFeastAfterWinLevel();
+  if (events.isHiddenTreasureEnabled) events.HandleHiddenTreasureWinLevel();
+  if (Player().IsGameEventActive(MVEventType::Streak)) {
+    AcornBadgeMatch3Prefab::Create(*stage_, {-380, -150}).Init(events.previousAcornStreak);
+  }
+}
+
+void LevelSummary::AnimateChestPanel() {
+  for (int i = 0; i < 3; ++i) {
+    Node& panel = *questPanels_[i];
+    TweenHandle slide =
+        Tween(panel).MoveLocalX(0, kPanelSeconds).Ease(Ease::OutBack).Delay(kBetweenPanels * i);
+    if (i == 2) slide.OnComplete([this] { gotomenu = 1; });
+  }
+}
+
+void LevelSummary::DecideNextQuest() {
+  if (!questSoloAnimFillDone) {
+    questSoloAnimFillDone = true;
+    After(kQuestBarDelay, [this] {
+      StartQuestBar(0);
+      DecideNextQuest();
+    });
+    return;
+  }
+  if (!questHeroAnimFillDone) {
+    questHeroAnimFillDone = true;
+    StartQuestBar(1);
+    return DecideNextQuest();
+  }
+  if (!questClanAnimFillDone) {
+    questClanAnimFillDone = true;
+    StartQuestBar(2);
+    return DecideNextQuest();
+  }
+  if (!questClicktoContinue) {
+    return void(After(kTapWaitDelay, [this] {
+      tapCatcher_->SetActive(true);
+      tapToContinue_->SetActive(true);
+      isAwaitingTap_ = true;
+    }));
+  }
+  // TODO(level_flow): the kitty-bank screen, for what the bank collected in this level.
+  kittyBankDone = true;
+  if (!feastAnimChestDone) {
+    feastAnimChestDone = true;
+    // TODO(rewards): fade the summary and open the event's chest, when one is due.
+    if (gsc->gameEventController->canGiveChestReward) LogDebug("An event chest is due");
+  }
+  const QuestManagerMatch3Scene& quests = *gsc->questManager;
+  for (auto [done, tally] : {std::pair{&questSoloAnimChestDone, &quests.solo},
+                             std::pair{&questHeroAnimChestDone, &quests.hero},
+                             std::pair{&questClanAnimChestDone, &quests.clan}}) {
+    if (*done) continue;
+    *done = true;
+    // TODO(rewards): open the quest's chest, which was drawn as the win was credited.
+    if (tally->isDone) LogDebug("A quest chest is due: {}", tally->chest.drawnChest);
+  }
+  canPassToMainMenu = true;
+}
+
+// TODO(level_flow): the bar of each active quest, from its stored progress to the new one.
+void LevelSummary::StartQuestBar(int /*category*/) {}
+
+void LevelSummary::WaitForClick() {
+  if (!isAwaitingTap_ || questClicktoContinue) return;
+  isAwaitingTap_ = false;
+  questClicktoContinue = true;
+  tapCatcher_->SetActive(false);
+  tapToContinue_->SetActive(false);
+  DecideNextQuest();
+}
+
+void LevelSummary::Update() {
+  if (canRun_ && canPassToMainMenu && gotomenu == 1) Exit();
+}
+
+void LevelSummary::Exit() {
+  canRun_ = false;
+  LogDebug("<Nav> level Summary skipped");
+  gsc->dbm.CreateGameLog();
+  BrontelEventManager& analytics = BrontelEventManager::Instance();
+  analytics.gemLifeStickerType = "starChest";
+  analytics.ResetEventParamsM3();
+  PlayerDataManager& player = Player();
+  player.comesFromGameScene = true;
+  ++player.comesFromGameSceneFirstTime;
+  LeaveLevel(*gsc, kMainMenuScene);
+}
+
+}  // namespace mv::BasicMatch3

@@ -1,0 +1,383 @@
+#include "play/success_sequence.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "battle/health_manager.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/random.h"
+#include "engine/scene/screen.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "level_flow/level_success_story.h"
+#include "level_flow/level_summary.h"
+#include "level_flow/match3_scene_game_event_controller.h"
+#include "platform/save_file.h"
+#include "play/level_hand_over.h"
+#include "play/level_scene.h"
+#include "play/level_start.h"
+#include "support/level_fixture.h"
+#include "support/temp_folder.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+
+/// Keeps every save that reaches the disk, as a game killed after that tick would leave it.
+class RecordedSaves : public PreferenceStorage {
+ public:
+  explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {})
+      : saves_(saves), values_(std::move(start)) {}
+  PreferenceValues Load() override { return values_; }
+  void Store(const PreferenceChanges& changes) override {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        values_.insert_or_assign(key, *value);
+      } else {
+        values_.erase(key);
+      }
+    }
+    saves_.push_back(values_);
+  }
+
+ private:
+  std::vector<PreferenceValues>& saves_;
+  PreferenceValues values_;
+};
+
+class SuccessSequenceTest : public LevelTest {
+ protected:
+  /// Tile 2 holds a firework, and `moves` are left after it has gone off.
+  static LevelData Board(int moves = 6, LevelType type = LevelType::Normal) {
+    LevelData level = BoardPicture({"..1.."});
+    level.movesCount = moves + 1;
+    level.levelType = type;
+    return level;
+  }
+  /// Plays the level as the player's `level`, and wins it with one move.
+  /// `setUp` runs once the level has started.
+  void Win(LevelData board, int level = 1, const std::function<void()>& setUp = {}) {
+    session.Running();
+    Player().SetPlayerLevel(level, false);
+    Play(std::move(board));
+    if (setUp) setUp();
+    start = {Player().GetPlayerLevel(false), Player().GetStarCount(),
+             LivesManager::Instance().GetLifeCount()};
+    DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+  }
+  LevelSuccessStory& Story() const { return *Level().success.story; }
+  LevelSummary& Summary() const { return *Level().success.summary; }
+  void AwaitSummaryTap() {
+    WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
+  }
+  void TapAnywhere() { session.Tap(TheScreen().Size() / 2.f); }
+
+  struct Start {
+    int level, stars, lives;
+  } start{};
+};
+
+TEST(SkippedStars, FollowWhatTheStoryHoldsAndWhatTheBoardIsWorth) {
+  struct Case {
+    int filled, onBoard;
+    bool topsUp;
+    int stars;
+    float lastFill;
+  };
+  // Capacities 10 and 20.
+  const Case cases[] = {
+      {3, 0, false, 3, 1},     {2, 20, false, 3, 1}, {2, 10, false, 2, 0.5f}, {1, 30, false, 3, 1},
+      {1, 20, false, 2, 0.5f}, {1, 4, false, 1, 0},  {1, 0, true, 3, 1},
+  };
+  for (const Case& c : cases) {
+    const StarResult result = SkippedStars(c.filled, c.onBoard, 10, 20, c.topsUp);
+    EXPECT_EQ(result.count, c.stars) << c.filled << " " << c.onBoard;
+    EXPECT_FLOAT_EQ(result.fill[2], c.lastFill) << c.filled << " " << c.onBoard;
+  }
+  EXPECT_FLOAT_EQ(SkippedStars(1, 4, 10, 20, false).fill[1], 0.4f);
+}
+
+TEST(SummaryLooks, ComeFromTheLevelTypeUnlessTheLevelIsAReplay) {
+  EXPECT_EQ(LookOf(LevelType::Normal, false), SummaryLook::Normal);
+  EXPECT_EQ(LookOf(LevelType::Hard, false), SummaryLook::Hard);
+  EXPECT_EQ(LookOf(LevelType::SuperHard, false), SummaryLook::SuperHard);
+  EXPECT_EQ(LookOf(LevelType::SuperHard, true), SummaryLook::Random);
+}
+
+TEST_F(SuccessSequenceTest, TheMovesLeftFireAndTheWinIsCreditedOnceOnTheWayToTheNextLevel) {
+  Win(Board(6), 3);
+  WaitUntil([this] { return Level().success.collectedLittleStarCount > 0; }, 20);
+  AwaitSummaryTap();
+  EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), start.lives + 1);
+  // The first ten levels end with three stars, however few the fireworks.
+  EXPECT_EQ(Summary().StarCount(), 3);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_TRUE(std::ranges::count(sounds, "big_star_filled") >= 3);
+
+  const Ref<GameSceneController> old = Level();
+  TapAnywhere();
+  WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_EQ(Level().GetGameManager().currentLevel, start.level + 1);
+}
+
+TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
+  Win(Board(0), 2);
+  WaitUntil([this] { return Level().success.hasEnded; }, 30);
+  for (int i = 0; i < 4; ++i) {
+    TapAnywhere();
+    session.Wait(0.3f);
+  }
+  EXPECT_FALSE(Level().success.levelSuccessSkipped);
+  AwaitSummaryTap();
+  EXPECT_EQ(Summary().StarCount(), 3);
+  EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
+  EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1);
+}
+
+TEST_F(SuccessSequenceTest, ASkipAtAnyMomentEndsTheShowAtOnceAndCreditsItsStarsOnce) {
+  int skipped = 0;
+  for (const float later : {0.f, 0.4f, 0.9f, 1.5f, 2.5f}) {
+    LevelData board = BoardPicture({"......", "......", "......", "..1..."});
+    board.movesCount = 13;
+    Win(std::move(board), 30);
+    WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
+    session.Wait(later);
+    if (Level().success.hasEnded) break;
+    TapAnywhere();
+    session.Wait(0.2f);
+    EXPECT_TRUE(Level().success.levelSuccessSkipped) << later;
+    EXPECT_TRUE(Level().success.summary->GetNode().IsActiveSelf()) << later;
+    const int stars = Summary().StarCount();
+    EXPECT_GE(stars, 1) << later;
+    EXPECT_EQ(Player().GetStarCount(), start.stars + stars) << later;
+    TapAnywhere();
+    AwaitSummaryTap();
+    EXPECT_EQ(Player().GetStarCount(), start.stars + stars) << later;
+    EXPECT_EQ(Player().GetPlayerLevel(false), start.level + 1) << later;
+    ++skipped;
+  }
+  EXPECT_GE(skipped, 4);
+}
+
+TEST_F(SuccessSequenceTest, AReplayLevelPastTheCampaignEarnsNoStarsButMovesOn) {
+  Win(Board(4), 961);
+  ASSERT_TRUE(Player().isRandomLevelActive);
+  const int replay = Player().GetPlayerRandomLevel();
+  AwaitSummaryTap();
+  EXPECT_EQ(Summary().StarCount(), 0);
+  EXPECT_EQ(Summary().Look(), SummaryLook::Random);
+  EXPECT_EQ(Player().GetStarCount(), start.stars);
+  EXPECT_EQ(Player().GetPlayerLevel(false), 961);
+  EXPECT_NE(Player().GetPlayerRandomLevel(), replay);
+}
+
+TEST_F(SuccessSequenceTest, TheSummaryWearsTheLevelsLookWithEachHero) {
+  session.Running();
+  constexpr LevelType kTypes[] = {LevelType::Normal, LevelType::Hard, LevelType::SuperHard};
+  for (int cat = 1; cat <= 9; ++cat) {
+    Player().SetSelectedCatEditor(CatType{cat}, 1);
+    const LevelType type = kTypes[cat % 3];
+    Win(Board(0, type), 12);
+    AwaitSummaryTap();
+    EXPECT_EQ(Summary().Look(), LookOf(type, false)) << cat;
+    const Skeleton* hero = Summary().GetNode().GetInChildren<Skeleton>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(hero->CurrentClip(), testing::AnyOf("summary_idle", "level summary idle",
+                                                    "summary_entry", "level summary entry"))
+        << cat;
+  }
+}
+
+TEST_F(SuccessSequenceTest, AWinCommitsTheQuestsAndEventsWhichOutliveARestart) {
+  session.Running();
+  const auto runEvents = [this] {
+    Player().currentEvent = {
+        {.eventType = MVEventType::Streak, .currentProgress = 2, .progressCaps = {0}},
+        {.eventType = MVEventType::KittyBank, .currentProgress = 1200},
+        {.eventType = MVEventType::HiddenTreasure, .progressCaps = {50, 150, 300}}};
+    Level().gameEventController->InitEvents();
+    Level().gameEventController->ProgressHiddenTreasure(RatType::Water, {}, 1);
+  };
+  Player().GetQuestData().solo = {.questStatus = QuestStatus::Active,
+                                  .quest = {.questType = QuestType::WinLevels, .amount = 5}};
+  Player().SaveAcornStreakEvent(2);
+  Player().Save();
+
+  // A level that is left unwon changes nothing that is stored.
+  Play(Board(2));
+  runEvents();
+  DoubleTap(2);
+  Settle();
+  Play(Board(2));
+  const MVGameEventLocalDatas before = MVGameEventLocalDatas::Load();
+  EXPECT_EQ(before.acornStreak, 2);
+  EXPECT_EQ(before.kittyBankCollectedGem, 0);
+  EXPECT_EQ(before.hiddenTreasureProgress, 0);
+  EXPECT_EQ(Player().GetQuestData().solo.progressCount, 0);
+
+  Win(Board(2), 45, runEvents);
+  AwaitSummaryTap();
+  // The next level of the same run reads the events as it starts.
+  const Ref<GameSceneController> won = Level();
+  TapAnywhere();
+  WaitUntil([&] { return !won && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+  EXPECT_TRUE(Level().gameEventController->isKittyBankEnabled);
+  EXPECT_EQ(Level().gameEventController->startKittyBankGemCount, 1250);
+  session.Quit();
+  session.Running();
+  const MVGameEventLocalDatas stored = MVGameEventLocalDatas::Load();
+  // Without the boosters' throw the streak was not at stake, and the win starts it over.
+  EXPECT_EQ(stored.acornStreak, 1);
+  EXPECT_EQ(stored.kittyBankCollectedGem, 1250);
+  EXPECT_GT(stored.hiddenTreasureProgress, 0);
+  EXPECT_EQ(Player().GetQuestData().solo.progressCount, 1);
+}
+
+TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItStartsFrom) {
+  std::vector<PreferenceValues> saves;
+  session.Quit();
+  session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(saves));
+  Win(Board(6), 12, [this] {
+    Player().currentEvent = {{.eventType = MVEventType::KittyBank, .currentProgress = 100}};
+    Level().gameEventController->InitEvents();
+  });
+  const std::size_t firstAfterTheHit = saves.size();
+  AwaitSummaryTap();
+  const int earned = Player().GetStarCount() - start.stars;
+  const int lastSave = static_cast<int>(saves.size());
+  session.Quit();
+
+  const auto recordOf = [](const PreferenceValues& save) {
+    return nlohmann::json::parse(std::get<std::string>(save.at("playerDataString")));
+  };
+  int restarts = 0;
+  std::optional<int> lastLevel;
+  std::vector<PreferenceValues> scratch;
+  for (int i = static_cast<int>(firstAfterTheHit); i < lastSave; ++i) {
+    const nlohmann::json record = recordOf(saves[i]);
+    const int level = record["playerLevel"];
+    const int stars = record["starCount"];
+    const int rescue = std::get<int>(saves[i].at(std::string(kRescueCountKey)));
+    const auto events = saves[i].find(MVGameEventLocalDatas::kPreferenceKey);
+    const int kitty = events == saves[i].end()
+                          ? 0
+                          : nlohmann::json::parse(std::get<std::string>(events->second))
+                                .value("kittyBankCollectedGem", 0);
+    if (level == start.level) {
+      EXPECT_EQ(stars, start.stars) << "save " << i;
+      EXPECT_EQ(rescue, 0) << "save " << i;
+      EXPECT_EQ(kitty, 0) << "save " << i;
+    } else {
+      ASSERT_EQ(level, start.level + 1) << "save " << i;
+      EXPECT_TRUE(stars == start.stars + 1 || stars == start.stars + earned) << "save " << i;
+      EXPECT_EQ(rescue, 1) << "save " << i;
+      EXPECT_EQ(kitty, 150) << "save " << i;
+    }
+    if (lastLevel == level && i + 1 != lastSave) continue;
+    lastLevel = level;
+    // The game starts from this save, in the level that it holds.
+    session.Quit();
+    session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(scratch, saves[i]));
+    driver.Load(Board(6));
+    EXPECT_EQ(Level().GetGameManager().currentLevel, level) << "save " << i;
+    ++restarts;
+  }
+  EXPECT_GE(restarts, 2);
+  session.Quit();
+  session.platform.preferences = Preferences();
+}
+
+// The same, with a real save file and a process that is killed at random while it shows the win.
+TEST(KilledWin, LeavesASaveOnDiskThatIsWholeAndNeverCreditsTwice) {
+  constexpr int kLevel = 12;
+  TempFolder folder;
+  const auto playSlowly = [&folder] {
+    playtest::Session session(TestContent());
+    session.platform.preferences = Preferences(OpenSaveFile(folder.path));
+    playtest::LevelDriver driver(session);
+    session.Running();
+    Player().SetPlayerLevel(kLevel, false);
+    LevelData board = BoardPicture({"......", "......", "..1..."});
+    board.movesCount = 9;
+    driver.Load(board);
+    driver.DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      driver.Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+    for (;;) {
+      session.Tick();
+      usleep(1000);
+    }
+  };
+  Random random(3);
+  int killedDuringTheWin = 0;
+  for (int kill = 0; kill < 12; ++kill) {
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    const pid_t game = fork();
+    if (game == 0) playSlowly();
+    usleep(random.Range(200'000, 1'800'000));
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    const Preferences saved(OpenSaveFile(folder.path));
+    if (!saved.HasKey(PlayerDataManager::kPreferenceKey)) continue;
+    const nlohmann::json record =
+        nlohmann::json::parse(saved.GetString(PlayerDataManager::kPreferenceKey));
+    const int level = record["playerLevel"];
+    const int stars = record["starCount"];
+    const int rescue = saved.GetInt(kRescueCountKey);
+    const int lives = nlohmann::json::parse(saved.GetString("lifeData"))["lifeAmount"];
+    if (level == kLevel) {
+      EXPECT_EQ(rescue, 0) << kill;
+      EXPECT_EQ(stars, 0) << kill;
+      // Before the level has begun, the life has not been spent yet.
+      EXPECT_THAT(lives, testing::AnyOf(4, 5)) << kill;
+    } else {
+      ASSERT_EQ(level, kLevel + 1) << kill;
+      EXPECT_EQ(rescue, 1) << kill;
+      EXPECT_THAT(stars, testing::AllOf(testing::Ge(1), testing::Le(3))) << kill;
+      EXPECT_EQ(lives, 5) << kill;
+      ++killedDuringTheWin;
+    }
+  }
+  EXPECT_GT(killedDuringTheWin, 0);
+
+  // And the game starts from what the last one left.
+  playtest::Session session(TestContent());
+  session.platform.preferences = Preferences(OpenSaveFile(folder.path));
+  playtest::LevelDriver driver(session);
+  driver.Load(BoardPicture({"..1.."}));
+  EXPECT_THAT(driver.Level().GetGameManager().currentLevel, testing::AnyOf(kLevel, kLevel + 1));
+  session.Quit();
+}
+
+TEST_F(SuccessSequenceTest, TwentyLevelsInARowLeaveNoObjectsBehind) {
+  std::vector<int> counts;
+  session.Running();
+  Player().SetPlayerLevel(20, false);
+  Play(Board(3));
+  for (int round = 0; round < 20; ++round) {
+    counts.push_back(Referable::LiveCount());
+    DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+    AwaitSummaryTap();
+    const Ref<GameSceneController> old = Level();
+    TapAnywhere();
+    WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
+    Settle();
+  }
+  EXPECT_EQ(Player().GetPlayerLevel(false), 40);
+  EXPECT_EQ(counts.back(), counts[1]) << fmt::format("{}", fmt::join(counts, " "));
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
