@@ -1,6 +1,7 @@
 #include "play/boosters/pre_game_boosters.h"
 
 #include "foundation/player/player_data_manager.h"
+#include "hud/throws/animate_pre_game_booster.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "play/animation_locks.h"
 #include "play/gravity/tile_locks.h"
@@ -73,6 +74,21 @@ TEST_F(PreGameBoostersTest, WithFewMovesLeftTheStreakIsPassedOverOnceAndKept) {
   EXPECT_EQ(events.tempAcornStreak, 2);
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
   EXPECT_EQ(CountInWindow(DropType::DiscoBall), 0);
+}
+
+TEST_F(PreGameBoostersTest, EachStepOfTheStreakBringsMore) {
+  const struct {
+    int streak, discoBalls, triples, moves;
+  } cases[] = {{1, 1, 0, 0}, {2, 1, 1, 0}, {3, 1, 1, 3}};
+  for (const auto& c : cases) {
+    Play(BoardPicture({"R."}));
+    Level().animatePreGameBoosters->AnimateAcorn(c.streak);
+    session.Wait(3);
+    EXPECT_EQ(Settle(), Rest::PlayersTurn);
+    EXPECT_EQ(CountInWindow(DropType::DiscoBall), c.discoBalls) << c.streak;
+    EXPECT_EQ(CountInWindow(DropType::TripleFirework), c.triples) << c.streak;
+    EXPECT_EQ(MovesLeft(), 20 + c.moves) << c.streak;
+  }
 }
 
 }  // namespace
