@@ -61,6 +61,12 @@ void CheckCounts(const GameSceneController* gsc) {
 void StockBoosters(Session& session, const RunPlan& plan) {
   constexpr int kInGameBoosters = 4;
   for (int i = 0; i < kInGameBoosters; ++i) {
+    // The level that teaches a booster gives it as the game does.
+    const BoosterType type{i + 1};
+    session.Running();
+    if (PlayerDataManager::Instance().GetBoosterDataByType(type)->unlockLevel == plan.level) {
+      continue;
+    }
     const std::uint64_t pick = plan.seed / 3 + i;
     const int unlockLevel = pick % 4 == 0 ? plan.level : 1;
     const std::string item = fmt::format("boosterItems/{}/", i);
