@@ -125,7 +125,8 @@ void HudBoosterButton::RenderState(std::optional<std::string> countStr) {
   checkedImage_->SetActive(isSelected_);
   const int count = Count();
   const bool isFree = IsFree();
-  countContainer_->SetActive(count > 0 && !isFree && isUnlocked_);
+  // A locked booster still shows what the player has of it, but offers no more.
+  countContainer_->SetActive(count > 0 && !isFree);
   plusButton_->SetActive(count < 1 && !isFree && isUnlocked_);
   freeBg_->SetActive(isFree && !isSelected_ && isUnlocked_);
   countText_->SetText(countStr ? *countStr : std::to_string(count));
