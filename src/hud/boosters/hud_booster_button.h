@@ -1,5 +1,5 @@
 // One button of the booster bar. It is locked, free, stocked or empty, and selected while its
-// booster is being aimed.
+// booster is being aimed. It shows the player's stock, and never changes it.
 #pragma once
 
 #include <functional>
@@ -48,15 +48,30 @@ class HudBoosterButton : public Component {
   void SetIsSelected(bool isSelected) { isSelected_ = isSelected; }
   bool IsSelected() const { return isSelected_; }
   bool IsUnlocked() const { return isUnlocked_; }
+  bool IsEnabled() const { return isEnabled_; }
+  /// What the count shows, for the playtests: empty while it shows none.
+  std::string ShownCount() const;
+
+  void OnCreate() override;
 
   const BoosterType type;
 
  private:
+  int Count() const;
+  bool IsFree() const;
+
+  Ref<GameSceneController> gsc_;
+  BoosterHandlers handlers_;
   Ref<Node> initialParent_;
   int initialChildIndex_ = 0;
   bool isEnabled_ = true;
   bool isSelected_ = false;
   bool isUnlocked_ = false;
+  int unlockLevel_ = 0;
+
+  Ref<Node> selectedBgImage_, checkedImage_, activeImage_, deactiveBg_, deactiveImage_;
+  Ref<Node> icon_, countContainer_, plusButton_, freeBg_;
+  Ref<Text> countText_;
 };
 
 }  // namespace mv::BasicMatch3

@@ -23,6 +23,10 @@ void HudBottomBar::OnCreate() {
   }
 }
 
+void HudBottomBar::Initialize(const BoosterHandlers& handlers) {
+  for (const Ref<HudBoosterButton>& button : boosterButtons) button->SetData(handlers, gsc);
+}
+
 void HudBottomBar::DisableBoosterButtons() {
   for (const auto& button : boosterButtons) button->SetAsNotClickable();
 }

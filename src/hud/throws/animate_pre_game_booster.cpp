@@ -1,20 +1,340 @@
 #include "hud/throws/animate_pre_game_booster.h"
 
+#include "battle/hero/hero_attacks.h"
+#include "board/drops/difficulty_manager.h"
+#include "board/model/game_view_model.h"
 #include "board/rules/game_manager.h"
+#include "board_view/board_view.h"
+#include "board_view/drop_view.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/core/random.h"
+#include "engine/ui/builders.h"
+#include "foundation/sorting_layers.h"
+#include "hud/boosters/hud_bottom_bar.h"
+#include "hud/hud_controller.h"
+#include "hud/top_bar/hud_gauge_panel.h"
+#include "hud/top_bar/hud_moves_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
 #include "play/animation_locks.h"
+#include "play/boosters/pre_game_boosters.h"
 #include "play/game_scene_controller.h"
+#include "play/gravity/tile_locks.h"
+#include "play/moves/blasts.h"
 #include "play/turn_end.h"
+#include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
+namespace {
 
-void AnimatePreGameBooster::AnimateOutOfMoves(Vec2, std::optional<Vec2>, std::optional<Vec2>) {
-  constexpr float kFlightSeconds = 1.4f;
-  constexpr int kMoves = 4;
-  After(kFlightSeconds, [this] {
-    for (int i = 0; i < kMoves; ++i) gsc.GetGameManager().IncreaseMoveCount();
-    gsc.turnEnd.UpdateHUD();
-    gsc.locks.EnableUpdating();
+constexpr float kOriginAboveBar = 2.2f;
+constexpr float kFlyerSize = 124;
+
+// A power-up's flight: it leaves after a moment, swells, then shrinks to a tile's size as it lands.
+constexpr float kFlightDelay = 0.1f;
+constexpr float kFlightSeconds = 0.6f;
+constexpr float kSwellSeconds = 0.2f;
+constexpr float kShrinkDelay = 0.4f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kLandingPunch = 1.7f;
+constexpr float kLandingTilt = -20;
+constexpr float kLandingSeconds = 0.1f;
+constexpr float kEffectSeconds = 1;
+
+// The two singles leave 0.05 s apart.
+constexpr float kLeftSingleAt = 0.5833333f;
+constexpr float kRightSingleAt = 0.6333333f;
+constexpr Vec2 kLeftSingleOffset{-0.6f, 0};
+constexpr Vec2 kRightSingleOffset{0.6f, 0};
+constexpr float kBadgeShrinkSeconds = 2;
+
+// Badges that fly into the HUD.
+constexpr float kBadgeFlightSeconds = 0.8f;
+constexpr float kBadgeSize = 150;
+constexpr Vec2 kBadgeBend{2, 1};
+constexpr float kMoveStepSeconds = 0.23f;
+constexpr int kMoreMoves = 2;
+
+// The acorn flies in from the side, breaks, and its items are thrown.
+constexpr Vec2 kAcornFrom{-6, 3};
+constexpr float kAcornFlightSeconds = 0.8f;
+constexpr float kItemsRiseSeconds = 0.35f;
+constexpr float kItemsRise = 1.3f;
+constexpr float kItemThrowDelay = 0.1f;
+constexpr float kItemSpread = 1.1f;
+constexpr int kAcornMoves = 3;
+constexpr float kAcornMovesDelay = 0.5f;
+constexpr float kAcornGoneSeconds = 5;
+
+// Playing on.
+constexpr float kPlayOnWait = 0.2f;
+constexpr float kPlayOnMovesSeconds = 1.2f;
+constexpr float kPlayOnBadgeSeconds = 0.75f;
+constexpr float kPlayOnThrowAt = kPlayOnMovesSeconds + 0.083333336f;
+constexpr int kPlayOnMoves = 4;
+
+std::string_view PictureOf(DropType type) {
+  switch (type) {
+    case DropType::DiscoBall:
+      return "power_ups/disco_ball";
+    case DropType::TripleFirework:
+      return "power_ups/triple";
+    case DropType::DoubleFireworkHorizontal:
+      return "power_ups/double_horizontal";
+    case DropType::DoubleFireworkVertical:
+      return "power_ups/double_vertical";
+    default:
+      return "power_ups/single";
+  }
+}
+
+}  // namespace
+
+Vec2 AnimatePreGameBooster::Origin() const {
+  return gsc.hudController->bottomBar->GetNode().Position() + Vec2(0, kOriginAboveBar);
+}
+
+Node& AnimatePreGameBooster::AddFlyer(std::string_view picture, Vec2 at, float size) {
+  Node& flyer = AddImage(*this, "Flyer", picture, {.size = Vec2(size)}).GetNode();
+  flyer.SetPosition(at);
+  return flyer;
+}
+
+std::optional<AnimatePreGameBooster::Placement> AnimatePreGameBooster::PlacePowerUp(int tile,
+                                                                                    DropType type) {
+  BoardView& board = *gsc.boardView;
+  if (!gsc.GetViewModel().IsOnBoard(tile)) return std::nullopt;
+  Placement placement{.tile = tile, .at = board.GetDropPositionByTileIndex(tile)};
+  placement.oldView = board.GetDropViewByTileIndex(tile);
+  board.UnregisterDropViewReferenceForTileIndex(tile);
+  gsc.GetGameManager().SetDropAs(tile, type);
+  gsc.GetViewModel().tiles.at(tile).dropData.level = -1;
+  DropView* view = board.CreateDropViewByDropType(type, tile, /*isBlastable=*/true, -1);
+  board.RegisterDropViewForTileIndex(tile, view);
+  if (view) {
+    view->GetNode().SetActive(false);
+    view->ShowSpawnerState(false);
+  }
+  placement.newView = view;
+  // Nothing falls into the tile or out of it before the power-up is there to be seen.
+  gsc.tileLocks.LockTile(tile);
+  return placement;
+}
+
+void AnimatePreGameBooster::Fly(Node& flyer, const Placement& placement, float midScale,
+                                float endScale, std::function<void()> landed) {
+  Tween(flyer)
+      .Move(placement.at, kFlightSeconds)
+      .Delay(kFlightDelay)
+      .Ease(Ease::InSine)
+      .OnStart([] { Sounds().Play("scottish_powerup_flying"); })
+      .OnComplete([this, flyer = Ref(flyer), placement, landed = std::move(landed)] {
+        flyer->Destroy();
+        Land(placement, /*withEffect=*/true);
+        if (landed) landed();
+      });
+  Tween(flyer).Scale(midScale, kSwellSeconds).Delay(kFlightDelay).Ease(Ease::Linear);
+  Tween(flyer).Scale(endScale, kShrinkSeconds).Delay(kShrinkDelay).Ease(Ease::Linear);
+}
+
+void AnimatePreGameBooster::Land(const Placement& placement, bool withEffect) {
+  gsc.blasts.SendToPool(placement.oldView.Get());
+  if (withEffect) {
+    Node& effect = Pool().GetTransformPrefabForCatAttack();
+    effect.SetPosition(placement.at);
+    effect.SetActive(false);
+    effect.SetActive(true);
+    After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
+  }
+  gsc.tileLocks.UnlockTile(placement.tile);
+  DropView* view = placement.newView.Get();
+  if (!view) return;
+  Node& node = view->GetNode();
+  node.SetPosition(placement.at);
+  node.SetActive(true);
+  Tween(node).Scale(kLandingPunch, kLandingSeconds).Loops(2, LoopType::Yoyo);
+  Tween(node)
+      .RotateLocal(kLandingTilt, kLandingSeconds)
+      .Loops(2, LoopType::Yoyo)
+      .OnComplete([this, view = placement.newView] {
+        if (!view) return;
+        Sounds().Play("scottish_powerup_placing");
+        view->sortGroup->sorting = {Layer::Drops, view->tileIndex};
+        view->GetNode().SetLocalScale(1);
+        view->GetNode().SetLocalRotation(0);
+        view->ShowIdleState();
+      });
+}
+
+void AnimatePreGameBooster::AddOneMove() {
+  gsc.GetGameManager().IncreaseMoveCount();
+  gsc.turnEnd.UpdateHUD(/*pulse=*/true);
+}
+
+bool AnimatePreGameBooster::ThrowPowerUp(DropType type, int tile, float delay) {
+  if (!gsc.GetViewModel().IsOnBoard(tile)) return false;
+  const std::optional<Placement> placement = PlacePowerUp(tile, type);
+  Node& flyer = AddFlyer(PictureOf(type), Origin(), kFlyerSize);
+  flyer.SetLocalScale(0);
+  Tween(flyer).Scale(1, kSwellSeconds).Delay(delay).Ease(Ease::OutBack);
+  After(delay, [this, flyer = Ref(flyer), placement = *placement] {
+    if (flyer) Fly(*flyer, placement, 2, 1);
   });
+  return true;
+}
+
+// The free boosters.
+
+void AnimatePreGameBooster::AnimateTwoSingleBooster() {
+  Node& badge = AddFlyer("power_ups/single", Origin(), kBadgeSize);
+  Tween(badge).Scale(0, kBadgeShrinkSeconds).Ease(Ease::InBack).OnComplete([badge = Ref(badge)] {
+    badge->Destroy();
+  });
+  for (const auto& [at, offset] : {std::pair{kLeftSingleAt, kLeftSingleOffset},
+                                   std::pair{kRightSingleAt, kRightSingleOffset}}) {
+    After(at, [this, offset] {
+      const int tile = gsc.preGameBoosters.GetRandomDropTileIndexForBoosters(false);
+      const std::optional<Placement> placement = PlacePowerUp(tile, DropType::SingleFirework);
+      if (!placement) return;
+      Fly(AddFlyer("power_ups/single", Origin() + offset, kFlyerSize), *placement, 2, 1);
+    });
+  }
+}
+
+void AnimatePreGameBooster::FlyBadge(std::string_view picture, Vec2 to,
+                                     std::function<void()> arrived) {
+  const Vec2 from = Origin();
+  Node& badge = AddFlyer(picture, from, kBadgeSize);
+  Tween(badge)
+      .Path({from + kBadgeBend, to}, kBadgeFlightSeconds)
+      .Ease(Ease::InOutSine)
+      .OnComplete([badge = Ref(badge), arrived = std::move(arrived)] {
+        badge->Destroy();
+        arrived();
+      });
+  Tween(badge).Scale(0.5f, kBadgeFlightSeconds).Ease(Ease::InQuad);
+  Tween(badge).RotateLocal(360, kBadgeFlightSeconds);
+}
+
+void AnimatePreGameBooster::AnimateMoreMovesBooster() {
+  const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
+  FlyBadge("popups/extra_moves", counter, [this] {
+    for (int i = 1; i <= kMoreMoves; ++i) After(i * kMoveStepSeconds, [this] { AddOneMove(); });
+  });
+}
+
+void AnimatePreGameBooster::AnimateFullGaugeBooster() {
+  const Vec2 gauge = gsc.hudController->topBar->gaugePanel->GetNode().Position();
+  FlyBadge("hud/energy", gauge, [this] { gsc.preGameBoosters.PregameBoosterFullGauge(); });
+}
+
+// The acorn streak.
+
+void AnimatePreGameBooster::AnimateAcorn(int acornStreak) {
+  if (acornStreak < 1) return;
+  const int streak = std::min(acornStreak, 3);
+  const Vec2 origin = Origin();
+  Node& acorn = AddFlyer(fmt::format("events/acorns_{}", streak), origin + kAcornFrom, kBadgeSize);
+  acorn.SetLocalScale(0.5f);
+  Tween(acorn)
+      .Path({origin + Vec2(kAcornFrom.x / 2, kAcornFrom.y + 1), origin}, kAcornFlightSeconds)
+      .Ease(Ease::OutSine);
+  Tween(acorn).Scale(1, kAcornFlightSeconds);
+
+  After(kAcornFlightSeconds, [this, acorn = Ref(acorn), streak, origin] {
+    Sounds().Play("AcornBreak");
+    Tween(*acorn).Scale(0, kItemsRiseSeconds).Ease(Ease::InBack);
+    const DropType items[] = {DropType::DiscoBall, DropType::TripleFirework};
+    for (int i = 0; i < std::min(streak, 2); ++i) {
+      Node& item = AddFlyer(PictureOf(items[i]), origin, kFlyerSize);
+      item.SetLocalScale(0.3f);
+      Tween(item).Move(origin + Vec2((i - 0.5f) * kItemsRise, kItemsRise), kItemsRiseSeconds);
+      Tween(item).Scale(1, kItemsRiseSeconds);
+      After(kItemsRiseSeconds + kItemThrowDelay + i * 0.03f,
+            [this, item = Ref(item), type = items[i]] { ThrowFromAcorn(*item, type); });
+    }
+    if (streak < 3) return;
+    Node& moves = AddFlyer("popups/extra_moves", origin, kFlyerSize);
+    Tween(moves).Move(origin + Vec2(0, kItemsRise * 1.4f), kItemsRiseSeconds);
+    After(kItemsRiseSeconds + kItemThrowDelay + 0.06f, [this, moves = Ref(moves)] {
+      Tween(*moves)
+          .Move(gsc.hudController->topBar->movesPanel->GetNode().Position(), kFlightSeconds)
+          .Ease(Ease::Linear)
+          .OnComplete([moves] { moves->Destroy(); });
+      for (int i = 0; i < kAcornMoves; ++i) {
+        After(kAcornMovesDelay + (i + 1) * kMoveStepSeconds, [this] { AddOneMove(); });
+      }
+    });
+  });
+  After(kAcornGoneSeconds, [acorn = Ref(acorn)] { acorn->Destroy(); }).RealTime();
+}
+
+void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
+  const int tile = gsc.preGameBoosters.GetRandomDropTileIndexForBoosters(false);
+  const std::optional<Placement> placement = PlacePowerUp(tile, type);
+  if (!placement) return item.Destroy();
+  const Vec2 from = item.Position();
+  const Vec2 middle =
+      (from + placement->at) / 2.f + Vec2(DecorRandom().Range(-kItemSpread, kItemSpread), 0);
+  Sounds().Play("scottish_powerup_flying");
+  Tween(item)
+      .Path({middle, placement->at}, kFlightSeconds)
+      .Ease(Ease::InSine)
+      .OnComplete([this, item = Ref(item), placement = *placement] {
+        item->Destroy();
+        Land(placement, /*withEffect=*/true);
+      });
+  Tween(item).Scale(0.8f, kFlightSeconds);
+}
+
+// Playing on.
+
+void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2> tripleStart,
+                                              std::optional<Vec2> discoStart) {
+  // The turn comes back once the moves have all been counted and the triple has landed, so that
+  // no move is made on a count that is still rising.
+  auto pending = std::make_shared<int>(tripleStart || discoStart ? 2 : 1);
+  const auto partDone = [this, pending] {
+    if (--*pending == 0) gsc.locks.EnableUpdating();
+  };
+
+  Node& moves = AddFlyer("popups/extra_moves", moveStart, kBadgeSize);
+  const Vec2 counter = gsc.hudController->topBar->DefaultMoveCountPosition;
+  After(kPlayOnWait, [this, moves = Ref(moves), counter, partDone] {
+    Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
+    Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([this, moves, partDone] {
+      gsc.turnEnd.UpdateHUD(/*pulse=*/true);
+      for (int i = 1; i <= kPlayOnMoves; ++i) {
+        After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves, partDone] {
+          AddOneMove();
+          if (!last) return;
+          DifficultyManager::Instance().CheckDifficulty();
+          partDone();
+        });
+      }
+      moves->Destroy();
+    });
+  }).RealTime();
+
+  // The triple goes first, so the disco ball picks another tile.
+  const std::pair<std::optional<Vec2>, DropType> badges[] = {
+      {tripleStart, DropType::TripleFirework}, {discoStart, DropType::DiscoBall}};
+  bool releases = true;
+  for (const auto& [start, type] : badges) {
+    if (!start) continue;
+    Node& badge = AddFlyer(PictureOf(type), *start, kBadgeSize);
+    std::function<void()> landed = [] {};
+    if (std::exchange(releases, false)) landed = partDone;
+    After(kPlayOnWait, [this, badge = Ref(badge), type, landed] {
+      Tween(*badge).Move(Origin(), kPlayOnBadgeSeconds);
+      After(kPlayOnThrowAt, [this, badge, type, landed] {
+        badge->Destroy();
+        const int tile = gsc.hero.targets.GetVanAttackTileIndex();
+        const std::optional<Placement> placement = PlacePowerUp(tile, type);
+        if (!placement) return landed();
+        Fly(AddFlyer(PictureOf(type), Origin(), kFlyerSize), *placement, 0.6f, 0.3f, landed);
+      });
+    }).RealTime();
+  }
 }
 
 }  // namespace mv::BasicMatch3

@@ -1,22 +1,62 @@
-// Flies rewards in, and throws them onto the board.
+// Flies rewards in, and throws them onto the board: the boosters chosen before the level, the free
+// ones, the acorn streak's and those of playing on. A power-up is in the board's model from the
+// moment it is thrown, and its tile is held until it lands.
 #pragma once
 
 #include <optional>
 
+#include "board/records/board_types.h"
 #include "hud/hud_part.h"
 
 namespace mv::BasicMatch3 {
 
-// TODO(hud): nothing flies; playing on gives its moves, but no power-ups.
+class DropView;
+
 class AnimatePreGameBooster : public HudPart {
  public:
   using HudPart::HudPart;
 
+  /// Two single fireworks fly onto two tiles.
+  void AnimateTwoSingleBooster();
+  /// A badge flies into the move counter, and two moves are added.
+  void AnimateMoreMovesBooster();
+  /// A badge flies into the gauge, which fills; the hero may then attack.
+  void AnimateFullGaugeBooster();
+  /// A power-up chosen before the level flies onto `tile`. Returns false, and throws nothing,
+  /// for a tile that is off the board.
+  bool ThrowPowerUp(DropType type, int tile, float delay);
+
+  /// The streak's acorn flies in and breaks: a disco ball, then a triple firework, then three
+  /// moves.
+  void AnimateAcorn(int acornStreak);
   /// The rewards of playing on, from their badges' places in the world. It adds four moves, and
   /// releases the hold that `TurnEnd::OnPlayOn` is about to take.
   void AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2> tripleStart,
                          std::optional<Vec2> discoStart);
-  void AnimateAcorn(int /*acornStreak*/) {}
+
+  /// Where the throws start from, in the world: just above the booster bar.
+  Vec2 Origin() const;
+
+ private:
+  struct Placement {
+    int tile = kNoTile;
+    Vec2 at{};
+    Ref<DropView> oldView;
+    Ref<DropView> newView;
+  };
+
+  /// Puts the power-up in the model and the registry at once; its view shows as it lands.
+  std::optional<Placement> PlacePowerUp(int tile, DropType type);
+  /// Flies `flyer` from where it stands onto the placement, then lands it.
+  void Fly(Node& flyer, const Placement& placement, float midScale, float endScale,
+           std::function<void()> landed = {});
+  void Land(const Placement& placement, bool withEffect);
+  /// A picture that flies, on the throws' layer.
+  Node& AddFlyer(std::string_view picture, Vec2 at, float size);
+  /// One more move, with a pulse of the counter.
+  void AddOneMove();
+  void FlyBadge(std::string_view picture, Vec2 to, std::function<void()> arrived);
+  void ThrowFromAcorn(Node& item, DropType type);
 };
 
 }  // namespace mv::BasicMatch3

@@ -22,6 +22,7 @@ using namespace BasicMatch3;
 
 /// A level that is still going after this many turns takes input but gets nowhere.
 constexpr int kMostTurns = 2000;
+constexpr int kShortMoves = 4;
 
 std::uint64_t Folded(std::uint64_t hash, std::string_view bytes) {
   for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
@@ -55,14 +56,48 @@ void CheckCounts(const GameSceneController* gsc) {
   if (gsc) check("moves", gsc->GetGameManager().hudData.movesCount);
 }
 
+/// A monkey's boosters: each is free on this level, stocked or spent out, and some runs bring
+/// the boosters that are chosen before a level, and the free ones.
+void StockBoosters(Session& session, const RunPlan& plan) {
+  constexpr int kInGameBoosters = 4;
+  for (int i = 0; i < kInGameBoosters; ++i) {
+    // The level that teaches a booster gives it as the game does.
+    const BoosterType type{i + 1};
+    session.Running();
+    if (PlayerDataManager::Instance().GetBoosterDataByType(type)->unlockLevel == plan.level) {
+      continue;
+    }
+    const std::uint64_t pick = plan.seed / 3 + i;
+    const int unlockLevel = pick % 4 == 0 ? plan.level : 1;
+    const std::string item = fmt::format("boosterItems/{}/", i);
+    EditPlayerRecord(session, item + "unlockLevel", std::to_string(unlockLevel));
+    EditPlayerRecord(session, item + "count", std::to_string(pick % 3));
+  }
+  if (plan.seed % 5 != 1) return;
+  // Disco ball, triple and double; then full gauge, extra moves and two singles.
+  for (const int i : {7, 8, 9, 4, 6, 10}) {
+    EditPlayerRecord(session, fmt::format("boosterItems/{}/count", i), "1");
+  }
+  Preferences& preferences = session.platform.preferences;
+  for (const char* key : {"BoosterDiscoEnabled", "BoosterTripleEnabled", "BoosterDoubleEnabled"}) {
+    preferences.SetInt(key, 1);
+  }
+}
+
 void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   const std::string key = fmt::format("levels/level{}.json", plan.level);
   EditPlayerRecord(session, "playerLevel", std::to_string(plan.level));
-  if (plan.isMonkey) EditPlayerRecord(session, "gemCount", std::to_string(PurseOf(plan)));
-  const LevelData level =
+  if (plan.isMonkey) {
+    EditPlayerRecord(session, "gemCount", std::to_string(PurseOf(plan)));
+    StockBoosters(session, plan);
+  }
+  LevelData level =
       plan.levelData ? *plan.levelData : ParseLevel(session.Running().content.Read(key));
   session.Running();
-  if (plan.levelData) TheLevelHandOver().levelOverride = level;
+  // A third of the monkeys run short of moves early, and meet the offers to play on.
+  const bool isShort = plan.isMonkey && plan.seed % 3 == 2;
+  if (isShort) level.movesCount = std::min(level.movesCount, kShortMoves);
+  if (plan.levelData || isShort) TheLevelHandOver().levelOverride = level;
   const CatType hero = plan.hero != CatType::None ? plan.hero : CatType{level.catRecommended};
   if (hero != CatType::None) PlayerDataManager::Instance().SetSelectedCatEditor(hero, 1);
   driver.AwaitBoard();

@@ -2,6 +2,7 @@
 
 #include "board/rules/game_manager.h"
 #include "engine/ui/button.h"
+#include "hud/hud_controller.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "playtest/inspect.h"
@@ -92,7 +93,11 @@ void Player::MakeMove(bool anyWillDo) {
 }
 
 void MonkeyPlayer::TakeTurn() {
-  if (random_.Value() < 0.8f) MakeMove(/*anyWillDo=*/random_.Value() < 0.5f);
+  if (random_.Value() < 0.25f) {
+    UseBooster();
+  } else if (random_.Value() < 0.8f) {
+    MakeMove(/*anyWillDo=*/random_.Value() < 0.5f);
+  }
   const Ref<GameSceneController> level = driver_.Level();
   for (int antics = random_.Range(0, 12); antics > 0 && level && !level->isLeaving; --antics) {
     Meddle();
@@ -104,6 +109,31 @@ bool MonkeyPlayer::AnswerPopup() {
   session_.Tick(random_.Range(0, 60));
   random_.Value() < 0.7f ? PressAnyButton() : Meddle();
   return true;
+}
+
+void MonkeyPlayer::UseBooster() {
+  constexpr std::string_view kButtons[] = {"HammerLevel1Button", "HammerLevel2Button",
+                                           "HammerLevel3Button", "PawButton"};
+  const std::string_view name = random_.Pick(kButtons);
+  const Ref<GameSceneController> level = driver_.Level();
+  const Node* button = level->hudController->GetNode().Find(name);
+  if (!button) return;
+  session_.Tap(ScreenRectOf(*button).Center());
+  session_.Tick(random_.Range(1, 30));
+  if (!level || level->isLeaving) return;
+  // Mostly on the board, now and then anywhere, and sometimes the button again.
+  const std::span<const int> window = level->GetViewModel().currentValidIndexList;
+  const Vec2 tile = driver_.PositionOf(random_.Pick(window));
+  const float choice = random_.Value();
+  if (choice < 0.45f) {
+    session_.Tap(tile);
+  } else if (choice < 0.85f) {
+    session_.Drag(tile, tile + Direction(random_.Range(0, 4) * 90.f) * 130.f);
+  } else if (choice < 0.95f) {
+    session_.Tap(AnyPlace());
+  } else {
+    session_.Tap(ScreenRectOf(*button).Center());
+  }
 }
 
 void MonkeyPlayer::Meddle() {

@@ -38,7 +38,8 @@ class GreedyPlayer : public Player {
   bool AnswerPopup() override { return false; }
 };
 
-/// Also taps and drags anywhere at any tick, and presses every button that it finds.
+/// Also taps and drags anywhere at any tick, presses every button that it finds, and aims the
+/// boosters at the board.
 class MonkeyPlayer : public Player {
  public:
   using Player::Player;
@@ -47,6 +48,7 @@ class MonkeyPlayer : public Player {
   bool AnswerPopup() override;
 
  private:
+  void UseBooster();
   void Meddle();
   void PressAnyButton();
   Vec2 AnyPlace();
