@@ -11,6 +11,7 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "board_view/tile_view.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "foundation/general_helper.h"
@@ -145,7 +146,8 @@ void SuccessSequence::ConvertMovesIntoPowerUps() {
     board.RegisterDropViewForTileIndex(tile, powerUp);
     powerUp->GetNode().SetLocalScale(0);
     powerUps.emplace_back(*powerUp);
-    if (old) oldDrops.emplace_back(*old);
+    // The two lists stay in step, cell by cell.
+    oldDrops.emplace_back(old ? Ref<DropView>(*old) : Ref<DropView>());
     tiles.emplace_back(*board.GetTileViewByTileIndex(tile));
   }
   const float seconds =
@@ -221,7 +223,10 @@ void SuccessSequence::PlayLevelSuccessFireworkForPowerUp(DropView* drop) {
     const Landing landing = landings[k];
     const float seconds =
         Animations().levelEnd.MoveLevelSuccessStar(from, shown.StarPosition(landing.star), k);
-    After(seconds, [this, landing] { story->FillStar(landing.star, landing.count); });
+    After(seconds, [this, landing] {
+      Sounds().Play("little_star_in");
+      story->FillStar(landing.star, landing.count);
+    });
   }
 }
 
