@@ -194,7 +194,7 @@ void Match3SceneGameEventController::CheckFireworkFestGameEventForCombo(ComboTyp
   if (IsCounting(kFireworkFest)) ProgressFest(FireworksIn(kComboFireworks, combo, festLevel), pos);
 }
 
-void Match3SceneGameEventController::ProgressFest(int points, Vec2 /*pos*/) {
+void Match3SceneGameEventController::ProgressFest(int points, Vec2 pos) {
   int& collected = collectedFishOrFireworkCountThisLevel_;
   int& progress = tempFestEvent.currentProgress;
   festPointsForAnalytics_ += points;
@@ -204,7 +204,7 @@ void Match3SceneGameEventController::ProgressFest(int points, Vec2 /*pos*/) {
   progress = initFestEvent.currentProgress + collected;
   if (progress >= festCurrentCap) Announce(festKind, festLevel, /*isAllCollected=*/false);
   if (collected == kMostFestPointsInALevel) Announce(festKind, festLevel, /*isAllCollected=*/true);
-  // TODO(board_view): the points do not fly off the board.
+  gsc->animController->levelEnd.PlayFestAnimation(festLevel, points, pos, festKind);
   VictoryFeastTrimExtraProggress();
 }
 

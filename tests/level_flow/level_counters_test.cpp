@@ -7,6 +7,7 @@
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/progress_bar_safe_area.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "pool/pool_manager.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -150,6 +151,8 @@ TEST_F(LevelCounters, AMergeCompletesTheFeastWhichOnlyTheCommitStores) {
   RunEvent(MVEventType::VictoryOrFireworkFest, 48);
   Swap(10, 2);
   WaitUntil([&] { return IsShown("FestBubble"); });
+  EXPECT_THAT(Pool().EffectsInUse(), testing::Contains("success/feast_fish"))
+      << "the fish rise from the merge";
   EXPECT_EQ(Events().tempFestEvent.currentProgress, 50);
   EXPECT_TRUE(Events().canGiveChestReward);
   EXPECT_EQ(Player().currentEvent[0].currentProgress, 48);
