@@ -49,7 +49,6 @@ constexpr DropArt kArt[] = {
      {kRose, 2, kVerticalTips}},
     {DropType::TripleFirework, "TripleFirework", "power_ups/triple", 0, {kGold, 4, kTripleFuse}},
     {DropType::DiscoBall, "DiscoBall", "power_ups/disco_ball", 0, {kViolet, 9, kMirrorGlints}},
-    // TODO(obstacles): pictures for the special drops.
     {DropType::Firefly, "Firefly", "fireflies/single", 3},
     {DropType::Firefly4, "Firefly4", "fireflies/swarm", 3},
     {DropType::Cheese, "Cheese", "cheese/cheese", 2},

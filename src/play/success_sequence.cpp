@@ -23,6 +23,7 @@
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
+#include "obstacles/collectors/drop_collection.h"
 #include "platform/platform.h"
 #include "play/animation_locks.h"
 #include "play/board_shuffle.h"
@@ -75,7 +76,7 @@ StarResult SkippedStars(int filledStars, int starsOnBoard, int star2Capacity, in
 
 void SuccessSequence::ShowLevelSuccessStory() {
   gsc.gameEventController->isGameFinished = true;
-  // TODO(obstacles): the orangutans, cannons and snow go on collecting during the show.
+  gsc.collectors.StopCollecting();
   Hud().ResetGauge(false);
   story->questManagerRef = gsc.questManager;
   story->OnStar0Filled = [this] { OnStar0Filled(); };

@@ -93,6 +93,21 @@ TEST_F(Collectors, ASingleDropCountsOnceAndACoveredOneNotAtAll) {
   EXPECT_EQ(Snow(6).collectedCount, 0);
 }
 
+TEST_F(Collectors, AWonLevelFeedsNoneOfThemAnyMore) {
+  BoardPicture picture = Reds().Snow(6, 15, Red, 5);
+  AddOrangutan(picture, 1);
+  AddCannon(picture, 3, 1);
+  Start(picture);
+  Level().collectors.StopCollecting();
+  EXPECT_FALSE(Offer(59));
+  Swap(58, 59);
+  Settle();
+  EXPECT_EQ(Ape().collectedCount, 0);
+  EXPECT_EQ(Cannon(3).collectedCount, 0);
+  EXPECT_EQ(Snow(6).collectedCount, 0);
+  EXPECT_FALSE(Level().collectors.IsSnowWaitingForRemoveEndGame());
+}
+
 TEST_F(Collectors, WhatWasBookedBeforeAMovingDropStillFlies) {
   Start(Reds().Snow(6, 15, Red, 1));
   Board().GetDropViewByTileIndex(57)->isMoving = true;

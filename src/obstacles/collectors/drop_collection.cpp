@@ -28,18 +28,22 @@ std::array<CollectorController*, 3> DropCollection::InOrderOfClaim() const {
   return {orangutans_.get(), cannons_.get(), snow_.get()};
 }
 
+void DropCollection::StopCollecting() { collecting_ = false; }
+
 void DropCollection::CheckBlastedTiles(std::span<int> blastedTiles, float animDelay,
                                        bool /*forMatch*/) {
+  if (!collecting_) return;
   for (CollectorController* kind : InOrderOfClaim())
     kind->CheckBlastedTiles(blastedTiles, animDelay);
 }
 
 void DropCollection::CheckMergedTiles(std::span<int> mergedTiles, int pivotTile) {
+  if (!collecting_) return;
   for (CollectorController* kind : InOrderOfClaim()) kind->CheckMergedTiles(mergedTiles, pivotTile);
 }
 
 bool DropCollection::CheckOrangutanForDiscoDrop(DropView* drop, bool clearData) {
-  if (!drop || Model().HasIvy(drop->tileIndex)) return false;
+  if (!collecting_ || !drop || Model().HasIvy(drop->tileIndex)) return false;
   gsc.questManager->CollectDropsHero(drop->dropType, 1);
   return std::ranges::any_of(InOrderOfClaim(), [=](CollectorController* kind) {
     return kind->CheckDiscoDropCombo(*drop, clearData);
@@ -47,33 +51,45 @@ bool DropCollection::CheckOrangutanForDiscoDrop(DropView* drop, bool clearData) 
 }
 
 bool DropCollection::CanBeCollectableByOrangutan(const DropView* drop, bool checkResin) const {
-  return orangutans_->CanBeCollectable(drop, checkResin);
+  return collecting_ && orangutans_->CanBeCollectable(drop, checkResin);
 }
 bool DropCollection::CanBeCollectableByCannon(const DropView* drop, bool checkResin) const {
-  return cannons_->CanBeCollectable(drop, checkResin);
+  return collecting_ && cannons_->CanBeCollectable(drop, checkResin);
 }
 bool DropCollection::CanBeCollectableBySnow(const DropView* drop, bool checkResin) const {
-  return snow_->CanBeCollectable(drop, checkResin);
+  return collecting_ && snow_->CanBeCollectable(drop, checkResin);
 }
 
 bool DropCollection::IsOrangutanWaitingForAttack() const {
-  return orangutans_->IsWaitingForAttack();
+  return collecting_ && orangutans_->IsWaitingForAttack();
 }
-void DropCollection::ThrowOrangutanPowerUps() { orangutans_->TryToThrowWaitingPowerUps(); }
+void DropCollection::ThrowOrangutanPowerUps() {
+  if (collecting_) orangutans_->TryToThrowWaitingPowerUps();
+}
 void DropCollection::HideOrangutanTexts() { orangutans_->HideTexts(); }
 void DropCollection::TryToShowOrangutanTexts() { orangutans_->TryToShowTexts(); }
 
-bool DropCollection::IsCannonWaitingForAttack() const { return cannons_->IsWaitingForAttack(); }
-void DropCollection::FireCannons() { cannons_->TryToThrowWaitingPowerUps(); }
-void DropCollection::UpdateCannonTargetZones() { cannons_->UpdateTargetZones(); }
+bool DropCollection::IsCannonWaitingForAttack() const {
+  return collecting_ && cannons_->IsWaitingForAttack();
+}
+void DropCollection::FireCannons() {
+  if (collecting_) cannons_->TryToThrowWaitingPowerUps();
+}
+void DropCollection::UpdateCannonTargetZones() {
+  if (collecting_) cannons_->UpdateTargetZones();
+}
 void DropCollection::TryToDisableCannonByZone(int zone) {
-  cannons_->TryToDisableCannonByZone(zone);
+  if (collecting_) cannons_->TryToDisableCannonByZone(zone);
 }
 
-bool DropCollection::IsSnowWaitingForRemove() const { return snow_->IsWaitingForRemove(); }
-bool DropCollection::IsSnowWaitingForRemoveEndGame() const {
-  return snow_->IsWaitingForRemoveEndGame();
+bool DropCollection::IsSnowWaitingForRemove() const {
+  return collecting_ && snow_->IsWaitingForRemove();
 }
-void DropCollection::TryToRemoveSnow() { snow_->TryToRemove(); }
+bool DropCollection::IsSnowWaitingForRemoveEndGame() const {
+  return collecting_ && snow_->IsWaitingForRemoveEndGame();
+}
+void DropCollection::TryToRemoveSnow() {
+  if (collecting_) snow_->TryToRemove();
+}
 
 }  // namespace mv::BasicMatch3

@@ -24,6 +24,9 @@ class DropCollection : public LevelPart {
 
   /// Once the board's views stand.
   void Initialize();
+  /// Once the level is won: from then on none of them takes, throws, fires or melts anything, and
+  /// the show's fireworks have the board to themselves.
+  void StopCollecting();
 
   /// Takes the drops it wants off the board, and leaves `kNoTile` in their slots.
   void CheckBlastedTiles(std::span<int> blastedTiles, float animDelay, bool forMatch);
@@ -61,6 +64,7 @@ class DropCollection : public LevelPart {
   const std::unique_ptr<OrangutanController> orangutans_;
   const std::unique_ptr<CannonController> cannons_;
   const std::unique_ptr<SnowController> snow_;
+  bool collecting_ = true;
 };
 
 }  // namespace mv::BasicMatch3
