@@ -58,7 +58,10 @@ void BoardShuffle::ShuffleBoard() {
   ReplaceDropViews();
 
   After(kShuffleSeconds, [this] {
-    if (!gsc.hints.HasAnyHint()) OfferWayOut();
+    if (!gsc.hints.HasAnyHint() && !OfferWayOut()) {
+      Rules().SpendAllMoves();
+      gsc.turnEnd.UpdateHUD();
+    }
     RunWaitingAttacks();
     gsc.shuffleText->SetActive(false);
     isShuffling_ = false;
@@ -97,21 +100,36 @@ void BoardShuffle::ReplaceDropViews() {
   ShuffleHelper::AnimateShuffledBoard(*this, Model(), {takeOld, createNew});
 }
 
-// The rats can choke a board until no colouring of it has a move, and it would shuffle for ever.
-void BoardShuffle::OfferWayOut() {
-  // From the top, where its blast is likeliest to let new drops in.
+// The rats, leaves or cheese can choke a board until no colouring of it has a move, and it would
+// shuffle for ever.
+bool BoardShuffle::OfferWayOut() {
+  const int tile = FindPlaceForWayOut();
+  if (tile == kNoTile) return false;
+  if (DropView* drop = Board().GetDropViewByTileIndex(tile)) gsc.blasts.SendToPool(drop);
+  DropView& firework =
+      *Board().CreateDropViewByDropType(DropType::TripleFirework, tile, true, kNoDropLevel);
+  firework.ShowIdleState();
+  gsc.blasts.FillCell(tile, firework);
+  Tween(firework.GetNode()).Scale(0, kUnfurlSeconds).From().Ease(Ease::OutBack);
+  return true;
+}
+
+// The firework must be free to be tapped. A colour drop goes before an empty cell, and the top
+// before the bottom, where its blast is likeliest to let new drops in.
+int BoardShuffle::FindPlaceForWayOut() const {
+  const GameViewModel& model = Model();
+  int emptyCell = kNoTile;
   for (int position = kWindowTileCount - 1; position >= 0; --position) {
-    const int tile = Model().currentValidIndexList[position];
-    DropView* drop = Board().GetDropViewByTileIndex(tile);
-    if (!drop || !drop->IsColorDrop() || Model().HasIvy(tile) || Model().HasSnow(tile)) continue;
-    gsc.blasts.SendToPool(drop);
-    DropView& firework =
-        *Board().CreateDropViewByDropType(DropType::TripleFirework, tile, true, kNoDropLevel);
-    firework.ShowIdleState();
-    gsc.blasts.FillCell(tile, firework);
-    Tween(firework.GetNode()).Scale(0, kUnfurlSeconds).From().Ease(Ease::OutBack);
-    return;
+    const int tile = model.currentValidIndexList[position];
+    if (!model.IsNormalTile(tile) || model.HasObstacle(tile) || model.HasSnow(tile) ||
+        model.GetBlockObstacleType(tile) != ObstacleType::None) {
+      continue;
+    }
+    const DropType type = model.StoredDropType(tile);
+    if (IsColor(type)) return tile;
+    if (type == DropType::None && emptyCell == kNoTile) emptyCell = tile;
   }
+  return emptyCell;
 }
 
 // Unlike at the end of a turn, they all go at once.

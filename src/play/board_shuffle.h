@@ -20,8 +20,10 @@ class BoardShuffle : public LevelPart {
  private:
   void ShowBanner();
   void ReplaceDropViews();
-  /// Turns a colour drop, resined or not, into a firework.
-  void OfferWayOut();
+  /// Turns a colour drop, resined or not, into a firework, or else puts one on an empty cell. False
+  /// if there is no place where the player could tap it.
+  bool OfferWayOut();
+  int FindPlaceForWayOut() const;
   void RunWaitingAttacks();
 
   bool isShuffling_ = false;

@@ -77,5 +77,39 @@ TEST_F(BoardShuffleTest, ABoardWithAMoveKeepsItsColours) {
   EXPECT_EQ(sounds, std::vector<std::string>{"shuffle_disapointment"});
 }
 
+// Cheese on the spawners and holes below: no drop can come in, and no colour is left to shuffle.
+struct ChokedBoard {
+  const char* name;
+  PictureRows topRows;
+  Rest rest;
+  int firework;
+};
+
+const ChokedBoard kChokedBoards[] = {
+    {"AnEmptyCellTakesTheFirework", {"cc######", "####_###"}, Rest::PlayersTurn, 52},
+    {"ADropUnderIvyCannotBeTapped", {"cc######", "R###_###"}, Rest::PlayersTurn, 52},
+    {"WithNowhereToPutItTheMovesRunOut", {"cc######", "R#######"}, Rest::Popup, kNoTile},
+};
+
+TEST_F(BoardShuffleTest, ABoardThatNoShuffleCanOpenGetsAFireworkOrEnds) {
+  constexpr int kIvy = 48;
+  for (const ChokedBoard& board : kChokedBoards) {
+    SCOPED_TRACE(board.name);
+    PictureRows rows = board.topRows;
+    rows.resize(kWindowSize, "########");
+    BoardPicture picture(rows);
+    if (IsColor(picture.level.tiles[kIvy].dropData.dropType)) picture.Ivy(kIvy);
+    driver.Load(picture);
+    EXPECT_EQ(Settle(), board.rest);
+    if (board.firework != kNoTile) {
+      EXPECT_EQ(Model().StoredDropType(board.firework), DropType::TripleFirework);
+      EXPECT_EQ(MovesLeft(), 20);
+    } else {
+      EXPECT_EQ(MovesLeft(), 0);
+    }
+    EXPECT_NE(Model().StoredDropType(kIvy), DropType::TripleFirework);
+  }
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

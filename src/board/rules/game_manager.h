@@ -53,6 +53,8 @@ class GameManager : public Referable {
   void IncreaseMoveCount() { SetMovesCount(hudData.movesCount + 1); }
   /// Books playing on, and adds the first of its five moves; the HUD counts up the other four.
   void Add5Moves(DataBalanceManager& playRecord);
+  /// Nothing on the board can be played any more, and the level goes the way of one out of moves.
+  void SpendAllMoves() { SetMovesCount(0); }
   bool HasMovesFinished() const { return hudData.movesCount == 0; }
   bool CanMakeMove() const { return hudData.movesCount > 0; }
 
