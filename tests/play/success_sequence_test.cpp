@@ -123,6 +123,9 @@ TEST_F(SuccessSequenceTest, TheMovesLeftFireAndTheWinIsCreditedOnceOnTheWayToThe
 
   const Ref<GameSceneController> old = Level();
   TapAnywhere();
+  // The level is put away behind the curtain, and the menu follows a fifth of a second later.
+  session.Wait(1.15f);
+  EXPECT_TRUE(old);
   WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
   EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
   EXPECT_EQ(Level().GetGameManager().currentLevel, start.level + 1);
