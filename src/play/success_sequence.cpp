@@ -86,7 +86,8 @@ void SuccessSequence::ShowLevelSuccessStory() {
   // TODO(editor): a won test level goes back to the editor, with no story and no summary.
   CloseThePlayRecord();
   Analytics().remainingMoves = Rules().hudData.movesCount;
-  Analytics().EventLevelCompleted(Player().GetSelectedCat().catType, gsc.dbm.GetTryCount(), false);
+  Analytics().EventLevelCompleted(Player().GetSelectedCat().catType, gsc.dbm.GetTryCount(),
+                                  Model().CheckObstacleExistence(ObstacleType::CoconutTree));
 
   After(kStoryDelay, [this] {
     Hud().HidePlatform();
