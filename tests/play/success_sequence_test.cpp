@@ -170,6 +170,47 @@ TEST_F(SuccessSequenceTest, ASkipAtAnyMomentEndsTheShowAtOnceAndCreditsItsStarsO
   EXPECT_GE(skipped, 4);
 }
 
+TEST_F(SuccessSequenceTest, LittleStarsFillTheSecondStarThenTheThirdAndNeverOverfillIt) {
+  LevelData board = Board(8);
+  board.star2Capacity = 2;
+  board.star3Capacity = 3;
+  Win(std::move(board), 12);
+  AwaitSummaryTap();
+  EXPECT_GE(Level().success.collectedLittleStarCount, 8);
+  EXPECT_EQ(Story().GetCollectedCountByIndex(1), 2);
+  EXPECT_EQ(Story().GetCollectedCountByIndex(2), 3);
+  EXPECT_EQ(Summary().StarCount(), 3);
+}
+
+TEST_F(SuccessSequenceTest, TheFirstTenLevelsTopUpTheirStarsBeforeTheSummaryFollows) {
+  struct Case {
+    int level, moves, star3Capacity;
+    float summaryAfter;
+    int stars;
+  };
+  // Both stars to top up, only the third, and none on a later level, where the one firework left
+  // earns the second star as it lands.
+  const Case cases[] = {
+      {2, 0, 20, 2.0f, 3}, {2, 1, 100, 1.3f, 3}, {12, 0, 20, 0, 1}, {12, 1, 100, 0, 2}};
+  for (const Case& c : cases) {
+    LevelData board = BoardPicture(
+        {"........", "........", "........", "........", "........", "........", "..1....."});
+    board.movesCount = c.moves + 1;
+    board.star2Capacity = 1;
+    board.star3Capacity = c.star3Capacity;
+    Win(std::move(board), c.level);
+    WaitUntil([this] { return Level().success.hasEnded; }, 30);
+    const Node& summary = Summary().GetNode();
+    if (c.summaryAfter > 0) {
+      session.Wait(c.summaryAfter - 0.1f);
+      EXPECT_FALSE(summary.IsActiveSelf()) << c.level << " " << c.moves;
+    }
+    session.Wait(0.15f);
+    EXPECT_TRUE(summary.IsActiveSelf()) << c.level << " " << c.moves;
+    EXPECT_EQ(Summary().StarCount(), c.stars) << c.level << " " << c.moves;
+  }
+}
+
 TEST_F(SuccessSequenceTest, AReplayLevelPastTheCampaignEarnsNoStarsButMovesOn) {
   Win(Board(4), 961);
   ASSERT_TRUE(Player().isRandomLevelActive);
