@@ -170,6 +170,27 @@ TEST_F(SuccessSequenceTest, ASkipAtAnyMomentEndsTheShowAtOnceAndCreditsItsStarsO
   EXPECT_GE(skipped, 4);
 }
 
+TEST_F(SuccessSequenceTest, EachMoveLeftBecomesAFireworkWhileThereAreTilesForIt) {
+  const auto count = [this](const std::function<bool(DropType)>& isCounted) {
+    return std::ranges::count_if(Model().currentValidIndexList, [&](int tile) {
+      return isCounted(Model().tiles[tile].dropData.dropType);
+    });
+  };
+  const auto isFirework = [](DropType type) { return IsPowerUp(type); };
+  // More moves than the 64 tiles of the board, on the second run.
+  for (const int moves : {3, 70}) {
+    Win(Board(moves), 12);
+    WaitUntil([&] { return count(isFirework) > 0; }, 20);
+    if (moves < kWindowTileCount) {
+      EXPECT_EQ(count(isFirework), moves);
+    } else {
+      EXPECT_EQ(count([](DropType type) { return IsColor(type); }), 0);
+    }
+    EXPECT_EQ(count([](DropType type) { return type == DropType::DiscoBall; }), 0) << moves;
+    AwaitSummaryTap();
+  }
+}
+
 TEST_F(SuccessSequenceTest, LittleStarsFillTheSecondStarThenTheThirdAndNeverOverfillIt) {
   LevelData board = Board(8);
   board.star2Capacity = 2;
