@@ -131,6 +131,21 @@ TEST_F(SuccessSequenceTest, TheMovesLeftFireAndTheWinIsCreditedOnceOnTheWayToThe
   EXPECT_EQ(Level().GetGameManager().currentLevel, start.level + 1);
 }
 
+TEST_F(SuccessSequenceTest, TheSkipIsOfferedHalfASecondAfterTheSparksHaveFilledTheFirstStar) {
+  Win(Board(3), 12);
+  WaitUntil([this] { return Story().GetNode().IsActiveSelf(); }, 20);
+  // 1.54 s before the sparks fly, 1.2 s to the first landing, 0.1 s for each of the five others,
+  // 0.1 s of fill, 0.35 s of pop and 1.2 s for the backdrop to go: then half a second more.
+  const float skipAfter = 1.54f + 1.2f + 0.1f * (LevelSuccessStory::kSparkCount - 1) + 1.65f + 0.5f;
+  const auto isSkipShown = [this] {
+    return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy();
+  };
+  session.Wait(skipAfter - 0.15f);
+  EXPECT_FALSE(isSkipShown());
+  session.Wait(0.3f);
+  EXPECT_TRUE(isSkipShown());
+}
+
 TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
   Win(Board(0), 2);
   WaitUntil([this] { return Level().success.hasEnded; }, 30);
