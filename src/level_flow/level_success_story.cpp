@@ -48,7 +48,6 @@ constexpr float kSparkFlightSeconds = 1;
 constexpr float kSparkRowWidth = 520;
 /// Each spark that lands swells the first star a little.
 constexpr float kSwellPerSpark = 0.25f;
-constexpr float kFillSeconds = 0.1f;
 
 // A full star pops: up, a squeeze, and back.
 constexpr float kPopScale = 1.5f;

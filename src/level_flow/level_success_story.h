@@ -25,6 +25,8 @@ class LevelSuccessStory : public Component {
   static constexpr int kSparkCount = 6;
   /// A fill past this is a full star.
   static constexpr float kFullStar = 0.99f;
+  /// How long a star takes to show what it has been given.
+  static constexpr float kFillSeconds = 0.1f;
 
   /// Switched off, over the whole of `canvas`.
   static LevelSuccessStory& Create(Node& canvas);

@@ -41,6 +41,8 @@ constexpr float kPanelSeconds = 0.4f;
 constexpr float kBetweenPanels = 0.12f;
 constexpr float kQuestBarDelay = 1;
 constexpr float kTapWaitDelay = 1.5f;
+/// Between putting the level away behind the curtain and loading the menu.
+constexpr float kMenuLoadDelay = 0.2f;
 
 constexpr Place kStarsPlace{Anchor::Center, {0, 560}};
 constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
@@ -417,7 +419,7 @@ void LevelSummary::Exit() {
   PlayerDataManager& player = Player();
   player.comesFromGameScene = true;
   ++player.comesFromGameSceneFirstTime;
-  LeaveLevel(*gsc, kMainMenuScene);
+  LeaveLevel(*gsc, kMainMenuScene, kMenuLoadDelay);
 }
 
 }  // namespace mv::BasicMatch3

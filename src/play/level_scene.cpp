@@ -69,12 +69,13 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
 }
 
 // A routine, because it must live through the kill of all tweens.
-Routine Leave(Ref<GameSceneController> gsc, std::string scene) {
+Routine Leave(Ref<GameSceneController> gsc, std::string scene, float loadDelay) {
   gsc->locks.DisableUpdating();
   gsc->newLoadingScene->PlayIntro();
   co_await Seconds(kCurtainSeconds);
   KillAllTweens();
   Pool().ReleaseAllObjects();
+  if (loadDelay > 0) co_await Seconds(loadDelay);
   TheWorld().LoadScene(std::move(scene));
 }
 
@@ -95,8 +96,8 @@ GameSceneController* CurrentLevel() {
   return scene ? scene->GetInChildren<GameSceneController>() : nullptr;
 }
 
-void LeaveLevel(GameSceneController& gsc, std::string scene) {
-  if (!std::exchange(gsc.isLeaving, true)) gsc.Run(Leave(gsc, std::move(scene)));
+void LeaveLevel(GameSceneController& gsc, std::string scene, float loadDelay) {
+  if (!std::exchange(gsc.isLeaving, true)) gsc.Run(Leave(gsc, std::move(scene), loadDelay));
 }
 
 }  // namespace mv::BasicMatch3

@@ -86,7 +86,8 @@ void SuccessSequence::ShowLevelSuccessStory() {
   // TODO(editor): a won test level goes back to the editor, with no story and no summary.
   CloseThePlayRecord();
   Analytics().remainingMoves = Rules().hudData.movesCount;
-  Analytics().EventLevelCompleted(Player().GetSelectedCat().catType, gsc.dbm.GetTryCount(), false);
+  Analytics().EventLevelCompleted(Player().GetSelectedCat().catType, gsc.dbm.GetTryCount(),
+                                  Model().CheckObstacleExistence(ObstacleType::CoconutTree));
 
   After(kStoryDelay, [this] {
     Hud().HidePlatform();
@@ -224,15 +225,20 @@ void SuccessSequence::PlayLevelSuccessFireworkForPowerUp(DropView* drop) {
     const Landing landing = landings[k];
     const float seconds =
         Animations().levelEnd.MoveLevelSuccessStar(from, shown.StarPosition(landing.star), k);
+    ++starsInFlight_;
     After(seconds, [this, landing] {
       Sounds().Play("little_star_in");
       story->FillStar(landing.star, landing.count);
     });
+    After(seconds + LevelSuccessStory::kFillSeconds, [this] { --starsInFlight_; });
   }
 }
 
+// The stars are read as the show ends, so none may still be on its way.
 bool SuccessSequence::IsBoardSettled() const {
-  if (!canCheckGameEnd_ || hasEnded || !gsc.locks.AllAnimationsStopped()) return false;
+  if (!canCheckGameEnd_ || hasEnded || starsInFlight_ > 0 || !gsc.locks.AllAnimationsStopped()) {
+    return false;
+  }
   MatchMergeData found = Model().GetPatternFinder().FindMatch();
   return !found.ContainsMerges(&Model()) && !found.ContainsBlastedTiles(&Model());
 }

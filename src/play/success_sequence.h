@@ -73,6 +73,8 @@ class SuccessSequence : public LevelPart {
   bool TopsUp() const;
 
   int currentStarIndex_ = 1;
+  /// Little stars that have yet to land and show in their star.
+  int starsInFlight_ = 0;
   bool canCheckGameEnd_ = true;
   bool isEndPending_ = false;
   bool isSummaryShown_ = false;

@@ -123,9 +123,27 @@ TEST_F(SuccessSequenceTest, TheMovesLeftFireAndTheWinIsCreditedOnceOnTheWayToThe
 
   const Ref<GameSceneController> old = Level();
   TapAnywhere();
+  // The level is put away behind the curtain, and the menu follows a fifth of a second later.
+  session.Wait(1.15f);
+  EXPECT_TRUE(old);
   WaitUntil([&] { return !old && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
   EXPECT_EQ(Player().GetStarCount(), start.stars + 3);
   EXPECT_EQ(Level().GetGameManager().currentLevel, start.level + 1);
+}
+
+TEST_F(SuccessSequenceTest, TheSkipIsOfferedHalfASecondAfterTheSparksHaveFilledTheFirstStar) {
+  Win(Board(3), 12);
+  WaitUntil([this] { return Story().GetNode().IsActiveSelf(); }, 20);
+  // 1.54 s before the sparks fly, 1.2 s to the first landing, 0.1 s for each of the five others,
+  // 0.1 s of fill, 0.35 s of pop and 1.2 s for the backdrop to go: then half a second more.
+  const float skipAfter = 1.54f + 1.2f + 0.1f * (LevelSuccessStory::kSparkCount - 1) + 1.65f + 0.5f;
+  const auto isSkipShown = [this] {
+    return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy();
+  };
+  session.Wait(skipAfter - 0.15f);
+  EXPECT_FALSE(isSkipShown());
+  session.Wait(0.3f);
+  EXPECT_TRUE(isSkipShown());
 }
 
 TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
@@ -165,6 +183,68 @@ TEST_F(SuccessSequenceTest, ASkipAtAnyMomentEndsTheShowAtOnceAndCreditsItsStarsO
     ++skipped;
   }
   EXPECT_GE(skipped, 4);
+}
+
+TEST_F(SuccessSequenceTest, EachMoveLeftBecomesAFireworkWhileThereAreTilesForIt) {
+  const auto count = [this](const std::function<bool(DropType)>& isCounted) {
+    return std::ranges::count_if(Model().currentValidIndexList, [&](int tile) {
+      return isCounted(Model().tiles[tile].dropData.dropType);
+    });
+  };
+  const auto isFirework = [](DropType type) { return IsPowerUp(type); };
+  // More moves than the 64 tiles of the board, on the second run.
+  for (const int moves : {3, 70}) {
+    Win(Board(moves), 12);
+    WaitUntil([&] { return count(isFirework) > 0; }, 20);
+    if (moves < kWindowTileCount) {
+      EXPECT_EQ(count(isFirework), moves);
+    } else {
+      EXPECT_EQ(count([](DropType type) { return IsColor(type); }), 0);
+    }
+    EXPECT_EQ(count([](DropType type) { return type == DropType::DiscoBall; }), 0) << moves;
+    AwaitSummaryTap();
+  }
+}
+
+TEST_F(SuccessSequenceTest, LittleStarsFillTheSecondStarThenTheThirdAndNeverOverfillIt) {
+  LevelData board = Board(8);
+  board.star2Capacity = 2;
+  board.star3Capacity = 3;
+  Win(std::move(board), 12);
+  AwaitSummaryTap();
+  EXPECT_GE(Level().success.collectedLittleStarCount, 8);
+  EXPECT_EQ(Story().GetCollectedCountByIndex(1), 2);
+  EXPECT_EQ(Story().GetCollectedCountByIndex(2), 3);
+  EXPECT_EQ(Summary().StarCount(), 3);
+}
+
+TEST_F(SuccessSequenceTest, TheFirstTenLevelsTopUpTheirStarsBeforeTheSummaryFollows) {
+  struct Case {
+    int level, moves, star3Capacity;
+    float summaryAfter;
+    int stars;
+  };
+  // Both stars to top up, only the third, and none on a later level, where the one firework left
+  // earns the second star as it lands.
+  const Case cases[] = {
+      {2, 0, 20, 2.0f, 3}, {2, 1, 100, 1.3f, 3}, {12, 0, 20, 0, 1}, {12, 1, 100, 0, 2}};
+  for (const Case& c : cases) {
+    LevelData board = BoardPicture(
+        {"........", "........", "........", "........", "........", "........", "..1....."});
+    board.movesCount = c.moves + 1;
+    board.star2Capacity = 1;
+    board.star3Capacity = c.star3Capacity;
+    Win(std::move(board), c.level);
+    WaitUntil([this] { return Level().success.hasEnded; }, 30);
+    const Node& summary = Summary().GetNode();
+    if (c.summaryAfter > 0) {
+      session.Wait(c.summaryAfter - 0.1f);
+      EXPECT_FALSE(summary.IsActiveSelf()) << c.level << " " << c.moves;
+    }
+    session.Wait(0.15f);
+    EXPECT_TRUE(summary.IsActiveSelf()) << c.level << " " << c.moves;
+    EXPECT_EQ(Summary().StarCount(), c.stars) << c.level << " " << c.moves;
+  }
 }
 
 TEST_F(SuccessSequenceTest, AReplayLevelPastTheCampaignEarnsNoStarsButMovesOn) {
