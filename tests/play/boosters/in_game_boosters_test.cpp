@@ -1,5 +1,7 @@
 #include "play/boosters/in_game_boosters.h"
 
+#include <optional>
+
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "foundation/player/player_data_manager.h"
@@ -76,15 +78,23 @@ TEST_F(BoosterTest, EachHammerHitsWhatItReachesAndCostsNoMove) {
 }
 
 TEST_F(BoosterTest, AHammerOnNothingToHitSaysSoAndSpendsNothing) {
-  // Held in by holes, the cell stays empty.
-  PlayWithBoosters(BoardPicture({"###", "#_#"}), 2);
-  Choose(BoosterType::HammerLevel1);
-  TapTile(1);
-  session.Wait(0.3f);
-  EXPECT_TRUE(Level().boosters.effects.IsIllegalTextShowing());
-  EXPECT_EQ(Aimed(), BoosterType::HammerLevel1);
-  EXPECT_EQ(Stock(BoosterType::HammerLevel1), 2);
-  EXPECT_TRUE(Level().boosters.boosterUsageList.empty());
+  // Held in by holes, the cell stays empty; a branch beside it is nothing a hammer breaks.
+  const struct {
+    const char* name;
+    std::optional<ObstacleType> obstacle;
+  } cases[] = {{"bare", std::nullopt}, {"branch", ObstacleType::BranchSingleAtLeft}};
+  for (const auto& c : cases) {
+    BoardPicture level({"###", "#_#"});
+    if (c.obstacle) level.Obstacle(1, *c.obstacle);
+    PlayWithBoosters(level, 2);
+    Choose(BoosterType::HammerLevel1);
+    TapTile(1);
+    session.Wait(0.3f);
+    EXPECT_TRUE(Level().boosters.effects.IsIllegalTextShowing()) << c.name;
+    EXPECT_EQ(Aimed(), BoosterType::HammerLevel1) << c.name;
+    EXPECT_EQ(Stock(BoosterType::HammerLevel1), 2) << c.name;
+    EXPECT_TRUE(Level().boosters.boosterUsageList.empty()) << c.name;
+  }
 }
 
 TEST_F(BoosterTest, AnOwlEggThatAHammerCannotTakeComesToRest) {
