@@ -94,7 +94,8 @@ std::string_view PictureOf(DropType type) {
 }  // namespace
 
 Vec2 AnimatePreGameBooster::Origin() const {
-  return gsc.hudController->bottomBar->GetNode().Position() + Vec2(0, kOriginAboveBar);
+  // Playing on throws while the bar is away.
+  return gsc.hudController->BottomBarRestPosition() + Vec2(0, kOriginAboveBar);
 }
 
 Node& AnimatePreGameBooster::AddFlyer(std::string_view picture, Vec2 at, float size) {
