@@ -154,7 +154,12 @@ void HudController::RememberRestPositions() {
   if (!std::exchange(shouldSetHudDefaultPosition_, false)) return;
   topBarRestY_ = RectOf(*topBar).AnchoredPosition().y;
   bottomBarRestY_ = RectOf(*bottomBar).AnchoredPosition().y;
+  bottomBarRestPosition_ = bottomBar->GetNode().Position();
   topBar->DefaultMoveCountPosition = topBar->movesPanel->Counter().Position();
+}
+
+Vec2 HudController::BottomBarRestPosition() const {
+  return shouldSetHudDefaultPosition_ ? bottomBar->GetNode().Position() : bottomBarRestPosition_;
 }
 
 void HudController::HideHud() {

@@ -62,6 +62,8 @@ class HudController : public HudPart {
   void ShowHud();
   void ShowTopBar();
   void ShowBottomBar();
+  /// Where the bottom bar stands in the world when it is shown, even while it is away.
+  Vec2 BottomBarRestPosition() const;
 
   // Boosters.
 
@@ -126,6 +128,7 @@ class HudController : public HudPart {
   TweenHandle topBarSlide_, bottomBarSlide_;
   float topBarRestY_ = 0;
   float bottomBarRestY_ = 0;
+  Vec2 bottomBarRestPosition_{0, 0};
   bool shouldSetHudDefaultPosition_ = true;
   bool canAttack_ = true;
 };

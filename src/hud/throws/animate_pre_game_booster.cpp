@@ -1,5 +1,7 @@
 #include "hud/throws/animate_pre_game_booster.h"
 
+#include <tuple>
+
 #include "battle/hero/hero_attacks.h"
 #include "board/drops/difficulty_manager.h"
 #include "board/model/game_view_model.h"
@@ -71,6 +73,8 @@ constexpr float kPlayOnMovesSeconds = 1.2f;
 constexpr float kPlayOnBadgeSeconds = 0.75f;
 constexpr float kPlayOnThrowAt = kPlayOnMovesSeconds + 0.083333336f;
 constexpr int kPlayOnMoves = 4;
+/// How far right of the throw's origin the disco ball's badge waits when the triple's waits left.
+constexpr Vec2 kPlayOnBadgesApart{1.5f, 0};
 
 std::string_view PictureOf(DropType type) {
   switch (type) {
@@ -90,7 +94,8 @@ std::string_view PictureOf(DropType type) {
 }  // namespace
 
 Vec2 AnimatePreGameBooster::Origin() const {
-  return gsc.hudController->bottomBar->GetNode().Position() + Vec2(0, kOriginAboveBar);
+  // Playing on throws while the bar is away.
+  return gsc.hudController->BottomBarRestPosition() + Vec2(0, kOriginAboveBar);
 }
 
 Node& AnimatePreGameBooster::AddFlyer(std::string_view picture, Vec2 at, float size) {
@@ -315,23 +320,25 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
     });
   }).RealTime();
 
-  // The triple goes first, so the disco ball picks another tile.
-  const std::pair<std::optional<Vec2>, DropType> badges[] = {
-      {tripleStart, DropType::TripleFirework}, {discoStart, DropType::DiscoBall}};
+  // The triple goes first, so the disco ball picks another tile. Together they stand apart.
+  const Vec2 apart = tripleStart && discoStart ? kPlayOnBadgesApart : Vec2();
+  const std::tuple<std::optional<Vec2>, DropType, Vec2> badges[] = {
+      {tripleStart, DropType::TripleFirework, -apart}, {discoStart, DropType::DiscoBall, apart}};
   bool releases = true;
-  for (const auto& [start, type] : badges) {
+  for (const auto& [start, type, aside] : badges) {
     if (!start) continue;
     Node& badge = AddFlyer(PictureOf(type), *start, kBadgeSize);
     std::function<void()> landed = [] {};
     if (std::exchange(releases, false)) landed = partDone;
-    After(kPlayOnWait, [this, badge = Ref(badge), type, landed] {
-      Tween(*badge).Move(Origin(), kPlayOnBadgeSeconds);
-      After(kPlayOnThrowAt, [this, badge, type, landed] {
+    After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
+      const Vec2 target = Origin() + aside;
+      Tween(*badge).Move(target, kPlayOnBadgeSeconds);
+      After(kPlayOnThrowAt, [this, badge, type, target, landed] {
         badge->Destroy();
         const int tile = gsc.hero.targets.GetVanAttackTileIndex();
         const std::optional<Placement> placement = PlacePowerUp(tile, type);
         if (!placement) return landed();
-        Fly(AddFlyer(PictureOf(type), Origin(), kFlyerSize), *placement, 0.6f, 0.3f, landed);
+        Fly(AddFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
       });
     }).RealTime();
   }

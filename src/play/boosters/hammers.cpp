@@ -1,6 +1,7 @@
 // InGameBoosters: the three hammers. The basic one hits its tile, the cross one its row and column
 // within the window, and the heavy one drops a blast that reaches two tiles around.
 
+#include <algorithm>
 #include <array>
 
 #include "board/model/game_view_model.h"
@@ -80,7 +81,12 @@ constexpr float kHeavyEffectSeconds = 1;
 bool InGameBoosters::IsIllegalHammerTarget(int tile) const {
   const DropView* drop = Board().GetDropViewByTileIndex(tile);
   const bool nothingToHit = !drop || drop->dropType == DropType::OwlEgg;
-  return nothingToHit && !Model().obstacles.HasObstacleForNorwegian(tile) && !Model().HasIvy(tile);
+  if (!nothingToHit || Model().HasIvy(tile)) return false;
+  // Only what the hammer can break makes an empty cell worth a blow.
+  using enum ObstacleType;
+  return std::ranges::none_of(std::array{Stone, Mole, ChineseFirework, OrangeBasket, Leaf, Grass,
+                                         Ice, CoconutTree, BirdCage},
+                              [&](ObstacleType type) { return Model().obstacles.Has(tile, type); });
 }
 
 void InGameBoosters::TryToUseHammerBoosters() {

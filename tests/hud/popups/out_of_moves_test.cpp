@@ -1,5 +1,6 @@
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/popup_cat.h"
+#include "hud/throws/animate_pre_game_booster.h"
 #include "popup_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -30,6 +31,30 @@ TEST_F(OutOfMoves, EachPurchaseLeadsToADearerOffer) {
   PlayWithGems(0);
   RunOutOfMoves();
   EXPECT_EQ(TextOf("Price"), "90");
+}
+
+TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
+  PlayWithGems(1000);
+  for (int bought = 0; bought < 2; ++bought) {
+    RunOutOfMoves();
+    Tap("PlayOn");
+    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    Settle();
+  }
+  RunOutOfMoves();
+  Tap("PlayOn");
+  const Rect screen{{0, 0}, TheScreen().Size()};
+  int seen = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    session.Wait(0.1f);
+    for (const auto& flyer : Level().animatePreGameBoosters->GetNode().Children()) {
+      if (!flyer->IsActiveInHierarchy()) continue;
+      ++seen;
+      EXPECT_TRUE(screen.Contains(playtest::ScreenRectOf(*flyer).Center()))
+          << flyer->name << " at " << frame;
+    }
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {

@@ -1,11 +1,16 @@
 #include "play/boosters/in_game_boosters.h"
 
+#include <optional>
+
+#include "backend/transaction_log/data_balance_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/hud_popup_controller.h"
+#include "obstacles/ivy/ivy_prefab.h"
+#include "platform/platform.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
 
@@ -76,15 +81,23 @@ TEST_F(BoosterTest, EachHammerHitsWhatItReachesAndCostsNoMove) {
 }
 
 TEST_F(BoosterTest, AHammerOnNothingToHitSaysSoAndSpendsNothing) {
-  // Held in by holes, the cell stays empty.
-  PlayWithBoosters(BoardPicture({"###", "#_#"}), 2);
-  Choose(BoosterType::HammerLevel1);
-  TapTile(1);
-  session.Wait(0.3f);
-  EXPECT_TRUE(Level().boosters.effects.IsIllegalTextShowing());
-  EXPECT_EQ(Aimed(), BoosterType::HammerLevel1);
-  EXPECT_EQ(Stock(BoosterType::HammerLevel1), 2);
-  EXPECT_TRUE(Level().boosters.boosterUsageList.empty());
+  // Held in by holes, the cell stays empty; a branch beside it is nothing a hammer breaks.
+  const struct {
+    const char* name;
+    std::optional<ObstacleType> obstacle;
+  } cases[] = {{"bare", std::nullopt}, {"branch", ObstacleType::BranchSingleAtLeft}};
+  for (const auto& c : cases) {
+    BoardPicture level({"###", "#_#"});
+    if (c.obstacle) level.Obstacle(1, *c.obstacle);
+    PlayWithBoosters(level, 2);
+    Choose(BoosterType::HammerLevel1);
+    TapTile(1);
+    session.Wait(0.3f);
+    EXPECT_TRUE(Level().boosters.effects.IsIllegalTextShowing()) << c.name;
+    EXPECT_EQ(Aimed(), BoosterType::HammerLevel1) << c.name;
+    EXPECT_EQ(Stock(BoosterType::HammerLevel1), 2) << c.name;
+    EXPECT_TRUE(Level().boosters.boosterUsageList.empty()) << c.name;
+  }
 }
 
 TEST_F(BoosterTest, AnOwlEggThatAHammerCannotTakeComesToRest) {
@@ -97,6 +110,29 @@ TEST_F(BoosterTest, AnOwlEggThatAHammerCannotTakeComesToRest) {
   ASSERT_NE(egg, nullptr);
   EXPECT_EQ(egg->dropType, DropType::OwlEgg);
   EXPECT_FALSE(egg->isMoving);
+}
+
+TEST_F(BoosterTest, IvyTakesOneBlowPerHammerAndShieldsThePowerUpUnderIt) {
+  // Two-level ivy over a firework on tile 2 and over a red drop on tile 3.
+  const struct {
+    BoosterType hammer;
+    int tapped;
+  } cases[] = {{BoosterType::HammerLevel1, 2}, {BoosterType::HammerLevel2, 0}};
+  for (const auto& c : cases) {
+    PlayWithBoosters(BoardPicture({"R.1R"}).Ivy(2, 2).Ivy(3, 2), 1);
+    const Ref<IvyPrefab> overFirework = Level().boardView->ivyPrefabs.At(2);
+    const Ref<IvyPrefab> overDrop = Level().boardView->ivyPrefabs.At(3);
+    Choose(c.hammer);
+    TapTile(c.tapped);
+    Settle();
+    ASSERT_TRUE(overFirework) << int(c.hammer);
+    EXPECT_EQ(overFirework->level, 1) << int(c.hammer);
+    EXPECT_EQ(DropAt(2), DropType::SingleFirework) << int(c.hammer);
+    if (c.hammer == BoosterType::HammerLevel2) {
+      ASSERT_TRUE(overDrop);
+      EXPECT_EQ(overDrop->level, 1);
+    }
+  }
 }
 
 TEST_F(BoosterTest, ALockedButtonTellsItsLevelAndOnItsLevelTheBoosterIsFree) {
@@ -115,6 +151,9 @@ TEST_F(BoosterTest, ALockedButtonTellsItsLevelAndOnItsLevelTheBoosterIsFree) {
   }
   EXPECT_EQ(Stock(BoosterType::HammerLevel2), 0);
   EXPECT_FALSE(Level().hudController->popupController->isAnyPopupActive);
+  // Each free use is logged as bought for nothing.
+  const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+  EXPECT_NE(log.find(R"("cmdName":"buy_booster","level":1,"cost":0,)"), std::string::npos) << log;
 }
 
 TEST_F(BoosterTest, AnEmptyButtonOffersMore) {

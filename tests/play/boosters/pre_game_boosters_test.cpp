@@ -49,6 +49,30 @@ TEST_F(PreGameBoostersTest, FreeBoostersHeldBackByTheLevelComeAfterItsMoves) {
   EXPECT_EQ(PlayerDataManager::Instance().GetBoosterDataByType(BoosterType::TwoSingle)->count, 0);
 }
 
+TEST_F(PreGameBoostersTest, ChosenPowerUpsLandOnTilesOfTheirOwnAwayFromEachOther) {
+  Play(BoardPicture());
+  Boosters().isDiscoEnabled = Boosters().isTripleEnabled = Boosters().isDoubleEnabled = true;
+  Boosters().ThrowPreGameBoosters();
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  std::vector<int> landed;
+  for (const int tile : Model().currentValidIndexList) {
+    if (IsPowerUp(Model().tiles[tile].dropData.dropType)) landed.push_back(tile);
+  }
+  for (const DropType type :
+       {DropType::DiscoBall, DropType::TripleFirework, DropType::DoubleFireworkVertical,
+        DropType::DoubleFireworkHorizontal}) {
+    EXPECT_EQ(CountInWindow(type), 1) << int(type);
+  }
+  const int columns = Model().columnCount;
+  for (const int a : landed) {
+    for (const int b : landed) {
+      const bool isBeside =
+          (a / columns == b / columns && std::abs(a - b) == 1) || std::abs(a - b) == columns;
+      EXPECT_FALSE(isBeside) << a << " " << b;
+    }
+  }
+}
+
 TEST_F(PreGameBoostersTest, APowerUpWithNowhereToLandIsLeftOutAndHoldsNothing) {
   Play(BoardPicture({"R."}));
   Level().tileLocks.LockAllTiles();

@@ -1,0 +1,128 @@
+#include "foundation/player/player_data_manager.h"
+#include "hud/boosters/hud_bottom_bar.h"
+#include "hud/hud_controller.h"
+#include "hud/tutorial/tutorial_controller.h"
+#include "playtest/inspect.h"
+#include "support/level_fixture.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+using Action = TutorialActionType;
+
+class TutorialTest : public LevelTest {
+ protected:
+  /// Two moves: red across the bottom row by swapping 10 and 2, blue up the right edge by
+  /// swapping 22 and 23.
+  static BoardPicture TwoMoves() { return BoardPicture({"......B.", "..R....B", "RRbRR..B"}); }
+
+  void PlayWithStep(BoardPicture level, Action action, std::vector<int> actionTiles,
+                    std::vector<TutorialHighlightedObjectType> objects = {}) {
+    level.level.tutorialSteps = {{.actionType = action,
+                                  .highlightedTiles = actionTiles,
+                                  .actionTiles = actionTiles,
+                                  .highlightedObjects = std::move(objects),
+                                  .briefText = "lesson",
+                                  .showAfter = TutorialShowAfterType::Default}};
+    Play(level.level);
+    ASSERT_NE(Step(), nullptr);
+  }
+  const TutorialStepData* Step() const { return Tutorial().CurrentStep(); }
+  TutorialController& Tutorial() const { return *Level().tutorialController; }
+  void Choose(BoosterType type) {
+    const HudBoosterButton& button =
+        *Level().hudController->bottomBar->GetBoosterButtonByIndex(int(type) - 1);
+    session.Tap(playtest::ScreenRectOf(button.GetNode()).Center());
+    session.Wait(0.4f);
+  }
+};
+
+TEST_F(TutorialTest, ASwapStepTakesOnlyTheSwapItShows) {
+  PlayWithStep(TwoMoves(), Action::Swap, {10, 2});
+  Swap(22, 23);
+  session.Wait(1);
+  EXPECT_EQ(MovesLeft(), 20);
+  EXPECT_NE(Step(), nullptr);
+
+  Swap(10, 2);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_FALSE(Tutorial().HasTutorial());
+}
+
+TEST_F(TutorialTest, AStepToReadEndsAtATapAfterASecondAndTheTapMovesNothing) {
+  PlayWithStep(TwoMoves(), Action::ClickToContinue, {});
+  session.Wait(0.5f);
+  Swap(10, 2);
+  session.Wait(0.2f);
+  EXPECT_NE(Step(), nullptr);
+  EXPECT_EQ(MovesLeft(), 20);
+
+  session.Wait(1);
+  ASSERT_TRUE(Tutorial().AwaitsTap());
+  Swap(10, 2);
+  session.Wait(1);
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_EQ(MovesLeft(), 20);
+
+  // The next swap is the player's own again.
+  Swap(10, 2);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(TutorialTest, AStepTakesTilesOnlyFromOneOrTwoActionTiles) {
+  const struct {
+    std::vector<int> actionTiles;
+    bool takesTile2;
+  } cases[] = {{{}, false}, {{2}, true}, {{10, 2}, true}, {{10, 2, 3}, false}};
+  for (const auto& c : cases) {
+    PlayWithStep(TwoMoves(), Action::DoubleClick, c.actionTiles);
+    EXPECT_EQ(Tutorial().IsValidIndex(2), c.takesTile2) << c.actionTiles.size();
+    EXPECT_FALSE(Tutorial().IsValidIndex(22)) << c.actionTiles.size();
+  }
+}
+
+TEST_F(TutorialTest, ADoubleTapStepFiresOnlyItsFirework) {
+  PlayWithStep(BoardPicture({"1......1"}), Action::DoubleClick, {0});
+  DoubleTap(7);
+  session.Wait(1);
+  EXPECT_NE(Step(), nullptr);
+  EXPECT_EQ(Model().tiles[7].dropData.dropType, DropType::SingleFirework);
+
+  DoubleTap(0);
+  Settle();
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(TutorialTest, ABoosterStepTakesOnlyItsBoosterOnItsTile) {
+  Play(TwoMoves());
+  for (const BoosterType type : {BoosterType::HammerLevel1, BoosterType::Paw}) {
+    BoosterItemData& item = *PlayerDataManager::Instance().GetBoosterDataByType(type);
+    item.count = 1;
+    item.unlockLevel = 0;
+  }
+  PlayerDataManager::Instance().Save();
+  PlayWithStep(TwoMoves(), Action::UseBooster, {2}, {TutorialHighlightedObjectType::Hammer});
+
+  Choose(BoosterType::Paw);
+  EXPECT_EQ(Level().hudController->activeBoosterType, BoosterType::None);
+  Choose(BoosterType::HammerLevel1);
+  ASSERT_EQ(Level().hudController->activeBoosterType, BoosterType::HammerLevel1);
+  TapTile(3);
+  session.Wait(1);
+  EXPECT_NE(Step(), nullptr);
+  EXPECT_EQ(Model().tiles[3].dropData.dropType, DropType::Red);
+
+  TapTile(2);
+  Settle();
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_EQ(PlayerDataManager::Instance().GetBoosterDataByType(BoosterType::HammerLevel1)->count,
+            0);
+  EXPECT_EQ(MovesLeft(), 20);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
