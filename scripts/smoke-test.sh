@@ -27,6 +27,7 @@ sleep 4
 
 expect_refusal "another copy" "$game" --data-dir "$work/save"
 expect_refusal "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/other"
+expect_refusal "OpenGL" env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent "$game" --data-dir "$work/other"
 mkdir "$work/bin" && cp "$game" "$work/bin/"
 expect_refusal "content is missing" "$work/bin/mistvale" --data-dir "$work/other"
 

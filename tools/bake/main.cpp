@@ -45,6 +45,11 @@ constexpr Step kSteps[] = {
 }  // namespace
 }  // namespace mv::bake
 
+/// fontconfig keeps what it read of its configuration until the process ends, which the leak
+/// checker of the sanitize build would otherwise count against the baker.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   using namespace mv::bake;
   if (argc != 3 && argc != 4) {

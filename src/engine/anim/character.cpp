@@ -145,7 +145,7 @@ std::vector<ChannelValues> Character::Sample(const Clip* clip, float time) const
   for (const Part& part : parts) channels.push_back(part.rest);
   if (!clip) return channels;
 
-  for (const Track& track : clip->tracks) {
+  for (const ClipTrack& track : clip->tracks) {
     float& value = channels[partOfTarget[track.target]][track.channel];
     value = track.timeline.At(time, clip->length, value);
   }

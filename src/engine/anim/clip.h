@@ -35,7 +35,7 @@ struct ChannelValues {
                                                              1, 1, 1, 1, 0, -1};
 };
 
-struct Track {
+struct ClipTrack {
   /// An index into `ClipSet::targets`.
   int target = 0;
   Channel channel = Channel::X;
@@ -48,7 +48,7 @@ struct Clip {
   /// These two are for animators; whoever plays a skeleton's clip says how it goes on.
   bool loops = false;
   std::string next;
-  std::vector<Track> tracks;
+  std::vector<ClipTrack> tracks;
 };
 
 struct ClipSet {

@@ -58,9 +58,9 @@ int IndexOfAdding(std::vector<std::string>& names, std::string_view name) {
   return static_cast<int>(index);
 }
 
-void Overlay(std::vector<Track>& tracks, const std::vector<Track>& newer) {
-  for (const Track& track : newer) {
-    std::erase_if(tracks, [&](const Track& old) {
+void Overlay(std::vector<ClipTrack>& tracks, const std::vector<ClipTrack>& newer) {
+  for (const ClipTrack& track : newer) {
+    std::erase_if(tracks, [&](const ClipTrack& old) {
       return old.target == track.target && old.channel == track.channel;
     });
     tracks.push_back(track);
@@ -139,7 +139,7 @@ void ClipReader::ReadTracks(JsonFields& json, std::string_view key, Draft& draft
     return static_cast<float>(IndexOfAdding(pictureNames_, pictureName));
   };
 
-  std::vector<Track> tracks;
+  std::vector<ClipTrack> tracks;
   for (const ChannelSpelling& spelling : kSpellings) {
     if (spelling.name != channelName) continue;
     const Timeline timeline = Timeline::Read(
@@ -174,12 +174,13 @@ Clip ClipReader::Flatten(const std::string& clipName, int depth) const {
     Overlay(clip.tracks, base.tracks);
   }
   Overlay(clip.tracks, draft.tracks);
-  for (const Track& track : draft.tracks) clip.length = std::max(clip.length, track.timeline.End());
+  for (const ClipTrack& track : draft.tracks)
+    clip.length = std::max(clip.length, track.timeline.End());
 
   clip.length = draft.length.value_or(clip.length) / draft.speed;
   clip.loops = draft.loops.value_or(clip.loops);
   clip.next = draft.next.value_or(clip.next);
-  for (Track& track : clip.tracks) track.timeline.SpeedUp(draft.speed);
+  for (ClipTrack& track : clip.tracks) track.timeline.SpeedUp(draft.speed);
   return clip;
 }
 
@@ -188,7 +189,7 @@ ClipSet ClipReader::Finish() const {
   for (const std::string& clipName : std::views::keys(drafts_)) {
     if (clipName.starts_with('_')) continue;
     Clip clip = Flatten(clipName, 0);
-    for (Track& track : clip.tracks) track.timeline.Fit(clip.length);
+    for (ClipTrack& track : clip.tracks) track.timeline.Fit(clip.length);
     set.clips.emplace(clipName, std::move(clip));
   }
   for (const std::string& name : pictureNames_) set.pictures.push_back(RequirePicture(name));

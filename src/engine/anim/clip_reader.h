@@ -35,7 +35,7 @@ class ClipReader {
     std::optional<bool> loops;
     std::optional<std::string> next;
     float speed = 1;
-    std::vector<Track> tracks;
+    std::vector<ClipTrack> tracks;
   };
 
   void ReadFile(std::string_view name, const OwnFields& ownFields, int depth);

@@ -25,8 +25,8 @@ Node* FindByPath(Node& root, std::string_view path) {
   return node;
 }
 
-bool HasTrackLike(const Clip& clip, const Track& other) {
-  return std::ranges::any_of(clip.tracks, [&](const Track& track) {
+bool HasTrackLike(const Clip& clip, const ClipTrack& other) {
+  return std::ranges::any_of(clip.tracks, [&](const ClipTrack& track) {
     return track.target == other.target && track.channel == other.channel;
   });
 }
@@ -38,14 +38,14 @@ NodePuppet::NodePuppet(const ClipSet& clips, Node& root)
 
 void NodePuppet::Show(const Clip* clip, float time) {
   if (const Clip* before = std::exchange(shown_, clip); before && before != clip) {
-    for (const Track& track : before->tracks) {
+    for (const ClipTrack& track : before->tracks) {
       if (clip && HasTrackLike(*clip, track)) continue;
       Target& target = Bind(track.target);
       Write(target, track.channel, target.rest[track.channel]);
     }
   }
   if (!clip) return;
-  for (const Track& track : clip->tracks) {
+  for (const ClipTrack& track : clip->tracks) {
     Target& target = Bind(track.target);
     Write(target, track.channel, track.timeline.At(time, clip->length, target.rest[track.channel]));
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -135,10 +136,25 @@ class MixerOutput final : public AudioOutput {
   int musicVolume_ = -1;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a paragraph of its own when there is no sound card, beside the one line that the
+/// game says about it. SDL loads the library by itself, so its handler is looked up there.
+void QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (!alsa) return;
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(IgnoreAlsaError);
+  }
+  dlclose(alsa);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioDevice() {
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  QuietenAlsa();
   // Mixed as floats, a sum past full scale reaches the limiter whole.
   if (hasDriver && Mix_OpenAudioDevice(kFramesPerSecond, AUDIO_F32SYS, 2, kFramesPerBlock, nullptr,
                                        /*allowed_changes=*/0) == 0) {

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -15,6 +16,18 @@ constexpr float kShareOfDesktopHeight = 0.9f;
 
 [[noreturn]] void Fail(std::string_view problem) {
   throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// The graphics drivers keep what they set up in their own memory, and SDL unloads them when the
+/// video closes. The leak checker of the sanitize build would then find that memory owned by no
+/// one, so there the drivers stay loaded until the process ends.
+void KeepDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libglapi.so.0",
+                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  }
+#endif
 }
 
 /// SDL's video, for as long as it lives.
@@ -32,6 +45,11 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Through GLX a missing driver ends the process inside Xlib, before we can say why. EGL
+    // reports it, and is the way the tests and the playtest tool draw as well.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+    KeepDriversLoaded();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     SDL_StopTextInput();
   }

@@ -90,12 +90,14 @@ TEST_F(WorldTest, NothingIsCalledOnBehalfOfADestroyedOwner) {
   owner.Parent()->Destroy();
   EXPECT_TRUE(remembered);
   Tick();
+  const Vec2 poseAtDestruction = scene.Position();
   scene.AddChild("Takes a freed slot").AddChild("And the other");
   EXPECT_FALSE(remembered);
   EXPECT_THROW(remembered->SetActive(true), NullRefError);
   RunFor(1);
   signal.Emit();
   EXPECT_THAT(diary, ElementsAre("detached"));
+  EXPECT_EQ(scene.Position(), poseAtDestruction) << "a tween ends with its owner";
 }
 
 TEST_F(WorldTest, AnExceptionEndsOnlyItsOwnCallback) {
