@@ -148,13 +148,26 @@ void Campaign::SaveTuning() const {
 }
 
 void Campaign::Write(int first, int last) const {
-  for (const Design& design : Designs(first, last)) {
-    Save(source_ / fmt::format("levels/level{}.json", design.name), LevelText(LevelOf(design)));
-  }
-  WriteTables();
+  for (const auto& [path, text] : Files(first, last)) Save(source_ / path, text);
 }
 
-void Campaign::WriteTables() const {
+int Campaign::Check(int first, int last) const {
+  int differences = 0;
+  for (const auto& [path, text] : Files(first, last)) {
+    const fs::path file = source_ / path;
+    if (fs::exists(file) && Read(file) == text) continue;
+    fmt::print("{} is not what its design makes\n", path);
+    ++differences;
+  }
+  return differences;
+}
+
+std::vector<std::pair<std::string, std::string>> Campaign::Files(int first, int last) const {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const Design& design : Designs(first, last)) {
+    files.emplace_back(fmt::format("levels/level{}.json", design.name), LevelText(LevelOf(design)));
+  }
+
   TutorialLevelList lessons;
   Words rows;
   for (int level = 1; level <= kLevelCount; ++level) {
@@ -167,9 +180,11 @@ void Campaign::WriteTables() const {
     const int average = (stars[0] + stars[1] + 1) / 2;
     rows.push_back(ToJson(StarOptimizationData{level, average, (average * 4 + 2) / 3}));
   }
-  Save(source_ / "tables/TutorialLevelList.json", ToJson(lessons) + "\n");
-  Save(source_ / "tables/StarOptimization.json",
-       fmt::format("{{\"starOptimizationDatas\":[\n{}\n]}}\n", fmt::join(rows, ",\n")));
+  files.emplace_back("tables/TutorialLevelList.json", ToJson(lessons) + "\n");
+  files.emplace_back(
+      "tables/StarOptimization.json",
+      fmt::format("{{\"starOptimizationDatas\":[\n{}\n]}}\n", fmt::join(rows, ",\n")));
+  return files;
 }
 
 }  // namespace mv::levelgen

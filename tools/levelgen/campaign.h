@@ -26,6 +26,9 @@ class Campaign {
   /// Writes those levels' files, and the tables that describe the campaign.
   void Write(int first, int last) const;
 
+  /// The number of those files, and tables, that differ from what `Write` would make.
+  int Check(int first, int last) const;
+
  private:
   Design DesignOf(const std::string& name, int variant) const;
   Tuning TuningOf(const std::string& name) const;
@@ -33,7 +36,8 @@ class Campaign {
   float WinShareOf(const Design& design) const;
   Tuning TuneOne(Content& content, const std::string& name, int firstVariant, int runs) const;
   void SaveTuning() const;
-  void WriteTables() const;
+  /// Each file's path in the content folder, and its text.
+  std::vector<std::pair<std::string, std::string>> Files(int first, int last) const;
 
   std::filesystem::path source_;
   std::map<std::string, Design> handMade_;

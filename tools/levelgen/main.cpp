@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
 
   const CLI::App* show = app.add_subcommand("show", "Prints the levels' designs");
   app.add_subcommand("write", "Writes the level files, with the tuning that is stored");
+  const CLI::App* check =
+      app.add_subcommand("check", "Fails if a level file is not what `write` would make");
   CLI::App* tune = app.add_subcommand("tune", "Plays the levels to tune them, and writes them");
   tune->add_option("--runs", runs, "Runs of each level")->check(CLI::PositiveNumber);
   tune->add_option("--jobs", jobs, "Levels at a time")->check(CLI::PositiveNumber);
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     if (*show) {
       for (const Design& design : campaign.Designs(first, last))
         fmt::print("{}\n", design.ToText());
+    } else if (*check) {
+      return campaign.Check(first, last) == 0 ? 0 : 1;
     } else if (*tune) {
       campaign.Tune(first, last, runs, jobs, redraw);
     } else {
