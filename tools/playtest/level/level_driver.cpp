@@ -164,7 +164,9 @@ Rest LevelDriver::Settle() {
 }
 
 bool LevelDriver::PlayOutWin(bool skips) {
-  constexpr float kShowSeconds = 60;
+  // Without a skip the show lasts until the board is still, and on a few boards the power-ups
+  // that its own cascades make keep it going for a minute and more.
+  constexpr float kShowSeconds = 240;
   const Ref<GameSceneController> gsc = Level();
   const auto isShown = [&gsc](std::string_view name) {
     const Node* node = gsc ? gsc->canvas->Find(name) : nullptr;
