@@ -93,6 +93,24 @@ TEST_F(Collectors, ASingleDropCountsOnceAndACoveredOneNotAtAll) {
   EXPECT_EQ(Snow(6).collectedCount, 0);
 }
 
+// A disco ball lets go of a target's cell when it lights it; a drop may fall in before the target
+// is taken.
+TEST_F(Collectors, ADropTakenFromACellThatFilledAgainLeavesTheNewcomerThere) {
+  BoardPicture picture = Reds();
+  AddCannon(picture, 3, 5);
+  Start(picture);
+  const Ref<DropView> target = Board().GetDropViewByTileIndex(59);
+  Board().UnregisterDropViewReferenceForTileIndex(59);
+  DropView* newcomer = Board().CreateDropViewByDropType(Blue, 59, true, kNoDropLevel);
+  Board().RegisterDropViewForTileIndex(59, newcomer);
+  Model().tiles[59].dropData = {Blue, kNoDropLevel, false};
+
+  EXPECT_TRUE(Level().collectors.CheckOrangutanForDiscoDrop(target.Get(), true));
+  EXPECT_EQ(Board().GetDropViewByTileIndex(59), newcomer);
+  EXPECT_EQ(Model().tiles[59].dropData.dropType, Blue);
+  EXPECT_FALSE(target->IsInUse());
+}
+
 TEST_F(Collectors, AWonLevelFeedsNoneOfThemAnyMore) {
   BoardPicture picture = Reds().Snow(6, 15, Red, 5);
   AddOrangutan(picture, 1);

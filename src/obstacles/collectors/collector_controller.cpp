@@ -55,7 +55,11 @@ bool CollectorController::CheckDiscoDropCombo(DropView& drop, bool clearData) {
   Collector* collector = drop.hasResin ? nullptr : GetRelatedByDropType(drop.dropType);
   if (!collector) return false;
   Take(*collector, drop.dropType, drop.tileIndex);
-  if (clearData) gsc.blasts.ClearCell(drop.tileIndex);
+  // A disco ball lets go of its targets' cells when it lights them, and the board may have filled
+  // one again by the time the drop is taken: the newcomer keeps its cell.
+  if (clearData && Board().GetDropViewByTileIndex(drop.tileIndex) == &drop) {
+    gsc.blasts.ClearCell(drop.tileIndex);
+  }
   gsc.blasts.SendToPool(&drop);
   FlyQueue(*collector, {.hops = clearData, .lock = kind_.flightLock});
   return true;

@@ -33,7 +33,7 @@ class DropCollection : public LevelPart {
   /// Counts the drops it wants, which stay in the merge. Hand it a copy: it empties their slots.
   void CheckMergedTiles(std::span<int> mergedTiles, int pivotTile);
   /// True if the drop was taken; its view is then back in the pool. With `clearData` its tile is
-  /// emptied too.
+  /// emptied too, unless another drop stands there by now.
   bool CheckOrangutanForDiscoDrop(DropView* drop, bool clearData);
 
   bool CanBeCollectableByOrangutan(const DropView* drop, bool checkResin) const;
