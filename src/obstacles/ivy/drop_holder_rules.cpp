@@ -3,6 +3,7 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "play/game_scene_controller.h"
+#include "play/gravity/gravity.h"
 #include "play/gravity/tile_locks.h"
 #include "play/moves/power_ups.h"
 
@@ -12,7 +13,7 @@ void DropHolderRules::Pin(int tile, DropView* drop) const {
   gsc.tileLocks.LockTile(tile);
   if (!drop) return;
   drop->isLocked = true;
-  drop->isMoving = false;
+  gsc.gravity.Abandon(*drop);
   KillTweensOf(drop->GetNode());
   drop->GetNode().SetLocalScale(1);
   Board().AlignDropViewInsideTileView(tile);

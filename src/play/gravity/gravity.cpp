@@ -147,6 +147,12 @@ void Gravity::Land(DropView& drop) {
   drop.ShowIdleState();
 }
 
+void Gravity::Abandon(DropView& drop) {
+  if (!drop.isMoving) return;
+  gsc.locks.DecreaseAnimationCounter(FallingReason(drop));
+  drop.StopBasemovement();
+}
+
 void Gravity::FireOnceFormed(DropView& powerUp) {
   After(kFireAfterFormingSeconds, [this, view = Ref(powerUp)] {
     if (!view->IsInUse() || view->isMoving) return;

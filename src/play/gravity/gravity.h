@@ -31,6 +31,9 @@ class Gravity : public LevelPart {
   bool TryToFallOn(DropView& drop);
   /// The dip at the end of a fall. An owl egg that lands on a seat is seated.
   void Land(DropView& drop);
+  /// For a drop that something else stops in mid-fall: it rests where it is, without the dip, and
+  /// its fall no longer holds the turn.
+  void Abandon(DropView& drop);
 
   // In the show after a win, each new power-up goes off by itself.
 

@@ -1,5 +1,6 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "obstacles/obstacle_hits.h"
 #include "play/gravity/fall_targets.h"
 #include "play/gravity/spawning.h"
 #include "play/gravity/tile_locks.h"
@@ -109,6 +110,20 @@ TEST_F(Falling, ADropThatLosesTheRaceForATileStillLands) {
   RunFor(0.5f);
   EXPECT_EQ(DropAt(10)->GetNode().LocalScale(), Vec2(1));
   EXPECT_EQ(DropAt(10)->speed, DropView::kRestSpeed);
+}
+
+TEST_F(Falling, ADropWhoseResinCracksInMidFallStillLetsTheTurnEnd) {
+  Play(BoardPicture({"R", "B"}).Resin(8));
+  DropView& drop = *DropAt(8);
+  Remove({0});
+  WaitUntil([&] { return DropAt(0) == &drop; });
+  ASSERT_TRUE(drop.isMoving);
+
+  Level().obstacles.CheckResin(&drop);
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  EXPECT_EQ(DropAt(0), &drop);
+  EXPECT_FALSE(drop.hasResin);
+  EXPECT_EQ(drop.speed, DropView::kRestSpeed);
 }
 
 TEST_F(Falling, APortalCarriesDropsInTheirOrder) {

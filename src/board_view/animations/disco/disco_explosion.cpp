@@ -164,6 +164,11 @@ void DiscoExplosion::Destroy(DropView& target) {
   }
   if (gsc.collectors.CheckOrangutanForDiscoDrop(&target, /*clearData=*/true)) return;
   Animations().swaps.PlayBlastParticleFor(&target, /*isDisco=*/true);
+  // A drop that was spared for its resin keeps its cell; should the resin have cracked since, it
+  // goes all the same, and must not be left on the board.
+  if (Board().GetDropViewByTileIndex(target.tileIndex) == &target) {
+    gsc.blasts.ClearCell(target.tileIndex);
+  }
   gsc.blasts.SendToPool(&target);
 }
 
