@@ -1,3 +1,4 @@
+#include "backend/analytics/brontel_event_manager.h"
 #include "hud/hud_controller.h"
 #include "support/obstacle_fixture.h"
 
@@ -32,6 +33,27 @@ TEST_F(CoconutTreeTest, CoconutForARatThatHasFallenMeanwhileLeavesNothingBehind)
   Settle();
   EXPECT_EQ(std::ranges::count(sounds, "Coconut"), 0);
   EXPECT_TRUE(Level().locks.AllAnimationsStoppedForPopups());
+}
+
+TEST_F(CoconutTreeTest, TheLevelsReportCountsTheDamageOfEveryCoconutThatFalls) {
+  Play(BoardPicture({"..R..", "RRbRR"}).CoconutTree(14));
+  const int& reported = BrontelEventManager::Instance().coconutTotalDamage;
+  EXPECT_EQ(reported, 0);
+
+  Hits().CheckCoconutTrees(6);
+  Hits().CheckCoconutTrees(7);
+  EXPECT_EQ(reported, 2);
+  Wait(0.7f);
+  Hits().CheckCoconutTrees(15);
+  EXPECT_EQ(reported, 4);
+
+  Settle();
+  for (const RatData& rat : Rules().hudData.rats) {
+    Level().hm.DamageZone(1000, rat.zone, RatDamageType::SingleFirework);
+  }
+  ASSERT_TRUE(Level().hm.allRatsDead);
+  Hits().CheckCoconutTrees(6);
+  EXPECT_EQ(reported, 4);
 }
 
 }  // namespace

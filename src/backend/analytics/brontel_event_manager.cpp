@@ -12,6 +12,7 @@ void BrontelEventManager::ResetEventParamsM3() {
 }
 
 void BrontelEventManager::EventLevelStarted(CatType) {
+  coconutTotalDamage = 0;
   startingMoves = remainingMoves;
   Report(18);
 }

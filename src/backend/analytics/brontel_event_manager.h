@@ -57,6 +57,8 @@ struct LevelEventContext {
   CatType selectedCat = CatType::None;
   CatType recommendedCat = CatType::None;
   int startingMoves = 0;
+  /// What the coconut trees have knocked off the rats in this level.
+  int coconutTotalDamage = 0;
   /// Kept up to date by the board's rules.
   int remainingMoves = 0;
   int acornStreakCount = 0;

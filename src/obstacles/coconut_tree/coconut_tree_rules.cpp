@@ -1,5 +1,6 @@
 #include "obstacles/coconut_tree/coconut_tree_rules.h"
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "battle/health_manager.h"
 #include "battle/zone_position_manager.h"
 #include "board/model/game_view_model.h"
@@ -59,6 +60,7 @@ void CoconutTreeRules::Shake(CoconutTree& tree) {
   const RatHit hit = gsc.obstacles.flights.Aim(kDamage, RatDamageType::CoconutTree);
   if (!IsRatStanding(hit.zone)) return;
   PlayCoconutFromTreeAnimation(hit);
+  BrontelEventManager::Instance().coconutTotalDamage += kDamage;
   gsc.questManager->CoconutSolo(1);
 }
 
