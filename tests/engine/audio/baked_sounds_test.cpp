@@ -42,6 +42,24 @@ double Energy(Stretch samples) {
 
 double Decibels(Stretch samples) { return 10 * std::log10(Energy(samples) / samples.size()); }
 
+double Mean(Stretch samples) {
+  double sum = 0;
+  for (const float sample : samples) sum += sample;
+  return sum / samples.size();
+}
+
+/// The most samples in a row that hold one loud value, as where a wave was cut flat at a ceiling.
+int LongestFlatTop(Stretch samples) {
+  constexpr float kLoud = 0.25f;
+  int longest = 0;
+  int run = 1;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    run = samples[i] == samples[i - 1] && std::abs(samples[i]) > kLoud ? run + 1 : 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 double LoudestDecibels(Samples samples) {
   constexpr std::size_t kWindow = kRate / 5;
   samples.resize(samples.size() + kWindow);
@@ -74,6 +92,8 @@ TEST(BakedSounds, EachIsEvenlyLoudUnclippedAndFreeOfClicksAtItsEnds) {
       const Samples sound = Load("sounds", name, channel);
       EXPECT_THAT(LoudestDecibels(sound), testing::AllOf(testing::Gt(-31), testing::Lt(-10)));
       EXPECT_LT(Peak(sound), 0.9f);
+      EXPECT_LT(LongestFlatTop(sound), 4);
+      EXPECT_LT(std::abs(Mean(sound)), 0.002);
       EXPECT_LT(Peak(Stretch(sound).first(8)), 0.02f);
       EXPECT_LT(Peak(Stretch(sound).last(64)), 0.001f);
     }
@@ -121,6 +141,15 @@ TEST(BakedSounds, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
       bends.push_back(seam[i] - 2 * seam[i - 1] + seam[i - 2]);
     }
     EXPECT_LE(Peak(Stretch(bends).last(2)), 1.5f * Peak(Stretch(bends).first(bends.size() - 2)));
+
+    // Nor does its level: the last bars lead into the first about as loud as they are, and no
+    // quarter of a second sinks to a hush that would sound like the music stopping.
+    EXPECT_NEAR(Decibels(music.last(2 * kRate)), Decibels(music.first(2 * kRate)), 4);
+    const double level = Decibels(music);
+    for (std::size_t at = 0; at + kRate / 4 <= music.size(); at += kRate / 4) {
+      EXPECT_GT(Decibels(music.subspan(at, kRate / 4)), level - 10)
+          << static_cast<double>(at) / kRate << " s";
+    }
   }
 }
 
