@@ -5,8 +5,13 @@
 #include <complex>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <regex>
+#include <set>
 #include <span>
+#include <sstream>
 
 #include "support/engine_fixture.h"
 
@@ -97,6 +102,45 @@ TEST(BakedSounds, EachIsEvenlyLoudUnclippedAndFreeOfClicksAtItsEnds) {
       EXPECT_LT(Peak(Stretch(sound).first(8)), 0.02f);
       EXPECT_LT(Peak(Stretch(sound).last(64)), 0.001f);
     }
+  }
+}
+
+/// The folder and name of every sound and music that the code names outright, where it plays one or
+/// keeps one's name in a constant.
+std::set<std::pair<std::string, std::string>> NamesInTheCode() {
+  const std::regex call(R"re(Sounds\(\)\.(Play|Stop|FadeOut|StartPlaylist)\((.*))re");
+  const std::regex constant(R"re([sS]ound(\[\])? = "([^"]+)")re");
+  // A name joined to more, as "match" + a number, is only a part of one.
+  const std::regex literal(R"re("([^"]+)"(?!\s*\+))re");
+  std::set<std::pair<std::string, std::string>> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MISTVALE_SOURCE_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    for (std::string line; std::getline(file, line);) {
+      if (line.find("ound") == std::string::npos) continue;  // regular expressions are slow
+      std::smatch found;
+      if (std::regex_search(line, found, constant)) names.emplace("sounds", found[2]);
+      if (!std::regex_search(line, found, call)) continue;
+      const std::string folder = found[1] == "StartPlaylist" ? "music" : "sounds";
+      const std::string arguments = found[2];
+      for (std::sregex_iterator it(arguments.begin(), arguments.end(), literal), end; it != end;
+           ++it) {
+        names.emplace(folder, (*it)[1]);
+      }
+    }
+  }
+  return names;
+}
+
+TEST(BakedSounds, EveryNameTheCodePlaysIsBaked) {
+  const auto names = NamesInTheCode();
+  ASSERT_GT(names.size(), 80u);  // the search still finds what it looks for
+  EXPECT_TRUE(names.contains({"music", "gamePlaylist"}));
+  EXPECT_TRUE(names.contains({"sounds", "Level Start"}));
+  for (const auto& [folder, name] : names) {
+    EXPECT_TRUE(
+        std::filesystem::exists(TestContent().FullPath(fmt::format("{}/{}.wav", folder, name))))
+        << folder << "/" << name << " is played but never baked, so it would be silent";
   }
 }
 
