@@ -5,8 +5,13 @@
 #include <complex>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <regex>
+#include <set>
 #include <span>
+#include <sstream>
 
 #include "support/engine_fixture.h"
 
@@ -42,6 +47,24 @@ double Energy(Stretch samples) {
 
 double Decibels(Stretch samples) { return 10 * std::log10(Energy(samples) / samples.size()); }
 
+double Mean(Stretch samples) {
+  double sum = 0;
+  for (const float sample : samples) sum += sample;
+  return sum / samples.size();
+}
+
+/// The most samples in a row that hold one loud value, as where a wave was cut flat at a ceiling.
+int LongestFlatTop(Stretch samples) {
+  constexpr float kLoud = 0.25f;
+  int longest = 0;
+  int run = 1;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    run = samples[i] == samples[i - 1] && std::abs(samples[i]) > kLoud ? run + 1 : 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 double LoudestDecibels(Samples samples) {
   constexpr std::size_t kWindow = kRate / 5;
   samples.resize(samples.size() + kWindow);
@@ -74,9 +97,50 @@ TEST(BakedSounds, EachIsEvenlyLoudUnclippedAndFreeOfClicksAtItsEnds) {
       const Samples sound = Load("sounds", name, channel);
       EXPECT_THAT(LoudestDecibels(sound), testing::AllOf(testing::Gt(-31), testing::Lt(-10)));
       EXPECT_LT(Peak(sound), 0.9f);
+      EXPECT_LT(LongestFlatTop(sound), 4);
+      EXPECT_LT(std::abs(Mean(sound)), 0.002);
       EXPECT_LT(Peak(Stretch(sound).first(8)), 0.02f);
       EXPECT_LT(Peak(Stretch(sound).last(64)), 0.001f);
     }
+  }
+}
+
+/// The folder and name of every sound and music that the code names outright, where it plays one or
+/// keeps one's name in a constant.
+std::set<std::pair<std::string, std::string>> NamesInTheCode() {
+  const std::regex call(R"re(Sounds\(\)\.(Play|Stop|FadeOut|StartPlaylist)\((.*))re");
+  const std::regex constant(R"re([sS]ound(\[\])? = "([^"]+)")re");
+  // A name joined to more, as "match" + a number, is only a part of one.
+  const std::regex literal(R"re("([^"]+)"(?!\s*\+))re");
+  std::set<std::pair<std::string, std::string>> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MISTVALE_SOURCE_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    for (std::string line; std::getline(file, line);) {
+      if (line.find("ound") == std::string::npos) continue;  // regular expressions are slow
+      std::smatch found;
+      if (std::regex_search(line, found, constant)) names.emplace("sounds", found[2]);
+      if (!std::regex_search(line, found, call)) continue;
+      const std::string folder = found[1] == "StartPlaylist" ? "music" : "sounds";
+      const std::string arguments = found[2];
+      for (std::sregex_iterator it(arguments.begin(), arguments.end(), literal), end; it != end;
+           ++it) {
+        names.emplace(folder, (*it)[1]);
+      }
+    }
+  }
+  return names;
+}
+
+TEST(BakedSounds, EveryNameTheCodePlaysIsBaked) {
+  const auto names = NamesInTheCode();
+  ASSERT_GT(names.size(), 80u);  // the search still finds what it looks for
+  EXPECT_TRUE(names.contains({"music", "gamePlaylist"}));
+  EXPECT_TRUE(names.contains({"sounds", "Level Start"}));
+  for (const auto& [folder, name] : names) {
+    EXPECT_TRUE(
+        std::filesystem::exists(TestContent().FullPath(fmt::format("{}/{}.wav", folder, name))))
+        << folder << "/" << name << " is played but never baked, so it would be silent";
   }
 }
 
@@ -121,6 +185,15 @@ TEST(BakedSounds, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
       bends.push_back(seam[i] - 2 * seam[i - 1] + seam[i - 2]);
     }
     EXPECT_LE(Peak(Stretch(bends).last(2)), 1.5f * Peak(Stretch(bends).first(bends.size() - 2)));
+
+    // Nor does its level: the last bars lead into the first about as loud as they are, and no
+    // quarter of a second sinks to a hush that would sound like the music stopping.
+    EXPECT_NEAR(Decibels(music.last(2 * kRate)), Decibels(music.first(2 * kRate)), 4);
+    const double level = Decibels(music);
+    for (std::size_t at = 0; at + kRate / 4 <= music.size(); at += kRate / 4) {
+      EXPECT_GT(Decibels(music.subspan(at, kRate / 4)), level - 10)
+          << static_cast<double>(at) / kRate << " s";
+    }
   }
 }
 
