@@ -73,8 +73,10 @@ bool NeighbourPush::IsLooseColorDrop(const DropView& drop) const {
 
 bool NeighbourPush::CanBePushed(const DropView& drop) const {
   const bool isRooted = IsSpecialDrop(drop.dropType) && drop.dropType != DropType::OwlEgg;
-  return !isRooted && !drop.hasResin && !drop.isLocked && drop.canBeHit &&
-         !Model().HasIvy(drop.tileIndex);
+  if (isRooted || drop.hasResin || drop.isLocked || Model().HasIvy(drop.tileIndex)) return false;
+  // A colour drop is ready for a hit once it rests. Power-ups and owl eggs are never hit that way,
+  // so for them resting means only that nothing else is moving them.
+  return drop.IsColorDrop() ? drop.canBeHit : !drop.isMoving;
 }
 
 void NeighbourPush::Push(DropView& drop, Vec2 power, bool reversed) {

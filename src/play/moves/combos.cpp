@@ -9,6 +9,7 @@
 #include "board_view/animations/disco/disco_disco_combo.h"
 #include "board_view/animations/disco/firework_disco_combo.h"
 #include "board_view/animations/fireworks/firework_combos.h"
+#include "board_view/animations/neighbour_push.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
@@ -88,6 +89,9 @@ struct Combos::Combo {
 float Combos::BlastCombo(const SwapData& swapData) {
   const Ref<DropView> first = Board().GetDropViewByTileIndex(swapData.touchedTile);
   const Ref<DropView> second = Board().GetDropViewByTileIndex(swapData.otherTile);
+  // A blast beside them may still be knocking them about, and the combo starts from where they are.
+  Animations().push.EndPush(*first);
+  Animations().push.EndPush(*second);
   Combo combo{swapData, swapData.combo.typeOfCombo, *first, *second};
   for (const int tile : swapData.combo.blastedTiles.Tiles()) {
     combo.tileViews.emplace_back(Board().GetTileViewByTileIndex(tile));

@@ -1,11 +1,13 @@
 #include "board_view/animations/swap_animations.h"
 
+#include "board_view/animations/animation_parameters.h"
 #include "board_view/animations/board_animation_controller.h"
 #include "board_view/animations/neighbour_push.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/render/sprite.h"
 #include "play/animation_locks.h"
+#include "play/hints.h"
 #include "play/moves/blasts.h"
 #include "support/level_fixture.h"
 
@@ -111,6 +113,40 @@ TEST_F(BoardAnimations, APushSparesWhatIsHeldAndNeverWrapsRoundTheEdge) {
   EXPECT_THAT(OffsetAt(33), IsNear(Vec2(0.42f, 0)));
   Tick(40);
   EXPECT_THAT(DisplacedTiles(), IsEmpty());
+}
+
+TEST_F(BoardAnimations, APushSwingsPowerUpsAndOwlEggsButNotCheese) {
+  Play(BoardPicture({"e3c", "1R|"}));
+  // The hint would rock the triple, which is a move of its own.
+  Level().hints.ScheduleShowingHint(60);
+  Animations().push.MakeExplosion(17, Forces::tripleFireworkExplosionForceData);
+  Tick(21);
+  EXPECT_THAT(OffsetAt(0), IsNear(Vec2(0, -0.21f)));
+  EXPECT_THAT(OffsetAt(1), IsNear(Vec2(0, -0.392f)));
+  EXPECT_THAT(OffsetAt(2), IsNear(Vec2(0, -0.21f)));
+  EXPECT_THAT(OffsetAt(8), IsNear(Vec2(-0.56f, -0.56f)));
+  EXPECT_THAT(OffsetAt(9), IsNear(Vec2(0, -1.4f)));
+  EXPECT_THAT(OffsetAt(10), IsNear(Vec2(0, 0)));
+  Tick(40);
+  EXPECT_THAT(DisplacedTiles(), IsEmpty());
+}
+
+TEST_F(BoardAnimations, DiscoBallsThatAreStillSwingingDanceFromTheirCells) {
+  Play(BoardPicture({"@@"}));
+  const Ref<DropView> left = DropAt(0);
+  Animations().push.MakeExplosion(9, Forces::tripleFireworkExplosionForceData);
+  Tick(10);
+  ASSERT_GT(glm::length(OffsetAt(1)), 0.3f);
+  Swap(1, 0);
+  WaitUntil([&] {
+    return std::ranges::count(Level().locks.Entries(), std::string("combo disco disco"),
+                              &AnimationLocks::Entry::reason) > 0;
+  });
+  // The ball on the left goes out to the left and comes back past its cell.
+  const DiscoDiscoExplosionParams& tuning = Animations().parameters.discoDiscoExplosion;
+  Tick(47);
+  EXPECT_THAT(left->GetNode().Position(),
+              IsNear(Cell(0) + tuning.left.movePos1 + tuning.left.movePos2));
 }
 
 TEST_F(BoardAnimations, APullWaitsForThePushAndTheCameraComesBack) {
