@@ -26,6 +26,8 @@ constexpr Sorting kSorting{Layer::HUD, 19};
 constexpr Vec2 kStageSize{1080, 1920};
 constexpr Color kBackdrop = Color::Hex(0x140a2c);
 constexpr float kBackdropAlpha = 0.78f;
+/// Warm like the rays: a white light over the dark backdrop reads as grey haze.
+constexpr Color kStarGlow = Color::Hex(0xffd878);
 
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeSeconds = 0.3f;
@@ -127,6 +129,7 @@ void LevelSummary::Build() {
     Image& slot = AddImage(*starsPanel_, fmt::format("Star{}", i), "success/star_slot",
                            {.position = (kStarPoses[2][i].position - kSketchMiddle) * kStarSpread});
     Image& glow = AddImage(slot, "Glow", "ui/glow", {.size = {360, 360}});
+    glow.color = kStarGlow;
     glow.GetNode().SetAsFirstSibling();
     Image& fill = AddImage(slot, "Fill", "success/star", Place::Stretch());
     fill.type = ImageType::Filled;
