@@ -51,6 +51,9 @@ constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
 constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
 constexpr float kCatScale = 1;
+/// A pool of light for the hero to stand in, so that it does not float on the dark backdrop.
+constexpr Vec2 kFloorSize{560, 120};
+constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
 constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
 constexpr float kFirstPanelY = -520;
 constexpr float kPanelStep = 126;
@@ -147,6 +150,10 @@ void LevelSummary::Build() {
   wellDoneText_ = ribbon.GetNode();
 
   catHolder_ = AddRect(*stage_, "Cat", kCatPlace).GetNode();
+  Image& floor =
+      AddImage(*catHolder_, "Floor", "ui/glow", {.position = {0, kCatFeetY}, .size = kFloorSize});
+  floor.preserveAspect = false;
+  floor.color = kFloorLight;
   Node& figure = catHolder_->AddChild("Figure", {0, kCatFeetY});
   figure.SetLocalScale(kCatScale);
   cat_ = figure.Add<Skeleton>("", Units::Pixels);
