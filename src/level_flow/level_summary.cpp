@@ -26,6 +26,8 @@ constexpr Sorting kSorting{Layer::HUD, 19};
 constexpr Vec2 kStageSize{1080, 1920};
 constexpr Color kBackdrop = Color::Hex(0x140a2c);
 constexpr float kBackdropAlpha = 0.78f;
+/// Warm like the rays: a white light over the dark backdrop reads as grey haze.
+constexpr Color kStarGlow = Color::Hex(0xffd878);
 
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeSeconds = 0.3f;
@@ -49,6 +51,9 @@ constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
 constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
 constexpr float kCatScale = 1;
+/// A pool of light for the hero to stand in, so that it does not float on the dark backdrop.
+constexpr Vec2 kFloorSize{560, 120};
+constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
 constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
 constexpr float kFirstPanelY = -520;
 constexpr float kPanelStep = 126;
@@ -127,6 +132,7 @@ void LevelSummary::Build() {
     Image& slot = AddImage(*starsPanel_, fmt::format("Star{}", i), "success/star_slot",
                            {.position = (kStarPoses[2][i].position - kSketchMiddle) * kStarSpread});
     Image& glow = AddImage(slot, "Glow", "ui/glow", {.size = {360, 360}});
+    glow.color = kStarGlow;
     glow.GetNode().SetAsFirstSibling();
     Image& fill = AddImage(slot, "Fill", "success/star", Place::Stretch());
     fill.type = ImageType::Filled;
@@ -144,6 +150,10 @@ void LevelSummary::Build() {
   wellDoneText_ = ribbon.GetNode();
 
   catHolder_ = AddRect(*stage_, "Cat", kCatPlace).GetNode();
+  Image& floor =
+      AddImage(*catHolder_, "Floor", "ui/glow", {.position = {0, kCatFeetY}, .size = kFloorSize});
+  floor.preserveAspect = false;
+  floor.color = kFloorLight;
   Node& figure = catHolder_->AddChild("Figure", {0, kCatFeetY});
   figure.SetLocalScale(kCatScale);
   cat_ = figure.Add<Skeleton>("", Units::Pixels);
