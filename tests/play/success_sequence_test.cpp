@@ -221,17 +221,18 @@ TEST_F(SuccessSequenceTest, LittleStarsFillTheSecondStarThenTheThirdAndNeverOver
 }
 
 TEST_F(SuccessSequenceTest, RecentResultsTuneTheStarsOfTheLevelJustWonNotOfTheNext) {
-  constexpr int kLevel = 18;
   session.Running();
+  // A level past the first ten whose row and its successor's tell apart, and whose average
+  // capacity the fireworks left at a skip can reach.
   const auto& rows = Table<StarOptimizationContainer>("StarOptimization").starOptimizationDatas;
-  const auto rowOf = [&](int level) {
-    return *std::ranges::find(rows, level, &StarOptimizationData::l);
+  const auto differs = [](const StarOptimizationData& own, const StarOptimizationData& next) {
+    return own.l >= 11 && next.l == own.l + 1 && own.av != next.av && own.mx != next.mx &&
+           own.av <= 12;
   };
-  const StarOptimizationData own = rowOf(kLevel);
-  const StarOptimizationData next = rowOf(kLevel + 1);
-  // Else the case could not tell the two rows apart.
-  ASSERT_NE(own.av, next.av);
-  ASSERT_NE(own.mx, next.mx);
+  const auto found = std::ranges::adjacent_find(rows, differs);
+  ASSERT_NE(found, rows.end());
+  const StarOptimizationData own = *found;
+  const int level = own.l;
 
   struct Case {
     const char* lastStars;
@@ -242,9 +243,9 @@ TEST_F(SuccessSequenceTest, RecentResultsTuneTheStarsOfTheLevelJustWonNotOfTheNe
     LevelData board = Board(2);
     board.star2Capacity = 40;
     board.star3Capacity = 50;
-    Win(std::move(board), kLevel, [&] { Prefs().SetString("LastStars", c.lastStars); });
+    Win(std::move(board), level, [&] { Prefs().SetString("LastStars", c.lastStars); });
     WaitUntil([this] { return Story().isCredited; }, 10);
-    EXPECT_EQ(Player().GetPlayerLevel(false), kLevel + 1);
+    EXPECT_EQ(Player().GetPlayerLevel(false), level + 1);
     EXPECT_EQ(Story().GetCapacityByIndex(1), c.capacity) << c.lastStars;
     EXPECT_EQ(Story().GetCapacityByIndex(2), c.capacity) << c.lastStars;
   }
@@ -254,7 +255,7 @@ TEST_F(SuccessSequenceTest, RecentResultsTuneTheStarsOfTheLevelJustWonNotOfTheNe
   board.movesCount = 14;
   board.star2Capacity = 40;
   board.star3Capacity = 50;
-  Win(std::move(board), kLevel, [&] { Prefs().SetString("LastStars", "22222"); });
+  Win(std::move(board), level, [&] { Prefs().SetString("LastStars", "22222"); });
   WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
   const int filled = Story().GetFilledStarCount();
   TapAnywhere();
