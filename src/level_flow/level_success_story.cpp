@@ -142,8 +142,9 @@ void LevelSuccessStory::OnAssetLoaded() {
   hero_->Play(HasFrameStyle(Player().GetSelectedCat().catType) ? "summary_entry"
                                                                : "level summary entry");
   heroPanel_->SetLocalScale(0);
-  CreditTheWin();
+  // Before the level is raised: the recent results tune the stars of the level just won.
   CheckDynamicStar();
+  CreditTheWin();
   ResetUI();
   After(kIntroDelay, [this] { PlayIntroAnimation(); });
 }

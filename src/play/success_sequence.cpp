@@ -280,9 +280,10 @@ void SuccessSequence::SkipSuccess() {
   }
   const int starsLeft = kStarsPerPowerUpLeft * powerUpsLeft;
   Analytics().littleStars += starsLeft;
+  // The story's capacities, which recent results may have tuned: a skip earns what watching would.
   const StarResult stars =
-      SkippedStars(story->GetFilledStarCount(), starsLeft, Rules().GetStarCapacity(2),
-                   Rules().GetStarCapacity(3), TopsUp());
+      SkippedStars(story->GetFilledStarCount(), starsLeft, story->GetCapacityByIndex(1),
+                   story->GetCapacityByIndex(2), TopsUp());
   isSummaryShown_ = true;
   summary->Open(gsc, stars);
   Hud().HidePlatform();

@@ -12,6 +12,8 @@
 #include "engine/scene/screen.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/records/campaign_tables.h"
+#include "foundation/stored_record.h"
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -216,6 +218,55 @@ TEST_F(SuccessSequenceTest, LittleStarsFillTheSecondStarThenTheThirdAndNeverOver
   EXPECT_EQ(Story().GetCollectedCountByIndex(1), 2);
   EXPECT_EQ(Story().GetCollectedCountByIndex(2), 3);
   EXPECT_EQ(Summary().StarCount(), 3);
+}
+
+TEST_F(SuccessSequenceTest, RecentResultsTuneTheStarsOfTheLevelJustWonNotOfTheNext) {
+  session.Running();
+  // A level past the first ten whose row and its successor's tell apart, and whose average
+  // capacity the fireworks left at a skip can reach.
+  const auto& rows = Table<StarOptimizationContainer>("StarOptimization").starOptimizationDatas;
+  const auto differs = [](const StarOptimizationData& own, const StarOptimizationData& next) {
+    return own.l >= 11 && next.l == own.l + 1 && own.av != next.av && own.mx != next.mx &&
+           own.av <= 12;
+  };
+  const auto found = std::ranges::adjacent_find(rows, differs);
+  ASSERT_NE(found, rows.end());
+  const StarOptimizationData own = *found;
+  const int level = own.l;
+
+  struct Case {
+    const char* lastStars;
+    int capacity;
+  };
+  const Case cases[] = {{"22222", own.av}, {"33333", own.mx}};
+  for (const Case& c : cases) {
+    LevelData board = Board(2);
+    board.star2Capacity = 40;
+    board.star3Capacity = 50;
+    Win(std::move(board), level, [&] { Prefs().SetString("LastStars", c.lastStars); });
+    WaitUntil([this] { return Story().isCredited; }, 10);
+    EXPECT_EQ(Player().GetPlayerLevel(false), level + 1);
+    EXPECT_EQ(Story().GetCapacityByIndex(1), c.capacity) << c.lastStars;
+    EXPECT_EQ(Story().GetCapacityByIndex(2), c.capacity) << c.lastStars;
+  }
+
+  // A skip weighs what is left on the board against the same tuned stars.
+  LevelData board = BoardPicture({"......", "......", "......", "..1..."});
+  board.movesCount = 14;
+  board.star2Capacity = 40;
+  board.star3Capacity = 50;
+  Win(std::move(board), level, [&] { Prefs().SetString("LastStars", "22222"); });
+  WaitUntil([this] { return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy(); }, 20);
+  const int filled = Story().GetFilledStarCount();
+  TapAnywhere();
+  session.Wait(0.2f);
+  ASSERT_TRUE(Level().success.levelSuccessSkipped);
+  const int left = 2 * std::ranges::count_if(Model().currentValidIndexList, [this](int tile) {
+                     return IsPowerUp(Model().tiles[tile].dropData.dropType);
+                   });
+  const int tuned = SkippedStars(filled, left, own.av, own.av, false).count;
+  ASSERT_NE(tuned, SkippedStars(filled, left, 40, 50, false).count) << left;
+  EXPECT_EQ(Summary().StarCount(), tuned) << left;
 }
 
 TEST_F(SuccessSequenceTest, TheFirstTenLevelsTopUpTheirStarsBeforeTheSummaryFollows) {
