@@ -58,7 +58,8 @@ void BoardShuffle::ShuffleBoard() {
   ReplaceDropViews();
 
   After(kShuffleSeconds, [this] {
-    if (!gsc.hints.HasAnyHint() && !OfferWayOut()) {
+    hasFoundNoWayOut_ = !gsc.hints.HasAnyHint() && !OfferWayOut();
+    if (hasFoundNoWayOut_) {
       Rules().SpendAllMoves();
       gsc.turnEnd.UpdateHUD();
     }
@@ -130,6 +131,11 @@ int BoardShuffle::FindPlaceForWayOut() const {
     if (type == DropType::None && emptyCell == kNoTile) emptyCell = tile;
   }
   return emptyCell;
+}
+
+bool BoardShuffle::IsBoardClosed() const {
+  // An attack may have opened it since.
+  return hasFoundNoWayOut_ && !gsc.hints.HasAnyHint() && FindPlaceForWayOut() == kNoTile;
 }
 
 // Unlike at the end of a turn, they all go at once.

@@ -16,6 +16,9 @@ class BoardShuffle : public LevelPart {
   void ShuffleBoard();
   bool IsShuffling() const { return isShuffling_; }
   int GetSuccessfullShuffleCount() const { return successfullShuffleCount_; }
+  /// A shuffle found no move and no place for a firework, and the board is still like that: more
+  /// moves would be of no use.
+  bool IsBoardClosed() const;
 
  private:
   void ShowBanner();
@@ -28,6 +31,7 @@ class BoardShuffle : public LevelPart {
 
   bool isShuffling_ = false;
   int successfullShuffleCount_ = 0;
+  bool hasFoundNoWayOut_ = false;
 };
 
 }  // namespace mv::BasicMatch3

@@ -7,6 +7,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/hud_popup_controller.h"
+#include "hud/popups/level_ending.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
 #include "hud/tutorial/tutorial_controller.h"
@@ -84,6 +85,8 @@ void TurnEnd::OfferMoreMoves() {
   After(kOutOfMovesDelay, [this, isAttackWaiting] {
     if (!isAttackWaiting && IsOutOfMoves() && gsc.locks.AllAnimationsStopped() &&
         !Hud().IsAnyPopupActive() && !gsc.collectors.IsSnowWaitingForRemoveEndGame()) {
+      // Moves bought for a board that nothing can be played on would only bring the offer back.
+      if (gsc.shuffle.IsBoardClosed()) return Hud().popupController->ending->Lose();
       Hud().popupController->ShowOutOfMovesPopup();
     } else {
       Hud().popupController->canShowOutOfMovesPopup = true;

@@ -88,7 +88,8 @@ struct ChokedBoard {
 const ChokedBoard kChokedBoards[] = {
     {"AnEmptyCellTakesTheFirework", {"cc######", "####_###"}, Rest::PlayersTurn, 52},
     {"ADropUnderIvyCannotBeTapped", {"cc######", "R###_###"}, Rest::PlayersTurn, 52},
-    {"WithNowhereToPutItTheMovesRunOut", {"cc######", "R#######"}, Rest::Popup, kNoTile},
+    // Moves bought to play on would go the same way, so none are offered.
+    {"WithNowhereToPutItTheLevelIsLost", {"cc######", "R#######"}, Rest::Lost, kNoTile},
 };
 
 TEST_F(BoardShuffleTest, ABoardThatNoShuffleCanOpenGetsAFireworkOrEnds) {

@@ -6,6 +6,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace mv::playtest {
 namespace {
 
@@ -16,6 +20,11 @@ namespace {
   } catch (const std::exception& error) {
     outcome = {false, error.what()};
   }
+#if defined(__SANITIZE_ADDRESS__)
+  // The run is over and its level gone, so what is left unreachable has leaked. _exit would skip
+  // the check that a normal exit makes.
+  if (__lsan_do_recoverable_leak_check() != 0) outcome = {false, "memory leaked"};
+#endif
   // No more than a pipe takes without a reader.
   const std::size_t size = std::min<std::size_t>(outcome.text.size(), PIPE_BUF);
   _exit(write(output, outcome.text.data(), size) < 0 || !outcome.succeeded);

@@ -220,6 +220,35 @@ TEST_F(Disco, NewFireworksGoOffOneByOneInReadingOrder) {
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
 }
 
+TEST_F(Disco, AFireworkComboGivesBackOnlyTheHoldsItTook) {
+  constexpr char kReason[] = "firework disco combo";
+  constexpr int kCoveredRed = 28;
+  constexpr int kRed = 42;
+  constexpr int kSwapped = 1;
+  Start(BoardPicture(kBoard).Draw(0, {"@1"}).Resin(kCoveredRed));
+  Swap(0, kSwapped);
+  const auto reasons = [&] {
+    return std::ranges::count(Level().locks.Entries(), std::string_view(kReason),
+                              &AnimationLocks::Entry::reason);
+  };
+  WaitUntil([&] { return reasons() == 1; });
+  Level().locks.DisableUpdating();
+  // As another animation of the same board would, and another combo of this kind.
+  for (const int tile : {kCoveredRed, kRed, kSwapped}) Level().tileLocks.LockTile(tile);
+  Level().locks.IncreaseAnimationCounter(kReason);
+  Wait(kAftermathSeconds);
+
+  for (const int tile : {kCoveredRed, kRed, kSwapped}) {
+    EXPECT_EQ(Model().tiles[tile].lockLevel, 1) << "tile " << tile;
+    Level().tileLocks.UnlockTile(tile);
+  }
+  EXPECT_EQ(reasons(), 1);
+  Level().locks.DecreaseAnimationCounter(kReason);
+  ExpectNothingIsHeld();
+  Level().locks.EnableUpdating();
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+}
+
 TEST_F(Disco, ABallWithNoColourLeftToTakeFizzlesAndLetsGo) {
   Start(BoardPicture({"@"}));
   Level().powerUps.catchedDropsByDisco.assign(std::begin(kColors), std::end(kColors));

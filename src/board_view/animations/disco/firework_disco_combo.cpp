@@ -69,6 +69,8 @@ struct FireworkDiscoCombo::Show {
   Vec2 origin;
   TileViews tileViews;
   std::vector<Target> targets = {};
+  /// The reason taken at the start, until the first firing.
+  bool isInputHeld = true;
 };
 
 FireworkDiscoCombo::FireworkDiscoCombo(GameSceneController& controller) : DiscoSteps(controller) {
@@ -234,14 +236,14 @@ void FireworkDiscoCombo::FireAll(const SharedShow& show) {
   for (Target* target : queue) {
     // A new firework waits for its turn, whatever the earlier ones hit.
     if (StillStands(*target)) target->newDrop->isBlastable = target->KeepsItsDrop();
-    After(kFiringGap * place++, [this, show, target] { Fire(*target); });
+    After(kFiringGap * place++, [this, show, target] { Fire(*show, *target); });
   }
 }
 
-void FireworkDiscoCombo::Fire(Target& target) {
-  // More often than this combo locked it, so that an earlier firework's hold ends here too.
-  const int releases = target.KeepsItsDrop() ? 3 : 2;
-  for (int i = 0; i < releases; ++i) gsc.tileLocks.UnlockTile(target.tile);
+void FireworkDiscoCombo::Fire(Show& show, Target& target) {
+  // Holds are shared counts: this combo gives back the one it took on the tile, and no other
+  // animation's hold there.
+  gsc.tileLocks.UnlockTile(target.tile);
 
   if (StillStands(target)) {
     DropView& drop = *target.newDrop;
@@ -255,7 +257,8 @@ void FireworkDiscoCombo::Fire(Target& target) {
       gsc.powerUps.OnPowerUpTriggered(drop, /*isDiscoFireworkCombo=*/true);
     }
   }
-  gsc.locks.DecreaseAnimationCounter(kReason);
+  // The first firing frees the input; another combo of this kind may have taken the reason since.
+  if (std::exchange(show.isInputHeld, false)) gsc.locks.DecreaseAnimationCounter(kReason);
   Pool().DeactivateAnimationObject(target.transformExplosion);
   Pool().DeactivateAnimationObject(target.light);
 }

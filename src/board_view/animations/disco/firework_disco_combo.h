@@ -32,7 +32,7 @@ class FireworkDiscoCombo : public DiscoSteps {
   void GrowFirework(Target& target, float delay);
   void Tremble(DropView& drop, float delay);
   void FireAll(const SharedShow& show);
-  void Fire(Target& target);
+  void Fire(Show& show, Target& target);
   /// An earlier firework may have broken the cover of a drop, and the next one the drop itself.
   bool StillStands(const Target& target) const;
 };
