@@ -1,4 +1,5 @@
 #include "foundation/player/lives_manager.h"
+#include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/popup_cat.h"
 #include "hud/throws/animate_pre_game_booster.h"
 #include "popup_fixture.h"
@@ -67,6 +68,23 @@ TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
     EXPECT_EQ(TextOf("Price"), "90") << button;
     EXPECT_EQ(TextOf("GemCount"), "89") << button;
   }
+}
+
+TEST_F(OutOfMoves, GemsBoughtInTheBankBringTheOfferBack) {
+  PlayWithGems(0);
+  RunOutOfMoves();
+  Tap("PlayOn");
+  WaitUntil([&] { return IsShown("Bank"); });
+  Player().SetGemCount(100, false);
+  Popups().bank->HideBankAfterPurchase();
+  session.Wait(2);
+  ASSERT_TRUE(IsShown("PlayOn"));
+  EXPECT_EQ(TextOf("GemCount"), "100");
+  Tap("PlayOn");
+  WaitUntil([&] { return !Popups().isAnyPopupActive; });
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  EXPECT_EQ(MovesLeft(), 5);
+  EXPECT_EQ(Player().GetGemCount(), 10);
 }
 
 TEST_F(OutOfMoves, OnlyTheFirstChoiceCounts) {
