@@ -295,25 +295,22 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
 
 void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2> tripleStart,
                                               std::optional<Vec2> discoStart) {
-  // The turn comes back once the moves have all been counted and the triple has landed, so that
-  // no move is made on a count that is still rising.
-  auto pending = std::make_shared<int>(tripleStart || discoStart ? 2 : 1);
-  const auto partDone = [this, pending] {
-    if (--*pending == 0) gsc.locks.EnableUpdating();
-  };
+  // The board comes back once, as the first reward lands: the moves' badge when it is all there
+  // is, else the triple. The moves that are still being counted in arrive meanwhile.
+  const bool throwsPowerUps = tripleStart || discoStart;
+  const auto giveBoardBack = [this] { gsc.locks.EnableUpdating(); };
 
   Node& moves = AddFlyer("popups/extra_moves", moveStart, kBadgeSize);
   const Vec2 counter = gsc.hudController->topBar->DefaultMoveCountPosition;
-  After(kPlayOnWait, [this, moves = Ref(moves), counter, partDone] {
+  After(kPlayOnWait, [this, moves = Ref(moves), counter, throwsPowerUps, giveBoardBack] {
     Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
-    Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([this, moves, partDone] {
+    Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([=, this] {
+      if (!throwsPowerUps) giveBoardBack();
       gsc.turnEnd.UpdateHUD(/*pulse=*/true);
       for (int i = 1; i <= kPlayOnMoves; ++i) {
-        After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves, partDone] {
+        After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves] {
           AddOneMove();
-          if (!last) return;
-          DifficultyManager::Instance().CheckDifficulty();
-          partDone();
+          if (last) DifficultyManager::Instance().CheckDifficulty();
         });
       }
       moves->Destroy();
@@ -329,7 +326,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
     if (!start) continue;
     Node& badge = AddFlyer(PictureOf(type), *start, kBadgeSize);
     std::function<void()> landed = [] {};
-    if (std::exchange(releases, false)) landed = partDone;
+    if (std::exchange(releases, false)) landed = giveBoardBack;
     After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
       const Vec2 target = Origin() + aside;
       Tween(*badge).Move(target, kPlayOnBadgeSeconds);

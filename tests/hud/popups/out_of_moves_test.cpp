@@ -1,7 +1,9 @@
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/gems/bank_flow.h"
+#include "hud/popups/out_of_moves/play_on_offer.h"
 #include "hud/popups/popup_cat.h"
 #include "hud/throws/animate_pre_game_booster.h"
+#include "play/animation_locks.h"
 #include "popup_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -24,7 +26,7 @@ TEST_F(OutOfMoves, EachPurchaseLeadsToADearerOffer) {
     EXPECT_TRUE(IsShown("Cat"));
     Tap("PlayOn");
     Tap("PlayOn");
-    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    WaitForPlayOn();
     EXPECT_EQ(Settle(), Rest::PlayersTurn);
     EXPECT_EQ(MovesLeft(), 5);
     EXPECT_EQ(Player().GetGemCount(), gems -= offer.gems);
@@ -39,7 +41,7 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
   for (int bought = 0; bought < 2; ++bought) {
     RunOutOfMoves();
     Tap("PlayOn");
-    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    WaitForPlayOn();
     Settle();
   }
   RunOutOfMoves();
@@ -56,6 +58,21 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
     }
   }
   EXPECT_GT(seen, 0);
+}
+
+TEST_F(OutOfMoves, PlayingOnGivesTheBoardBackAsTheFirstRewardLands) {
+  // By the offer bought before: the moves that have been counted in by then.
+  for (const auto& [offer, counted] : {std::pair{0, 1}, {1, 4}}) {
+    PlayWithGems(1000);
+    Prefs().SetInt(kOfferIndexKey, offer - 1);
+    RunOutOfMoves();
+    Tap("PlayOn");
+    WaitUntil([&] { return !Level().locks.CanUpdate(); });
+    WaitUntil([&] { return Level().locks.CanUpdate(); });
+    EXPECT_EQ(MovesLeft(), counted) << offer;
+    session.Wait(1.5f);
+    EXPECT_EQ(MovesLeft(), 5) << offer;
+  }
 }
 
 TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
@@ -81,7 +98,7 @@ TEST_F(OutOfMoves, GemsBoughtInTheBankBringTheOfferBack) {
   ASSERT_TRUE(IsShown("PlayOn"));
   EXPECT_EQ(TextOf("GemCount"), "100");
   Tap("PlayOn");
-  WaitUntil([&] { return !Popups().isAnyPopupActive; });
+  WaitForPlayOn();
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(Player().GetGemCount(), 10);
@@ -115,7 +132,7 @@ TEST_F(OutOfMoves, AStreakAtStakeTakesTwoTapsToGiveUpEachTime) {
   Choose("CloseButton");
   EXPECT_TRUE(IsShown("Acorn"));
   Tap("PlayOn");
-  WaitUntil([&] { return !Popups().isAnyPopupActive; });
+  WaitForPlayOn();
   Settle();
 
   RunOutOfMoves();
