@@ -63,6 +63,7 @@ constexpr float kItemsRiseSeconds = 0.35f;
 constexpr float kItemsRise = 1.3f;
 constexpr float kItemThrowDelay = 0.1f;
 constexpr float kItemSpread = 1.1f;
+constexpr float kAcornEffectAt = 0.4f;
 constexpr int kAcornMoves = 3;
 constexpr float kAcornMovesDelay = 0.5f;
 constexpr float kAcornGoneSeconds = 5;
@@ -143,13 +144,7 @@ void AnimatePreGameBooster::Fly(Node& flyer, const Placement& placement, float m
 
 void AnimatePreGameBooster::Land(const Placement& placement, bool withEffect) {
   gsc.blasts.SendToPool(placement.oldView.Get());
-  if (withEffect) {
-    Node& effect = Pool().GetTransformPrefabForCatAttack();
-    effect.SetPosition(placement.at);
-    effect.SetActive(false);
-    effect.SetActive(true);
-    After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
-  }
+  if (withEffect) PlayLandingEffect(placement.at);
   gsc.tileLocks.UnlockTile(placement.tile);
   DropView* view = placement.newView.Get();
   if (!view) return;
@@ -168,6 +163,14 @@ void AnimatePreGameBooster::Land(const Placement& placement, bool withEffect) {
         view->GetNode().SetLocalRotation(0);
         view->ShowIdleState();
       });
+}
+
+void AnimatePreGameBooster::PlayLandingEffect(Vec2 at) {
+  Node& effect = Pool().GetTransformPrefabForCatAttack();
+  effect.SetPosition(at);
+  effect.SetActive(false);
+  effect.SetActive(true);
+  After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
 }
 
 void AnimatePreGameBooster::AddOneMove() {
@@ -277,6 +280,8 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
   const int tile = gsc.preGameBoosters.GetRandomDropTileIndexForBoosters(false);
   const std::optional<Placement> placement = PlacePowerUp(tile, type);
   if (!placement) return item.Destroy();
+  // The tile lights up before the item arrives.
+  After(kAcornEffectAt, [this, at = placement->at] { PlayLandingEffect(at); });
   const Vec2 from = item.Position();
   const Vec2 middle =
       (from + placement->at) / 2.f + Vec2(DecorRandom().Range(-kItemSpread, kItemSpread), 0);
@@ -286,7 +291,7 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
       .Ease(Ease::InSine)
       .OnComplete([this, item = Ref(item), placement = *placement] {
         item->Destroy();
-        Land(placement, /*withEffect=*/true);
+        Land(placement, /*withEffect=*/false);
       });
   Tween(item).Scale(0.8f, kFlightSeconds);
 }

@@ -51,6 +51,7 @@ class AnimatePreGameBooster : public HudPart {
   void Fly(Node& flyer, const Placement& placement, float midScale, float endScale,
            std::function<void()> landed = {});
   void Land(const Placement& placement, bool withEffect);
+  void PlayLandingEffect(Vec2 at);
   /// A picture that flies, on the throws' layer.
   Node& AddFlyer(std::string_view picture, Vec2 at, float size);
   /// One more move, with a pulse of the counter.
