@@ -14,6 +14,7 @@
 #include "foundation/sorting_layers.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
+#include "hud/popups/popup_flow.h"
 #include "hud/top_bar/hud_gauge_panel.h"
 #include "hud/top_bar/hud_moves_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
@@ -102,6 +103,13 @@ Vec2 AnimatePreGameBooster::Origin() const {
 Node& AnimatePreGameBooster::AddFlyer(std::string_view picture, Vec2 at, float size) {
   Node& flyer = AddImage(*this, "Flyer", picture, {.size = Vec2(size)}).GetNode();
   flyer.SetPosition(at);
+  return flyer;
+}
+
+Node& AnimatePreGameBooster::AddPlayOnFlyer(std::string_view picture, Vec2 at, float size) {
+  // Over the popup's backdrop, which stays until the hero has cheered.
+  Node& flyer = AddFlyer(picture, at, size);
+  Lift(flyer, kOverPopupSorting);
   return flyer;
 }
 
@@ -305,7 +313,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
   const bool throwsPowerUps = tripleStart || discoStart;
   const auto giveBoardBack = [this] { gsc.locks.EnableUpdating(); };
 
-  Node& moves = AddFlyer("popups/extra_moves", moveStart, kBadgeSize);
+  Node& moves = AddPlayOnFlyer("popups/extra_moves", moveStart, kBadgeSize);
   const Vec2 counter = gsc.hudController->topBar->DefaultMoveCountPosition;
   After(kPlayOnWait, [this, moves = Ref(moves), counter, throwsPowerUps, giveBoardBack] {
     Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
@@ -329,7 +337,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
   bool releases = true;
   for (const auto& [start, type, aside] : badges) {
     if (!start) continue;
-    Node& badge = AddFlyer(PictureOf(type), *start, kBadgeSize);
+    Node& badge = AddPlayOnFlyer(PictureOf(type), *start, kBadgeSize);
     std::function<void()> landed = [] {};
     if (std::exchange(releases, false)) landed = giveBoardBack;
     After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
@@ -340,7 +348,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
         const int tile = gsc.hero.targets.GetVanAttackTileIndex();
         const std::optional<Placement> placement = PlacePowerUp(tile, type);
         if (!placement) return landed();
-        Fly(AddFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
+        Fly(AddPlayOnFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
       });
     }).RealTime();
   }

@@ -54,6 +54,8 @@ class AnimatePreGameBooster : public HudPart {
   void PlayLandingEffect(Vec2 at);
   /// A picture that flies, on the throws' layer.
   Node& AddFlyer(std::string_view picture, Vec2 at, float size);
+  /// One that is drawn over the popups.
+  Node& AddPlayOnFlyer(std::string_view picture, Vec2 at, float size);
   /// One more move, with a pulse of the counter.
   void AddOneMove();
   void FlyBadge(std::string_view picture, Vec2 to, std::function<void()> arrived);

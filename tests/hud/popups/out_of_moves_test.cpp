@@ -1,3 +1,4 @@
+#include "engine/render/draw_order.h"
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
@@ -47,14 +48,25 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
   RunOutOfMoves();
   Tap("PlayOn");
   const Rect screen{{0, 0}, TheScreen().Size()};
+  // Nor under the backdrop, which stays until the hero has cheered.
+  const auto drawnAt = [](const Node& node) {
+    const std::vector<PlacedRenderer> order = DrawOrder(TheWorld());
+    return std::ranges::find(order, &node,
+                             [](const auto& placed) { return &placed.renderer->GetNode(); }) -
+           order.begin();
+  };
   int seen = 0;
   for (int frame = 0; frame < 12; ++frame) {
     session.Wait(0.1f);
+    const Node* backdrop = Popups().GetNode().Find("MVFade");
     for (const auto& flyer : Level().animatePreGameBoosters->GetNode().Children()) {
       if (!flyer->IsActiveInHierarchy()) continue;
       ++seen;
       EXPECT_TRUE(screen.Contains(playtest::ScreenRectOf(*flyer).Center()))
           << flyer->name << " at " << frame;
+      if (backdrop) {
+        EXPECT_GT(drawnAt(*flyer), drawnAt(*backdrop)) << flyer->name << " at " << frame;
+      }
     }
   }
   EXPECT_GT(seen, 0);
