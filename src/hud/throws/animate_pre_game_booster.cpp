@@ -10,6 +10,7 @@
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
+#include "engine/effects/particle_system.h"
 #include "engine/ui/builders.h"
 #include "foundation/sorting_layers.h"
 #include "hud/boosters/hud_bottom_bar.h"
@@ -55,6 +56,7 @@ constexpr float kBadgeFlightSeconds = 0.8f;
 constexpr float kBadgeSize = 150;
 constexpr Vec2 kBadgeBend{2, 1};
 constexpr float kMoveStepSeconds = 0.23f;
+constexpr std::string_view kBadgeHitEffect = "hud/badge_hit";
 constexpr int kMoreMoves = 2;
 
 // The acorn flies in from the side, breaks, and its items are thrown.
@@ -181,6 +183,14 @@ void AnimatePreGameBooster::PlayLandingEffect(Vec2 at) {
   After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
 }
 
+void AnimatePreGameBooster::PlayBadgeHit(Vec2 at) {
+  Node& hit = AddRect(*this, "BadgeHit").GetNode();
+  hit.SetPosition(at);
+  Lift(hit, kOverPopupSorting);
+  const float seconds = hit.Add<ParticleSystem>(kBadgeHitEffect, Units::Pixels).Duration();
+  After(seconds, [hit = Ref(hit)] { hit->Destroy(); });
+}
+
 void AnimatePreGameBooster::AddOneMove() {
   gsc.GetGameManager().IncreaseMoveCount();
   gsc.turnEnd.UpdateHUD(/*pulse=*/true);
@@ -233,14 +243,18 @@ void AnimatePreGameBooster::FlyBadge(std::string_view picture, Vec2 to,
 
 void AnimatePreGameBooster::AnimateMoreMovesBooster() {
   const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
-  FlyBadge("popups/extra_moves", counter, [this] {
+  FlyBadge("popups/extra_moves", counter, [this, counter] {
+    PlayBadgeHit(counter);
     for (int i = 1; i <= kMoreMoves; ++i) After(i * kMoveStepSeconds, [this] { AddOneMove(); });
   });
 }
 
 void AnimatePreGameBooster::AnimateFullGaugeBooster() {
   const Vec2 gauge = gsc.hudController->topBar->gaugePanel->GetNode().Position();
-  FlyBadge("hud/energy", gauge, [this] { gsc.preGameBoosters.PregameBoosterFullGauge(); });
+  FlyBadge("hud/energy", gauge, [this, gauge] {
+    PlayBadgeHit(gauge);
+    gsc.preGameBoosters.PregameBoosterFullGauge();
+  });
 }
 
 // The acorn streak.
@@ -272,10 +286,14 @@ void AnimatePreGameBooster::AnimateAcorn(int acornStreak) {
     Node& moves = AddFlyer("popups/extra_moves", origin, kFlyerSize);
     Tween(moves).Move(origin + Vec2(0, kItemsRise * 1.4f), kItemsRiseSeconds);
     After(kItemsRiseSeconds + kItemThrowDelay + 0.06f, [this, moves = Ref(moves)] {
+      const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
       Tween(*moves)
-          .Move(gsc.hudController->topBar->movesPanel->GetNode().Position(), kFlightSeconds)
+          .Move(counter, kFlightSeconds)
           .Ease(Ease::Linear)
-          .OnComplete([moves] { moves->Destroy(); });
+          .OnComplete([this, moves, counter] {
+            moves->Destroy();
+            PlayBadgeHit(counter);
+          });
       for (int i = 0; i < kAcornMoves; ++i) {
         After(kAcornMovesDelay + (i + 1) * kMoveStepSeconds, [this] { AddOneMove(); });
       }
@@ -319,6 +337,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
     Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
     Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([=, this] {
       if (!throwsPowerUps) giveBoardBack();
+      PlayBadgeHit(counter);
       gsc.turnEnd.UpdateHUD(/*pulse=*/true);
       for (int i = 1; i <= kPlayOnMoves; ++i) {
         After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves] {
