@@ -1,5 +1,7 @@
 #include "play/boosters/pre_game_boosters.h"
 
+#include "board_view/board_view.h"
+#include "board_view/drop_view.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/throws/animate_pre_game_booster.h"
@@ -9,6 +11,7 @@
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "play/animation_locks.h"
 #include "play/gravity/tile_locks.h"
+#include "pool/pool_manager.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -142,6 +145,22 @@ TEST_F(PreGameBoostersTest, BadgesThatFlyIntoTheHudBurstWhereTheyLand) {
     EXPECT_LT(glm::distance(hit->Position(), target.Position()), 0.01f) << c.name;
     Settle();
   }
+}
+
+TEST_F(PreGameBoostersTest, AStreaksPowerUpLightsItsTileUpBeforeItLands) {
+  Play(BoardPicture({"R."}));
+  Level().animatePreGameBoosters->AnimateAcorn(1);
+  const auto hasLanded = [&] {
+    return std::ranges::any_of(Model().currentValidIndexList, [&](int tile) {
+      const DropView* view = Level().boardView->GetDropViewByTileIndex(tile);
+      return view && view->dropType == DropType::DiscoBall && view->GetNode().IsActiveSelf();
+    });
+  };
+  WaitUntil([] { return std::ranges::count(Pool().EffectsInUse(), "heroes/transform") > 0; }, 3);
+  const Moment lit = Time().game;
+  EXPECT_FALSE(hasLanded());
+  WaitUntil(hasLanded, 1);
+  EXPECT_NEAR(ToSeconds(Time().game - lit), 0.2f, 0.03f);
 }
 
 }  // namespace
