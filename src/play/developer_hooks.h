@@ -14,6 +14,10 @@ namespace mv::BasicMatch3 {
 
 class GameSceneController;
 
+// TODO(editor): the developers' panel over the level, shown while cheats are on: it sets
+// `isCheatActive` while it is open, calls the hooks below, switches the frame rate, and lays each
+// tile's worth to the hero over the board.
+
 /// The panel may have left the board without a swap: it is then shuffled.
 void OnCheatClosed(GameSceneController& gsc);
 /// The rats all die; the win follows once the board is quiet.
