@@ -67,20 +67,14 @@ Rect RectTransform::WorldRect() const {
 }
 
 TweenHandle RectTransform::TweenAnchoredY(const Object& owner, float to, float seconds) {
-  return TweenAnchoredAxis(owner, 1, to, seconds);
-}
-
-TweenHandle RectTransform::TweenAnchoredAxis(const Object& owner, int axis, float to,
-                                             float seconds) {
   const Ref<RectTransform> self = this;
-  const auto set = [self, axis](float value) {
-    Vec2 position = self->GetNode().LocalPosition();
-    position[axis] = self->AnchorPoint()[axis] + value;
-    self->GetNode().SetLocalPosition(position);
+  const auto set = [self](float y) {
+    const Vec2 position = self->GetNode().LocalPosition();
+    self->GetNode().SetLocalPosition({position.x, self->AnchorPoint().y + y});
   };
   return MakeTween<float>(
-      owner.GetHandle(), GetNode().GetHandle(),
-      [self, axis] { return self->AnchoredPosition()[axis]; }, set, to, seconds);
+      owner.GetHandle(), GetNode().GetHandle(), [self] { return self->AnchoredPosition().y; }, set,
+      to, seconds);
 }
 
 TweenHandle RectTransform::TweenSizeDelta(const Object& owner, Vec2 to, float seconds) {

@@ -94,7 +94,6 @@ class RectTransform : public Component {
   Vec2 AnchorPoint() const;
   RectTransform* ParentTransform() const;
   Rect ReadParentRect() const;
-  TweenHandle TweenAnchoredAxis(const Object& owner, int axis, float to, float seconds);
   template <class Change>
   void Reshape(Change change);
   void SpreadResize();
