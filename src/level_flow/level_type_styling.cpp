@@ -1,18 +1,15 @@
 #include "level_flow/level_type_styling.h"
 
-#include "engine/core/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
-#include "foundation/widgets/safe_area.h"
 
 namespace mv {
 namespace {
 
 constexpr float kRandomSignDelay = 1;
-constexpr int kHintCount = 6;
 
 /// Face and outline of a text on a hard and on a super hard level.
 constexpr std::array<std::pair<Color, Color>, 2> kHardTextColors{{
@@ -137,19 +134,6 @@ void LevelNumberDisplay::OnStart() {
   }
   BindText(*text, "Level_Type_Random");
   text->format.autoSize = FontSizeRange{text->format.fontSize / 2, text->format.fontSize};
-}
-
-void CatContainer::OnStart() { GetNode().SetLocalScale(ScreenFitScale()); }
-
-void RandomHintText::OnStart() {
-  hints.clear();
-  for (int i = 1; i <= kHintCount; ++i) hints.push_back(fmt::format("Hint #{}", i));
-  showRandomHint();
-}
-
-void RandomHintText::showRandomHint() {
-  Text* text = sr ? sr.Get() : GetNode().Get<Text>();
-  if (text && !hints.empty()) text->SetText(DecorRandom().Pick(hints));
 }
 
 }  // namespace mv

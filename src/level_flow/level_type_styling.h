@@ -83,20 +83,4 @@ class LevelNumberDisplay : public Component {
   void OnStart() override;
 };
 
-/// Scales its node to fit the screen, as the main menu's screens do.
-class CatContainer : public Component {
- public:
-  void OnStart() override;
-};
-
-/// One of the loading screen's hints, at random.
-class RandomHintText : public Component {
- public:
-  void OnStart() override;
-  void showRandomHint();
-
-  std::vector<std::string> hints;
-  Ref<Text> sr;
-};
-
 }  // namespace mv

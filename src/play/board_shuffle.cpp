@@ -4,6 +4,7 @@
 #include "battle/health_manager.h"
 #include "board/detection/shuffle_helper.h"
 #include "board/rules/game_manager.h"
+#include "board_view/animations/shuffle_animation.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
@@ -98,7 +99,7 @@ void BoardShuffle::ReplaceDropViews() {
     Board().RegisterDropViewForTileIndex(tile, drop.Get());
     return {&drop->GetNode(), [drop] { drop->isMoving = false; }};
   };
-  ShuffleHelper::AnimateShuffledBoard(*this, Model(), {takeOld, createNew});
+  AnimateShuffledBoard(*this, Model(), {takeOld, createNew});
 }
 
 // The rats, leaves or cheese can choke a board until no colouring of it has a move, and it would

@@ -7,8 +7,6 @@
 #include "board/detection/pattern_finder.h"
 #include "board/detection/window_drops.h"
 #include "engine/core/random.h"
-#include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -16,14 +14,6 @@ namespace {
 /// With few colours a random board without a match is too rare to wait for.
 constexpr int kMaxRecolorings = 20;
 constexpr int kMaxMends = 5000;
-
-constexpr float kRockDegrees = 30;
-constexpr float kRockSeconds = 0.1f;
-constexpr int kRockPasses = 20;
-constexpr float kShrinkDelay = 1.5f;
-constexpr float kGrowDelay = 2;
-constexpr float kScaleSeconds = 0.3f;
-constexpr float kHiddenScale = 0.001f;
 
 CellSet ShuffledCells(const GameViewModel& gvm) {
   return CellsWhere(gvm, kAllCells, [&](int tile) {
@@ -124,26 +114,6 @@ class Shuffle {
   const CellSet cells_;
 };
 
-void RockAndShrink(Object& owner, const ShuffleViews::View& view) {
-  Node& node = *view.node;
-  KillTweensOf(node);
-  node.SetLocalRotation(0);
-  node.SetLocalScale(1);
-  const TweenHandle rocking =
-      owner.Tween(node).Rotate(kRockDegrees, kRockSeconds).Loops(kRockPasses, LoopType::Yoyo);
-  // The rocking outlasts the shrinking, and must not follow the view into the pool.
-  const auto finish = [rocking, done = view.done] {
-    rocking.Complete();
-    done();
-  };
-  owner.Tween(node).Scale(0.f, kScaleSeconds).Delay(kShrinkDelay).OnComplete(finish);
-}
-
-void Grow(Object& owner, const ShuffleViews::View& view) {
-  view.node->SetLocalScale(kHiddenScale);
-  owner.Tween(*view.node).Scale(1.f, kScaleSeconds).Delay(kGrowDelay).OnComplete(view.done);
-}
-
 }  // namespace
 
 bool ShuffleHelper::CanBeShuffled(const DropData& dropData, int tileIndex,
@@ -153,19 +123,6 @@ bool ShuffleHelper::CanBeShuffled(const DropData& dropData, int tileIndex,
 
 bool ShuffleHelper::ShuffleBoard(GameViewModel& gvm, const PatternFinder& patternFinder) {
   return Shuffle(gvm, patternFinder).Run();
-}
-
-void ShuffleHelper::AnimateShuffledBoard(Object& owner, const GameViewModel& gvm,
-                                         const ShuffleViews& views) {
-  const CellSet cells = ShuffledCells(gvm);
-  for (const int cell : EachCell(cells)) {
-    const ShuffleViews::View view = views.takeOld(gvm.currentValidIndexList[cell]);
-    if (view.node) RockAndShrink(owner, view);
-  }
-  for (const int cell : EachCell(cells)) {
-    const ShuffleViews::View view = views.createNew(gvm.currentValidIndexList[cell]);
-    if (view.node) Grow(owner, view);
-  }
 }
 
 }  // namespace mv::BasicMatch3

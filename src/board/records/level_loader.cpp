@@ -3,7 +3,6 @@
 #include "engine/content/content.h"
 #include "engine/content/json.h"
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
 #include "foundation/player/player_data_manager.h"
 
 namespace mv::BasicMatch3 {

@@ -34,13 +34,6 @@ void Animator::Reset() {
 
 std::string_view Animator::CurrentState() const { return playhead_.CurrentName(); }
 
-bool Animator::HasState(std::string_view state) const { return states_ && states_->Find(state); }
-
-float Animator::StateLength(std::string_view state) const {
-  const Clip* clip = FindState(state);
-  return clip ? clip->length : 0;
-}
-
 void Animator::OnEnable() {
   if (const Playback* waiting = playhead_.Current()) {
     ShowPose(waiting->clip, 0);

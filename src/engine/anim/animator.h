@@ -22,7 +22,7 @@ class NodePuppet;
 
 class Animator : public Component {
  public:
-  /// A file or a state that does not exist is logged as an error; such a state has no length.
+  /// A file or a state that does not exist is logged as an error.
   explicit Animator(std::string_view clipsName);
   ~Animator() override;
 
@@ -36,9 +36,6 @@ class Animator : public Component {
 
   /// A finished state stays; empty without one.
   std::string_view CurrentState() const;
-  bool HasState(std::string_view state) const;
-  /// In seconds, at speed 1.
-  float StateLength(std::string_view state) const;
 
   void OnEnable() override;
   void OnDisable() override;

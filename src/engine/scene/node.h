@@ -124,13 +124,6 @@ class Node final : public Object {
     return found ? *found : Add<T>();
   }
 
-  /// Looks at this node first, then upwards.
-  template <class T>
-  T* GetInParents() const {
-    T* found = Get<T>();
-    return found || !parent_ ? found : parent_->GetInParents<T>();
-  }
-
   /// Looks at this node first, then depth first, inactive nodes included.
   template <class T>
   T* GetInChildren() const {

@@ -71,14 +71,6 @@ Node* PointerRouter::HitAt(Vec2 screenPixel) const {
   return nullptr;
 }
 
-Node* PointerRouter::TapReceiverAt(Vec2 screenPixel) const {
-  return Bubble<PressHandler>(HitAt(screenPixel));
-}
-
-bool PointerRouter::IsPointerOverInterface() const {
-  return HitAt(TheInput().PointerPosition()) != nullptr;
-}
-
 void PointerRouter::Route() {
   const Input& input = TheInput();
   event_.delta = input.PointerPosition() - event_.position;

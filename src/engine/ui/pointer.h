@@ -58,9 +58,6 @@ class PointerRouter : public Component {
 
   /// The node that a touch at this screen position would hit, or null.
   Node* HitAt(Vec2 screenPixel) const;
-  /// The node whose handlers would get that touch's click, or null.
-  Node* TapReceiverAt(Vec2 screenPixel) const;
-  bool IsPointerOverInterface() const;
 
   void OnCreate() override;
 

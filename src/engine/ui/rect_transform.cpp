@@ -66,37 +66,15 @@ Rect RectTransform::WorldRect() const {
   return Rect::Around(toWorld.Point(LocalRect().Center()), size);
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 point) const {
-  const Affine& toWorld = GetNode().ToWorld();
-  return toWorld.IsInvertible() && LocalRect().Contains(toWorld.Inverse().Point(point));
-}
-
-TweenHandle RectTransform::TweenAnchoredPosition(const Object& owner, Vec2 to, float seconds) {
-  const Ref<RectTransform> self = this;
-  return MakeTween<Vec2>(
-      owner.GetHandle(), GetNode().GetHandle(), [self] { return self->AnchoredPosition(); },
-      [self](Vec2 position) { self->SetAnchoredPosition(position); }, to, seconds);
-}
-
-TweenHandle RectTransform::TweenAnchoredX(const Object& owner, float to, float seconds) {
-  return TweenAnchoredAxis(owner, 0, to, seconds);
-}
-
 TweenHandle RectTransform::TweenAnchoredY(const Object& owner, float to, float seconds) {
-  return TweenAnchoredAxis(owner, 1, to, seconds);
-}
-
-TweenHandle RectTransform::TweenAnchoredAxis(const Object& owner, int axis, float to,
-                                             float seconds) {
   const Ref<RectTransform> self = this;
-  const auto set = [self, axis](float value) {
-    Vec2 position = self->GetNode().LocalPosition();
-    position[axis] = self->AnchorPoint()[axis] + value;
-    self->GetNode().SetLocalPosition(position);
+  const auto set = [self](float y) {
+    const Vec2 position = self->GetNode().LocalPosition();
+    self->GetNode().SetLocalPosition({position.x, self->AnchorPoint().y + y});
   };
   return MakeTween<float>(
-      owner.GetHandle(), GetNode().GetHandle(),
-      [self, axis] { return self->AnchoredPosition()[axis]; }, set, to, seconds);
+      owner.GetHandle(), GetNode().GetHandle(), [self] { return self->AnchoredPosition().y; }, set,
+      to, seconds);
 }
 
 TweenHandle RectTransform::TweenSizeDelta(const Object& owner, Vec2 to, float seconds) {

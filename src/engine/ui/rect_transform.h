@@ -77,12 +77,8 @@ class RectTransform : public Component {
   Rect LocalRect() const { return {-Size() * pivot_, Size() * (1.f - pivot_)}; }
   /// The upright box around it, in world space.
   Rect WorldRect() const;
-  /// False under a zero scale.
-  bool ContainsWorldPoint(Vec2 point) const;
 
   /// These tweens belong to `owner`, and their target is the node: `KillTweensOf(node)` ends them.
-  TweenHandle TweenAnchoredPosition(const Object& owner, Vec2 to, float seconds);
-  TweenHandle TweenAnchoredX(const Object& owner, float to, float seconds);
   TweenHandle TweenAnchoredY(const Object& owner, float to, float seconds);
   TweenHandle TweenSizeDelta(const Object& owner, Vec2 to, float seconds);
 
@@ -98,7 +94,6 @@ class RectTransform : public Component {
   Vec2 AnchorPoint() const;
   RectTransform* ParentTransform() const;
   Rect ReadParentRect() const;
-  TweenHandle TweenAnchoredAxis(const Object& owner, int axis, float to, float seconds);
   template <class Change>
   void Reshape(Change change);
   void SpreadResize();

@@ -66,4 +66,10 @@ float ScreenFit(ScreenFitForm form = ScreenFitForm::Standard);
 /// The local scale that gives it that share: on a wide screen the canvas itself is wider.
 float ScreenFitScale(ScreenFitForm form = ScreenFitForm::Standard);
 
+/// Scales its node to fit the screen, as the main menu's screens do.
+class CatContainer : public Component {
+ public:
+  void OnStart() override { GetNode().SetLocalScale(ScreenFitScale()); }
+};
+
 }  // namespace mv

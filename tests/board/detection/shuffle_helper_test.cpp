@@ -1,8 +1,6 @@
 #include "board/detection/shuffle_helper.h"
 
 #include "board/detection/detection_fixture.h"
-#include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -80,31 +78,6 @@ TEST_F(Shuffle, EndsDespiteAMatchThatItMayNotTouch) {
 TEST_F(Shuffle, GivesUpWhereNoMoveFits) {
   Load(BoardPicture(PictureRows(8, "########")).Draw(0, {"RBR"}));
   EXPECT_FALSE(ShuffleBoard());
-}
-
-TEST_F(Shuffle, OldDropsAreGoneAndAtRestBeforeNewOnesGrow) {
-  Load(BoardPicture(PictureRows(8, "########")).Draw(0, {"R1BR"}).Ivy(2).Resin(3));
-  Node& oldDrop = scene.AddChild("Old");
-  Node& newDrop = scene.AddChild("New");
-  std::vector<std::string> ended;
-  const auto viewOf = [&](Node& node) {
-    return [&](int tile) {
-      return ShuffleViews::View{&node,
-                                [&, tile] { ended.push_back(node.name + std::to_string(tile)); }};
-    };
-  };
-  ShuffleHelper::AnimateShuffledBoard(scene, *gvm, {viewOf(oldDrop), viewOf(newDrop)});
-
-  RunFor(0.1f);
-  EXPECT_NEAR(oldDrop.Rotation(), 30, 1);
-  RunFor(1.75f);
-  EXPECT_THAT(ended, testing::ElementsAre("Old0"));
-  EXPECT_FALSE(IsTweening(oldDrop));
-  EXPECT_NEAR(oldDrop.Rotation(), 0, 0.01f);
-  EXPECT_LT(newDrop.LocalScale().x, 0.01f);
-  RunFor(0.5f);
-  EXPECT_THAT(ended, testing::ElementsAre("Old0", "New0"));
-  EXPECT_EQ(newDrop.LocalScale(), Vec2(1));
 }
 
 }  // namespace
