@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/render/window.h"
@@ -25,6 +26,7 @@ constexpr auto kMinimizedPoll = 100ms;
 
 void RunFrames(Engine& engine, Window& window) {
   Clock::time_point nextTick = Clock::now();
+  Clock::time_point lastFrame = nextTick;
   bool isPaused = false;
   while (window.PollEvents(engine) && !engine.isQuitRequested) {
     if (isPaused != window.IsMinimized()) {
@@ -34,6 +36,7 @@ void RunFrames(Engine& engine, Window& window) {
     }
     if (isPaused) {
       std::this_thread::sleep_for(kMinimizedPoll);
+      lastFrame = Clock::now();
       continue;
     }
     const Clock::time_point now = Clock::now();
@@ -43,6 +46,9 @@ void RunFrames(Engine& engine, Window& window) {
     }
     window.Draw(engine);
     window.Present();
+    const Clock::time_point drawn = Clock::now();
+    engine.frameSeconds =
+        std::chrono::duration<float>(drawn - std::exchange(lastFrame, drawn)).count();
     std::this_thread::sleep_until(nextTick - kSlack);
   }
 }

@@ -41,6 +41,9 @@ class Engine {
 
   /// Set by the game to have whoever ticks it stop.
   bool isQuitRequested = false;
+  /// The wall-clock length of the last frame that a window drew, which may have run several ticks.
+  /// Without a window, a tick's.
+  float frameSeconds = kTickSeconds;
 
   Content& content;
   GameTime time;

@@ -20,6 +20,7 @@
 #include "level_flow/victory_feast_match3_cat_bubble_info.h"
 #include "play/animation_locks.h"
 #include "play/board_shuffle.h"
+#include "play/developer_hooks.h"
 #include "play/game_scene_controller.h"
 #include "play/success_sequence.h"
 #include "pool/pool_manager.h"
@@ -61,6 +62,7 @@ void BuildInterface(Node& root, GameSceneController& gsc) {
   gsc.success.story = LevelSuccessStory::Create(canvas);
   gsc.success.summary = LevelSummary::Create(canvas);
   gsc.newLoadingScene = LoadingScene::Create(canvas);
+  FrameRateLabel::Create(canvas, gsc);
 
   gsc.safeAreaNodes = gsc.hudController->SafeAreaNodes();
   gsc.safeAreaNodes.push_back(gsc.shuffleText);

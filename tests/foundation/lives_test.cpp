@@ -92,6 +92,17 @@ TEST_F(LivesTest, ADamagedRecordDoesNotStopTheGame) {
   Prefs().SetString("lifeData",
                     R"({"lifeAmount":2,"minutesForNewHeart":0,"lastTimeCounterTicked":"x"})");
   EXPECT_THAT(State(), Pair(2, 30));
+  // Without a sound maximum the lives would count as full, and never come back.
+  for (const int maximum : {0, -3}) {
+    Prefs().SetString(
+        "lifeData",
+        fmt::format(R"({{"maxLifeAmount":{},"lifeAmount":1,"lastTimeCounterTicked":"x"}})",
+                    maximum));
+    Lives().Initialize();
+    Clock().Advance(30 * kMinute);
+    EXPECT_THAT(State(), Pair(2, 30)) << maximum;
+    EXPECT_EQ(Lives().GetMaxLife(), 5);
+  }
   Prefs().SetString("lifeData", "{oops");
   Lives().Initialize();
   EXPECT_THAT(State(), Pair(5, -1));

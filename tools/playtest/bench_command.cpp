@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "board/records/level_loader.h"
 #include "engine/render/atlas.h"
@@ -32,6 +33,19 @@ double MillisecondsOf(const std::function<void()>& work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
+}
+
+/// The processor time of this thread alone: the wall clock of a busy machine would also count
+/// the turns of other processes.
+double ThreadMillisecondsOf(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 double Percentile99(std::vector<double> samples) {
@@ -97,8 +111,9 @@ LevelData ComboLevel(const Content& content, DropType first, DropType second) {
   return level;
 }
 
-/// The time of each call of `step` while the heaviest combos play.
-std::vector<double> MeasureCombos(Content& content, const std::function<void(Session&)>& step) {
+/// The time of each call of `step` while the heaviest combos play, as `measure` gives it.
+std::vector<double> MeasureCombos(Content& content, const std::function<void(Session&)>& step,
+                                  double (*measure)(const std::function<void()>&)) {
   std::vector<double> samples;
   for (const auto& [first, second] : kHeaviestCombos) {
     Session session(content);
@@ -108,7 +123,7 @@ std::vector<double> MeasureCombos(Content& content, const std::function<void(Ses
     step(session);
     driver.Swap(kComboTile, kComboTile + 1);
     for (int tick = 0; tick < kComboTicks; ++tick) {
-      samples.push_back(MillisecondsOf([&] { step(session); }));
+      samples.push_back(measure([&] { step(session); }));
     }
   }
   return samples;
@@ -123,16 +138,23 @@ void Bench() {
   Atlas atlas;
   DrawList list;
   int mostDrawCalls = 0;
-  const std::vector<double> ticks = MeasureCombos(content, [&](Session& session) {
-    session.Tick();
-    list = BuildDrawList(TheWorld(), MainCamera().View(), TheScreen().Viewport().Size().y, atlas,
-                         std::move(list));
-    mostDrawCalls = std::max(mostDrawCalls, list.DrawCalls());
-  });
-  const std::vector<double> frames = MeasureCombos(content, [](Session& session) {
-    session.Tick();
-    session.Draw();
-  });
+  const std::vector<double> ticks = MeasureCombos(
+      content,
+      [&](Session& session) {
+        session.Tick();
+        list = BuildDrawList(TheWorld(), MainCamera().View(), TheScreen().Viewport().Size().y,
+                             atlas, std::move(list));
+        mostDrawCalls = std::max(mostDrawCalls, list.DrawCalls());
+      },
+      ThreadMillisecondsOf);
+  // The drawing runs on the driver's threads too, and is waited for.
+  const std::vector<double> frames = MeasureCombos(
+      content,
+      [](Session& session) {
+        session.Tick();
+        session.Draw();
+      },
+      MillisecondsOf);
 
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);

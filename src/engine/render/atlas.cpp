@@ -66,6 +66,32 @@ Bitmap AtlasSlot::LoadTexels(const Content& content) const {
   return WithRim(bitmap);
 }
 
+std::optional<Ink> FindInk(const Bitmap& texels) {
+  constexpr float kFar = 1e9f;
+  Ink ink{{kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}};
+  const auto widen = [](Vec2& range, float value) {
+    range = {std::min(range.x, value), std::max(range.y, value)};
+  };
+  bool any = false;
+  for (int row = 0; row < texels.Height(); ++row) {
+    const Pixel* pixels = &texels.At(0, row);
+    int first = 0, last = texels.Width() - 1;
+    while (first <= last && pixels[first].a == 0) ++first;
+    while (last >= first && pixels[last].a == 0) --last;
+    if (first > last) continue;
+    any = true;
+    const float y = row + 0.5f;
+    for (const float x : {first + 0.5f, last + 0.5f}) {
+      widen(ink.x, x);
+      widen(ink.sum, x + y);
+      widen(ink.difference, x - y);
+    }
+    widen(ink.y, y);
+  }
+  if (!any) return std::nullopt;
+  return ink;
+}
+
 /// The free room on one shared page.
 class Atlas::Packer {
  public:
@@ -121,6 +147,18 @@ const AtlasSlot& Atlas::Place(const Texture& texture, float texelsPerPixel) {
 
 const AtlasSlot& Atlas::PlaceDistanceField(const Texture& texture) {
   return FindOrAdd(texture, 0, true);
+}
+
+const Ink* Atlas::InkOf(const Texture& texture) {
+  const auto [found, isNew] = inks_.try_emplace(&texture);
+  if (isNew && !texture.file.empty()) {
+    try {
+      found->second = FindInk(LoadTexture(TheContent(), texture));
+    } catch (const std::exception&) {
+      // Drawn as it is, and the loading will say what went wrong.
+    }
+  }
+  return found->second ? &*found->second : nullptr;
 }
 
 const AtlasSlot& Atlas::FindOrAdd(const Texture& texture, int halvings, bool isDistanceField) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,13 @@ class Content;
 
 /// Premultiplied. Throws, naming the file, if it is missing or damaged.
 Bitmap LoadTexture(const Content& content, const Texture& texture);
+
+/// The octagon around the texels of a texture that are not clear: the least and the most of x, y,
+/// x + y and x - y over their centres, in texels from the top left. Outside it, and more than a
+/// texel or two away, filtering samples nothing but clear texels.
+struct Ink {
+  Vec2 x, y, sum, difference;
+};
 
 struct AtlasPage {
   int width;
@@ -51,6 +59,9 @@ class Atlas {
   /// Where to sample for a quad that puts this many of the texture's texels on one pixel.
   const AtlasSlot& Place(const Texture& texture, float texelsPerPixel);
   const AtlasSlot& PlaceDistanceField(const Texture& texture);
+  /// Found the first time it is asked for, by loading the texture. Null for a texture with no
+  /// file, or none to load.
+  const Ink* InkOf(const Texture& texture);
 
   /// Changes whenever the atlas forgets. Until then pages and slots are only ever added.
   int Generation() const { return generation_; }
@@ -69,6 +80,8 @@ class Atlas {
   std::vector<std::unique_ptr<Packer>> packers_;
   /// One more than the slot's index, for each number of halvings.
   std::unordered_map<const Texture*, std::array<int, kMostHalvings + 1>> slotNumbers_;
+  /// Outlives the generations: the texels do not change.
+  std::unordered_map<const Texture*, std::optional<Ink>> inks_;
   int generation_ = 0;
   int framesInGeneration_ = 0;
   std::size_t byteLimit_ = 0;

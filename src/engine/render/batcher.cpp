@@ -15,6 +15,9 @@ constexpr float kDissolveGrain = 24;
 constexpr int kBatchReach = 8;
 /// A batch with more quads than this is taken to fill its bounds.
 constexpr std::size_t kMostQuadsToTest = 96;
+/// Glows and beams are mostly clear, and drawing their clear parts costs as much as the rest. Below
+/// this many pixels, the extra corners would cost more than they save.
+constexpr float kLeastPixelsToTrim = 128 * 128;
 
 template <class Quad>
 Rect Bounds(const Quad& quad) {
@@ -42,16 +45,31 @@ float TexelsPerUnit(const Corners& quad, Vec2 textureSize) {
   return std::sqrt(std::min(squared(quad[1]), squared(quad[3])));
 }
 
-/// What is left of a quad inside a rectangle. Cutting here, and not with the scissor, keeps
-/// clipped and unclipped quads in one batch.
+/// What is left of a quad inside a rectangle, and inside the ink of its texture. Cutting here,
+/// and not with the scissor, keeps clipped and unclipped quads in one batch.
 class Polygon {
  public:
-  Polygon(const Corners& quad, Rect clip) {
-    std::ranges::copy(quad, corners_.begin());
+  explicit Polygon(const Corners& quad) { std::ranges::copy(quad, corners_.begin()); }
+
+  void Clip(Rect clip) {
     for (int axis : {0, 1}) {
-      Cut(axis, clip.min[axis], 1);
-      Cut(axis, clip.max[axis], -1);
+      Cut([&](const Vertex& at) { return at.position[axis] - clip.min[axis]; });
+      Cut([&](const Vertex& at) { return clip.max[axis] - at.position[axis]; });
     }
+  }
+
+  /// Leaves out what would sample only clear texels, `margin` texels being as far as a sample
+  /// reaches.
+  void Trim(const Ink& ink, Vec2 textureSize, float margin) {
+    const auto texel = [&](const Vertex& at) { return at.uv * textureSize; };
+    const auto between = [&](Vec2 range, float spread, auto measure) {
+      Cut([&](const Vertex& at) { return measure(texel(at)) - (range.x - spread); });
+      Cut([&](const Vertex& at) { return (range.y + spread) - measure(texel(at)); });
+    };
+    between(ink.x, margin, [](Vec2 t) { return t.x; });
+    between(ink.y, margin, [](Vec2 t) { return t.y; });
+    between(ink.sum, 2 * margin, [](Vec2 t) { return t.x + t.y; });
+    between(ink.difference, 2 * margin, [](Vec2 t) { return t.x - t.y; });
   }
 
   template <class Visitor>
@@ -62,14 +80,16 @@ class Polygon {
   }
 
  private:
-  void Cut(int axis, float edge, float side) {
+  /// Keeps where `depth` is not below zero.
+  template <class Depth>
+  void Cut(Depth depth) {
     const auto before = corners_;
     const int countBefore = std::exchange(count_, 0);
     for (int i = 0; i < countBefore; ++i) {
       const Vertex& from = before[i];
       const Vertex& to = before[(i + 1) % countBefore];
-      const float fromDepth = (from.position[axis] - edge) * side;
-      const float toDepth = (to.position[axis] - edge) * side;
+      const float fromDepth = depth(from);
+      const float toDepth = depth(to);
       if (fromDepth >= 0) corners_[count_++] = from;
       if (fromDepth * toDepth < 0) {
         const float t = fromDepth / (fromDepth - toDepth);
@@ -79,10 +99,22 @@ class Polygon {
     }
   }
 
-  /// A twisted quad can gain half as many corners again with each cut.
-  std::array<Vertex, 20> corners_;
+  /// A twisted quad can gain half as many corners again with each cut, and a flat one a corner.
+  std::array<Vertex, 24> corners_;
   int count_ = 4;
 };
+
+/// A parallelogram of one colour: cut into other shapes, it is filled with the same texels.
+bool IsFlat(const Corners& quad) {
+  const auto isParallelogram = [&](auto of) {
+    const Vec2 gap = of(quad[0]) + of(quad[2]) - of(quad[1]) - of(quad[3]);
+    const Vec2 span = glm::abs(of(quad[2]) - of(quad[0])) + glm::abs(of(quad[3]) - of(quad[1]));
+    return glm::all(glm::lessThanEqual(glm::abs(gap), span * 1e-4f));
+  };
+  return isParallelogram([](const Vertex& at) { return at.position; }) &&
+         isParallelogram([](const Vertex& at) { return at.uv; }) &&
+         std::ranges::all_of(quad, [&](const Vertex& at) { return at.color == quad[0].color; });
+}
 
 struct Shading {
   Shader shader;
@@ -177,11 +209,17 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
                     shading.effect};
     }
   };
-  if (shown == bounds) {
-    emit(quad);
-  } else {
-    Polygon(quad, clip_).ForEachQuad(emit);
-  }
+  const Vec2 shownPixels = shown.Size() * pixelsPerUnit_;
+  const Ink* ink = shading.shader != Shader::Glyph &&
+                           shownPixels.x * shownPixels.y >= kLeastPixelsToTrim && IsFlat(quad)
+                       ? atlas_.InkOf(texture)
+                       : nullptr;
+  if (shown == bounds && !ink) return emit(quad);
+  Polygon polygon(quad);
+  // Halving spreads a texel over two, and filtering reads one more on either side.
+  if (ink) polygon.Trim(*ink, texture.size, 2.f * (1 << slot.halvings));
+  if (shown != bounds) polygon.Clip(clip_);
+  polygon.ForEachQuad(emit);
 }
 
 /// Drawing a quad earlier changes nothing as long as it passes only what it does not touch. So a

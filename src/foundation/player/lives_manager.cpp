@@ -46,7 +46,9 @@ void LivesManager::Initialize() {
     SetMark(LocalNow());
     Save();
   }
+  // A damaged record must not leave the player waiting for ever.
   if (data_.minutesForNewHeart < 1) data_.minutesForNewHeart = kMinutesForNewHeart;
+  if (data_.maxLifeAmount < 1) data_.maxLifeAmount = kFullLives;
   data_.firstTime = true;
   RemaningTimeToNextLife();
 }

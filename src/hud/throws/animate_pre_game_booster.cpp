@@ -10,10 +10,12 @@
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
+#include "engine/effects/particle_system.h"
 #include "engine/ui/builders.h"
 #include "foundation/sorting_layers.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
+#include "hud/popups/popup_flow.h"
 #include "hud/top_bar/hud_gauge_panel.h"
 #include "hud/top_bar/hud_moves_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
@@ -54,6 +56,7 @@ constexpr float kBadgeFlightSeconds = 0.8f;
 constexpr float kBadgeSize = 150;
 constexpr Vec2 kBadgeBend{2, 1};
 constexpr float kMoveStepSeconds = 0.23f;
+constexpr std::string_view kBadgeHitEffect = "hud/badge_hit";
 constexpr int kMoreMoves = 2;
 
 // The acorn flies in from the side, breaks, and its items are thrown.
@@ -63,6 +66,7 @@ constexpr float kItemsRiseSeconds = 0.35f;
 constexpr float kItemsRise = 1.3f;
 constexpr float kItemThrowDelay = 0.1f;
 constexpr float kItemSpread = 1.1f;
+constexpr float kAcornEffectAt = 0.4f;
 constexpr int kAcornMoves = 3;
 constexpr float kAcornMovesDelay = 0.5f;
 constexpr float kAcornGoneSeconds = 5;
@@ -101,6 +105,13 @@ Vec2 AnimatePreGameBooster::Origin() const {
 Node& AnimatePreGameBooster::AddFlyer(std::string_view picture, Vec2 at, float size) {
   Node& flyer = AddImage(*this, "Flyer", picture, {.size = Vec2(size)}).GetNode();
   flyer.SetPosition(at);
+  return flyer;
+}
+
+Node& AnimatePreGameBooster::AddPlayOnFlyer(std::string_view picture, Vec2 at, float size) {
+  // Over the popup's backdrop, which stays until the hero has cheered.
+  Node& flyer = AddFlyer(picture, at, size);
+  Lift(flyer, kOverPopupSorting);
   return flyer;
 }
 
@@ -143,13 +154,7 @@ void AnimatePreGameBooster::Fly(Node& flyer, const Placement& placement, float m
 
 void AnimatePreGameBooster::Land(const Placement& placement, bool withEffect) {
   gsc.blasts.SendToPool(placement.oldView.Get());
-  if (withEffect) {
-    Node& effect = Pool().GetTransformPrefabForCatAttack();
-    effect.SetPosition(placement.at);
-    effect.SetActive(false);
-    effect.SetActive(true);
-    After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
-  }
+  if (withEffect) PlayLandingEffect(placement.at);
   gsc.tileLocks.UnlockTile(placement.tile);
   DropView* view = placement.newView.Get();
   if (!view) return;
@@ -168,6 +173,22 @@ void AnimatePreGameBooster::Land(const Placement& placement, bool withEffect) {
         view->GetNode().SetLocalRotation(0);
         view->ShowIdleState();
       });
+}
+
+void AnimatePreGameBooster::PlayLandingEffect(Vec2 at) {
+  Node& effect = Pool().GetTransformPrefabForCatAttack();
+  effect.SetPosition(at);
+  effect.SetActive(false);
+  effect.SetActive(true);
+  After(kEffectSeconds, [effect = Ref(effect)] { Pool().DeactivateAnimationObject(effect); });
+}
+
+void AnimatePreGameBooster::PlayBadgeHit(Vec2 at) {
+  Node& hit = AddRect(*this, "BadgeHit").GetNode();
+  hit.SetPosition(at);
+  Lift(hit, kOverPopupSorting);
+  const float seconds = hit.Add<ParticleSystem>(kBadgeHitEffect, Units::Pixels).Duration();
+  After(seconds, [hit = Ref(hit)] { hit->Destroy(); });
 }
 
 void AnimatePreGameBooster::AddOneMove() {
@@ -222,14 +243,18 @@ void AnimatePreGameBooster::FlyBadge(std::string_view picture, Vec2 to,
 
 void AnimatePreGameBooster::AnimateMoreMovesBooster() {
   const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
-  FlyBadge("popups/extra_moves", counter, [this] {
+  FlyBadge("popups/extra_moves", counter, [this, counter] {
+    PlayBadgeHit(counter);
     for (int i = 1; i <= kMoreMoves; ++i) After(i * kMoveStepSeconds, [this] { AddOneMove(); });
   });
 }
 
 void AnimatePreGameBooster::AnimateFullGaugeBooster() {
   const Vec2 gauge = gsc.hudController->topBar->gaugePanel->GetNode().Position();
-  FlyBadge("hud/energy", gauge, [this] { gsc.preGameBoosters.PregameBoosterFullGauge(); });
+  FlyBadge("hud/energy", gauge, [this, gauge] {
+    PlayBadgeHit(gauge);
+    gsc.preGameBoosters.PregameBoosterFullGauge();
+  });
 }
 
 // The acorn streak.
@@ -261,10 +286,14 @@ void AnimatePreGameBooster::AnimateAcorn(int acornStreak) {
     Node& moves = AddFlyer("popups/extra_moves", origin, kFlyerSize);
     Tween(moves).Move(origin + Vec2(0, kItemsRise * 1.4f), kItemsRiseSeconds);
     After(kItemsRiseSeconds + kItemThrowDelay + 0.06f, [this, moves = Ref(moves)] {
+      const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
       Tween(*moves)
-          .Move(gsc.hudController->topBar->movesPanel->GetNode().Position(), kFlightSeconds)
+          .Move(counter, kFlightSeconds)
           .Ease(Ease::Linear)
-          .OnComplete([moves] { moves->Destroy(); });
+          .OnComplete([this, moves, counter] {
+            moves->Destroy();
+            PlayBadgeHit(counter);
+          });
       for (int i = 0; i < kAcornMoves; ++i) {
         After(kAcornMovesDelay + (i + 1) * kMoveStepSeconds, [this] { AddOneMove(); });
       }
@@ -277,6 +306,8 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
   const int tile = gsc.preGameBoosters.GetRandomDropTileIndexForBoosters(false);
   const std::optional<Placement> placement = PlacePowerUp(tile, type);
   if (!placement) return item.Destroy();
+  // The tile lights up before the item arrives.
+  After(kAcornEffectAt, [this, at = placement->at] { PlayLandingEffect(at); });
   const Vec2 from = item.Position();
   const Vec2 middle =
       (from + placement->at) / 2.f + Vec2(DecorRandom().Range(-kItemSpread, kItemSpread), 0);
@@ -286,7 +317,7 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
       .Ease(Ease::InSine)
       .OnComplete([this, item = Ref(item), placement = *placement] {
         item->Destroy();
-        Land(placement, /*withEffect=*/true);
+        Land(placement, /*withEffect=*/false);
       });
   Tween(item).Scale(0.8f, kFlightSeconds);
 }
@@ -295,25 +326,23 @@ void AnimatePreGameBooster::ThrowFromAcorn(Node& item, DropType type) {
 
 void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2> tripleStart,
                                               std::optional<Vec2> discoStart) {
-  // The turn comes back once the moves have all been counted and the triple has landed, so that
-  // no move is made on a count that is still rising.
-  auto pending = std::make_shared<int>(tripleStart || discoStart ? 2 : 1);
-  const auto partDone = [this, pending] {
-    if (--*pending == 0) gsc.locks.EnableUpdating();
-  };
+  // The board comes back once, as the first reward lands: the moves' badge when it is all there
+  // is, else the triple. The moves that are still being counted in arrive meanwhile.
+  const bool throwsPowerUps = tripleStart || discoStart;
+  const auto giveBoardBack = [this] { gsc.locks.EnableUpdating(); };
 
-  Node& moves = AddFlyer("popups/extra_moves", moveStart, kBadgeSize);
+  Node& moves = AddPlayOnFlyer("popups/extra_moves", moveStart, kBadgeSize);
   const Vec2 counter = gsc.hudController->topBar->DefaultMoveCountPosition;
-  After(kPlayOnWait, [this, moves = Ref(moves), counter, partDone] {
+  After(kPlayOnWait, [this, moves = Ref(moves), counter, throwsPowerUps, giveBoardBack] {
     Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
-    Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([this, moves, partDone] {
+    Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([=, this] {
+      if (!throwsPowerUps) giveBoardBack();
+      PlayBadgeHit(counter);
       gsc.turnEnd.UpdateHUD(/*pulse=*/true);
       for (int i = 1; i <= kPlayOnMoves; ++i) {
-        After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves, partDone] {
+        After(i * kMoveStepSeconds, [this, last = i == kPlayOnMoves] {
           AddOneMove();
-          if (!last) return;
-          DifficultyManager::Instance().CheckDifficulty();
-          partDone();
+          if (last) DifficultyManager::Instance().CheckDifficulty();
         });
       }
       moves->Destroy();
@@ -327,9 +356,9 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
   bool releases = true;
   for (const auto& [start, type, aside] : badges) {
     if (!start) continue;
-    Node& badge = AddFlyer(PictureOf(type), *start, kBadgeSize);
+    Node& badge = AddPlayOnFlyer(PictureOf(type), *start, kBadgeSize);
     std::function<void()> landed = [] {};
-    if (std::exchange(releases, false)) landed = partDone;
+    if (std::exchange(releases, false)) landed = giveBoardBack;
     After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
       const Vec2 target = Origin() + aside;
       Tween(*badge).Move(target, kPlayOnBadgeSeconds);
@@ -338,7 +367,7 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
         const int tile = gsc.hero.targets.GetVanAttackTileIndex();
         const std::optional<Placement> placement = PlacePowerUp(tile, type);
         if (!placement) return landed();
-        Fly(AddFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
+        Fly(AddPlayOnFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
       });
     }).RealTime();
   }

@@ -51,8 +51,13 @@ class AnimatePreGameBooster : public HudPart {
   void Fly(Node& flyer, const Placement& placement, float midScale, float endScale,
            std::function<void()> landed = {});
   void Land(const Placement& placement, bool withEffect);
+  void PlayLandingEffect(Vec2 at);
   /// A picture that flies, on the throws' layer.
   Node& AddFlyer(std::string_view picture, Vec2 at, float size);
+  /// One that is drawn over the popups.
+  Node& AddPlayOnFlyer(std::string_view picture, Vec2 at, float size);
+  /// A burst where a badge lands in the HUD.
+  void PlayBadgeHit(Vec2 at);
   /// One more move, with a pulse of the counter.
   void AddOneMove();
   void FlyBadge(std::string_view picture, Vec2 to, std::function<void()> arrived);

@@ -58,6 +58,84 @@ TEST_F(DrawListTest, APictureIsPackedAtTheSizeItIsDrawn) {
   }
 }
 
+/// Twice the area of a triangle, signed by its turn.
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+  const Vec2 ab = b - a, ac = c - a;
+  return ab.x * ac.y - ab.y * ac.x;
+}
+
+bool InTriangle(Vec2 at, Vec2 a, Vec2 b, Vec2 c) {
+  const float ab = Turn(a, b, at), bc = Turn(b, c, at), ca = Turn(c, a, at);
+  return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+TEST_F(DrawListTest, ALargeMostlyClearPictureIsDrawnOnlyWhereFilteringFindsInk) {
+  struct Case {
+    std::string_view picture;
+    float scale;
+    float degrees;
+    float pixelHeight;
+    int halvings;
+  };
+  for (const auto& [picture, scale, degrees, pixelHeight, halvings] : {
+           Case{"fx/glow", 3, 0, 1920, 0},
+           Case{"fx/rays", 2, 30, 1920, 0},
+           Case{"fx/rays", 1, 0, 1200, 1},
+           Case{"disco/spotlight", 2, 75, 1920, 0},
+       }) {
+    SCOPED_TRACE(picture);
+    Node& node = AddDrop(picture, {}).GetNode();
+    node.SetLocalScale(scale);
+    node.SetLocalRotation(degrees);
+    const DrawList list = Build(pixelHeight);
+    node.Destroy();
+    ASSERT_EQ(list.batches.size(), 1);
+    const std::vector<BatchQuad>& quads = list.batches[0].quads;
+    EXPECT_GT(quads.size(), 1);
+
+    const Picture& drawn = *FindPicture(picture);
+    float area = 0;
+    for (const BatchQuad& quad : quads) {
+      area += std::abs(Turn(quad[0].position, quad[1].position, quad[2].position)) / 2;
+      area += std::abs(Turn(quad[0].position, quad[2].position, quad[3].position)) / 2;
+    }
+    EXPECT_LT(area, 0.9f * drawn.size.x * drawn.size.y * scale * scale);
+
+    // Filtering reads the texels less than one away, on the page as packed.
+    const AtlasSlot& slot = atlas.Slots().back();
+    ASSERT_EQ(slot.texture, drawn.texture);
+    EXPECT_EQ(slot.halvings, halvings);
+    Bitmap texels = LoadTexture(TestContent(), *drawn.texture);
+    for (int i = 0; i < halvings; ++i) texels = texels.Halved();
+    const Vec2 size(texels.Width(), texels.Height());
+    const auto isDrawn = [&](Vec2 texel) {
+      const Vec2 uv = slot.uvOffset + glm::clamp(texel, Vec2(0), size) / size * slot.uvScale;
+      return std::ranges::any_of(quads, [&](const BatchQuad& quad) {
+        return InTriangle(uv, quad[0].uv, quad[1].uv, quad[2].uv) ||
+               InTriangle(uv, quad[0].uv, quad[2].uv, quad[3].uv);
+      });
+    };
+    const auto isClear = [&](int x, int y) {
+      return x < 0 || y < 0 || x >= texels.Width() || y >= texels.Height() ||
+             texels.At(x, y).a == 0;
+    };
+    int missed = 0;
+    for (int y = 0; y < texels.Height(); ++y) {
+      for (int x = 0; x < texels.Width(); ++x) {
+        // What is drawn is convex: it is enough to look along the edges of the ink.
+        if (isClear(x, y) ||
+            !(isClear(x - 1, y) || isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1))) {
+          continue;
+        }
+        for (const Vec2& reach : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+          missed += !isDrawn(Vec2(x + 0.5f, y + 0.5f) + 0.99f * reach);
+        }
+      }
+    }
+    EXPECT_EQ(missed, 0);
+  }
+}
+
 TEST(Atlas, ForgetsWhatHasPiledUpButNotWhatEveryFrameNeeds) {
   const std::vector<Texture> backdrops(20, Texture{.size = {2000, 2000}});
   Atlas changing, steady;

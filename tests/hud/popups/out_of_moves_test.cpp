@@ -1,6 +1,10 @@
+#include "engine/render/draw_order.h"
 #include "foundation/player/lives_manager.h"
+#include "hud/popups/gems/bank_flow.h"
+#include "hud/popups/out_of_moves/play_on_offer.h"
 #include "hud/popups/popup_cat.h"
 #include "hud/throws/animate_pre_game_booster.h"
+#include "play/animation_locks.h"
 #include "popup_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -23,7 +27,7 @@ TEST_F(OutOfMoves, EachPurchaseLeadsToADearerOffer) {
     EXPECT_TRUE(IsShown("Cat"));
     Tap("PlayOn");
     Tap("PlayOn");
-    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    WaitForPlayOn();
     EXPECT_EQ(Settle(), Rest::PlayersTurn);
     EXPECT_EQ(MovesLeft(), 5);
     EXPECT_EQ(Player().GetGemCount(), gems -= offer.gems);
@@ -38,23 +42,49 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
   for (int bought = 0; bought < 2; ++bought) {
     RunOutOfMoves();
     Tap("PlayOn");
-    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    WaitForPlayOn();
     Settle();
   }
   RunOutOfMoves();
   Tap("PlayOn");
   const Rect screen{{0, 0}, TheScreen().Size()};
+  // Nor under the backdrop, which stays until the hero has cheered.
+  const auto drawnAt = [](const Node& node) {
+    const std::vector<PlacedRenderer> order = DrawOrder(TheWorld());
+    return std::ranges::find(order, &node,
+                             [](const auto& placed) { return &placed.renderer->GetNode(); }) -
+           order.begin();
+  };
   int seen = 0;
   for (int frame = 0; frame < 12; ++frame) {
     session.Wait(0.1f);
+    const Node* backdrop = Popups().GetNode().Find("MVFade");
     for (const auto& flyer : Level().animatePreGameBoosters->GetNode().Children()) {
       if (!flyer->IsActiveInHierarchy()) continue;
       ++seen;
       EXPECT_TRUE(screen.Contains(playtest::ScreenRectOf(*flyer).Center()))
           << flyer->name << " at " << frame;
+      if (backdrop) {
+        EXPECT_GT(drawnAt(*flyer), drawnAt(*backdrop)) << flyer->name << " at " << frame;
+      }
     }
   }
   EXPECT_GT(seen, 0);
+}
+
+TEST_F(OutOfMoves, PlayingOnGivesTheBoardBackAsTheFirstRewardLands) {
+  // By the offer bought before: the moves that have been counted in by then.
+  for (const auto& [offer, counted] : {std::pair{0, 1}, {1, 4}}) {
+    PlayWithGems(1000);
+    Prefs().SetInt(kOfferIndexKey, offer - 1);
+    RunOutOfMoves();
+    Tap("PlayOn");
+    WaitUntil([&] { return !Level().locks.CanUpdate(); });
+    WaitUntil([&] { return Level().locks.CanUpdate(); });
+    EXPECT_EQ(MovesLeft(), counted) << offer;
+    session.Wait(1.5f);
+    EXPECT_EQ(MovesLeft(), 5) << offer;
+  }
 }
 
 TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
@@ -67,6 +97,23 @@ TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
     EXPECT_EQ(TextOf("Price"), "90") << button;
     EXPECT_EQ(TextOf("GemCount"), "89") << button;
   }
+}
+
+TEST_F(OutOfMoves, GemsBoughtInTheBankBringTheOfferBack) {
+  PlayWithGems(0);
+  RunOutOfMoves();
+  Tap("PlayOn");
+  WaitUntil([&] { return IsShown("Bank"); });
+  Player().SetGemCount(100, false);
+  Popups().bank->HideBankAfterPurchase();
+  session.Wait(2);
+  ASSERT_TRUE(IsShown("PlayOn"));
+  EXPECT_EQ(TextOf("GemCount"), "100");
+  Tap("PlayOn");
+  WaitForPlayOn();
+  EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  EXPECT_EQ(MovesLeft(), 5);
+  EXPECT_EQ(Player().GetGemCount(), 10);
 }
 
 TEST_F(OutOfMoves, OnlyTheFirstChoiceCounts) {
@@ -97,7 +144,7 @@ TEST_F(OutOfMoves, AStreakAtStakeTakesTwoTapsToGiveUpEachTime) {
   Choose("CloseButton");
   EXPECT_TRUE(IsShown("Acorn"));
   Tap("PlayOn");
-  WaitUntil([&] { return !Popups().isAnyPopupActive; });
+  WaitForPlayOn();
   Settle();
 
   RunOutOfMoves();

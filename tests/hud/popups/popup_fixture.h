@@ -50,6 +50,11 @@ class PopupTest : public LevelTest {
     WaitUntil([&] { return IsShown("PlayOn"); });
     session.Wait(1.1f);
   }
+  /// Until the popup has gone and the moves bought have all been counted in.
+  void WaitForPlayOn() {
+    WaitUntil([&] { return !Popups().isAnyPopupActive; });
+    WaitUntil([&] { return MovesLeft() == 5; }, 4);
+  }
   void PutAcornsAtStake() const { Level().gameEventController->tempAcornStreak = 2; }
 };
 

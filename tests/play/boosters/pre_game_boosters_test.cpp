@@ -1,10 +1,17 @@
 #include "play/boosters/pre_game_boosters.h"
 
+#include "board_view/board_view.h"
+#include "board_view/drop_view.h"
 #include "foundation/player/player_data_manager.h"
+#include "hud/hud_controller.h"
 #include "hud/throws/animate_pre_game_booster.h"
+#include "hud/top_bar/hud_gauge_panel.h"
+#include "hud/top_bar/hud_moves_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "play/animation_locks.h"
 #include "play/gravity/tile_locks.h"
+#include "pool/pool_manager.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -113,6 +120,47 @@ TEST_F(PreGameBoostersTest, EachStepOfTheStreakBringsMore) {
     EXPECT_EQ(CountInWindow(DropType::TripleFirework), c.triples) << c.streak;
     EXPECT_EQ(MovesLeft(), 20 + c.moves) << c.streak;
   }
+}
+
+TEST_F(PreGameBoostersTest, BadgesThatFlyIntoTheHudBurstWhereTheyLand) {
+  const struct {
+    const char* name;
+    void (*start)(AnimatePreGameBooster&);
+    bool atGauge;
+  } cases[] = {
+      {"more moves", [](AnimatePreGameBooster& throws) { throws.AnimateMoreMovesBooster(); },
+       false},
+      {"full gauge", [](AnimatePreGameBooster& throws) { throws.AnimateFullGaugeBooster(); }, true},
+      {"acorns", [](AnimatePreGameBooster& throws) { throws.AnimateAcorn(3); }, false},
+  };
+  for (const auto& c : cases) {
+    Play(BoardPicture({"R."}));
+    AnimatePreGameBooster& throws = *Level().animatePreGameBoosters;
+    c.start(throws);
+    const Node* hit = nullptr;
+    WaitUntil([&] { return (hit = throws.GetNode().Find("BadgeHit")) != nullptr; }, 4);
+    if (!hit) continue;
+    const HudTopBar& top = *Level().hudController->topBar;
+    const Node& target = c.atGauge ? top.gaugePanel->GetNode() : top.movesPanel->GetNode();
+    EXPECT_LT(glm::distance(hit->Position(), target.Position()), 0.01f) << c.name;
+    Settle();
+  }
+}
+
+TEST_F(PreGameBoostersTest, AStreaksPowerUpLightsItsTileUpBeforeItLands) {
+  Play(BoardPicture({"R."}));
+  Level().animatePreGameBoosters->AnimateAcorn(1);
+  const auto hasLanded = [&] {
+    return std::ranges::any_of(Model().currentValidIndexList, [&](int tile) {
+      const DropView* view = Level().boardView->GetDropViewByTileIndex(tile);
+      return view && view->dropType == DropType::DiscoBall && view->GetNode().IsActiveSelf();
+    });
+  };
+  WaitUntil([] { return std::ranges::count(Pool().EffectsInUse(), "heroes/transform") > 0; }, 3);
+  const Moment lit = Time().game;
+  EXPECT_FALSE(hasLanded());
+  WaitUntil(hasLanded, 1);
+  EXPECT_NEAR(ToSeconds(Time().game - lit), 0.2f, 0.03f);
 }
 
 }  // namespace

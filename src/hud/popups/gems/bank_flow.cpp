@@ -79,8 +79,11 @@ Routine BankFlow::BringOfferBack() {
 }
 
 void BankFlow::HideBankAfterPurchase() {
+  if (!bankPopup_) return;
+  // Gems bought for more moves are spent on them: the level has no moves until the offer is back.
+  if (offer_ == Offer::ExtraMoves) return bankPopup_->SpawnedBankCloseAnim(true);
   popups.OnLevelQuitHide();
-  if (bankPopup_) bankPopup_->SpawnedBankCloseAnim(false);
+  bankPopup_->SpawnedBankCloseAnim(false);
   popups.DestroyFade(kFadeExitDelay);
 }
 

@@ -29,7 +29,8 @@ class BankFlow : public PopupFlow {
   void ShowBankPopup(InGameShopOpenButton button);
   /// The bank has closed: the offer comes back.
   void HideBankPopup();
-  /// The bank has sold what was on offer: back to the board.
+  /// The bank has sold what was on offer: back to the board, or, when the moves ran out, back to
+  /// the offer of more.
   void HideBankAfterPurchase();
 
   /// For the bank, which then always brings the offer back.
