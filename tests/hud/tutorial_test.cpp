@@ -22,7 +22,7 @@ class TutorialTest : public LevelTest {
                                   .highlightedTiles = actionTiles,
                                   .actionTiles = actionTiles,
                                   .highlightedObjects = std::move(objects),
-                                  .briefText = "lesson",
+                                  .briefText = "Tutorial_Swap",
                                   .showAfter = TutorialShowAfterType::Default}};
     Play(level.level);
     ASSERT_NE(Step(), nullptr);

@@ -15,7 +15,8 @@ namespace mv {
 
 class Object : public Referable {
  public:
-  /// A delayed call, on the game clock. A zero delay means the next tick.
+  /// A delayed call, on the game clock. A zero delay means the next tick. Looped, it calls back at
+  /// the end of every pass; its own completion callbacks come after its call.
   TweenHandle After(float seconds, Callback callback) const;
 
   /// Calls back at the start of the next tick, whatever the time scale and whatever tweens are

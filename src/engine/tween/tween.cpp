@@ -147,8 +147,9 @@ TweenSequence TweenSequence::InsertCallback(float atSeconds, Callback callback) 
 }
 
 TweenHandle MakeDelayedCall(Handle owner, float seconds, Callback callback) {
-  return TweenHandle(TheEngine().tweens->Create(owner, owner, seconds))
-      .OnComplete(std::move(callback));
+  TweenState& call = TheEngine().tweens->Create(owner, owner, seconds);
+  call.call = std::move(callback);
+  return TweenHandle(call);
 }
 
 TweenSequence MakeSequence(Handle owner) {

@@ -62,10 +62,12 @@ void TweenState::EndPass() {
     ++pass_;
     if (!parts.empty()) Show(pass_, 0);
     StartParts();
+    Call(call);
     return Call(onStepComplete);
   }
   ended_ = true;
   Call(onUpdate);
+  Call(call);
   Call(onStepComplete);
   Call(onComplete);
 }

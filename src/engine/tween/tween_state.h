@@ -64,6 +64,8 @@ class TweenState : public Referable {
   float overshoot = kDefaultOvershoot;
   std::optional<Curve> curve;
 
+  /// A delayed call's own, made at the end of every pass.
+  Callback call;
   Callback onStart, onUpdate, onStepComplete, onComplete;
 
   struct Part {

@@ -13,6 +13,7 @@ namespace mv {
 namespace {
 
 constexpr std::string_view kEnglish = "en";
+constexpr std::string_view kNoKey = "KEY";
 
 /// Where each script's shiny material is, by `Script`. Its normal one comes next.
 constexpr std::array kShinyMaterialIndex{2, 4, 6, 0, 8};
@@ -62,7 +63,10 @@ void LocalizationManager::OnCreate() {
 std::string LocalizationManager::GetString(std::string_view key) const {
   if (!table_) return std::string(key);
   const auto found = table_->stringDic.find(key);
-  return found == table_->stringDic.end() ? std::string(key) : found->second;
+  if (found != table_->stringDic.end()) return found->second;
+  // A text component that no key has been given yet shows its placeholder.
+  if (key != kNoKey) LogError("There is no text \"{}\" in {}", key, curLanguage_);
+  return std::string(key);
 }
 
 std::string LocalizationManager::GetLanguage() const {

@@ -30,7 +30,7 @@ class LocalizationManager : public Singleton<LocalizationManager> {
   /// On the first run, takes the device's language.
   void OnCreate() override;
 
-  /// A key that the table lacks stands for itself.
+  /// A key that the table lacks stands for itself, and is logged as an error.
   std::string GetString(std::string_view key) const;
 
   /// The stored code, which an old or damaged save may have set to anything.

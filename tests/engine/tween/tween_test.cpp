@@ -149,6 +149,18 @@ TEST_F(TweenTest, APathPassesItsWaypointsAtAnEvenPaceAndFacesAlongTheWay) {
   EXPECT_NEAR(Direction(node.Rotation() + 90).y, -1, 0.01f);
 }
 
+TEST_F(TweenTest, ARepeatedDelayedCallFiresEachTimeAndCompletesAfterTheLast) {
+  std::vector<float> firedAt;
+  const auto fire = [&] { firedAt.push_back(Time().Seconds()); };
+  scene.After(0.25f, fire).Loops(3).OnComplete(Write('c')).OnStepComplete(Write('s'));
+  scene.Sequence().AppendInterval(1).AppendCallback(Write('q')).Loops(2);
+  RunFor(0.5f);
+  EXPECT_EQ(written, "ss");
+  RunFor(1.5f);
+  EXPECT_THAT(firedAt, ElementsAre(0.25f, 0.5f, 0.75f));
+  EXPECT_EQ(written, "ssscqq");
+}
+
 TEST_F(TweenTest, CompletingASequenceRunsWhatWasStillToCome) {
   const TweenHandle sequence =
       scene.Sequence().AppendCallback(Write('a')).Append(Slide(5, 1)).AppendCallback(Write('b'));

@@ -7,6 +7,10 @@
 namespace mv {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
 class Localization : public GameTest {
  protected:
   static LocalizationManager& Manager() { return LocalizationManager::Instance(); }
@@ -38,6 +42,9 @@ TEST_F(Localization, StartsInTheStoredLanguageOrElseTheDevices) {
 
 TEST_F(Localization, UnknownKeysAndCodesDoNoHarm) {
   EXPECT_EQ(Localized("no such key"), "no such key");
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("\"no such key\"")));
+  EXPECT_EQ(Localized("KEY"), "KEY");
+  EXPECT_THAT(errors.Take(), IsEmpty());
   Speak("de");
   Speak("../tables/x");
   EXPECT_EQ(Localized("Yes"), "Yes");
