@@ -143,6 +143,12 @@ std::optional<Rest> LevelDriver::RestNow() const {
   if (gsc->turnEnd.successScreenFirstTime) return Rest::Won;
   if (gsc->isLeaving) return Rest::Lost;
   if (gsc->hudController->IsAnyPopupActive()) return Rest::Popup;
+  // A step that waits for a tap is the player's to end, even with no move left to make.
+  const TutorialController& tutorial = *gsc->tutorialController;
+  const TutorialStepData* step = tutorial.CurrentStep();
+  if (step && step->actionType == TutorialActionType::ClickToContinue && tutorial.AwaitsTap()) {
+    return Rest::PlayersTurn;
+  }
   const bool hasControl = gsc->input.IsBoardInteractable() && gsc->locks.CanUpdate() &&
                           gsc->locks.Entries().empty() && gsc->locks.AllAnimationsStopped() &&
                           gsc->GetGameManager().CanMakeMove();

@@ -6,6 +6,7 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "hud/hud_controller.h"
+#include "hud/tutorial/tutorial_controller.h"
 #include "play/animation_locks.h"
 #include "play/board_input.h"
 #include "play/game_scene_controller.h"
@@ -34,6 +35,13 @@ std::vector<std::string> Locks(const GameSceneController& gsc) {
   std::vector<std::string> locks;
   for (const AnimationLocks::Entry& entry : gsc.locks.Entries()) locks.push_back(entry.reason);
   if (!gsc.locks.CanUpdate()) locks.push_back("board frozen");
+  if (!gsc.input.IsBoardInteractable()) locks.push_back("no input");
+  if (!gsc.GetGameManager().CanMakeMove()) locks.push_back("no moves");
+  if (gsc.hudController->IsAnyPopupActive()) locks.push_back("popup");
+  if (gsc.tutorialController->IsTutorialActive()) locks.push_back("tutorial step");
+  if (!gsc.input.IsBoardInteractable()) locks.push_back("no input");
+  if (!gsc.GetGameManager().CanMakeMove()) locks.push_back("no moves");
+  if (gsc.hudController->IsAnyPopupActive()) locks.push_back("popup");
   const GameViewModel& model = gsc.GetViewModel();
   for (int tile = 0; tile < model.TileCount(); ++tile) {
     if (model.tiles[tile].lockLevel > 0) locks.push_back(fmt::format("tile {}", tile));
