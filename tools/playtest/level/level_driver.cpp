@@ -146,12 +146,11 @@ std::optional<Rest> LevelDriver::RestNow() const {
   // A step that waits for a tap is the player's to end, even with no move left to make.
   const TutorialController& tutorial = *gsc->tutorialController;
   const TutorialStepData* step = tutorial.CurrentStep();
-  if (step && step->actionType == TutorialActionType::ClickToContinue && tutorial.AwaitsTap()) {
-    return Rest::PlayersTurn;
-  }
+  const bool awaitsTap =
+      step && step->actionType == TutorialActionType::ClickToContinue && tutorial.AwaitsTap();
   const bool hasControl = gsc->input.IsBoardInteractable() && gsc->locks.CanUpdate() &&
                           gsc->locks.Entries().empty() && gsc->locks.AllAnimationsStopped() &&
-                          gsc->GetGameManager().CanMakeMove();
+                          (awaitsTap || gsc->GetGameManager().CanMakeMove());
   return hasControl ? std::optional(Rest::PlayersTurn) : std::nullopt;
 }
 
