@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/image.h"
 #include "foundation/sorting_layers.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
@@ -28,6 +29,27 @@
 #include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
+
+/// A badge flight, as each throw sets it up.
+struct BadgeFlight {
+  std::string_view picture;
+  std::string_view trail;
+  /// The badge holds its halo and its picture side by side; else it is the picture itself.
+  bool pictureIsAChild = false;
+  /// Whether a golden halo wraps the badge and burns away.
+  bool dissolves = false;
+  /// The first waypoint, from the origin; the flight bends through it.
+  Vec2 bend;
+  float pathSeconds = 0;
+  float moveDelay = 0;
+  Ease pathEase = Ease::InOutSine;
+  float scaleSeconds = 0;
+  float rotationAngle = 0;
+  float rotationSeconds = 0;
+  float rotationDelay = 0;
+  float fadeSeconds = 0;
+};
+
 namespace {
 
 constexpr float kOriginAboveBar = 2.2f;
@@ -52,12 +74,73 @@ constexpr Vec2 kRightSingleOffset{0.6f, 0};
 constexpr float kBadgeShrinkSeconds = 2;
 
 // Badges that fly into the HUD.
-constexpr float kBadgeFlightSeconds = 0.8f;
 constexpr float kBadgeSize = 150;
-constexpr Vec2 kBadgeBend{2, 1};
+constexpr float kBadgeHaloSize = 230;
 constexpr float kMoveStepSeconds = 0.23f;
 constexpr std::string_view kBadgeHitEffect = "hud/badge_hit";
 constexpr int kMoreMoves = 2;
+/// A badge's golden halo burns away while it flies.
+constexpr float kDissolveDelay = 0.5f;
+constexpr float kDissolveSeconds = 1;
+constexpr Color kDissolveEdge = Color::Hex(0xffb020);
+/// An arrived badge is gone at once; only its burst is seen.
+constexpr float kArrivedShrinkSeconds = 0.01f;
+
+// The fast gauge's burst sits over the ring, and its glow lasts a little longer.
+constexpr float kFastHitRise = 1.15f;
+constexpr float kFastSurgeSeconds = 1.75f;
+constexpr std::string_view kFastLightning = "hud/energy_fast";
+constexpr Color kFastFill = Color::Bytes(0, 255, 47);
+
+// The gauge's flame jolts as the full gauge's badge strikes it.
+constexpr float kLightningSwell = 1.35f;
+constexpr float kLightningSwellSeconds = 0.12f;
+constexpr float kLightningSettleSeconds = 0.3f;
+constexpr float kLightningShakeDelay = 0.05f;
+constexpr float kLightningShakeSeconds = 0.25f;
+constexpr Vec2 kLightningShakeStrength{9, 9};
+constexpr int kLightningShakeVibrato = 30;
+constexpr float kLightningShakeRandomness = 90;
+constexpr int kLightningShakeCount = 2;
+constexpr float kFullSurgeSeconds = 1.5f;
+
+/// The badge swells a little as it sets off, and has shrunk to a third as it arrives.
+const Curve kBadgeShrink{{{0, 0}, {0.25f, -0.22f}, {0.55f, 0.2f}, {1, 1}}};
+
+const BadgeFlight kMoreMovesFlight{.picture = "popups/extra_moves",
+                                   .trail = "hud/badge_trail",
+                                   .pictureIsAChild = true,
+                                   .dissolves = true,
+                                   .bend = {2, 1},
+                                   .pathSeconds = 1,
+                                   .moveDelay = 0.25f,
+                                   .scaleSeconds = 1.6f,
+                                   .rotationAngle = 360,
+                                   .rotationSeconds = 1,
+                                   .rotationDelay = 0.25f,
+                                   .fadeSeconds = 0.2f};
+const BadgeFlight kFullGaugeFlight{.picture = "hud/energy",
+                                   .trail = "hud/badge_trail",
+                                   .dissolves = true,
+                                   .bend = {0.5f, 0.5f},
+                                   .pathSeconds = 1,
+                                   .moveDelay = 0.25f,
+                                   .scaleSeconds = 1.6f,
+                                   .rotationAngle = -360,
+                                   .rotationSeconds = 1,
+                                   .rotationDelay = 0.25f,
+                                   .fadeSeconds = 0.2f};
+const BadgeFlight kFastGaugeFlight{.picture = kFastLightning,
+                                   .trail = "hud/badge_trail_fast",
+                                   .bend = {0.5f, 0.5f},
+                                   .pathSeconds = 0.8f,
+                                   .moveDelay = 0.15f,
+                                   .pathEase = Ease::InSine,
+                                   .scaleSeconds = 1.3f,
+                                   .rotationAngle = 720,
+                                   .rotationSeconds = 0.8f,
+                                   .rotationDelay = 0.15f,
+                                   .fadeSeconds = 0.15f};
 
 // The acorn flies in from the side, breaks, and its items are thrown.
 constexpr Vec2 kAcornFrom{-6, 3};
@@ -226,34 +309,122 @@ void AnimatePreGameBooster::AnimateTwoSingleBooster() {
   }
 }
 
-void AnimatePreGameBooster::FlyBadge(std::string_view picture, Vec2 to,
-                                     std::function<void()> arrived) {
+Node& AnimatePreGameBooster::FlyBadge(const BadgeFlight& flight, Vec2 to,
+                                      std::function<void(Vec2 at)> arrived) {
   const Vec2 from = Origin();
-  Node& badge = AddFlyer(picture, from, kBadgeSize);
+  Node& badge = flight.pictureIsAChild ? AddRect(*this, "Badge").GetNode()
+                                       : AddFlyer(flight.picture, from, kBadgeSize);
+  badge.SetPosition(from);
+  Image& halo = AddImage(badge, "Halo", "hud/badge_halo", {.size = Vec2(kBadgeHaloSize)});
+  halo.GetNode().SetActive(flight.dissolves);
+  halo.material = {.kind = Material::Kind::Dissolve, .amount = 0, .color = kDissolveEdge};
+  Image& picture = flight.pictureIsAChild
+                       ? AddImage(badge, "Picture", flight.picture, {.size = Vec2(kBadgeSize)})
+                       : badge.Require<Image>();
+  picture.color.a = 0;
+  Tween(picture).Fade(1, flight.fadeSeconds);
+
+  Node& trail = badge.AddChild("Trail");
+  trail.SetPosition(from);
+  trail.Add<ParticleSystem>(flight.trail, Units::Pixels);
+  // Where the badge holds its picture, the halo and the wake are drawn under it.
+  trail.SetAsFirstSibling();
+  halo.GetNode().SetAsFirstSibling();
+
+  if (flight.dissolves) {
+    TweenValue(1, 0, kDissolveSeconds,
+               [halo = Ref(halo)](float left) {
+                 if (halo) halo->material.amount = 1 - left;
+               })
+        .Delay(kDissolveDelay)
+        .OnComplete([halo = Ref(halo)] {
+          if (!halo) return;
+          halo->GetNode().SetActive(false);
+          halo->material.amount = 0;
+        });
+  }
+
+  const TweenHandle shrink = Tween(badge).Scale(0, flight.scaleSeconds).Ease(kBadgeShrink);
   Tween(badge)
-      .Path({from + kBadgeBend, to}, kBadgeFlightSeconds)
-      .Ease(Ease::InOutSine)
-      .OnComplete([badge = Ref(badge), arrived = std::move(arrived)] {
-        badge->Destroy();
-        arrived();
+      .Path({from + flight.bend, to}, flight.pathSeconds)
+      .Delay(flight.moveDelay)
+      .Ease(flight.pathEase)
+      .OnComplete([this, badge = Ref(badge), shrink, to, arrived = std::move(arrived)] {
+        // Else the shrink of the flight, which is not over yet, would bring it back.
+        shrink.Kill();
+        Tween(*badge).Scale(0, kArrivedShrinkSeconds).Ease(Ease::Linear);
+        arrived(to);
       });
-  Tween(badge).Scale(0.5f, kBadgeFlightSeconds).Ease(Ease::InQuad);
-  Tween(badge).RotateLocal(360, kBadgeFlightSeconds);
+  Tween(badge).Spin(flight.rotationAngle, flight.rotationSeconds).Delay(flight.rotationDelay);
+  return badge;
+}
+
+Node& AnimatePreGameBooster::AddGaugeHit(Vec2 at, std::string_view surge, bool surging) {
+  Node& hit = AddRect(*this, "BadgeHit").GetNode();
+  hit.SetPosition(at);
+  Lift(hit, kOverPopupSorting);
+  hit.AddChild("Burst").Add<ParticleSystem>(kBadgeHitEffect, Units::Pixels);
+  Node& glow = hit.AddChild("Surge");
+  glow.SetActive(surging);
+  glow.Add<ParticleSystem>(surge, Units::Pixels);
+  return hit;
+}
+
+Node& AnimatePreGameBooster::GaugeLightning() const {
+  return *gsc.hudController->topBar->gaugePanel->gaugeTargetObject;
+}
+
+Image& AnimatePreGameBooster::GaugeLightningImage() const {
+  return GaugeLightning().Find("Flame")->Require<Image>();
 }
 
 void AnimatePreGameBooster::AnimateMoreMovesBooster() {
   const Vec2 counter = gsc.hudController->topBar->movesPanel->GetNode().Position();
-  FlyBadge("popups/extra_moves", counter, [this, counter] {
-    PlayBadgeHit(counter);
+  FlyBadge(kMoreMovesFlight, counter, [this](Vec2 at) {
+    PlayBadgeHit(at);
     for (int i = 1; i <= kMoreMoves; ++i) After(i * kMoveStepSeconds, [this] { AddOneMove(); });
   });
 }
 
 void AnimatePreGameBooster::AnimateFullGaugeBooster() {
-  const Vec2 gauge = gsc.hudController->topBar->gaugePanel->GetNode().Position();
-  FlyBadge("hud/energy", gauge, [this, gauge] {
-    PlayBadgeHit(gauge);
+  FlyBadge(kFullGaugeFlight, GaugeLightning().Position(), [this](Vec2 at) {
+    Node& surge = AddGaugeHit(at, "hud/gauge_surge", /*surging=*/false).Child(1);
+    StrikeLightning();
+    surge.SetActive(true);
+    After(kFullSurgeSeconds, [surge = Ref(surge)] {
+      if (surge) surge->SetActive(false);
+    });
     gsc.preGameBoosters.PregameBoosterFullGauge();
+  });
+}
+
+void AnimatePreGameBooster::StrikeLightning() {
+  Node& lightning = GaugeLightning();
+  Tween(lightning)
+      .Scale(kLightningSwell, kLightningSwellSeconds)
+      .Ease(Ease::OutBack)
+      .OnComplete([this, lightning = Ref(lightning)] {
+        if (lightning) {
+          Tween(*lightning).Scale(1, kLightningSettleSeconds).Ease(Ease::InOutSine);
+        }
+      });
+  Tween(lightning)
+      .ShakePosition(kLightningShakeStrength, kLightningShakeSeconds, kLightningShakeVibrato,
+                     kLightningShakeRandomness, /*fadeOut=*/false)
+      .Delay(kLightningShakeDelay)
+      .Loops(kLightningShakeCount, LoopType::Yoyo);
+}
+
+void AnimatePreGameBooster::AnimateFastGaugeBooster() {
+  // Only the look of the gauge changes: it takes no energy.
+  const Vec2 gauge = GaugeLightning().Position();
+  FlyBadge(kFastGaugeFlight, gauge, [this](Vec2 at) {
+    Node& hit = AddGaugeHit(at + Vec2(0, kFastHitRise), "hud/gauge_surge_fast", /*surging=*/true);
+    After(kFastSurgeSeconds, [surge = Ref(hit.Child(1))] {
+      if (surge) surge->SetActive(false);
+    });
+    GaugeLightningImage().SetPicture(kFastLightning);
+    gsc.hudController->topBar->gaugePanel->gaugeFill->color = kFastFill;
   });
 }
 

@@ -8,9 +8,14 @@
 #include "board/records/board_types.h"
 #include "hud/hud_part.h"
 
+namespace mv {
+class Image;
+}
+
 namespace mv::BasicMatch3 {
 
 class DropView;
+struct BadgeFlight;
 
 class AnimatePreGameBooster : public HudPart {
  public:
@@ -22,6 +27,8 @@ class AnimatePreGameBooster : public HudPart {
   void AnimateMoreMovesBooster();
   /// A badge flies into the gauge, which fills; the hero may then attack.
   void AnimateFullGaugeBooster();
+  /// A badge flies into the gauge and turns it green, with a livelier flame. It adds no energy.
+  void AnimateFastGaugeBooster();
   /// A power-up chosen before the level flies onto `tile`. Returns false, and throws nothing,
   /// for a tile that is off the board.
   bool ThrowPowerUp(DropType type, int tile, float delay);
@@ -60,7 +67,15 @@ class AnimatePreGameBooster : public HudPart {
   void PlayBadgeHit(Vec2 at);
   /// One more move, with a pulse of the counter.
   void AddOneMove();
-  void FlyBadge(std::string_view picture, Vec2 to, std::function<void()> arrived);
+  /// Flies a badge from the origin to `to`, where it shrinks away but stays.
+  Node& FlyBadge(const BadgeFlight& flight, Vec2 to, std::function<void(Vec2 at)> arrived);
+  /// A burst where a badge strikes the gauge, with a glow that lasts (its second child).
+  Node& AddGaugeHit(Vec2 at, std::string_view surge, bool surging);
+  /// The flame at the foot of the gauge, and its picture.
+  Node& GaugeLightning() const;
+  Image& GaugeLightningImage() const;
+  /// The flame swells and jolts.
+  void StrikeLightning();
   void ThrowFromAcorn(Node& item, DropType type);
 };
 

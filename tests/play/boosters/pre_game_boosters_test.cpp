@@ -141,7 +141,7 @@ TEST_F(PreGameBoostersTest, BadgesThatFlyIntoTheHudBurstWhereTheyLand) {
     WaitUntil([&] { return (hit = throws.GetNode().Find("BadgeHit")) != nullptr; }, 4);
     if (!hit) continue;
     const HudTopBar& top = *Level().hudController->topBar;
-    const Node& target = c.atGauge ? top.gaugePanel->GetNode() : top.movesPanel->GetNode();
+    const Node& target = c.atGauge ? *top.gaugePanel->gaugeTargetObject : top.movesPanel->GetNode();
     EXPECT_LT(glm::distance(hit->Position(), target.Position()), 0.01f) << c.name;
     Settle();
   }
