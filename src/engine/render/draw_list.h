@@ -12,6 +12,7 @@ namespace mv {
 class World;
 
 /// Materials that differ only in their numbers share a shader, and so a batch.
+/// `Plain` multiplies its colour by one and `effect.x`: the batcher sums stacked additive quads.
 enum class Shader { Plain, Recolor, Dissolve, Glyph };
 inline constexpr int kShaderCount = 4;
 
