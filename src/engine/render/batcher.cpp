@@ -195,8 +195,17 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
   const AtlasSlot& slot = shading.shader == Shader::Glyph ? atlas_.PlaceDistanceField(texture)
                                                           : atlas_.Place(texture, *texelsPerPixel);
   if (shading.shader == Shader::Dissolve) shading.effect.y = kDissolveGrain / (1 << slot.halvings);
+  const Vec2 shownPixels = shown.Size() * pixelsPerUnit_;
+  const Ink* ink = shading.shader != Shader::Glyph &&
+                           shownPixels.x * shownPixels.y >= kLeastPixelsToTrim && IsFlat(quad)
+                       ? atlas_.InkOf(texture)
+                       : nullptr;
   state_.page = slot.page;
   state_.shader = shading.shader;
+  state_.isOpaque = ink && ink->isOpaque && material.kind == Material::Kind::Normal &&
+                    shading.shader == Shader::Plain &&
+                    state_.maskInteraction == MaskInteraction::None &&
+                    std::ranges::all_of(quad, [](const Vertex& at) { return at.color.a >= 1; });
   Batch& batch = BatchFor(state_, shown);
 
   const Pixel effectColor = Pixel::From(material.color);
@@ -212,18 +221,13 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
                     shading.effect};
     }
   };
-  const Vec2 shownPixels = shown.Size() * pixelsPerUnit_;
-  const Ink* ink = shading.shader != Shader::Glyph &&
-                           shownPixels.x * shownPixels.y >= kLeastPixelsToTrim && IsFlat(quad)
-                       ? atlas_.InkOf(texture)
-                       : nullptr;
   const std::size_t first = batch.quads.size();
-  if (shown == bounds && !ink) {
+  if (shown == bounds && (!ink || ink->isOpaque)) {
     emit(quad);
   } else {
     Polygon polygon(quad);
     // Halving spreads a texel over two, and filtering reads one more on either side.
-    if (ink) polygon.Trim(*ink, texture.size, 2.f * (1 << slot.halvings));
+    if (ink && !ink->isOpaque) polygon.Trim(*ink, texture.size, 2.f * (1 << slot.halvings));
     if (shown != bounds) polygon.Clip(clip_);
     polygon.ForEachQuad(emit);
   }

@@ -35,6 +35,8 @@ struct BatchState {
   MaskInteraction maskInteraction = MaskInteraction::None;
   /// Which of the list's masks it interacts with.
   int mask = 0;
+  /// Hides all that is behind, and so is drawn without blending.
+  bool isOpaque = false;
   bool operator==(const BatchState&) const = default;
 };
 

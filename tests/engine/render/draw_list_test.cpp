@@ -177,6 +177,35 @@ TEST_F(DrawListTest, StackedAdditiveGlowsAreShadedOnceWithTheirColoursSummed) {
   }
 }
 
+TEST_F(DrawListTest, OnlyAWhollyOpaquePictureAtFullStrengthIsDrawnWithoutBlending) {
+  using enum Material::Kind;
+  struct Case {
+    std::string_view name;
+    std::string_view picture;
+    float alpha;
+    Material::Kind kind;
+    bool isOpaque;
+  };
+  for (const auto& [name, picture, alpha, kind, isOpaque] : {
+           Case{"opaque", "valley/sky", 1, Normal, true},
+           Case{"faded", "valley/sky", 0.99f, Normal, false},
+           Case{"added", "valley/sky", 1, Additive, false},
+           Case{"greyed", "valley/sky", 1, Grey, false},
+           Case{"mostly clear", "fx/glow", 1, Normal, false},
+       }) {
+    SCOPED_TRACE(name);
+    Sprite& sprite = AddDrop(picture, {});
+    sprite.GetNode().SetLocalScale(3);
+    sprite.color.a = alpha;
+    sprite.material = {kind, 1};
+    const DrawList list = Build();
+    sprite.GetNode().Destroy();
+    Tick();
+    ASSERT_EQ(list.batches.size(), 1);
+    EXPECT_EQ(list.batches[0].state.isOpaque, isOpaque);
+  }
+}
+
 TEST(Atlas, ForgetsWhatHasPiledUpButNotWhatEveryFrameNeeds) {
   const std::vector<Texture> backdrops(20, Texture{.size = {2000, 2000}});
   Atlas changing, steady;
