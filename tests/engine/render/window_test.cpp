@@ -74,6 +74,15 @@ TEST_F(WindowTest, StackedAdditiveBlocksAddUpPastWhatAByteHolds) {
   EXPECT_THAT(At(0, 0), Shows(Color{1, 0.5f, 0.4f}));
 }
 
+TEST_F(WindowTest, WhatIsDrawnOverAnOpaqueBackdropBlendsWithIt) {
+  scene.AddChild("Sky").Add<Sprite>("valley/sky");
+  const Pixel sky = At(0, 0);
+  AddBlock(scene, kRed.WithAlpha(0.5f));
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_THAT(At(0, 0), Shows(Color::Bytes(128 + sky.r / 2, sky.g / 2, sky.b / 2))) << frame;
+  }
+}
+
 TEST_F(WindowTest, APictureStandsUprightAndFlips) {
   scene.SetLocalScale(8);
   Sprite& heart = scene.Add<Sprite>("drops/red");
