@@ -68,13 +68,15 @@ Bitmap AtlasSlot::LoadTexels(const Content& content) const {
 
 std::optional<Ink> FindInk(const Bitmap& texels) {
   constexpr float kFar = 1e9f;
-  Ink ink{{kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}};
+  Ink ink{{kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}, {kFar, -kFar}, true};
   const auto widen = [](Vec2& range, float value) {
     range = {std::min(range.x, value), std::max(range.y, value)};
   };
   bool any = false;
   for (int row = 0; row < texels.Height(); ++row) {
     const Pixel* pixels = &texels.At(0, row);
+    ink.isOpaque = ink.isOpaque && std::all_of(pixels, pixels + texels.Width(),
+                                               [](const Pixel& pixel) { return pixel.a == 255; });
     int first = 0, last = texels.Width() - 1;
     while (first <= last && pixels[first].a == 0) ++first;
     while (last >= first && pixels[last].a == 0) --last;

@@ -26,6 +26,8 @@ Bitmap LoadTexture(const Content& content, const Texture& texture);
 /// texel or two away, filtering samples nothing but clear texels.
 struct Ink {
   Vec2 x, y, sum, difference;
+  /// No texel lets anything through.
+  bool isOpaque;
 };
 
 struct AtlasPage {

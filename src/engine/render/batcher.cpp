@@ -18,6 +18,9 @@ constexpr std::size_t kMostQuadsToTest = 96;
 /// Glows and beams are mostly clear, and drawing their clear parts costs as much as the rest. Below
 /// this many pixels, the extra corners would cost more than they save.
 constexpr float kLeastPixelsToTrim = 128 * 128;
+/// How far the plain shader may brighten a stack of additive quads merged into one. Each step
+/// costs a bit of the colours' precision.
+constexpr float kMostAdditiveGain = 4;
 
 template <class Quad>
 Rect Bounds(const Quad& quad) {
@@ -192,8 +195,17 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
   const AtlasSlot& slot = shading.shader == Shader::Glyph ? atlas_.PlaceDistanceField(texture)
                                                           : atlas_.Place(texture, *texelsPerPixel);
   if (shading.shader == Shader::Dissolve) shading.effect.y = kDissolveGrain / (1 << slot.halvings);
+  const Vec2 shownPixels = shown.Size() * pixelsPerUnit_;
+  const Ink* ink = shading.shader != Shader::Glyph &&
+                           shownPixels.x * shownPixels.y >= kLeastPixelsToTrim && IsFlat(quad)
+                       ? atlas_.InkOf(texture)
+                       : nullptr;
   state_.page = slot.page;
   state_.shader = shading.shader;
+  state_.isOpaque = ink && ink->isOpaque && material.kind == Material::Kind::Normal &&
+                    shading.shader == Shader::Plain &&
+                    state_.maskInteraction == MaskInteraction::None &&
+                    std::ranges::all_of(quad, [](const Vertex& at) { return at.color.a >= 1; });
   Batch& batch = BatchFor(state_, shown);
 
   const Pixel effectColor = Pixel::From(material.color);
@@ -209,17 +221,61 @@ void Batcher::AddQuad(const Texture& texture, std::span<const Vertex, 4> corners
                     shading.effect};
     }
   };
-  const Vec2 shownPixels = shown.Size() * pixelsPerUnit_;
-  const Ink* ink = shading.shader != Shader::Glyph &&
-                           shownPixels.x * shownPixels.y >= kLeastPixelsToTrim && IsFlat(quad)
-                       ? atlas_.InkOf(texture)
-                       : nullptr;
-  if (shown == bounds && !ink) return emit(quad);
-  Polygon polygon(quad);
-  // Halving spreads a texel over two, and filtering reads one more on either side.
-  if (ink) polygon.Trim(*ink, texture.size, 2.f * (1 << slot.halvings));
-  if (shown != bounds) polygon.Clip(clip_);
-  polygon.ForEachQuad(emit);
+  const std::size_t first = batch.quads.size();
+  if (shown == bounds && (!ink || ink->isOpaque)) {
+    emit(quad);
+  } else {
+    Polygon polygon(quad);
+    // Halving spreads a texel over two, and filtering reads one more on either side.
+    if (ink && !ink->isOpaque) polygon.Trim(*ink, texture.size, 2.f * (1 << slot.halvings));
+    if (shown != bounds) polygon.Clip(clip_);
+    polygon.ForEachQuad(emit);
+  }
+  const bool mergeable = additive && shading.shader == Shader::Plain;
+  const Run run{static_cast<int>(&batch - batches_.data()), first, batch.quads.size() - first};
+  if (mergeable && lastAdditive_ && Merge(batch, *lastAdditive_, run)) return;
+  lastAdditive_ = mergeable ? std::optional(run) : std::nullopt;
+}
+
+/// Glows are often stacked in two or three colours. Adding nothing to what is behind, a stack
+/// shades the same as one quad of the summed colours, and costs a half or a third as much. Where
+/// the sum outgrows a byte, the colours are kept divided and the plain shader multiplies them back.
+bool Batcher::Merge(Batch& batch, const Run& into, const Run& run) {
+  if (into.batch != run.batch || into.first + into.count != run.first || into.count != run.count)
+    return false;
+  const auto same = [](const BatchVertex& a, const BatchVertex& b) {
+    return a.position == b.position && a.uv == b.uv;
+  };
+  const auto value = [](const BatchVertex& vertex, std::uint8_t Pixel::*channel) {
+    return (vertex.color.*channel) * (1 + vertex.effect.x);
+  };
+  constexpr std::uint8_t Pixel::*kChannels[] = {&Pixel::r, &Pixel::g, &Pixel::b};
+  float most = 0;
+  for (std::size_t i = 0; i < run.count; ++i) {
+    for (int corner = 0; corner < 4; ++corner) {
+      const BatchVertex& under = batch.quads[into.first + i][corner];
+      const BatchVertex& over = batch.quads[run.first + i][corner];
+      if (!same(under, over)) return false;
+      for (const auto channel : kChannels) {
+        most = std::max(most, value(under, channel) + value(over, channel));
+      }
+    }
+  }
+  const float gain = std::ceil(most / 255);
+  if (gain > kMostAdditiveGain) return false;
+  for (std::size_t i = 0; i < run.count; ++i) {
+    for (int corner = 0; corner < 4; ++corner) {
+      BatchVertex& under = batch.quads[into.first + i][corner];
+      const BatchVertex& over = batch.quads[run.first + i][corner];
+      for (const auto channel : kChannels) {
+        const float sum = value(under, channel) + value(over, channel);
+        under.color.*channel = static_cast<std::uint8_t>(std::lround(sum / std::max(gain, 1.f)));
+      }
+      under.effect.x = std::max(gain, 1.f) - 1;
+    }
+  }
+  batch.quads.resize(run.first);
+  return true;
 }
 
 /// Drawing a quad earlier changes nothing as long as it passes only what it does not touch. So a

@@ -18,7 +18,10 @@ class Batcher final : public Painter {
   /// The next batches take over the memory of these.
   void Recycle(std::vector<Batch> spent) { spent_ = std::move(spent); }
   /// The batches so far. It starts afresh.
-  std::vector<Batch> Take() { return std::exchange(batches_, {}); }
+  std::vector<Batch> Take() {
+    lastAdditive_.reset();
+    return std::exchange(batches_, {});
+  }
 
  private:
   void Quad(const Texture& texture, std::span<const Vertex, 4> corners,
@@ -29,12 +32,21 @@ class Batcher final : public Painter {
   void AddQuad(const Texture& texture, std::span<const Vertex, 4> corners, const Material& material,
                std::optional<float> texelsPerPixel);
   Batch& BatchFor(const BatchState& state, Rect bounds);
+  /// The quads one call added to a batch.
+  struct Run {
+    int batch;
+    std::size_t first;
+    std::size_t count;
+  };
+  bool Merge(Batch& batch, const Run& into, const Run& run);
 
   Atlas& atlas_;
   const Rect view_;
   const float pixelsPerUnit_;
   std::vector<Batch> batches_;
   std::vector<Batch> spent_;
+  /// The last call's quads, while they add to what is behind and nothing has been drawn since.
+  std::optional<Run> lastAdditive_;
 
   // Of the renderer that is drawing.
   Affine toWorld_;

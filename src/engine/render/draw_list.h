@@ -12,6 +12,7 @@ namespace mv {
 class World;
 
 /// Materials that differ only in their numbers share a shader, and so a batch.
+/// `Plain` multiplies its colour by one and `effect.x`: the batcher sums stacked additive quads.
 enum class Shader { Plain, Recolor, Dissolve, Glyph };
 inline constexpr int kShaderCount = 4;
 
@@ -34,6 +35,8 @@ struct BatchState {
   MaskInteraction maskInteraction = MaskInteraction::None;
   /// Which of the list's masks it interacts with.
   int mask = 0;
+  /// Hides all that is behind, and so is drawn without blending.
+  bool isOpaque = false;
   bool operator==(const BatchState&) const = default;
 };
 

@@ -136,6 +136,76 @@ TEST_F(DrawListTest, ALargeMostlyClearPictureIsDrawnOnlyWhereFilteringFindsInk) 
   }
 }
 
+TEST_F(DrawListTest, StackedAdditiveGlowsAreShadedOnceWithTheirColoursSummed) {
+  struct Case {
+    std::string_view name;
+    std::vector<float> reds;  // of glows stacked at the centre, additive unless negative
+    Vec2 lastAt;              // where the last glow is
+    int stacks;               // how many times the glow's quads are drawn
+    float firstRed;           // of the first drawn, in bytes as the shader sees them
+  };
+  for (const auto& [name, reds, lastAt, stacks, firstRed] : {
+           Case{"two dim", {0.2f, 0.4f}, {}, 1, 153},
+           Case{"two bright, brightened back", {0.8f, 0.6f}, {}, 1, 357},
+           Case{"five at full, one too many to brighten", {1, 1, 1, 1, 1}, {}, 2, 1020},
+           Case{"apart", {0.2f, 0.4f}, {1, 0}, 2, 51},
+           Case{"blended in between", {0.2f, -0.5f, 0.4f}, {}, 3, 51},
+       }) {
+    SCOPED_TRACE(name);
+    Node& alone = AddDrop("fx/glow", {}).GetNode();
+    alone.SetLocalScale(3);
+    const int quadsOfOne = Build().QuadCount();
+    alone.Destroy();
+    Tick();
+    ASSERT_EQ(Build().QuadCount(), 0);
+    std::vector<Node*> added;
+    for (std::size_t i = 0; i < reds.size(); ++i) {
+      Sprite& glow = AddDrop("fx/glow", i + 1 == reds.size() ? lastAt : Vec2());
+      glow.GetNode().SetLocalScale(3);
+      glow.color = Color{std::abs(reds[i]), 0.1f, 0, 1};
+      if (reds[i] > 0) glow.material.kind = Material::Kind::Additive;
+      added.push_back(&glow.GetNode());
+    }
+    const DrawList list = Build();
+    for (Node* node : added) node->Destroy();
+    Tick();
+    ASSERT_EQ(list.batches.size(), 1);
+    EXPECT_EQ(list.QuadCount(), stacks * quadsOfOne);
+    const BatchVertex& first = list.batches[0].quads[0][0];
+    EXPECT_NEAR(first.color.r * (1 + first.effect.x), firstRed, first.effect.x + 1);
+    EXPECT_EQ(first.color.a, reds[0] > 0 ? 0 : 255);
+  }
+}
+
+TEST_F(DrawListTest, OnlyAWhollyOpaquePictureAtFullStrengthIsDrawnWithoutBlending) {
+  using enum Material::Kind;
+  struct Case {
+    std::string_view name;
+    std::string_view picture;
+    float alpha;
+    Material::Kind kind;
+    bool isOpaque;
+  };
+  for (const auto& [name, picture, alpha, kind, isOpaque] : {
+           Case{"opaque", "valley/sky", 1, Normal, true},
+           Case{"faded", "valley/sky", 0.99f, Normal, false},
+           Case{"added", "valley/sky", 1, Additive, false},
+           Case{"greyed", "valley/sky", 1, Grey, false},
+           Case{"mostly clear", "fx/glow", 1, Normal, false},
+       }) {
+    SCOPED_TRACE(name);
+    Sprite& sprite = AddDrop(picture, {});
+    sprite.GetNode().SetLocalScale(3);
+    sprite.color.a = alpha;
+    sprite.material = {kind, 1};
+    const DrawList list = Build();
+    sprite.GetNode().Destroy();
+    Tick();
+    ASSERT_EQ(list.batches.size(), 1);
+    EXPECT_EQ(list.batches[0].state.isOpaque, isOpaque);
+  }
+}
+
 TEST(Atlas, ForgetsWhatHasPiledUpButNotWhatEveryFrameNeeds) {
   const std::vector<Texture> backdrops(20, Texture{.size = {2000, 2000}});
   Atlas changing, steady;

@@ -67,6 +67,22 @@ TEST_F(WindowTest, MaterialsShadeAndBlend) {
   }
 }
 
+TEST_F(WindowTest, StackedAdditiveBlocksAddUpPastWhatAByteHolds) {
+  for (const Color color : {Color{0.7f, 0.3f, 0, 1}, Color{0.6f, 0.2f, 0, 1}}) {
+    AddBlock(scene, color).material.kind = Material::Kind::Additive;
+  }
+  EXPECT_THAT(At(0, 0), Shows(Color{1, 0.5f, 0.4f}));
+}
+
+TEST_F(WindowTest, WhatIsDrawnOverAnOpaqueBackdropBlendsWithIt) {
+  scene.AddChild("Sky").Add<Sprite>("valley/sky");
+  const Pixel sky = At(0, 0);
+  AddBlock(scene, kRed.WithAlpha(0.5f));
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_THAT(At(0, 0), Shows(Color::Bytes(128 + sky.r / 2, sky.g / 2, sky.b / 2))) << frame;
+  }
+}
+
 TEST_F(WindowTest, APictureStandsUprightAndFlips) {
   scene.SetLocalScale(8);
   Sprite& heart = scene.Add<Sprite>("drops/red");

@@ -93,6 +93,9 @@ void Backend::DrawBatches(const std::vector<Batch>& batches, Rect view) {
 
   std::size_t firstQuad = 0;
   for (const auto& [state, quads, bounds] : batches) {
+    if (std::exchange(blending_, !state.isOpaque) != blending_) {
+      blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     shaders_.Use(state, view);
     pages_[state.page].BindForSampling(kPageUnit);
     if (state.maskInteraction != MaskInteraction::None) {

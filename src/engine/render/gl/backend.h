@@ -42,6 +42,7 @@ class Backend {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
+  bool blending_ = true;
   std::vector<BatchQuad> quads_;
 };
 

@@ -37,7 +37,7 @@ out vec4 result;
 /// In the order of `Shader`. Each gives a premultiplied colour.
 constexpr const char* kShadings[kShaderCount] = {
     R"(
-vec4 Shade() { return texture(page, uv) * color; })",
+vec4 Shade() { return texture(page, uv) * color * (1.0 + effect.x); })",
 
     R"(
 vec4 Shade() {
