@@ -427,10 +427,12 @@ TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItSt
 }
 
 // The same, with a real save file and a process that is killed at random while it shows the win.
+// The moment is counted in ticks, so that a slow build or a busy machine kills at the same points
+// of the show, plus a random part of a tick, so that a kill can land in the middle of a save.
 TEST(KilledWin, LeavesASaveOnDiskThatIsWholeAndNeverCreditsTwice) {
   constexpr int kLevel = 12;
   TempFolder folder;
-  const auto playSlowly = [&folder] {
+  const auto playSlowly = [&folder](int tickPipe) {
     playtest::Session session(TestContent());
     session.platform.preferences = Preferences(OpenSaveFile(folder.path));
     playtest::LevelDriver driver(session);
@@ -444,6 +446,7 @@ TEST(KilledWin, LeavesASaveOnDiskThatIsWholeAndNeverCreditsTwice) {
       driver.Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
     for (;;) {
       session.Tick();
+      if (write(tickPipe, "t", 1) != 1) _exit(1);
       usleep(1000);
     }
   };
@@ -452,11 +455,22 @@ TEST(KilledWin, LeavesASaveOnDiskThatIsWholeAndNeverCreditsTwice) {
   for (int kill = 0; kill < 12; ++kill) {
     std::filesystem::remove_all(folder.path);
     std::filesystem::create_directory(folder.path);
+    int ticks[2];
+    ASSERT_EQ(pipe(ticks), 0);
     const pid_t game = fork();
-    if (game == 0) playSlowly();
-    usleep(random.Range(200'000, 1'800'000));
+    if (game == 0) {
+      close(ticks[0]);
+      playSlowly(ticks[1]);
+    }
+    close(ticks[1]);
+    const int killAt = random.Range(10, 1500);
+    char tick = 0;
+    for (int seen = 0; seen < killAt && read(ticks[0], &tick, 1) == 1; ++seen) {
+    }
+    usleep(random.Range(0, 1000));
     ::kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
+    close(ticks[0]);
 
     const Preferences saved(OpenSaveFile(folder.path));
     if (!saved.HasKey(PlayerDataManager::kPreferenceKey)) continue;
