@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-4}
 
-CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs} scripts/build.sh sanitize
+scripts/build.sh sanitize
 playtest=build/sanitize/bin/mistvale-playtest
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
