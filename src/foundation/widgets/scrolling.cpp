@@ -1,8 +1,12 @@
 #include "foundation/widgets/scrolling.h"
 
+#include <utility>
+
 #include "engine/ui/page_scroller.h"
 
 namespace mv {
+
+constexpr float kHandBackSeconds = 0.1f;
 
 void MVNestedScrollRect::OnCreate() {
   childScrollRect_ = GetNode().Require<ScrollView>();
@@ -11,9 +15,12 @@ void MVNestedScrollRect::OnCreate() {
 
 void MVNestedScrollRect::OnBeginDrag(const PointerEvent& event) {
   const Vec2 travel = glm::abs(event.position - event.pressPosition);
-  scrollingParent_ =
+  const bool across =
       childScrollRect_->ScrollsVertically() ? travel.x > travel.y : travel.x < travel.y;
-  if (!scrollingParent_) return;
+  if (!across) return;
+  // The hand-back of the drag before must not cut this one off halfway.
+  handBack_.Kill();
+  scrollingParent_ = true;
   childScrollRect_->SetEnabled(false);
   PassToParent(&DragHandler::OnBeginDrag, event);
 }
@@ -23,17 +30,19 @@ void MVNestedScrollRect::OnDrag(const PointerEvent& event) {
 }
 
 void MVNestedScrollRect::OnEndDrag(const PointerEvent& event) {
-  if (TakeBackDrags()) PassToParent(&DragHandler::OnEndDrag, event);
+  if (!scrollingParent_) return;
+  handBack_.Kill();
+  handBack_ = After(kHandBackSeconds, [this] { scrollingParent_ = false; });
+  childScrollRect_->SetEnabled(true);
+  PassToParent(&DragHandler::OnEndDrag, event);
 }
 
 void MVNestedScrollRect::OnDisable() {
   // Hidden in mid-drag, it hears of no end, and the parent would wait for one for ever.
-  if (TakeBackDrags() && parentScrollRect_) PassToParent(&DragHandler::OnEndDrag, {});
-}
-
-bool MVNestedScrollRect::TakeBackDrags() {
-  if (scrollingParent_) childScrollRect_->SetEnabled(true);
-  return std::exchange(scrollingParent_, false);
+  handBack_.Kill();
+  if (!std::exchange(scrollingParent_, false)) return;
+  childScrollRect_->SetEnabled(true);
+  if (parentScrollRect_) PassToParent(&DragHandler::OnEndDrag, {});
 }
 
 void MVNestedScrollRect::PassToParent(void (DragHandler::*step)(const PointerEvent&),

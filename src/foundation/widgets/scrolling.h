@@ -3,11 +3,13 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 
 namespace mv {
 
-/// Beside a scroll view, hands the drags that go across it to the scroll view around it.
+/// Beside a scroll view, hands the drags that go across it to the scroll view around it. For a
+/// tenth of a second after such a drag ends, the next drag still goes to the parent as well.
 class MVNestedScrollRect : public DragHandler {
  public:
   explicit MVNestedScrollRect(Ref<ScrollView> parent) : parentScrollRect_(parent) {}
@@ -20,11 +22,11 @@ class MVNestedScrollRect : public DragHandler {
 
  private:
   void PassToParent(void (DragHandler::*step)(const PointerEvent&), const PointerEvent& event);
-  bool TakeBackDrags();
 
   Ref<ScrollView> parentScrollRect_;
   Ref<ScrollView> childScrollRect_;
   bool scrollingParent_ = false;
+  TweenHandle handBack_;
 };
 
 /// Stays where it was in the world when it started, however its parent moves.

@@ -69,6 +69,13 @@ TEST_F(Motion, AListHandsSidewaysDragsToThePagesAroundIt) {
   EXPECT_EQ(pages.CurrentPage(), 1) << "straight after another sideways drag";
   EXPECT_NEAR(list.content->AnchoredPosition().y, 300, 0.01f);
   EXPECT_TRUE(list.IsEnabled());
+
+  // Straight after a sideways flick the list is back, and a drag along it scrolls it.
+  Swipe(kMiddle, kMiddle + Vec2(30, 0), 1);
+  EXPECT_TRUE(list.IsEnabled());
+  Swipe(kMiddle, kMiddle + Vec2(0, 200), 5);
+  EXPECT_NEAR(list.content->AnchoredPosition().y, 500, 0.01f);
+  EXPECT_EQ(pages.CurrentPage(), 1);
 }
 
 }  // namespace
