@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "backend/backend_services.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -15,6 +16,9 @@ class Game {
   Game(Content& content, Platform& platform, std::uint64_t seed);
 
  private:
+  // Both outlive the engine, whose destructor makes the last changes and saves them.
+  BackendServices backend_;
+  BackendLinkInstall backendInstall_{backend_};
   PlatformBinding binding_;
 
  public:

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "foundation/level_type.h"
 #include "foundation/records/quest.h"
-#include "rewards/chest_reward_m3_scene.h"
+#include "rewards/model/chest_reward_m3_scene.h"
 
 namespace mv::BasicMatch3 {
 

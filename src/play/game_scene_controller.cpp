@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "battle/health_manager.h"
 #include "battle/hero/dart/dart_hit.h"
@@ -13,11 +14,13 @@
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/engine.h"
+#include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "obstacles/collectors/drop_collection.h"
 #include "obstacles/obstacle_hits.h"
 #include "obstacles/owl_eggs/owl_eggs.h"
+#include "platform/platform.h"
 #include "play/animation_locks.h"
 #include "play/board_camera.h"
 #include "play/board_input.h"
@@ -42,6 +45,9 @@
 
 namespace mv::BasicMatch3 {
 namespace {
+
+/// The log has always had the price of the first offer, whichever was taken.
+constexpr int kLoggedPlayOnCost = 90;
 
 class LevelViewState : public LevelPart, public BoardViewState {
  public:
@@ -129,7 +135,17 @@ GameSceneController::GameSceneController()
 GameSceneController::~GameSceneController() = default;
 
 void GameSceneController::CreateGameManager(LevelData levelData, int level) {
-  parts_->gameManager.emplace(std::move(levelData), level, parts_->viewState);
+  GameManager& rules = parts_->gameManager.emplace(std::move(levelData), level, parts_->viewState,
+                                                   Prefs().GetInt("BoosterMoreMoves"));
+  BrontelEventManager::Instance().remainingMoves = rules.hudData.movesCount;
+  rules.movesChanged.Add(*this,
+                         [](int moves) { BrontelEventManager::Instance().remainingMoves = moves; });
+  rules.playedOn.Add(*this, [this](int times) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    dbm.SetExtraMovesUsed(times);
+    dbm.CreateBuyExtraMovesDataLog(kLoggedPlayOnCost, player.GetPlayerLevel(false),
+                                   player.GetTotalPaynemt(), times);
+  });
 }
 
 bool GameSceneController::IsLevelLoaded() const { return parts_->gameManager.has_value(); }

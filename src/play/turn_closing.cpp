@@ -131,7 +131,7 @@ void TurnEnd::GiveControlBack() {
 
 void TurnEnd::OnPlayOn() {
   gsc.locks.DisableUpdating();
-  Rules().Add5Moves(gsc.dbm);
+  Rules().Add5Moves();
   BrontelEventManager::Instance().isExtraMovesUsed = true;
   Hud().popupController->canShowOutOfMovesPopup = true;
 }

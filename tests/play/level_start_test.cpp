@@ -47,6 +47,12 @@ TEST_F(LevelStartTest, EachAttemptCostsALifeAndIsCounted) {
   EXPECT_EQ(Sounds().CurrentPlaylist(), "gamePlaylist");
 }
 
+TEST_F(LevelStartTest, BoughtMovesComeOnTopOfTheLevelsOwn) {
+  session.platform.preferences.SetInt("BoosterMoreMoves", 3);
+  Play(BoardPicture::AllRandom());
+  EXPECT_EQ(MovesLeft(), 23);
+}
+
 TEST_F(LevelStartTest, ALevelThatCannotBeLoadedGivesTheLifeBackAndIsLeft) {
   Play(BoardPicture::AllRandom());
   TheLevelHandOver().testLevelString = R"({"rowCount": 3})";

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "backend/backend_services.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
 
@@ -30,6 +31,8 @@ class GameTest : public testing::Test {
  private:
   void Start();
 
+  BackendServices backend_;
+  BackendLinkInstall backendInstall_{backend_};
   PlatformBinding binding_{platform};
   std::optional<Engine> engine_;
 };

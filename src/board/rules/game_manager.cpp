@@ -2,21 +2,16 @@
 
 #include <algorithm>
 
-#include "backend/analytics/brontel_event_manager.h"
-#include "backend/transaction_log/data_balance_manager.h"
 #include "board/records/level_validation.h"
 #include "board/rules/board_view_state.h"
 #include "engine/core/random.h"
 #include "foundation/player/player_data_manager.h"
-#include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
 namespace {
 
 /// By `PowerUpType`.
 constexpr std::array kStarCountsFromPowerUp{1, 1, 2, 2, 3, 4};
-/// The log has always had the price of the first offer, whichever was taken.
-constexpr int kLoggedPlayOnCost = 90;
 /// For a test level that names none.
 constexpr int kDefaultGaugeCapacity = 50;
 
@@ -39,7 +34,8 @@ bool Allows(GameManager::ActiveTiles activeTiles, int tile) {
 
 }  // namespace
 
-GameManager::GameManager(LevelData levelData, int level, const BoardViewState& views)
+GameManager::GameManager(LevelData levelData, int level, const BoardViewState& views,
+                         int boughtMoves)
     : views_(views),
       gvm_(Validated(std::move(levelData))),
       portalEntries_(gvm_.TileCount(), kNoTile),
@@ -49,7 +45,7 @@ GameManager::GameManager(LevelData levelData, int level, const BoardViewState& v
   }
   const CatType cat = PlayerDataManager::Instance().GetSelectedCat().catType;
   hudData.gaugeCapacity = GaugeCapacity(gvm_.levelData, cat);
-  SetMovesCount(Prefs().GetInt("BoosterMoreMoves") + gvm_.levelData.movesCount);
+  SetMovesCount(boughtMoves + gvm_.levelData.movesCount);
 }
 
 void GameManager::StartPossibleSwap(int firstTileIndex) {
@@ -97,7 +93,7 @@ std::optional<SwapData> GameManager::EvaluateDrag(Vec2 direction, ActiveTiles ac
 
 void GameManager::SetMovesCount(int movesCount) {
   hudData.movesCount = std::max(0, movesCount);
-  BrontelEventManager::Instance().remainingMoves = hudData.movesCount;
+  movesChanged.Emit(hudData.movesCount);
 }
 
 void GameManager::DecreaseMoveCount() {
@@ -105,12 +101,9 @@ void GameManager::DecreaseMoveCount() {
   gvm_.IncreaseBoardMoveCount();
 }
 
-void GameManager::Add5Moves(DataBalanceManager& playRecord) {
+void GameManager::Add5Moves() {
   IncreaseMoveCount();
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  playRecord.SetExtraMovesUsed(++extraMovesUsedCount_);
-  playRecord.CreateBuyExtraMovesDataLog(kLoggedPlayOnCost, player.GetPlayerLevel(false),
-                                        player.GetTotalPaynemt(), extraMovesUsedCount_);
+  playedOn.Emit(++extraMovesUsedCount_);
 }
 
 int GameManager::GetStarCountForPowerUp(DropType dropType) {

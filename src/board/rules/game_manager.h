@@ -15,10 +15,7 @@
 #include "board/rules/swap_evaluator.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-
-namespace mv {
-class DataBalanceManager;
-}
+#include "engine/core/signal.h"
 
 namespace mv::BasicMatch3 {
 
@@ -28,8 +25,9 @@ class GameManager : public Referable {
   using ActiveTiles = const std::vector<int>*;
 
   /// `level` is 0 for a test level. `views` must outlive this, and is not asked during the call.
-  /// Throws `LevelError` if the record is not fit for play.
-  GameManager(LevelData levelData, int level, const BoardViewState& views);
+  /// `boughtMoves` come on top of the level's own. Throws `LevelError` if the record is not fit
+  /// for play.
+  GameManager(LevelData levelData, int level, const BoardViewState& views, int boughtMoves = 0);
 
   GameViewModel& GetViewModel() { return gvm_; }
   const GameViewModel& GetViewModel() const { return gvm_; }
@@ -52,7 +50,8 @@ class GameManager : public Referable {
   void DecreaseMoveCount();
   void IncreaseMoveCount() { SetMovesCount(hudData.movesCount + 1); }
   /// Books playing on, and adds the first of its five moves; the HUD counts up the other four.
-  void Add5Moves(DataBalanceManager& playRecord);
+  /// The first of the moves that playing on buys; the others are given one by one as they land.
+  void Add5Moves();
   /// Nothing on the board can be played any more, and the level goes the way of one out of moves.
   void SpendAllMoves() { SetMovesCount(0); }
   bool HasMovesFinished() const { return hudData.movesCount == 0; }
@@ -133,6 +132,11 @@ class GameManager : public Referable {
   std::function<void(int tileIndex, Vec2 direction)> illegalSwapDelegate;
   std::function<void()> disableUserInteractionDelegate;
   std::function<void()> enableUserInteractionDelegate;
+
+  /// The moves left, after every change.
+  Signal<int> movesChanged;
+  /// How many times this level has been played on, counting the one that has just begun.
+  Signal<int> playedOn;
 
  private:
   /// Switches input off, and on again if the touched tile may not move after all.

@@ -1,7 +1,7 @@
 #include "foundation/localization/language_popup.h"
 
-#include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
+#include "foundation/backend_link.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/screens/language_main_menu.h"
@@ -117,7 +117,7 @@ void LanguagePopup::SaveClicked() {
   Close();
   LocalizationManager& localization = LocalizationManager::Instance();
   if (lang_ == localization.GetLanguage()) return;
-  BrontelEventManager::Instance().SettingsLanguageSelected(lang_);
+  Backend().LanguageSelected(lang_);
   localization.ChangeLanguage(lang_);
   if (lmmRef_) lmmRef_->Translate();
 }

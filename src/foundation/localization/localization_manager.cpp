@@ -1,9 +1,9 @@
 #include "foundation/localization/localization_manager.h"
 
-#include "backend/playfab_profile.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/text/font_list.h"
+#include "foundation/backend_link.h"
 #include "foundation/localization/language_table.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/notification_center.h"
@@ -95,7 +95,7 @@ void LocalizationManager::SetLanguageAndSave(std::string_view lang) {
   curLanguage_ = lang;
   SetLanguage(lang);
   SetCurrentMaterials();
-  PlayfabProfile::Instance().SyncRemoteToLocal();
+  Backend().SyncRemoteToLocal();
   NotificationCenter::Instance().PostNotification(*this, NotificationType::LocalizationChanged);
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/localization/mv_text_fx_asian_fix.h"
 
-#include "backend/analytics/brontel_event_manager.h"
+#include "foundation/backend_link.h"
 #include "foundation/localization/localization_manager.h"
 
 namespace mv {
@@ -10,7 +10,7 @@ void MVTextFxAsianFix::OnCreate() {
   const Ref<Node> wanted = isLatin ? textfx_ : tmp_;
   const Ref<Node> other = isLatin ? tmp_ : textfx_;
   if (!wanted) {
-    if (other) BrontelEventManager::Instance().NullError("MVTextFxAsianFix", other->name);
+    if (other) Backend().NullError("MVTextFxAsianFix", other->name);
     return;
   }
   if (isLatin || tmpBool_) wanted->SetActive(true);

@@ -1,9 +1,6 @@
 #include "foundation/player/lives_manager.h"
 
-#include "backend/analytics/brontel_event_manager.h"
-#include "backend/mv_local_notification.h"
-#include "backend/mv_playfab_api.h"
-#include "backend/playfab_profile.h"
+#include "foundation/backend_link.h"
 #include "foundation/stored_record.h"
 
 namespace mv {
@@ -87,7 +84,7 @@ double LivesManager::Refill() {
     SetMark(LocalNow() - elapsed);
     GiveLife(due, /*scheduledGive=*/true);
     for (int i = 0; i < due; ++i) {
-      BrontelEventManager::Instance().LifeEvent_LoseLevel_RefillLives_RewardedAds(1, "lives_Timer");
+      Backend().LifeRefilledByTimer();
     }
   }
   return TotalMinutes(interval - elapsed);
@@ -96,7 +93,7 @@ double LivesManager::Refill() {
 void LivesManager::UseLife() {
   const int playCount = Prefs().GetInt(kPlayCountKey, 1) + 1;
   Prefs().SetInt(kPlayCountKey, playCount);
-  if (MVPlayfabAPI& backend = MVPlayfabAPI::Instance(); backend.IsClientLoggedIn()) {
+  if (BackendLink& backend = Backend(); backend.IsClientLoggedIn()) {
     backend.ExecuteCloudScript("SyncPlayCount", fmt::format(R"({{"playCount":{},"life":{}}})",
                                                             playCount, data_.lifeAmount));
   }
@@ -104,16 +101,15 @@ void LivesManager::UseLife() {
 
   if (data_.lifeAmount >= data_.maxLifeAmount) SetMark(LocalNow());
   --data_.lifeAmount;
-  MVLocalNotification::LifeLocalNotification(data_.lifeAmount);
+  Backend().LivesChanged(data_.lifeAmount);
   Save();
 }
 
 void LivesManager::GiveLife(int lifeCount, bool scheduledGive) {
   if (data_.lifeAmount >= data_.maxLifeAmount) return;
   data_.lifeAmount = std::min(data_.lifeAmount + lifeCount, data_.maxLifeAmount);
-  MVLocalNotification::LifeLocalNotification(data_.lifeAmount);
-  if (MVPlayfabAPI& backend = MVPlayfabAPI::Instance();
-      !scheduledGive && backend.IsClientLoggedIn()) {
+  Backend().LivesChanged(data_.lifeAmount);
+  if (BackendLink& backend = Backend(); !scheduledGive && backend.IsClientLoggedIn()) {
     backend.AddUserVirtualCurrency("LF", lifeCount);
   }
   Save();
@@ -127,11 +123,11 @@ void LivesManager::InfiteLives(int minutes) {
   if (!IsUnlimitedTimesActive()) SetMark(LocalNow());
   data_.unlimitedMinutes += minutes;
   if (const int untilReminder = data_.unlimitedMinutes - kReminderMinutes; untilReminder > 1) {
-    MVLocalNotification::InfiniteLivesNoti(untilReminder);
+    Backend().UnlimitedLivesStarted(untilReminder);
   }
   data_.lifeAmount = kUnlimitedLives;
   Save();
-  PlayfabProfile::Instance().SyncRemoteToLocal();
+  Backend().SyncRemoteToLocal();
 }
 
 InfLifeMetadata LivesManager::GetInfiniteLifeObject() const {
@@ -142,7 +138,7 @@ std::string LivesManager::StringifyLifeData() const { return ToJson(data_); }
 
 void LivesManager::SetLifeCount(int value, bool syncSet) {
   data_.lifeAmount = value;
-  if (!syncSet) PlayfabProfile::Instance().SyncRemoteToLocal();
+  if (!syncSet) Backend().SyncRemoteToLocal();
 }
 
 void LivesManager::SetLifeRecharge(int seconds) {

@@ -1,6 +1,6 @@
 // PlayerDataManager: the account, the settings and the gems.
 
-#include "backend/playfab_profile.h"
+#include "foundation/backend_link.h"
 #include "foundation/localization/languages.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
@@ -82,9 +82,7 @@ std::string PlayerDataManager::GetLanguage() const {
 void PlayerDataManager::SetGemCount(int change, bool toPlayfab) {
   StoreGems(data_.gemCount + change);
   if (!toPlayfab || isScratch_) return;
-  PlayfabProfile& profile = PlayfabProfile::Instance();
-  profile.cachedGem += change;
-  profile.SaveCache();
+  Backend().CacheGemChange(change);
 }
 
 void PlayerDataManager::StoreGems(int count) {

@@ -1,9 +1,6 @@
 // PlayerDataManager: the boosters.
 
-#include "backend/admost_manager.h"
-#include "backend/analytics/brontel_event_manager.h"
-#include "backend/playfab_profile.h"
-#include "backend/transaction_log/data_balance_manager.h"
+#include "foundation/backend_link.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
@@ -26,11 +23,6 @@ std::vector<BoosterItemData*> ItemsOf(BoosterItemSectionType section, PlayerData
     if (item.section == section) items.push_back(&item);
   }
   return items;
-}
-
-void ReportUse(BoosterType type) {
-  BrontelEventManager::Instance().BoosterUse(type);
-  BrontelEventManager::Instance().EventBoosterUsed(type);
 }
 
 }  // namespace
@@ -56,16 +48,14 @@ bool PlayerDataManager::IsFreeBooster(BoosterType type) {
 void PlayerDataManager::ChangeBoosterCount(BoosterItemData& item, int change) {
   item.count += change;
   if (isScratch_) return;
-  PlayfabProfile& profile = PlayfabProfile::Instance();
-  profile.cachedAllUsedBoosterData.Add(item.type, change);
-  profile.SaveCache();
+  Backend().CacheBoosterChange(item.type, change);
 }
 
 void PlayerDataManager::UseBooster(BoosterType type) {
   BoosterItemData* item = GetBoosterDataByType(type);
   if (item && item->count > 0 && !item->isFree) {
     ChangeBoosterCount(*item, -1);
-    ReportUse(type);
+    Backend().BoosterUsed(type);
   }
   Save();
 }
@@ -101,20 +91,20 @@ void PlayerDataManager::GiveFreeBoosters(BoosterType type) {
   if (item && item->canGiveFree) {
     item->canGiveFree = false;
     ChangeBoosterCount(*item, kUnlockGift);
-    DataBalanceManager().CreateBuyBoosterDataLog(/*cost=*/0, CardOf(type), data_.playerLevel,
-                                                 GetTotalPaynemt(), kUnlockGift);
+    Backend().BoosterGiven(CardOf(type), data_.playerLevel, GetTotalPaynemt(), kUnlockGift);
   }
   Save();
 }
 
 void PlayerDataManager::EarnedBoosterFromVideo(BoosterType type) {
   SetBoosterCount(type, 1);
-  BrontelEventManager::Instance().EarnedFreeBoosterVideo(type);
+  Backend().FreeBoosterEarnedByVideo(type);
 }
 
 void PlayerDataManager::UseFreeBoosters() {
   for (BoosterItemData& item : data_.boosterItems) {
-    if (IsEarnedByVideo(item.type) && std::exchange(item.count, 0) > 0) ReportUse(item.type);
+    if (IsEarnedByVideo(item.type) && std::exchange(item.count, 0) > 0)
+      Backend().BoosterUsed(item.type);
   }
   Save();
 }
@@ -129,8 +119,7 @@ BoosterType PlayerDataManager::GetSelectedFreeBoosterType() const {
 bool PlayerDataManager::CanEarnFreeBooster() const {
   return data_.playerLevel >= kFirstVideoLevel &&
          std::ranges::count(kLevelsWithoutVideo, data_.playerLevel) == 0 &&
-         GetSelectedFreeBoosterType() == BoosterType::None &&
-         AdmostManager::Instance().IsRewardedReady();
+         GetSelectedFreeBoosterType() == BoosterType::None && Backend().IsRewardedReady();
 }
 
 void PlayerDataManager::SetFreeBoosterVideoAvailablity() {
@@ -140,13 +129,13 @@ void PlayerDataManager::SetFreeBoosterVideoAvailablity() {
                  static_cast<int>(GeneralHelper::GetTimeStamp() + untilLastSecond.count()));
 }
 
-void PlayerDataManager::SyncBoostersWithPlayfab() {
-  const PlayfabProfile& profile = PlayfabProfile::Instance();
-  if (profile.boosterItems.empty()) return;
-  for (const BoosterItemData& remote : profile.boosterItems) {
-    if (BoosterItemData* item = GetBoosterDataByType(remote.type)) item->count = remote.count;
+void PlayerDataManager::SyncBoostersWithPlayfab(const std::vector<BoosterItemData>& remote,
+                                                int remoteGems) {
+  if (remote.empty()) return;
+  for (const BoosterItemData& each : remote) {
+    if (BoosterItemData* item = GetBoosterDataByType(each.type)) item->count = each.count;
   }
-  data_.gemCount = profile.gemCount;
+  data_.gemCount = remoteGems;
 }
 
 }  // namespace mv

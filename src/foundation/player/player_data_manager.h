@@ -153,8 +153,9 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   bool CanWatchVideoForCurrentLevel() const { return true; }
   /// Notes that this level's video is spent until the end of the day.
   void SetFreeBoosterVideoAvailablity();
-  /// Takes the backend's booster and gem counts, without saving.
-  void SyncBoostersWithPlayfab();
+  /// Takes the backend's booster and gem counts, without saving. Nothing is taken while the
+  /// backend has not read its inventory, and `remote` is empty.
+  void SyncBoostersWithPlayfab(const std::vector<BoosterItemData>& remote, int remoteGems);
   static int GetItemIdFromBoosterType(BoosterType type) { return static_cast<int>(CardOf(type)); }
   static BoosterType GetBoosterTypeFromItemId(int itemId) { return BoosterOf(CardType{itemId}); }
   static BoosterType GetBoosterTypeFromCardType(CardType card) { return BoosterOf(card); }

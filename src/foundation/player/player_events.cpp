@@ -1,6 +1,6 @@
 // PlayerDataManager: the timed events that are running, and their stored progress.
 
-#include "backend/playfab_profile.h"
+#include "foundation/backend_link.h"
 #include "foundation/player/player_data_manager.h"
 
 namespace mv {
@@ -51,7 +51,7 @@ int PlayerDataManager::GetLevelEnterEventCount() const {
 void PlayerDataManager::StoreEvents(const MVGameEventLocalDatas& events) const {
   if (isScratch_) return;
   events.Store();
-  PlayfabProfile::Instance().SyncRemoteToLocal();
+  Backend().SyncRemoteToLocal();
 }
 
 void PlayerDataManager::SaveAcornStreakEvent(int streak) {

@@ -1,7 +1,6 @@
 // PlayerDataManager: the daily quests.
 
-#include "backend/analytics/brontel_event_manager.h"
-#include "backend/mv_local_notification.h"
+#include "foundation/backend_link.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/stored_record.h"
 
@@ -20,14 +19,14 @@ void PlayerDataManager::StartQuest(QuestSlot& slot, SingleQuest& quest, int prog
   slot.lastQuestID = slot.quest.questID;
   slot.quest = quest;
   slot.progressCount = progress;
-  BrontelEventManager::Instance().EventDailyQuestStarted(quest.questID);
+  Backend().DailyQuestStarted(quest.questID);
   Save();
 }
 
 void PlayerDataManager::AdvanceQuest(QuestSlot& slot, const SingleQuest& quest, int gain) {
   slot.quest = quest;
   slot.progressCount += gain;
-  MVLocalNotification::QuestLocalNotification();
+  Backend().QuestAdvanced();
   Save();
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/time/mv_time_manager.h"
 
-#include "backend/mv_playfab_api.h"
+#include "foundation/backend_link.h"
 
 namespace mv {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::chrono::hours kScheduleOffset{-4};
 }  // namespace
 
 void MVTimeManager::Init() {
-  MVPlayfabAPI::Instance().GetTime(*this, [this](DateTime utc) { SetBackendTime(utc); });
+  Backend().GetTime(*this, [this](DateTime utc) { SetBackendTime(utc); });
 }
 
 void MVTimeManager::SetBackendTime(DateTime utc) {

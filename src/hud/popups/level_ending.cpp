@@ -6,7 +6,7 @@
 #include "backend/transaction_log/data_balance_manager.h"
 #include "board_view/board_view.h"
 #include "engine/ui/canvas.h"
-#include "events/rescue_mission/rescue_mission_event.h"
+#include "events/model/rescue_mission_event.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"

@@ -19,8 +19,8 @@ constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, 1}, kDown{0, -1};
 
 class GameManagerTest : public GameTest {
  protected:
-  void Start(const LevelData& level) {
-    game.emplace(level, 1, views);
+  void Start(const LevelData& level, int boughtMoves = 0) {
+    game.emplace(level, 1, views, boughtMoves);
     game->disableUserInteractionDelegate = [this] { heard += "off"; };
     game->enableUserInteractionDelegate = [this] { heard += " on"; };
     game->illegalSwapDelegate = [this](int, Vec2) { heard += " illegal"; };
@@ -131,10 +131,9 @@ TEST_F(GameManagerTest, ADiscoBallTakesItsColourBeforeAnyMatchOrMerge) {
 }
 
 TEST_F(GameManagerTest, SetUpTakesBoughtMovesAndTheCatsGauge) {
-  Prefs().SetInt("BoosterMoreMoves", 2);
   for (const auto& [cat, capacity] : {std::pair{5, 40}, {7, 30}, {9, 50}}) {
     PlayerDataManager::Instance().SetSelectedCatEditor(CatType{cat}, 1);
-    Start(BoardPicture());
+    Start(BoardPicture(), /*boughtMoves=*/2);
     EXPECT_EQ(game->hudData.gaugeCapacity, capacity);
   }
   EXPECT_EQ(game->hudData.movesCount, 22);
@@ -146,16 +145,14 @@ TEST_F(GameManagerTest, MovesStopAtZeroAndPlayingOnAddsTheFirst) {
   for (int i = 0; i < 21; ++i) game->DecreaseMoveCount();
   EXPECT_TRUE(game->HasMovesFinished());
   EXPECT_EQ(game->GetViewModel().GetCurrentBoardMoveCount(), 21);
-  DataBalanceManager playRecord;
-  game->Add5Moves(playRecord);
+  game->Add5Moves();
   EXPECT_EQ(game->hudData.movesCount, 1);
 }
 
 TEST_F(GameManagerTest, AfterAContinueFourMoreMovesMakeFive) {
   Start(BoardPicture());
   game->hudData.movesCount = 0;
-  DataBalanceManager playRecord;
-  game->Add5Moves(playRecord);
+  game->Add5Moves();
   for (int i = 0; i < 4; ++i) game->IncreaseMoveCount();
   EXPECT_EQ(game->hudData.movesCount, 5);
 }

@@ -1,6 +1,6 @@
 #include "hud/popups/warning/events_at_stake.h"
 
-#include "events/rescue_mission/rescue_mission_event.h"
+#include "events/model/rescue_mission_event.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 

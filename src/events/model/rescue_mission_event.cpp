@@ -1,4 +1,4 @@
-#include "events/rescue_mission/rescue_mission_event.h"
+#include "events/model/rescue_mission_event.h"
 
 #include <algorithm>
 
