@@ -6,8 +6,16 @@
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
 #include "backend/transaction_log/data_balance_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 
 namespace mv {
+namespace {
+
+/// The log has always had the price of the first offer, whichever was taken.
+constexpr int kLoggedPlayOnCost = 90;
+
+}  // namespace
 
 bool BackendServices::IsClientLoggedIn() const {
   return MVPlayfabAPI::Instance().IsClientLoggedIn();
@@ -72,8 +80,30 @@ void BackendServices::UnlimitedLivesStarted(int minutesUntilReminder) {
 
 void BackendServices::QuestAdvanced() { MVLocalNotification::QuestLocalNotification(); }
 
-void BackendServices::BoosterGiven(CardType card, int playerLevel, float totalPayment, int amount) {
-  DataBalanceManager().CreateBuyBoosterDataLog(/*cost=*/0, card, playerLevel, totalPayment, amount);
+void BackendServices::Record(const Transaction& transaction) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  if (player.IsScratch()) return;
+  if (const int gems = transaction.gems - transaction.price; gems != 0) CacheGemChange(gems);
+  if (transaction.boosters != 0) CacheBoosterChange(transaction.booster, transaction.boosters);
+
+  const DataBalanceManager log;
+  const int level = player.GetPlayerLevel(false);
+  const float payment = player.GetTotalPaynemt();
+  switch (transaction.kind) {
+    case TransactionKind::BoosterPack:
+    case TransactionKind::Gift:
+      if (transaction.boosters > 0) {
+        log.CreateBuyBoosterDataLog(transaction.price, CardOf(transaction.booster), level, payment,
+                                    transaction.boosters);
+      }
+      break;
+    case TransactionKind::PlayOn:
+      log.CreateBuyExtraMovesDataLog(kLoggedPlayOnCost, level, payment, transaction.playOns);
+      break;
+    case TransactionKind::LifeRefill:
+      log.CreateBuyLifeDataLog(transaction.price, transaction.lives, level, payment);
+      break;
+  }
 }
 
 bool BackendServices::IsRewardedReady() const {

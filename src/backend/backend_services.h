@@ -28,7 +28,7 @@ class BackendServices : public BackendLink {
   void UnlimitedLivesStarted(int minutesUntilReminder) override;
   void QuestAdvanced() override;
 
-  void BoosterGiven(CardType card, int playerLevel, float totalPayment, int amount) override;
+  void Record(const Transaction& transaction) override;
 
   bool IsRewardedReady() const override;
 };

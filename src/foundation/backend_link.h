@@ -13,6 +13,7 @@
 namespace mv {
 
 class Referable;
+struct Transaction;
 
 class BackendLink {
  public:
@@ -46,9 +47,9 @@ class BackendLink {
   virtual void UnlimitedLivesStarted(int /*minutesUntilReminder*/) {}
   virtual void QuestAdvanced() {}
 
-  // The transaction log.
-  virtual void BoosterGiven(CardType, int /*playerLevel*/, float /*totalPayment*/, int /*amount*/) {
-  }
+  /// A spend or grant that has just been applied: it goes into the transaction log, and its gems
+  /// and boosters wait to be sent.
+  virtual void Record(const Transaction&) {}
 
   // Rewarded videos.
   virtual bool IsRewardedReady() const { return false; }

@@ -14,7 +14,6 @@
 #include "board_view/drop_view.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/engine.h"
-#include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "obstacles/collectors/drop_collection.h"
@@ -45,9 +44,6 @@
 
 namespace mv::BasicMatch3 {
 namespace {
-
-/// The log has always had the price of the first offer, whichever was taken.
-constexpr int kLoggedPlayOnCost = 90;
 
 class LevelViewState : public LevelPart, public BoardViewState {
  public:
@@ -140,12 +136,7 @@ void GameSceneController::CreateGameManager(LevelData levelData, int level) {
   BrontelEventManager::Instance().remainingMoves = rules.hudData.movesCount;
   rules.movesChanged.Add(*this,
                          [](int moves) { BrontelEventManager::Instance().remainingMoves = moves; });
-  rules.playedOn.Add(*this, [this](int times) {
-    PlayerDataManager& player = PlayerDataManager::Instance();
-    dbm.SetExtraMovesUsed(times);
-    dbm.CreateBuyExtraMovesDataLog(kLoggedPlayOnCost, player.GetPlayerLevel(false),
-                                   player.GetTotalPaynemt(), times);
-  });
+  rules.playedOn.Add(*this, [this](int times) { dbm.SetExtraMovesUsed(times); });
 }
 
 bool GameSceneController::IsLevelLoaded() const { return parts_->gameManager.has_value(); }

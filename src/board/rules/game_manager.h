@@ -52,6 +52,8 @@ class GameManager : public Referable {
   /// Books playing on, and adds the first of its five moves; the HUD counts up the other four.
   /// The first of the moves that playing on buys; the others are given one by one as they land.
   void Add5Moves();
+  /// How many times this level has been played on.
+  int GetPlayOnCount() const { return extraMovesUsedCount_; }
   /// Nothing on the board can be played any more, and the level goes the way of one out of moves.
   void SpendAllMoves() { SetMovesCount(0); }
   bool HasMovesFinished() const { return hudData.movesCount == 0; }

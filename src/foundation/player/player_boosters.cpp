@@ -3,6 +3,7 @@
 #include "foundation/backend_link.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "platform/platform.h"
 
 namespace mv {
@@ -90,8 +91,7 @@ void PlayerDataManager::GiveFreeBoosters(BoosterType type) {
   BoosterItemData* item = GetBoosterDataByType(type);
   if (item && item->canGiveFree) {
     item->canGiveFree = false;
-    ChangeBoosterCount(*item, kUnlockGift);
-    Backend().BoosterGiven(CardOf(type), data_.playerLevel, GetTotalPaynemt(), kUnlockGift);
+    Transact({.kind = TransactionKind::Gift, .booster = type, .boosters = kUnlockGift});
   }
   Save();
 }

@@ -1,9 +1,8 @@
 #include "hud/popups/booster_purchase/booster_purchase_flow.h"
 
-#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/ui/builders.h"
-#include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "hud/boosters/hud_booster_button.h"
 #include "hud/popups/booster_purchase/booster_offers.h"
 #include "hud/popups/booster_purchase/buy_booster_popup.h"
@@ -54,15 +53,13 @@ void BoosterPurchaseFlow::PutAway() {
 void BoosterPurchaseFlow::Buy(int pack) {
   if (!CanHide()) return;
   const auto [amount, shopButton] = kBoosterPacks.at(pack);
-  const int price = OfferOf(lastBType).prices.at(pack);
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  // Unlike playing on, a pack never takes the last gem.
-  if (player.GetGemCount() <= price) return popups.bank->ShowBankPopup(shopButton);
-
-  player.SetGemCount(-price, true);
-  player.BuyBooster(lastBType, amount, false);
-  DataBalanceManager().CreateBuyBoosterDataLog(
-      price, CardOf(lastBType), player.GetPlayerLevel(false), player.GetTotalPaynemt(), amount);
+  const Transaction purchase{.kind = TransactionKind::BoosterPack,
+                             .price = OfferOf(lastBType).prices.at(pack),
+                             .booster = lastBType,
+                             .boosters = amount};
+  if (Transact(purchase) == TransactionResult::TooFewGems) {
+    return popups.bank->ShowBankPopup(shopButton);
+  }
   Sounds().Play("gems_spent");
   HideBuyBoosterPopup();
   lastButton_->RenderStateForBuy();

@@ -1,9 +1,11 @@
 #include "hud/popups/out_of_moves/out_of_moves_flow.h"
 
 #include "backend/analytics/brontel_event_manager.h"
+#include "board/rules/game_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/hud_popup_controller.h"
@@ -72,26 +74,28 @@ void OutOfMovesFlow::HandlePlayOn() {
   if (!IsUndecided()) return;
   LogDebug("<nav> Match3 outofmoves hide");
   gsc.hudController->PlayIdleRatAnimation();
-  if (PlayerDataManager::Instance().GetGemCount() < popup_->GetOffer().gems) {
+  if (!Pay()) {
     BrontelEventManager::Instance().shopBooster = BoosterType::None;
     return popups.bank->ShowBankPopup(InGameShopOpenButton::extraMovesPlayonButton);
   }
 
   popups.secondScreen->ReportPlayOn();
   popups.secondScreen->Disable(kBubbleFadeSeconds);
-  Pay();
   ThrowRewards();
   popup_->HidePopup();
   popups.bank->HideGemPanel();
   After(kCheerDelay, [this] { ReturnToBoard(); }).RealTime();
 }
 
-void OutOfMovesFlow::Pay() {
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  player.SetGemCount(-popup_->GetOffer().gems, true);
-  ++player.extraMovesBuyCount;
+bool OutOfMovesFlow::Pay() {
+  const Transaction playOn{.kind = TransactionKind::PlayOn,
+                           .price = popup_->GetOffer().gems,
+                           .playOns = gsc.GetGameManager().GetPlayOnCount() + 1};
+  if (Transact(playOn) == TransactionResult::TooFewGems) return false;
+  ++PlayerDataManager::Instance().extraMovesBuyCount;
   Prefs().SetInt(kOfferIndexKey, popup_->GetOfferIndex());
   Sounds().Play("gems_spent");
+  return true;
 }
 
 void OutOfMovesFlow::ThrowRewards() {

@@ -22,7 +22,8 @@ class OutOfMovesFlow : public PopupFlow {
  private:
   void HandleGiveUp();
   void HandlePlayOn();
-  void Pay();
+  /// False, with nothing taken, if the player has too few gems.
+  bool Pay();
   void ThrowRewards();
   void ReturnToBoard();
 
