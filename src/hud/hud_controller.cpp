@@ -32,7 +32,6 @@ constexpr int kPlatformSiblingIndex = 2;
 constexpr Color kWoodUnderPopup{0.44f, 0.44f, 0.44f, 1};
 
 constexpr float kFullGauge = 0.99f;
-constexpr float kAttackLockSeconds = 1;
 constexpr float kAttackBreatherSeconds = 2;
 
 constexpr float kHideSeconds = 0.3f;
@@ -140,7 +139,7 @@ bool HudController::CanHeroAttack() const { return canAttack_ && GetGaugeValue()
 
 void HudController::Attack() {
   if (!std::exchange(canAttack_, false)) return;
-  gsc.locks.HoldFor(kAttackLockSeconds, "cat attack");
+  gsc.locks.HoldFor(kAttackHoldSeconds, "cat attack");
   topBar->heroPanel->Attack();
   After(kAttackBreatherSeconds, [this] { canAttack_ = true; });
 }

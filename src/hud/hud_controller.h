@@ -51,7 +51,9 @@ class HudController : public HudPart {
   void ResetGauge(bool sendEvent);
   /// The gauge is full, and the hero has had a breather since the last attack.
   bool CanHeroAttack() const;
+  /// Holds the turn for `kAttackHoldSeconds`, while the hero winds up.
   void Attack();
+  static constexpr float kAttackHoldSeconds = 1;
   void PauseHero();
   void PlayHero();
 

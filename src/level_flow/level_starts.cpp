@@ -75,15 +75,29 @@ void LevelStarts::OnCreate() {
 }
 
 void LevelStarts::Initialize() {
-  stage_->SetAnchoredPosition({0, GeneralHelper::Instance().GetSafeAreaBottomHeight()});
   const CatType cat = PlayerDataManager::Instance().GetSelectedCat().catType;
   hasFrame_ = HasFrameStyle(cat);
   backGlow_->GetNode().SetActive(!hasFrame_);
   backGlow2_->GetNode().SetActive(!hasFrame_);
-  levelStartText_->SetAnchoredPosition({0, StyleOf(hasFrame_).textY});
+  LiftAboveSafeArea(cat);
   // A tick later, so that the curtain opens on a level that is fully built.
   Later([this, cat] { OnAssetLoaded(HeroCharacter(cat)); });
   LogDebug("<nav> Match3 LevelStartsAnim started");
+}
+
+// The entry rises above a bottom inset, as the board does, but for two things. The Van cat, the
+// tallest with its hat, keeps its place so as to stay clear of the top bar; and a frame's banner
+// stands at the same height on every phone.
+void LevelStarts::LiftAboveSafeArea(CatType cat) {
+  const float lift = GeneralHelper::Instance().GetSafeAreaBottomHeight();
+  const Style& style = StyleOf(hasFrame_);
+  RectTransform& seat = hero_->Require<RectTransform>();
+  if (cat != CatType::VanCat) seat.SetAnchoredPosition(seat.AnchoredPosition() + Vec2{0, lift});
+  // The glows gather behind the hero, wherever it stands.
+  for (const Ref<Image>& glow : {backGlow_, backGlow2_}) {
+    glow->GetNode().Require<RectTransform>().SetAnchoredPosition(seat.AnchoredPosition());
+  }
+  levelStartText_->SetAnchoredPosition({0, style.textY + (hasFrame_ ? 0 : lift)});
 }
 
 void LevelStarts::OnAssetLoaded(std::string_view character) {

@@ -8,6 +8,7 @@ namespace mv {
 class Image;
 class RectTransform;
 class Skeleton;
+enum class CatType;
 }  // namespace mv
 
 namespace mv::BasicMatch3 {
@@ -24,6 +25,7 @@ class LevelStarts : public Component {
   Callback OnLevelStartsAnimationEnded;
 
  private:
+  void LiftAboveSafeArea(CatType cat);
   void OnAssetLoaded(std::string_view character);
   void HandleAnims();
   void Leave();

@@ -105,12 +105,14 @@ TEST_F(HudTest, TheCounterWarnsFromFiveMovesOn) {
 }
 
 TEST_F(HudTest, LeftoverMovesAreCountedDownAPulseEach) {
-  Hud().SetMovesCount(5, false);
-  Hud().StartRemainingMovesCountAnimation(4, 5);
-  RunFor(0.5f);
-  EXPECT_EQ(Moves().movesText->GetText(), "3");
-  RunFor(1);
-  EXPECT_EQ(Moves().movesText->GetText(), "1");
+  Hud().SetMovesCount(20, false);
+  Hud().StartRemainingMovesCountAnimation(3, 7);
+  const std::pair<float, const char*> shown[] = {
+      {0.15f, "20"}, {0.1f, "6"}, {0.22f, "5"}, {0.22f, "4"}, {1, "4"}};
+  for (const auto& [seconds, text] : shown) {
+    RunFor(seconds);
+    EXPECT_EQ(Moves().movesText->GetText(), text) << text;
+  }
 }
 
 TEST_F(HudTest, TheBarsComeBackToWhereTheyFirstStood) {

@@ -1,3 +1,4 @@
+#include "board_view/board_view.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
@@ -122,6 +123,25 @@ TEST_F(TutorialTest, ABoosterStepTakesOnlyItsBoosterOnItsTile) {
   EXPECT_EQ(PlayerDataManager::Instance().GetBoosterDataByType(BoosterType::HammerLevel1)->count,
             0);
   EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(TutorialTest, PortalsOpenTheirWaysOutFirstAndThenTheirWaysIn) {
+  BoardPicture level = TwoMoves();
+  level.level.portals = {{.inIndex = 5, .outIndex = 45}, {.inIndex = 6, .outIndex = 46}};
+  PlayWithStep(level, Action::ClickToContinue, {}, {TutorialHighlightedObjectType::Portal});
+  // Two holes a tile, in world units over its middle: higher over a way out, lower over a way in.
+  const std::pair<int, float> expected[] = {{45, 0.93f}, {45, 0.62f}, {46, 0.93f}, {46, 0.62f},
+                                            {5, 0.31f},  {5, -0.62f}, {6, 0.31f},  {6, -0.62f}};
+  std::vector<Vec2> holes;
+  for (const auto& child : Tutorial().GetNode().Find("Shade")->Children()) {
+    if (child->name == "Hole" && child->IsActiveSelf()) holes.push_back(child->Position());
+  }
+  ASSERT_EQ(holes.size(), std::size(expected));
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    const auto [tile, rise] = expected[i];
+    const Vec2 place = Level().boardView->GetDropPositionByTileIndex(tile) + Vec2{0, rise};
+    EXPECT_LT(glm::distance(holes[i], place), 0.01f) << i;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level_flow/level_starts.h"
 
 #include "engine/anim/skeleton.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
 #include "support/level_fixture.h"
@@ -52,6 +53,40 @@ TEST_F(LevelStartsTest, TheHeroEntersInItsStyleAndThenHandsOverOnce) {
     EXPECT_FALSE(node->IsActiveSelf());
     session.Wait(1.1f);
     EXPECT_FALSE(node);
+  }
+}
+
+TEST_F(LevelStartsTest, TheEntryRisesAboveABottomInsetButForTheVanCatAndAFramesBanner) {
+  const struct {
+    CatType cat;
+    float heroRise;
+    float bannerRise;
+  } cases[] = {
+      {CatType::Sphynx, 60, 0},
+      {CatType::Siamese, 60, 60},
+      {CatType::VanCat, 0, 60},
+  };
+  Play(BoardPicture({"..R..", "RRbRR"}));
+  // In pixels: the hero's, the outer glow's and the banner's.
+  const auto heightsWith = [&](float inset) {
+    TheScreen().bottomInset = inset;
+    const Ref<Node> node = AddStretch(*Level().canvas, "Intro").GetNode();
+    node->Add<LevelStarts>().Initialize();
+    const auto height = [&](const char* name) {
+      return node->Find(name)->Position().y * kPixelsPerUnit;
+    };
+    const std::array heights{height("EnteringHero"), height("BackGlow"), height("LevelStartText")};
+    node->Destroy();
+    return heights;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.cat));
+    PlayerDataManager::Instance().SetSelectedCatEditor(c.cat, 1);
+    const auto plain = heightsWith(0);
+    const auto lifted = heightsWith(60);
+    EXPECT_NEAR(lifted[0] - plain[0], c.heroRise, 0.01f);
+    EXPECT_NEAR(lifted[1], lifted[0], 0.01f);
+    EXPECT_NEAR(lifted[2] - plain[2], c.bannerRise, 0.01f);
   }
 }
 

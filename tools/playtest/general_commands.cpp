@@ -37,6 +37,12 @@ void SetScreen(Session& session, Arguments& arguments) {
   session.SetWindowSize(width, height);
 }
 
+void SetInsets(Session& session, Arguments& arguments) {
+  const float top = arguments.Next<float>(), bottom = arguments.Next<float>();
+  if (top < 0 || bottom < 0) throw std::invalid_argument("expected two heights in pixels");
+  session.SetSafeAreaInsets(top, bottom);
+}
+
 void SetPreference(Session& session, Arguments& arguments) {
   const std::string key = arguments.Next(), text = arguments.Rest();
   const Json value = ValueFrom(text);
@@ -109,6 +115,7 @@ std::vector<Command> GeneralCommands() {
       {"seed N", SetSeed},
       {"clock ISO-TIME", SetClock},
       {"screen W H", SetScreen},
+      {"inset TOP BOTTOM", SetInsets},
       {"pref KEY VALUE", SetPreference},
       {"player FIELD JSON", SetPlayerField},
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},

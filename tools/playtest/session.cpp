@@ -25,6 +25,7 @@ Engine& Session::Running() {
     game_.emplace(content_, platform, seed);
     lastTouch_ = 0;
     SetWindowSize(windowWidth_, windowHeight_);
+    SetSafeAreaInsets(topInset_, bottomInset_);
   }
   return game_->engine;
 }
@@ -79,6 +80,14 @@ void Session::SetWindowSize(int width, int height) {
   windowWidth_ = width;
   windowHeight_ = height;
   if (game_) game_->engine.screen.FitToWindow(Vec2(width, height));
+}
+
+void Session::SetSafeAreaInsets(float top, float bottom) {
+  topInset_ = top;
+  bottomInset_ = bottom;
+  if (!game_) return;
+  game_->engine.screen.topInset = top;
+  game_->engine.screen.bottomInset = bottom;
 }
 
 void Session::Draw() {

@@ -33,6 +33,9 @@ class Session {
   float SecondsSinceTouch() { return ToSeconds(Running().time.game - lastTouch_); }
 
   void SetWindowSize(int width, int height);
+  /// What a notch and a system bar would cover, in pixels of the virtual screen. The level reads
+  /// them as it is built.
+  void SetSafeAreaInsets(float top, float bottom);
   /// Draws the present tick in an offscreen window.
   void Draw();
   Bitmap Screenshot();
@@ -53,6 +56,8 @@ class Session {
   Moment lastTouch_ = 0;
   int windowWidth_ = 540;
   int windowHeight_ = 960;
+  float topInset_ = 0;
+  float bottomInset_ = 0;
   std::mutex errorsMutex_;
   std::vector<std::string> errors_;
   LogListener listener_;

@@ -1,5 +1,7 @@
 #include "hud/top_bar/hud_hero_panel.h"
 
+#include <algorithm>
+
 #include "battle/hero/hero_attacks.h"
 #include "battle/hero/shows/flying_looks.h"
 #include "engine/anim/skeleton.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "foundation/hero_characters.h"
 #include "foundation/records/card.h"
+#include "hud/hud_controller.h"
 #include "play/animation_locks.h"
 #include "play/game_scene_controller.h"
 
@@ -40,19 +43,26 @@ enum class Recovery { ByQueuedClips, AtClipEnd, AtThrow, WhenBoardSays };
 struct WindUp {
   float throwAt;
   Recovery recovery;
+  /// The turn waits for the throw on this hero's own account. The others throw while the attack's
+  /// first hold on the turn lasts.
+  bool holdsTurn = false;
 };
 /// In the order of `CatType`, from the European shorthair.
 constexpr WindUp kWindUps[kCatCount] = {
-    {0.33333334f, Recovery::ByQueuedClips},  // European shorthair
-    {0.55f, Recovery::ByQueuedClips},        // Scottish fold
-    {0.8333333f, Recovery::AtClipEnd},       // Siamese
-    {0.73333335f, Recovery::ByQueuedClips},  // sphynx
-    {0.6666667f, Recovery::ByQueuedClips},   // exotic shorthair
-    {0.725f, Recovery::AtThrow},             // grumpy cat
-    {0.71666664f, Recovery::AtThrow},        // Norwegian forest cat
-    {0.8f, Recovery::WhenBoardSays},         // Asian leopard cat
-    {1.2f, Recovery::AtThrow},               // Van cat
+    {0.33333334f, Recovery::ByQueuedClips},       // European shorthair
+    {0.55f, Recovery::ByQueuedClips},             // Scottish fold
+    {0.8333333f, Recovery::AtClipEnd},            // Siamese
+    {0.73333335f, Recovery::ByQueuedClips},       // sphynx
+    {0.6666667f, Recovery::ByQueuedClips, true},  // exotic shorthair
+    {0.725f, Recovery::AtThrow},                  // grumpy cat
+    {0.71666664f, Recovery::AtThrow},             // Norwegian forest cat
+    {0.8f, Recovery::WhenBoardSays},              // Asian leopard cat
+    {1.2f, Recovery::AtThrow, true},              // Van cat
 };
+
+static_assert(std::ranges::all_of(kWindUps, [](const WindUp& windUp) {
+  return windUp.holdsTurn || windUp.throwAt < HudController::kAttackHoldSeconds;
+}));
 
 bool IsHero(CatType cat) { return cat >= CatType::EuropeanShortHair && cat <= CatType::VanCat; }
 
@@ -156,10 +166,10 @@ void HudHeroPanel::Attack() {
     heroGraphic_->Queue(kFrameClips.idle).OnComplete(*this, [this] { StartIdleAnim(); });
     normalIdleAnimationPlayed_ = true;
   }
-  // The turn waits until the board has taken over, whether or not that finds a target.
-  gsc.locks.IncreaseAnimationCounter(kHeroThrowReason);
+  // Released as the board takes over, whether or not that finds a target.
+  if (windUp.holdsTurn) gsc.locks.IncreaseAnimationCounter(kHeroThrowReason);
   After(windUp.throwAt, [this, windUp, length] {
-    gsc.locks.DecreaseAnimationCounter(kHeroThrowReason);
+    if (windUp.holdsTurn) gsc.locks.DecreaseAnimationCounter(kHeroThrowReason);
     if (StartAttackAnimationForBoard)
       StartAttackAnimationForBoard(catType, GetPowerUpTransformByCatType());
     if (windUp.recovery == Recovery::AtThrow) EndAttackPose();

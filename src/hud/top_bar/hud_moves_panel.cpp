@@ -63,8 +63,9 @@ void HudMovesPanel::StartRemainingMovesCountAnimation(int remainingMovesCount, i
   Tween(Counter())
       .Scale(kCountDownScale, kCountDownSeconds)
       .Loops(2 * remainingMovesCount, LoopType::Yoyo)
+      // The number drops as each pulse shrinks back.
       .OnStepComplete([this, current, passes = std::make_shared<int>(0)] {
-        ShowCount(current - ++*passes / 2);
+        if (++*passes % 2 == 0) ShowCount(current - *passes / 2);
       });
 }
 

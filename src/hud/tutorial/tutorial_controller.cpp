@@ -163,12 +163,15 @@ void TutorialController::Reveal(Highlight object) {
       return OpenHoles(gsc.fallTargets.GetGeneratorTiles(), kOverTile);
     case Nest:
       return OpenHoles(gsc.fallTargets.GetNestTiles(), kUnderTile);
-    case Portal:
+    case Portal: {
+      std::vector<int> outs, ins;
       for (const PortalPrefab* portal : gsc.boardView->createdInPortals.All()) {
-        OpenHoles({portal->outIndex}, kOverTile);
-        OpenHoles({portal->inIndex}, kUnderTile);
+        outs.push_back(portal->outIndex);
+        ins.push_back(portal->inIndex);
       }
-      return;
+      OpenHoles(outs, kOverTile);
+      return OpenHoles(ins, kUnderTile);
+    }
     default:
       return;
   }

@@ -45,6 +45,38 @@ TEST_F(HeroAttacksTest, EveryHeroAttacksTwiceAndPlayGoesOn) {
   }
 }
 
+TEST_F(HeroAttacksTest, TheTurnWaitsForEveryHerosThrowAndOnlyTheSlowestHoldItThemselves) {
+  const std::pair<CatType, int> heroes[] = {
+      {EuropeanShortHair, 0},
+      {ScottishFold, 0},
+      {Siamese, 0},
+      {Sphynx, 0},
+      {ExoticShorthair, 1},
+      {GrumpyCat, 0},
+      {NorwegianForest, 0},
+      {AsianLeopardCat, 0},
+      {VanCat, 1},
+  };
+  for (const auto& [cat, ownHolds] : heroes) {
+    SCOPED_TRACE(static_cast<int>(cat));
+    PlayAs(cat);
+    bool thrown = false;
+    Panel().StartAttackAnimationForBoard = [&, toBoard = Panel().StartAttackAnimationForBoard](
+                                               CatType hero, const Node& paw) {
+      thrown = true;
+      toBoard(hero, paw);
+    };
+    FillGauge();
+    WaitUntil([this] { return Locks("cat attack") == 1; });
+    while (!thrown) {
+      ASSERT_FALSE(Level().locks.AllAnimationsStopped());
+      EXPECT_EQ(Locks("hero powerup throw"), ownHolds);
+      session.Tick();
+    }
+    EXPECT_EQ(Settle(), Rest::PlayersTurn);
+  }
+}
+
 TEST_F(HeroAttacksTest, AThrownFireworkStaysForThePlayer) {
   for (const CatType cat : {ScottishFold, Sphynx, VanCat}) {
     PlayAs(cat);

@@ -97,8 +97,10 @@ void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   // A third of the monkeys run short of moves early, and meet the offers to play on.
   const bool isShort = plan.isMonkey && plan.seed % 3 == 2;
   if (isShort) level.movesCount = std::min(level.movesCount, kShortMoves);
-  if (plan.levelData || isShort) TheLevelHandOver().levelOverride = level;
-  const CatType hero = plan.hero != CatType::None ? plan.hero : CatType{level.catRecommended};
+  // A level of the player's own would bring its recommended hero in place of the plan's.
+  const bool isChosenHero = plan.hero != CatType::None;
+  if (plan.levelData || isShort || isChosenHero) TheLevelHandOver().levelOverride = level;
+  const CatType hero = isChosenHero ? plan.hero : CatType{level.catRecommended};
   if (hero != CatType::None) PlayerDataManager::Instance().SetSelectedCatEditor(hero, 1);
   driver.AwaitBoard();
 }
