@@ -197,7 +197,7 @@ TEST_F(OutOfMoves, EveryHeroGetsThroughPlayingOn) {
 
 TEST_F(OutOfMoves, AHeroWhoCannotBeLoadedIsLeftOut) {
   PlayWithGems(0);
-  auto& cat = Popups().GetNode().AddChild("Cat").Add<PopupCat>("cats/nobody", true);
+  auto& cat = Popups().GetNode().AddChild("Cat").Add<PopupCat>("cats/nobody", true, 1);
   EXPECT_FALSE(errors.Take().empty());
   cat.Rise();
   cat.PlayCatCancelAnimation();
