@@ -163,6 +163,15 @@ constexpr int kPlayOnMoves = 4;
 /// How far right of the throw's origin the disco ball's badge waits when the triple's waits left.
 constexpr Vec2 kPlayOnBadgesApart{1.5f, 0};
 
+/// A power-up that playing on throws, and the scales of its flight: the swell, then the landing.
+struct PlayOnThrow {
+  DropType type;
+  float swell;
+  float landing;
+};
+constexpr PlayOnThrow kPlayOnTriple{DropType::TripleFirework, 0.6f, 0.3f};
+constexpr PlayOnThrow kPlayOnDisco{DropType::DiscoBall, 2, 1};
+
 std::string_view PictureOf(DropType type) {
   switch (type) {
     case DropType::DiscoBall:
@@ -522,23 +531,27 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
 
   // The triple goes first, so the disco ball picks another tile. Together they stand apart.
   const Vec2 apart = tripleStart && discoStart ? kPlayOnBadgesApart : Vec2();
-  const std::tuple<std::optional<Vec2>, DropType, Vec2> badges[] = {
-      {tripleStart, DropType::TripleFirework, -apart}, {discoStart, DropType::DiscoBall, apart}};
+  const std::tuple<std::optional<Vec2>, PlayOnThrow, Vec2> badges[] = {
+      {tripleStart, kPlayOnTriple, -apart}, {discoStart, kPlayOnDisco, apart}};
   bool releases = true;
-  for (const auto& [start, type, aside] : badges) {
+  for (const auto& [start, reward, aside] : badges) {
     if (!start) continue;
-    Node& badge = AddPlayOnFlyer(PictureOf(type), *start, kBadgeSize);
+    Node& badge = AddPlayOnFlyer(PictureOf(reward.type), *start, kBadgeSize);
     std::function<void()> landed = [] {};
     if (std::exchange(releases, false)) landed = giveBoardBack;
-    After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
+    After(kPlayOnWait, [this, badge = Ref(badge), reward, aside, landed] {
       const Vec2 target = Origin() + aside;
       Tween(*badge).Move(target, kPlayOnBadgeSeconds);
-      After(kPlayOnThrowAt, [this, badge, type, target, landed] {
+      After(kPlayOnThrowAt, [this, badge, reward, target, landed] {
         badge->Destroy();
         const int tile = gsc.hero.targets.GetVanAttackTileIndex();
-        const std::optional<Placement> placement = PlacePowerUp(tile, type);
+        const std::optional<Placement> placement = PlacePowerUp(tile, reward.type);
         if (!placement) return landed();
-        Fly(AddPlayOnFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
+        // Drawn so that the landing scale makes it a tile; it sets off at the badge's size.
+        const float size = kFlyerSize / reward.landing;
+        Node& flyer = AddPlayOnFlyer(PictureOf(reward.type), target, size);
+        flyer.SetLocalScale(kBadgeSize / size);
+        Fly(flyer, *placement, reward.swell, reward.landing, landed);
       });
     }).RealTime();
   }

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/render/draw_order.h"
+#include "engine/ui/image.h"
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
@@ -84,6 +87,51 @@ TEST_F(OutOfMoves, PlayingOnGivesTheBoardBackAsTheFirstRewardLands) {
     EXPECT_EQ(MovesLeft(), counted) << offer;
     session.Wait(1.5f);
     EXPECT_EQ(MovesLeft(), 5) << offer;
+  }
+}
+
+class PlayingOnTheThirdOffer : public PopupTest {
+ protected:
+  void SetUp() override {
+    PlayWithGems(1000);
+    Prefs().SetInt(kOfferIndexKey, 1);
+    RunOutOfMoves();
+    Tap("PlayOn");
+  }
+  /// Runs until the rewards have landed, and hands `look` each tick's throws.
+  void WatchTheThrows(const std::function<void(const Node&)>& look) {
+    for (int tick = 0; tick < 3 * 60; ++tick) {
+      session.Tick();
+      for (const auto& thrown : Level().animatePreGameBoosters->GetNode().Children()) {
+        if (thrown->IsActiveInHierarchy()) look(*thrown);
+      }
+    }
+  }
+};
+
+TEST_F(PlayingOnTheThirdOffer, ThePowerUpsSwellToTwoTilesAndLandAtOne) {
+  constexpr float kTile = 124;
+  struct Flight {
+    float largest = 0;
+    float last = 0;
+  };
+  std::map<std::string_view, Flight> flights;
+  const std::string_view pictures[] = {"power_ups/triple", "power_ups/disco_ball"};
+  WatchTheThrows([&](const Node& thrown) {
+    const Image* image = thrown.Get<Image>();
+    for (const std::string_view picture : pictures) {
+      if (!image || image->picture != FindPicture(picture)) continue;
+      Flight& flight = flights[picture];
+      flight.last = playtest::ScreenRectOf(thrown).Size().x;
+      flight.largest = std::max(flight.largest, flight.last);
+    }
+  });
+  // The last size seen is a tick short of the landing.
+  constexpr float kNear = kTile / 10;
+  for (const std::string_view picture : pictures) {
+    ASSERT_TRUE(flights.contains(picture)) << picture;
+    EXPECT_NEAR(flights[picture].largest, 2 * kTile, kNear) << picture;
+    EXPECT_NEAR(flights[picture].last, kTile, kNear) << picture;
   }
 }
 
