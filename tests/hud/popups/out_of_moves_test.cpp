@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_order.h"
 #include "engine/ui/image.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
@@ -213,6 +214,33 @@ TEST_F(OutOfMoves, AStreakAtStakeTakesTwoTapsToGiveUpEachTime) {
   EXPECT_FALSE(IsLogged("lose"));
   PressBack();
   EXPECT_TRUE(IsLogged("lose"));
+}
+
+TEST_F(OutOfMoves, TheWarningNamesOnlyTheStreaksItHasPicturesFor) {
+  const struct {
+    int streak;
+    bool rescueMission;
+    std::string_view text;
+  } cases[] = {
+      {2, false, "acornEventBubble"},
+      // Longer than the game ever makes it.
+      {4, false, "progressEventBubble"},
+      {0, true, "progressEventBubble"},
+  };
+  for (const auto& c : cases) {
+    PlayWithGems(0);
+    Level().gameEventController->tempAcornStreak = c.streak;
+    if (c.rescueMission) {
+      Player().currentEvent = {{.eventType = MVEventType::RescueMission,
+                                .currentProgress = 3,
+                                .progressCaps = {2, 5, 9}}};
+    }
+    RunOutOfMoves();
+    Choose("CloseButton");
+    EXPECT_EQ(TextOf("BubbleText"), Localized(c.text)) << c.streak;
+    EXPECT_EQ(IsShown("Acorn"), c.text == "acornEventBubble") << c.streak;
+    EXPECT_EQ(IsShown("RescueMission"), c.rescueMission) << c.streak;
+  }
 }
 
 TEST_F(OutOfMoves, ARescueMissionWarnsOnlyBetweenCheckpointsAndFallsBack) {
