@@ -24,8 +24,8 @@ PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view tit
   Node& root = AddRect(parent, std::move(name), {Anchor::Bottom, {0, y}}).GetNode();
   auto& panel = root.Add<PleaPanel>();
   const CatType hero = PlayerDataManager::Instance().GetSelectedCat().catType;
-  panel.cat =
-      root.AddChild("Cat", kCatFeet).Add<PopupCat>(HeroCharacter(hero), HasFrameStyle(hero));
+  panel.cat = root.AddChild("Cat", kCatFeet)
+                  .Add<PopupCat>(HeroCharacter(hero), HasFrameStyle(hero), SadHeroScale(hero));
 
   const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, titleKey);
   panel.frame_ = frame.root;

@@ -1,16 +1,42 @@
 #include "hud/popups/popup_cat.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/anim/skeleton.h"
+#include "foundation/records/card.h"
 
 namespace mv::BasicMatch3 {
 namespace {
 
-constexpr float kSize = 0.76f;
+struct SadHero {
+  CatType cat;
+  float scale;
+};
+
+// The heroes share one figure, so what tells their heights apart is what they wear on top: each
+// fills the room between the popup's ribbon and the rats' health bars, hat or ears included.
+constexpr std::array kSadHeroes{
+    SadHero{CatType::EuropeanShortHair, 0.78f},
+    SadHero{CatType::ScottishFold, 0.74f},
+    SadHero{CatType::Siamese, 0.8f},
+    SadHero{CatType::Sphynx, 0.78f},
+    SadHero{CatType::ExoticShorthair, 0.72f},
+    SadHero{CatType::GrumpyCat, 0.82f},
+    SadHero{CatType::NorwegianForest, 0.74f},
+    SadHero{CatType::AsianLeopardCat, 0.75f},
+    SadHero{CatType::VanCat, 0.75f},
+};
 constexpr float kRise = 200;
 constexpr float kSidestep = 300;
 constexpr float kSidestepSeconds = 0.5f;
 
 }  // namespace
+
+float SadHeroScale(CatType cat) {
+  const auto found = std::ranges::find(kSadHeroes, cat, &SadHero::cat);
+  return found == kSadHeroes.end() ? kSadHeroes.front().scale : found->scale;
+}
 
 void PopupCat::OnCreate() {
   rest_ = GetNode().LocalPosition();
@@ -33,7 +59,7 @@ void PopupCat::Rise() {
   cat.SetLocalScale(0);
   cat.SetActive(true);
   Tween(cat).MoveLocalY(rest_.y, kMoveSeconds).Ease(Ease::OutBack);
-  Tween(cat).Scale(kSize, kMoveSeconds).Ease(Ease::OutBack).OnComplete([this] {
+  Tween(cat).Scale(scale_, kMoveSeconds).Ease(Ease::OutBack).OnComplete([this] {
     figure_->timeScale = 1;
   });
 }

@@ -6,9 +6,13 @@
 
 namespace mv {
 class Skeleton;
+enum class CatType;
 }  // namespace mv
 
 namespace mv::BasicMatch3 {
+
+/// How large the hero stands on top of a popup.
+float SadHeroScale(CatType cat);
 
 class PopupCat : public Component {
  public:
@@ -16,7 +20,8 @@ class PopupCat : public Component {
 
   /// Its node stands where the feet are to be. It starts hidden. A hero who does not react
   /// has only the sad clip.
-  PopupCat(std::string_view character, bool reacts) : character_(character), reacts_(reacts) {}
+  PopupCat(std::string_view character, bool reacts, float scale)
+      : character_(character), reacts_(reacts), scale_(scale) {}
 
   /// Springs up from behind the popup.
   void Rise();
@@ -34,6 +39,7 @@ class PopupCat : public Component {
 
   const std::string character_;
   const bool reacts_;
+  const float scale_;
   Vec2 rest_{0, 0};
   Ref<Skeleton> figure_;
   TweenHandle pending_;

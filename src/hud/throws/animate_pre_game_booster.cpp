@@ -50,6 +50,15 @@ struct BadgeFlight {
   float fadeSeconds = 0;
 };
 
+/// A power-up that playing on throws, and the scales of its flight: the swell, then the landing.
+struct PlayOnThrow {
+  DropType type;
+  float swell;
+  float landing;
+  /// Whether its badge's light burns away. The burn takes the other badge's light with it.
+  bool burns;
+};
+
 namespace {
 
 constexpr float kOriginAboveBar = 2.2f;
@@ -162,6 +171,15 @@ constexpr float kPlayOnThrowAt = kPlayOnMovesSeconds + 0.083333336f;
 constexpr int kPlayOnMoves = 4;
 /// How far right of the throw's origin the disco ball's badge waits when the triple's waits left.
 constexpr Vec2 kPlayOnBadgesApart{1.5f, 0};
+/// Halfway to the origin a power-up's badge is made ready to burn. Its light burns away as the
+/// moves' badge arrives, while the power-up leaves it.
+constexpr float kPlayOnBurnLookAt = kPlayOnBadgeSeconds / 2;
+constexpr float kPlayOnBurnAt = kPlayOnMovesSeconds;
+constexpr float kPlayOnBurnSeconds = kPlayOnBadgeSeconds;
+constexpr Color kPlayOnBurnEdge = Color::Hex(0x48e4ff);
+
+constexpr PlayOnThrow kPlayOnTriple{DropType::TripleFirework, 0.6f, 0.3f, true};
+constexpr PlayOnThrow kPlayOnDisco{DropType::DiscoBall, 2, 1, false};
 
 std::string_view PictureOf(DropType type) {
   switch (type) {
@@ -500,14 +518,34 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
   // The board comes back once, as the first reward lands: the moves' badge when it is all there
   // is, else the triple. The moves that are still being counted in arrive meanwhile.
   const bool throwsPowerUps = tripleStart || discoStart;
-  const auto giveBoardBack = [this] { gsc.locks.EnableUpdating(); };
+  const Callback giveBoardBack = [this] { gsc.locks.EnableUpdating(); };
+  FlyPlayOnMoves(moveStart, throwsPowerUps ? Callback([] {}) : giveBoardBack);
 
-  Node& moves = AddPlayOnFlyer("popups/extra_moves", moveStart, kBadgeSize);
+  // The triple goes first, so the disco ball picks another tile. Together they stand apart.
+  const Vec2 apart = tripleStart && discoStart ? kPlayOnBadgesApart : Vec2();
+  const std::tuple<std::optional<Vec2>, PlayOnThrow, Vec2> badges[] = {
+      {tripleStart, kPlayOnTriple, -apart}, {discoStart, kPlayOnDisco, apart}};
+  // The badges' lights share one burn, as if they were of one material.
+  auto lights = std::make_shared<std::vector<Ref<Image>>>();
+  bool releases = true;
+  for (const auto& [start, reward, aside] : badges) {
+    if (!start) continue;
+    Node& badge = AddPlayOnBadge(reward.type, *start);
+    lights->emplace_back(badge.Child(0).Require<Image>());
+    const Callback landed = std::exchange(releases, false) ? giveBoardBack : Callback([] {});
+    After(kPlayOnWait, [this, badge = Ref(badge), reward, aside, lights, landed] {
+      ThrowFromPlayOnBadge(*badge, reward, Origin() + aside, *lights, landed);
+    }).RealTime();
+  }
+}
+
+void AnimatePreGameBooster::FlyPlayOnMoves(Vec2 start, Callback arrived) {
+  Node& moves = AddPlayOnFlyer("popups/extra_moves", start, kBadgeSize);
   const Vec2 counter = gsc.hudController->topBar->DefaultMoveCountPosition;
-  After(kPlayOnWait, [this, moves = Ref(moves), counter, throwsPowerUps, giveBoardBack] {
+  After(kPlayOnWait, [this, moves = Ref(moves), counter, arrived] {
     Tween(*moves).Move(counter, kPlayOnMovesSeconds).Ease(Ease::InOutSine);
     Tween(*moves).Scale(0.2f, kPlayOnMovesSeconds).OnComplete([=, this] {
-      if (!throwsPowerUps) giveBoardBack();
+      arrived();
       PlayBadgeHit(counter);
       gsc.turnEnd.UpdateHUD(/*pulse=*/true);
       for (int i = 1; i <= kPlayOnMoves; ++i) {
@@ -519,29 +557,47 @@ void AnimatePreGameBooster::AnimateOutOfMoves(Vec2 moveStart, std::optional<Vec2
       moves->Destroy();
     });
   }).RealTime();
+}
 
-  // The triple goes first, so the disco ball picks another tile. Together they stand apart.
-  const Vec2 apart = tripleStart && discoStart ? kPlayOnBadgesApart : Vec2();
-  const std::tuple<std::optional<Vec2>, DropType, Vec2> badges[] = {
-      {tripleStart, DropType::TripleFirework, -apart}, {discoStart, DropType::DiscoBall, apart}};
-  bool releases = true;
-  for (const auto& [start, type, aside] : badges) {
-    if (!start) continue;
-    Node& badge = AddPlayOnFlyer(PictureOf(type), *start, kBadgeSize);
-    std::function<void()> landed = [] {};
-    if (std::exchange(releases, false)) landed = giveBoardBack;
-    After(kPlayOnWait, [this, badge = Ref(badge), type, aside, landed] {
-      const Vec2 target = Origin() + aside;
-      Tween(*badge).Move(target, kPlayOnBadgeSeconds);
-      After(kPlayOnThrowAt, [this, badge, type, target, landed] {
-        badge->Destroy();
-        const int tile = gsc.hero.targets.GetVanAttackTileIndex();
-        const std::optional<Placement> placement = PlacePowerUp(tile, type);
-        if (!placement) return landed();
-        Fly(AddPlayOnFlyer(PictureOf(type), target, kFlyerSize), *placement, 0.6f, 0.3f, landed);
-      });
-    }).RealTime();
+Node& AnimatePreGameBooster::AddPlayOnBadge(DropType type, Vec2 at) {
+  // As in the popup: a light, and the power-up over it.
+  Node& badge = AddRect(*this, "PlayOnBadge").GetNode();
+  badge.SetPosition(at);
+  Lift(badge, kOverPopupSorting);
+  AddImage(badge, "Light", "hud/badge_halo", {.size = Vec2(kBadgeHaloSize)});
+  AddImage(badge, "Picture", PictureOf(type), {.size = Vec2(kBadgeSize)});
+  return badge;
+}
+
+void AnimatePreGameBooster::ThrowFromPlayOnBadge(Node& badge, const PlayOnThrow& reward,
+                                                 Vec2 target, const std::vector<Ref<Image>>& lights,
+                                                 Callback landed) {
+  const TweenSequence timeline =
+      Sequence().Insert(0, Tween(badge).Move(target, kPlayOnBadgeSeconds));
+  timeline.InsertCallback(kPlayOnBurnLookAt, [light = Ref(badge.Child(0).Require<Image>())] {
+    light->material = {.kind = Material::Kind::Dissolve, .amount = 0, .color = kPlayOnBurnEdge};
+  });
+  if (reward.burns) {
+    timeline.Insert(kPlayOnBurnAt, TweenValue(0, 1, kPlayOnBurnSeconds, [lights](float burnt) {
+                      for (const Ref<Image>& light : lights) {
+                        if (light) light->material.amount = burnt;
+                      }
+                    }));
   }
+  timeline.InsertCallback(kPlayOnBurnAt + kPlayOnBurnSeconds,
+                          [badge = Ref(badge)] { badge->SetActive(false); });
+  timeline.InsertCallback(kPlayOnThrowAt, [this, badge = Ref(badge), reward, target, landed] {
+    badge->Child(1).SetActive(false);
+    const int tile = gsc.hero.targets.GetVanAttackTileIndex();
+    const std::optional<Placement> placement = PlacePowerUp(tile, reward.type);
+    if (!placement) return landed();
+    // Drawn so that the landing scale makes it a tile; it sets off at the badge's size.
+    const float size = kFlyerSize / reward.landing;
+    Node& flyer = AddPlayOnFlyer(PictureOf(reward.type), target, size);
+    flyer.SetLocalScale(kBadgeSize / size);
+    Fly(flyer, *placement, reward.swell, reward.landing, landed);
+  });
+  timeline.OnComplete([badge = Ref(badge)] { badge->Destroy(); });
 }
 
 }  // namespace mv::BasicMatch3

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "board/records/board_types.h"
 #include "hud/hud_part.h"
@@ -16,6 +17,7 @@ namespace mv::BasicMatch3 {
 
 class DropView;
 struct BadgeFlight;
+struct PlayOnThrow;
 
 class AnimatePreGameBooster : public HudPart {
  public:
@@ -77,6 +79,14 @@ class AnimatePreGameBooster : public HudPart {
   /// The flame swells and jolts.
   void StrikeLightning();
   void ThrowFromAcorn(Node& item, DropType type);
+  /// The moves' badge of playing on flies into the counter, and the moves are counted in.
+  void FlyPlayOnMoves(Vec2 start, Callback arrived);
+  /// A power-up's badge of playing on: its light, then its picture.
+  Node& AddPlayOnBadge(DropType type, Vec2 at);
+  /// The badge flies to `target`, throws its power-up from there while its light burns away, and
+  /// is gone. The burn acts on all `lights`.
+  void ThrowFromPlayOnBadge(Node& badge, const PlayOnThrow& reward, Vec2 target,
+                            const std::vector<Ref<Image>>& lights, Callback landed);
 };
 
 }  // namespace mv::BasicMatch3

@@ -1,4 +1,8 @@
+#include <map>
+
 #include "engine/render/draw_order.h"
+#include "engine/ui/image.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
@@ -87,6 +91,62 @@ TEST_F(OutOfMoves, PlayingOnGivesTheBoardBackAsTheFirstRewardLands) {
   }
 }
 
+class PlayingOnTheThirdOffer : public PopupTest {
+ protected:
+  void SetUp() override {
+    PlayWithGems(1000);
+    Prefs().SetInt(kOfferIndexKey, 1);
+    RunOutOfMoves();
+    Tap("PlayOn");
+  }
+  /// Runs until the rewards have landed, and hands `look` each tick's throws.
+  void WatchTheThrows(const std::function<void(const Node&)>& look) {
+    for (int tick = 0; tick < 3 * 60; ++tick) {
+      session.Tick();
+      for (const auto& thrown : Level().animatePreGameBoosters->GetNode().Children()) {
+        if (thrown->IsActiveInHierarchy()) look(*thrown);
+      }
+    }
+  }
+};
+
+TEST_F(PlayingOnTheThirdOffer, ThePowerUpsSwellToTwoTilesAndLandAtOne) {
+  constexpr float kTile = 124;
+  struct Flight {
+    float largest = 0;
+    float last = 0;
+  };
+  std::map<std::string_view, Flight> flights;
+  const std::string_view pictures[] = {"power_ups/triple", "power_ups/disco_ball"};
+  WatchTheThrows([&](const Node& thrown) {
+    const Image* image = thrown.Get<Image>();
+    for (const std::string_view picture : pictures) {
+      if (!image || image->picture != FindPicture(picture)) continue;
+      Flight& flight = flights[picture];
+      flight.last = playtest::ScreenRectOf(thrown).Size().x;
+      flight.largest = std::max(flight.largest, flight.last);
+    }
+  });
+  // The last size seen is a tick short of the landing.
+  constexpr float kNear = kTile / 10;
+  for (const std::string_view picture : pictures) {
+    ASSERT_TRUE(flights.contains(picture)) << picture;
+    EXPECT_NEAR(flights[picture].largest, 2 * kTile, kNear) << picture;
+    EXPECT_NEAR(flights[picture].last, kTile, kNear) << picture;
+  }
+}
+
+TEST_F(PlayingOnTheThirdOffer, BothBadgesBurnAwayAsTheirPowerUpsLeave) {
+  std::map<const Node*, float> burnt;
+  WatchTheThrows([&](const Node& thrown) {
+    if (thrown.name != "PlayOnBadge") return;
+    const Image& light = thrown.Child(0).Require<Image>();
+    burnt[&thrown] = light.material.kind == Material::Kind::Dissolve ? light.material.amount : 0;
+  });
+  ASSERT_EQ(burnt.size(), 2);
+  for (const auto& [badge, amount] : burnt) EXPECT_GT(amount, 0.95f);
+}
+
 TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
   PlayWithGems(89);
   RunOutOfMoves();
@@ -156,6 +216,33 @@ TEST_F(OutOfMoves, AStreakAtStakeTakesTwoTapsToGiveUpEachTime) {
   EXPECT_TRUE(IsLogged("lose"));
 }
 
+TEST_F(OutOfMoves, TheWarningNamesOnlyTheStreaksItHasPicturesFor) {
+  const struct {
+    int streak;
+    bool rescueMission;
+    std::string_view text;
+  } cases[] = {
+      {2, false, "acornEventBubble"},
+      // Longer than the game ever makes it.
+      {4, false, "progressEventBubble"},
+      {0, true, "progressEventBubble"},
+  };
+  for (const auto& c : cases) {
+    PlayWithGems(0);
+    Level().gameEventController->tempAcornStreak = c.streak;
+    if (c.rescueMission) {
+      Player().currentEvent = {{.eventType = MVEventType::RescueMission,
+                                .currentProgress = 3,
+                                .progressCaps = {2, 5, 9}}};
+    }
+    RunOutOfMoves();
+    Choose("CloseButton");
+    EXPECT_EQ(TextOf("BubbleText"), Localized(c.text)) << c.streak;
+    EXPECT_EQ(IsShown("Acorn"), c.text == "acornEventBubble") << c.streak;
+    EXPECT_EQ(IsShown("RescueMission"), c.rescueMission) << c.streak;
+  }
+}
+
 TEST_F(OutOfMoves, ARescueMissionWarnsOnlyBetweenCheckpointsAndFallsBack) {
   for (const auto& [progress, kept] : {std::pair{1, 0}, {2, 2}, {7, 5}, {9, 9}}) {
     PlayWithGems(0);
@@ -197,7 +284,7 @@ TEST_F(OutOfMoves, EveryHeroGetsThroughPlayingOn) {
 
 TEST_F(OutOfMoves, AHeroWhoCannotBeLoadedIsLeftOut) {
   PlayWithGems(0);
-  auto& cat = Popups().GetNode().AddChild("Cat").Add<PopupCat>("cats/nobody", true);
+  auto& cat = Popups().GetNode().AddChild("Cat").Add<PopupCat>("cats/nobody", true, 1);
   EXPECT_FALSE(errors.Take().empty());
   cat.Rise();
   cat.PlayCatCancelAnimation();

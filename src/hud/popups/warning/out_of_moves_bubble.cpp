@@ -30,10 +30,15 @@ struct Section {
   int gain = 0;
 };
 
+/// There are pictures for streaks of one to three acorns. A longer streak, which the game never
+/// stores, is left out of the warning.
+bool ShowsAcorns(const EventsAtStake& stake) {
+  return stake.acornStreak >= 1 && stake.acornStreak <= 3;
+}
+
 std::vector<Section> SectionsOf(const EventsAtStake& stake) {
   std::vector<Section> sections;
-  if (stake.acornStreak > 0)
-    sections.push_back({"Acorn", EventPictures::Acorns(stake.acornStreak)});
+  if (ShowsAcorns(stake)) sections.push_back({"Acorn", EventPictures::Acorns(stake.acornStreak)});
   if (stake.feastDiff > 0) {
     const auto picture = stake.isFireworkFest ? EventPictures::Firework : EventPictures::Fish;
     sections.push_back({"Feast", picture(stake.feastLevel), stake.feastDiff});
@@ -47,7 +52,8 @@ std::vector<Section> SectionsOf(const EventsAtStake& stake) {
 }
 
 const char* TextKeyOf(const EventsAtStake& stake) {
-  const bool hasAcorns = stake.acornStreak > 0;
+  const bool hasAcorns = ShowsAcorns(stake);
+  // The rest, a rescue mission or hidden treasure, goes by the bubble's general words.
   if (stake.feastDiff <= 0) return hasAcorns ? "acornEventBubble" : "progressEventBubble";
   if (stake.isFireworkFest) {
     return hasAcorns ? "fireworkFestAndAcornEventBubble" : "fireworkFestEventBubble";
