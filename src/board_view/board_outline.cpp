@@ -1,5 +1,7 @@
 #include "board_view/board_outline.h"
 
+#include <fmt/format.h>
+
 #include "board/model/game_view_model.h"
 #include "board_view/board_view.h"
 #include "engine/render/sprite.h"
@@ -15,24 +17,28 @@ struct Piece {
   const char* picture;
   unsigned present;
   unsigned absent;
-  /// In half cells from the cell's centre.
-  Vec2 corner;
+  /// From the cell's centre, in world units.
+  Vec2 offset;
 };
 
-// An inner corner is named after where the hole lies, and may belong to a cell that is a hole too.
+constexpr float kHalf = BoardView::kTileSizeHalf;
+
+// An outer corner sits on the centre of its cell, and its picture reaches out to the cell's corner.
+// The others sit on a corner point of the cell. An inner corner is named after where the hole lies,
+// and may belong to a cell that is a hole too.
 constexpr Piece kPieces[] = {
-    {"board/outline_outer_bottom_left", C, B | L | BL, {-1, -1}},
-    {"board/outline_outer_bottom_right", C, B | R | BR, {1, -1}},
-    {"board/outline_outer_top_right", C, U | R | UR, {1, 1}},
-    {"board/outline_outer_top_left", C, U | L | UL, {-1, 1}},
-    {"board/outline_inner_bottom_left", B | L, BL, {-1, -1}},
-    {"board/outline_inner_bottom_right", B | R, BR, {1, -1}},
-    {"board/outline_inner_top_right", U | R, UR, {1, 1}},
-    {"board/outline_inner_top_left", U | L, UL, {-1, 1}},
-    {"board/outline_bottom", C | R, B | BR, {1, -1}},
-    {"board/outline_top", C | R, U | UR, {1, 1}},
-    {"board/outline_right", C | U, R | UR, {1, 1}},
-    {"board/outline_left", C | U, L | UL, {-1, 1}},
+    {"board/outline_outer_bottom_left", C, B | L | BL, {0, 0}},
+    {"board/outline_outer_bottom_right", C, B | R | BR, {0, 0}},
+    {"board/outline_outer_top_right", C, U | R | UR, {0, 0}},
+    {"board/outline_outer_top_left", C, U | L | UL, {0, 0}},
+    {"board/outline_inner_bottom_left", B | L, BL, {-kHalf, -kHalf}},
+    {"board/outline_inner_bottom_right", B | R, BR, {kHalf, -kHalf}},
+    {"board/outline_inner_top_right", U | R, UR, {kHalf, kHalf}},
+    {"board/outline_inner_top_left", U | L, UL, {-kHalf, kHalf}},
+    {"board/outline_bottom", C | R, B | BR, {kHalf, -kHalf}},
+    {"board/outline_top", C | R, U | UR, {kHalf, kHalf}},
+    {"board/outline_right", C | U, R | UR, {kHalf, kHalf}},
+    {"board/outline_left", C | U, L | UL, {-kHalf, kHalf}},
 };
 
 /// Over the floor and its highlight.
@@ -54,7 +60,8 @@ unsigned FloorAround(const BoardView& board, int row, int column) {
 }
 
 void MakeCorner(const Piece& piece, const TileView& tile, bool isMasked) {
-  Node& node = tile.cornerContainer->AddChild("Corner", piece.corner * BoardView::kTileSizeHalf);
+  const std::string name = fmt::format("Corner [{}][{}]", piece.offset.x, piece.offset.y);
+  Node& node = tile.cornerContainer->AddChild(name, piece.offset);
   Sprite& sprite = node.Add<Sprite>(piece.picture);
   sprite.sorting = kSorting;
   if (isMasked) sprite.maskInteraction = MaskInteraction::VisibleInsideMask;

@@ -1,5 +1,5 @@
-// The gold frame round the floor of a board of any shape. It is made of pieces that each sit on a
-// corner of a cell, and reach to the middle of the two edges that meet there.
+// The gold frame round the floor of a board of any shape. It is made of pieces that are each drawn
+// round a corner of a cell, and reach to the middle of the two edges that meet there.
 #pragma once
 
 namespace mv::BasicMatch3 {

@@ -16,6 +16,7 @@ TEST_F(Rats, TheBarMovesWhenTheMissileLandsAndNotBefore) {
   WaitUntil([&] { return Health().GetZoneHealthData(1)->health == 3; });
   Tick(3);
   EXPECT_EQ(bar.healthFillImage->fillAmount, 1);
+  EXPECT_EQ(bar.healthText->color, Color::Bytes(125, 231, 11));
 
   WaitUntil([&] { return Rat(1).Data().health == 3; });
   RunFor(0.2f);
@@ -23,6 +24,7 @@ TEST_F(Rats, TheBarMovesWhenTheMissileLandsAndNotBefore) {
   RunFor(0.25f);
   EXPECT_FLOAT_EQ(bar.healthFillImage->fillAmount, 0.75f);
   EXPECT_EQ(bar.healthFillImage->color, Color::Bytes(242, 229, 0));
+  EXPECT_EQ(bar.healthText->color, Color::Bytes(242, 229, 0)) << "the number in the bar's colour";
   EXPECT_EQ(bar.healthText->GetText(), "3");
   EXPECT_GE(Hud().ratDamages[0], 1);
 }

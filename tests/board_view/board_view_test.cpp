@@ -1,10 +1,13 @@
 #include "board_view/board_view.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "board/model/game_view_model.h"
 #include "board_view/drop_view.h"
 #include "engine/render/sprite.h"
+#include "engine/render/units.h"
 #include "engine/scene/trigger.h"
 #include "support/board_picture.h"
 #include "support/game_fixture.h"
@@ -60,7 +63,7 @@ TEST_F(BoardViewTest, RegistryLeavesTheOldCellToTheMoverAndListsAViewOnce) {
 }
 
 TEST_F(BoardViewTest, OutlineCoversEveryHalfEdgeOfTheFloorOnce) {
-  // The half edges that each piece draws, as steps from the corner it sits on.
+  // The half edges that each piece draws, as steps from the corner that its picture is drawn round.
   const std::map<std::string, std::string> reaches = {{"outer_bottom_left", "UR"},
                                                       {"outer_bottom_right", "UL"},
                                                       {"outer_top_right", "DL"},
@@ -80,8 +83,11 @@ TEST_F(BoardViewTest, OutlineCoversEveryHalfEdgeOfTheFloorOnce) {
   std::vector<HalfEdge> drawn, wanted;
   for (const Ref<TileView>& tile : board.tileViews) {
     for (const auto& piece : tile->cornerContainer->Children()) {
-      const Vec2 at = glm::round(piece->Position() / BoardView::kTileSize + 4.f);
-      const std::string& name = piece->Require<Sprite>().picture->name;
+      const Picture& picture = *piece->Require<Sprite>().picture;
+      const Vec2 middle = piece->Position() +
+                          (Vec2(0.5f) - picture.pivot) * picture.size * UnitsPerPixel(Units::World);
+      const Vec2 at = glm::round(middle / BoardView::kTileSize + 4.f);
+      const std::string& name = picture.name;
       for (const char way : reaches.at(name.substr(name.find('_') + 1))) {
         drawn.emplace_back(at.x, at.y, way);
       }
@@ -103,6 +109,34 @@ TEST_F(BoardViewTest, OutlineCoversEveryHalfEdgeOfTheFloorOnce) {
   std::ranges::sort(drawn);
   std::ranges::sort(wanted);
   EXPECT_EQ(drawn, wanted);
+}
+
+TEST_F(BoardViewTest, OuterCornersSitOnTheCellsCentreAndThePiecesAreNamedAfterWhereTheySit) {
+  // Three cells in an L, with a hole in the crook at tile 9.
+  const PictureRows hole(6, "########");
+  PictureRows rows = hole;
+  rows.insert(rows.end(), {".#######", "..######"});
+  BoardView& board = Build(BoardPicture(rows));
+
+  const std::map<int, std::vector<std::string>> expected = {
+      {0,
+       {"outer_bottom_left Corner [0][0]", "inner_top_right Corner [0.62][0.62]",
+        "bottom Corner [0.62][-0.62]", "left Corner [-0.62][0.62]"}},
+      {1, {"outer_bottom_right Corner [0][0]", "outer_top_right Corner [0][0]"}},
+      {8, {"outer_top_right Corner [0][0]", "outer_top_left Corner [0][0]"}},
+  };
+  for (const Ref<TileView>& tile : board.tileViews) {
+    std::vector<std::string> pieces;
+    for (const auto& piece : tile->cornerContainer->Children()) {
+      const std::string& picture = piece->Require<Sprite>().picture->name;
+      pieces.push_back(picture.substr(picture.find('_') + 1) + " " + piece->name);
+      const Vec2 at = piece->LocalPosition();
+      EXPECT_EQ(piece->name, fmt::format("Corner [{}][{}]", at.x, at.y)) << tile->tileIndex;
+    }
+    const auto wanted = expected.find(tile->tileIndex);
+    EXPECT_EQ(pieces, wanted == expected.end() ? std::vector<std::string>{} : wanted->second)
+        << tile->tileIndex;
+  }
 }
 
 TEST_F(BoardViewTest, TilesAndHolesPassOnHitsButNotTwiceAtOnce) {

@@ -4,6 +4,7 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/anim/skeleton.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "obstacles/cannon/cannon_ball_prefab.h"
@@ -216,20 +217,57 @@ TEST_F(Collectors, SnowHidesItsTilesMeltsBeforeACannonFiresAndReleasesOneHold) {
   Settle();
 }
 
-TEST_F(Collectors, SnowHasAnEdgeOnEverySideEvenWhenItIsOneTileThick) {
-  Start(Reds().Snow(0, 18).Snow(37, 39));
+// Areas three by three, two by two, one row, one column and one tile.
+BoardPicture AreasOfEveryThickness() {
+  return Reds().Snow(0, 18).Snow(44, 53).Snow(37, 39).Snow(4, 20).Snow(42, 42);
+}
+
+std::string PieceOf(const CreatedSnowData::Patch& patch) {
+  const std::string& name = patch.cover->GetAllInChildren<Sprite>().at(0)->picture->name;
+  return name.substr(name.rfind('/') + 1);
+}
+
+TEST_F(Collectors, EachSnowTileTakesTheFirstPieceThatFitsItsSides) {
+  Start(AreasOfEveryThickness());
   const std::pair<int, std::string> cases[] = {
-      {0, "corner00"},  {1, "bottom"},     {2, "corner10"},          {8, "left"},
-      {9, "center"},    {10, "right"},     {16, "corner01"},         {17, "top"},
-      {18, "corner11"}, {38, "bottomtop"}, {37, "corner00corner01"}, {39, "corner11corner10"}};
-  for (const auto& [tile, expected] : cases) {
-    std::string pieces;
-    for (const Sprite* piece :
-         Snow(tile < 37 ? 0 : 37).area.at(tile).cover->GetAllInChildren<Sprite>()) {
-      pieces += piece->picture->name.substr(piece->picture->name.rfind('/') + 1);
-    }
-    EXPECT_EQ(pieces, expected) << tile;
+      {0, "corner00"},  {1, "bottom"},    {2, "corner10"}, {8, "left"},      {9, "center"},
+      {10, "right"},    {16, "corner01"}, {17, "top"},     {18, "corner11"}, {37, "corner00"},
+      {38, "bottom"},   {39, "corner11"}, {4, "corner00"}, {12, "left"},     {20, "corner01"},
+      {42, "corner00"}, {52, "corner01"}, {53, "corner11"}};
+  std::map<int, const CreatedSnowData::Patch*> patches;
+  for (const CreatedSnowData* snow : Board().GetNode().Require<SnowCreator>().createdSnows.All()) {
+    for (const auto& [tile, patch] : snow->area) patches[tile] = &patch;
   }
+  for (const auto& [tile, expected] : cases) {
+    ASSERT_TRUE(patches.contains(tile)) << tile;
+    EXPECT_EQ(patches[tile]->cover->GetAllInChildren<Sprite>().size(), 1u) << tile;
+    EXPECT_EQ(PieceOf(*patches[tile]), expected) << tile;
+  }
+}
+
+TEST_F(Collectors, TheEdgesThatCloseAThinAreaAreDrawnUnderTheNeighbourOnThatSide) {
+  Start(AreasOfEveryThickness());
+  // The sides on which each picture also carries an edge, in steps across the board: 8 is up.
+  const std::map<std::string, std::vector<int>> closes = {
+      {"corner00", {8, 1}}, {"corner01", {1}}, {"corner11", {-8}}, {"bottom", {8}}, {"left", {1}}};
+  const std::vector<PlacedRenderer> order = DrawOrder(TheWorld());
+  const auto drawnAt = [&](const CreatedSnowData::Patch& patch) {
+    const Renderer* piece = patch.cover->GetAllInChildren<Sprite>().at(0);
+    return std::ranges::find(order, piece, &PlacedRenderer::renderer) - order.begin();
+  };
+  int checked = 0;
+  for (const CreatedSnowData* snow : Board().GetNode().Require<SnowCreator>().createdSnows.All()) {
+    for (const auto& [tile, patch] : snow->area) {
+      const auto sides = closes.find(PieceOf(patch));
+      if (sides == closes.end()) continue;
+      for (const int step : sides->second) {
+        if (!snow->area.contains(tile + step)) continue;
+        EXPECT_LT(drawnAt(patch), drawnAt(snow->area.at(tile + step))) << tile << " " << step;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 12);
 }
 
 TEST_F(Collectors, AThrowHoldsItsConstantsAndDrawsTheRestWithoutPuttingBack) {

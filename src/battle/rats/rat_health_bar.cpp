@@ -6,9 +6,11 @@ namespace mv::BasicMatch3 {
 namespace {
 
 constexpr float kDrainSeconds = 0.4f;
-constexpr TextStyle kNumberStyle = TextStyle::Outlined(Color::Hex(0x24102e), 0.17f);
-/// The number is a pale shade of the bar's colour, so that it can be read on it.
-constexpr float kNumberPaleness = 0.72f;
+/// The number is in the bar's colour, so it stands on the frame's plaque beside the bar.
+constexpr Vec2 kPlaqueCenter{-66, 1};
+constexpr Vec2 kPlaqueWell{58, 38};
+constexpr Vec2 kFillCenter{36, 0};
+constexpr TextStyle kNumberStyle = TextStyle::Outlined(Color::Hex(0x24102e), 0.12f);
 
 Color ColorOf(float share) {
   if (share > 0.75f) return Color::Bytes(125, 231, 11);
@@ -21,9 +23,10 @@ Color ColorOf(float share) {
 
 void RatHealthBar::OnCreate() {
   AddImage(*this, "Frame", "hud/health_frame");
-  healthFillImage = AddImage(*this, "Fill", "hud/health_fill");
+  healthFillImage = AddImage(*this, "Fill", "hud/health_fill", {.position = kFillCenter});
   healthFillImage->SetFill(FillMethod::LeftToRight, 1);
-  healthText = AddLabel(*this, "Health", "", {.position = {0, 2}}, 42, kNumberStyle);
+  healthText = AddLabel(*this, "Health", "", {.position = kPlaqueCenter, .size = kPlaqueWell}, 46,
+                        kNumberStyle);
   ShowShare(1);
   ShowNumber(initialHealth_);
 }
@@ -44,7 +47,7 @@ void RatHealthBar::DrainTo(int health) {
 void RatHealthBar::ShowShare(float share) {
   healthFillImage->fillAmount = share;
   healthFillImage->color = ColorOf(share);
-  healthText->color = Lerp(ColorOf(share), kWhite, kNumberPaleness);
+  healthText->color = healthFillImage->color;
 }
 
 void RatHealthBar::ShowNumber(int number) {

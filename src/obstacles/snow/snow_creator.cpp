@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/model/game_view_model.h"
 #include "board_view/board_view.h"
 #include "foundation/sorting_layers.h"
@@ -13,38 +16,40 @@ namespace {
 
 /// The sides on which a tile lies at the rim of its area.
 enum Rim : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
-constexpr unsigned kSideways = kLeft | kRight;
-constexpr unsigned kUpright = kBottom | kTop;
 
 struct SnowPiece {
   const char* picture;
+  /// A tile takes the first piece whose sides it has. So a tile of an area one tile thick takes a
+  /// single piece, whose picture closes the area on its other sides too.
   unsigned needs;
-  unsigned rulesOut;
   /// Towards the edge that overhangs. The pictures are drawn to join up after it.
   Vec2 nudge;
+  /// Within an area, lower ranks are drawn first. A piece also carries the edges that close an area
+  /// one tile thick, and a neighbour on such a side is of a higher rank, so it covers them.
+  int rank;
 };
 
 constexpr SnowPiece kPieces[] = {
-    {"snow/cover/corner00", kBottom | kLeft, 0, {-0.07f, -0.105f}},
-    {"snow/cover/corner01", kTop | kLeft, 0, {-0.09f, 0.09f}},
-    {"snow/cover/corner11", kTop | kRight, 0, {0.09f, 0.09f}},
-    {"snow/cover/corner10", kBottom | kRight, 0, {0.07f, -0.105f}},
-    {"snow/cover/bottom", kBottom, kSideways, {0, -0.085f}},
-    {"snow/cover/top", kTop, kSideways, {0, 0.075f}},
-    {"snow/cover/left", kLeft, kUpright, {-0.09f, 0}},
-    {"snow/cover/right", kRight, kUpright, {0.09f, 0}},
-    {"snow/cover/center", 0, kSideways | kUpright, {0, 0}},
+    {"snow/cover/corner00", kBottom | kLeft, {-0.07f, -0.105f}, 0},
+    {"snow/cover/corner01", kTop | kLeft, {-0.09f, 0.09f}, 1},
+    {"snow/cover/corner11", kTop | kRight, {0.09f, 0.09f}, 4},
+    {"snow/cover/corner10", kBottom | kRight, {0.07f, -0.105f}, 8},
+    {"snow/cover/bottom", kBottom, {0, -0.085f}, 2},
+    {"snow/cover/top", kTop, {0, 0.075f}, 5},
+    {"snow/cover/left", kLeft, {-0.09f, 0}, 3},
+    {"snow/cover/right", kRight, {0.09f, 0}, 7},
+    {"snow/cover/center", 0, {0, 0}, 6},
 };
 
-CreatedSnowData::Patch CreatePatch(Node& node, unsigned rim, int order) {
+const SnowPiece& PieceFor(unsigned rim) {
+  return *std::ranges::find_if(
+      kPieces, [rim](const SnowPiece& piece) { return (rim & piece.needs) == piece.needs; });
+}
+
+CreatedSnowData::Patch CreatePatch(Node& node, const SnowPiece& piece, int order) {
   node.Add<SortingGroup>().sorting = {Layer::Snow, order};
   Node& cover = node.AddChild("Cover");
-  // In an area one tile thick several pieces fit. The later ones lie behind, and close its far
-  // edge.
-  for (const SnowPiece& piece : kPieces) {
-    if ((rim & piece.needs) != piece.needs || (rim & piece.rulesOut) != 0) continue;
-    AddPiece(cover, "Piece", piece.picture, -cover.ChildCount(), piece.nudge);
-  }
+  AddPiece(cover, "Piece", piece.picture, 0, piece.nudge);
   // The effects spill onto the neighbours, so they stay out of the tile's group.
   const auto addEffect = [&](const char* name, std::string_view effect) -> Node& {
     Node& added = AddHiddenEffect(*node.Parent(), name, effect, 0, node.LocalPosition());
@@ -52,6 +57,12 @@ CreatedSnowData::Patch CreatePatch(Node& node, unsigned rim, int order) {
     return added;
   };
   return {cover, addEffect("Melt", "snow/melt"), addEffect("Finished", "snow/glitter")};
+}
+
+/// The tiles share their sorting order, so the tree decides which of them is drawn over which.
+void DrawByRank(std::vector<std::pair<int, Node*>> tiles) {
+  std::ranges::stable_sort(tiles, {}, &std::pair<int, Node*>::first);
+  for (const auto& [rank, node] : tiles) node->SetAsLastSibling();
 }
 
 }  // namespace
@@ -68,16 +79,20 @@ void SnowCreator::CreateSnow(const SnowData& data, int index) {
   snow.targetCount = data.targetCount;
   Node& root = snow.GetNode();
 
+  std::vector<std::pair<int, Node*>> tiles;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       const int tile = data.startTileIndex + row * columns + column;
       const unsigned rim = (column == 0) * kLeft | (column == width - 1) * kRight |
                            (row == 0) * kBottom | (row == height - 1) * kTop;
+      const SnowPiece& piece = PieceFor(rim);
       Node& node = root.AddChild(fmt::format("snow_{}", tile));
       node.SetPosition(board.GetDropPositionByTileIndex(tile));
-      snow.area[tile] = CreatePatch(node, rim, 2 * index);
+      snow.area[tile] = CreatePatch(node, piece, 2 * index);
+      tiles.emplace_back(piece.rank, &node);
     }
   }
+  DrawByRank(std::move(tiles));
 
   Node& sign = root.AddChild("Sign");
   sign.Add<SortingGroup>().sorting = {Layer::Snow, 2 * index + 1};
