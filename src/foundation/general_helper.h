@@ -43,7 +43,7 @@ class GeneralHelper : public Singleton<GeneralHelper> {
 
   /// Cleared by the main menu's screens while a popup of theirs must not lead to quitting.
   bool canBackButtonPressed = true;
-  Callback quitPopupAction;
+  Delegate<> quitPopupAction;
   /// Back was pressed with nothing on the stack: the main menu offers to quit, and a level opens
   /// its settings unless a tutorial is running.
   Signal<> backPressedWithNoAction;

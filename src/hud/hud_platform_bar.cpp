@@ -45,8 +45,8 @@ void HudPlatformBar::CreateRats(std::vector<RatData>& rats) {
 }
 
 void HudPlatformBar::SetDelegateMethodToHandleDead(
-    std::function<void(RatPrefab&, const RatData&)> handler) {
-  for (auto& rat : createdRats_) rat->HandleDead = handler;
+    const Referable& owner, std::function<void(RatPrefab&, const RatData&)> handler) {
+  for (auto& rat : createdRats_) rat->HandleDead.Set(owner, handler);
 }
 
 RatPrefab* HudPlatformBar::GetRatViewByZone(int zone) const {

@@ -19,7 +19,8 @@ class HudPlatformBar : public HudPart {
 
   /// `rats` are the level's own records, in the order of their zones.
   void CreateRats(std::vector<RatData>& rats);
-  void SetDelegateMethodToHandleDead(std::function<void(RatPrefab&, const RatData&)> handler);
+  void SetDelegateMethodToHandleDead(const Referable& owner,
+                                     std::function<void(RatPrefab&, const RatData&)> handler);
 
   // These three give null for a zone without a rat.
   RatPrefab* GetRatViewByZone(int zone) const;

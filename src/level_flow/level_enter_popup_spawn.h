@@ -1,6 +1,7 @@
 // Brings up the popup from which a level is entered, or tried again.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv {
@@ -14,7 +15,7 @@ class LevelEnterPopupSpawn : public Component {
     Later([this] { OnPlayHandler(); });
   }
 
-  Callback OnCloseHandler, OnPlayHandler;
+  Delegate<> OnCloseHandler, OnPlayHandler;
 };
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 // frame or out of a glow, and vanishes. It runs once, and then destroys its node.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv {
@@ -21,8 +22,8 @@ class LevelStarts : public Component {
   void Initialize();
 
   /// The loading curtain may open.
-  Callback OnCatLoaded;
-  Callback OnLevelStartsAnimationEnded;
+  Delegate<> OnCatLoaded;
+  Delegate<> OnLevelStartsAnimationEnded;
 
  private:
   void LiftAboveSafeArea(CatType cat);

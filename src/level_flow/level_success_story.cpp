@@ -169,7 +169,7 @@ void LevelSuccessStory::CreditTheWin() {
   }
   if (questManagerRef) questManagerRef->HandleDatas();
   LivesManager::Instance().GiveLife(1, false);
-  if (OnWinCredited) OnWinCredited();
+  OnWinCredited();
 }
 
 void LevelSuccessStory::CheckDynamicStar() {

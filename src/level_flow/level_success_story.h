@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv {
@@ -54,11 +55,11 @@ class LevelSuccessStory : public Component {
 
   // Set by the level's controller before `Show`.
   Ref<QuestManagerMatch3Scene> questManagerRef;
-  Callback OnStar0Filled;
-  Callback ShowWellDone;
-  Callback SkipLevelSuccess;
+  Delegate<> OnStar0Filled;
+  Delegate<> ShowWellDone;
+  Delegate<> SkipLevelSuccess;
   /// In the tick in which the win is credited.
-  Callback OnWinCredited;
+  Delegate<> OnWinCredited;
 
   /// The dynamic capacity asked for three stars whatever the moves left.
   bool fillWith3Stars = false;

@@ -72,10 +72,10 @@ Routine LevelStart::Start() {
   if (!gsc.IsLevelLoaded()) co_return;
 
   BindRules();
-  gsc.levelStartPopup->OnLevelStartsAnimationEnded = [this] { OnLevelStartsAnimationEnded(); };
-  gsc.levelStartPopup->OnCatLoaded = [this] {
-    After(kCurtainDelay, [this] { gsc.newLoadingScene->PlayOutro(); });
-  };
+  gsc.levelStartPopup->OnLevelStartsAnimationEnded.Set(*this,
+                                                       [this] { OnLevelStartsAnimationEnded(); });
+  gsc.levelStartPopup->OnCatLoaded.Set(
+      *this, [this] { After(kCurtainDelay, [this] { gsc.newLoadingScene->PlayOutro(); }); });
   gsc.levelStartPopup->Initialize();
   gsc.tutorialController->Initialize(Model().levelData.tutorialSteps);
   Hud().Initialize(Rules().hudData);
@@ -150,15 +150,14 @@ void LevelStart::GiveUp(std::string_view problem) {
 
 void LevelStart::BindRules() {
   GameManager& rules = Rules();
-  rules.possibleLegalSwapDelegate = [this](const SwapData& swap) {
-    gsc.moves.PossibleLegalSwapHandler(swap);
-  };
-  rules.illegalSwapDelegate = [this](int tile, Vec2 direction) {
-    gsc.moves.IllegalSwapHandler(tile, direction);
-  };
-  rules.swapByPawDelegate = [this](const SwapData& swap) { gsc.boosters.SwapByPawDelegate(swap); };
-  rules.disableUserInteractionDelegate = [this] { gsc.input.DisableUserInteraction(); };
-  rules.enableUserInteractionDelegate = [this] { gsc.input.EnableUserInteraction(); };
+  rules.possibleLegalSwapDelegate.Set(
+      *this, [this](const SwapData& swap) { gsc.moves.PossibleLegalSwapHandler(swap); });
+  rules.illegalSwapDelegate.Set(
+      *this, [this](int tile, Vec2 direction) { gsc.moves.IllegalSwapHandler(tile, direction); });
+  rules.swapByPawDelegate.Set(
+      *this, [this](const SwapData& swap) { gsc.boosters.SwapByPawDelegate(swap); });
+  rules.disableUserInteractionDelegate.Set(*this, [this] { gsc.input.DisableUserInteraction(); });
+  rules.enableUserInteractionDelegate.Set(*this, [this] { gsc.input.EnableUserInteraction(); });
 }
 
 void LevelStart::BuildBoard() {
@@ -177,9 +176,9 @@ void LevelStart::BuildBoard() {
   gsc.camera.SetPositions();
 
   Animations().Initialize();
-  Animations().OnHitTarget = [this](int zone, int damage, RatDamageType type) {
+  Animations().OnHitTarget.Set(*this, [this](int zone, int damage, RatDamageType type) {
     gsc.powerUps.OnHitTarget(zone, damage, type);
-  };
+  });
 }
 
 void LevelStart::BindHud() {
@@ -194,11 +193,12 @@ void LevelStart::BindHud() {
   popups.RemoveRatsFromPopupHandler = [this] { Hud().RemoveRatsFromPopup(); };
   gsc.boosters.Initialize();
   hud.DisableBoosterButtons();
-  hud.topBar->heroPanel->StartAttackAnimationForBoard = [this](CatType cat, const Node& hero) {
-    gsc.hero.StartHeroAttackAnimationForBoard(cat, hero);
-  };
+  hud.topBar->heroPanel->StartAttackAnimationForBoard.Set(
+      *this, [this](CatType cat, const Node& hero) {
+        gsc.hero.StartHeroAttackAnimationForBoard(cat, hero);
+      });
   hud.platformBar->SetDelegateMethodToHandleDead(
-      [this](RatPrefab& rat, const RatData& data) { gsc.rats.HandleRatDead(rat, data); });
+      *this, [this](RatPrefab& rat, const RatData& data) { gsc.rats.HandleRatDead(rat, data); });
   hud.maskBorder->GetNode().SetActive(Model().isMultiboard);
   gsc.tutorialController->SetRats();
   gsc.questManager->catType = Player().GetSelectedCat().catType;

@@ -79,10 +79,10 @@ void SuccessSequence::ShowLevelSuccessStory() {
   gsc.collectors.StopCollecting();
   Hud().ResetGauge(false);
   story->questManagerRef = gsc.questManager;
-  story->OnStar0Filled = [this] { OnStar0Filled(); };
-  story->ShowWellDone = [this] { ShowWellDone(); };
-  story->SkipLevelSuccess = [this] { SkipSuccess(); };
-  story->OnWinCredited = [this] { CreditWin(); };
+  story->OnStar0Filled.Set(*this, [this] { OnStar0Filled(); });
+  story->ShowWellDone.Set(*this, [this] { ShowWellDone(); });
+  story->SkipLevelSuccess.Set(*this, [this] { SkipSuccess(); });
+  story->OnWinCredited.Set(*this, [this] { CreditWin(); });
   // TODO(editor): a won test level goes back to the editor, with no story and no summary.
   CloseThePlayRecord();
   Analytics().remainingMoves = Rules().hudData.movesCount;

@@ -32,7 +32,7 @@ TEST_F(Rats, TheBarMovesWhenTheMissileLandsAndNotBefore) {
 TEST_F(Rats, ADeadRatLeavesItsFlagAndIsMournedOnce) {
   Fight();
   int deaths = 0;
-  Rat(2).HandleDead = [&](RatPrefab&, const RatData&) { ++deaths; };
+  Rat(2).HandleDead.Set(Level(), [&](RatPrefab&, const RatData&) { ++deaths; });
   Strike(2, 4);
   Strike(2, 6);
   EXPECT_EQ(Locks("rat damage"), 1);

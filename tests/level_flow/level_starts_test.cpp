@@ -29,8 +29,8 @@ TEST_F(LevelStartsTest, TheHeroEntersInItsStyleAndThenHandsOverOnce) {
     auto& intro = node->Add<LevelStarts>();
     int loaded = 0;
     int ended = 0;
-    intro.OnCatLoaded = [&] { ++loaded; };
-    intro.OnLevelStartsAnimationEnded = [&] { ++ended; };
+    intro.OnCatLoaded.Set(*node, [&] { ++loaded; });
+    intro.OnLevelStartsAnimationEnded.Set(*node, [&] { ++ended; });
     sounds.clear();
 
     intro.Initialize();

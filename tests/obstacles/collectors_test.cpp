@@ -287,7 +287,7 @@ TEST_F(Collectors, TheOlderOrangutanCountsDownAndPaysOnceASecond) {
   Text& counter = node.AddChild("Counter").Add<Text>();
   Orangutan& older = node.Add<Orangutan>(counter, node.AddChild("Check"));
   std::vector<DropType> paid;
-  older.SetData({Red, 2, 0, 3, {SingleFirework, DiscoBall}, {0, 1}, {1, 0}},
+  older.SetData({Red, 2, 0, 3, {SingleFirework, DiscoBall}, {0, 1}, {1, 0}}, Level(),
                 [&](Orangutan& payer) { paid.push_back(payer.createdPowerUp); });
   older.CollectDrop(1);
   session.Wait(0.1f);

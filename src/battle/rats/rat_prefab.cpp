@@ -174,7 +174,7 @@ void RatPrefab::ReleaseDamageLock() {
 }
 
 void RatPrefab::Die() {
-  if (HandleDead) HandleDead(*this, data_);
+  HandleDead(*this, data_);
   Play(Clips().Defeat());
   isRipFlagActive_ = true;
   healthBar->GetNode().SetActive(false);

@@ -8,6 +8,7 @@
 #include "battle/rat_damage.h"
 #include "battle/rats/rat_clips.h"
 #include "board/records/element_data.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv {
@@ -53,7 +54,7 @@ class RatPrefab : public Component {
   void OnCreate() override;
 
   /// Once, when it has shown the hit that killed it.
-  std::function<void(RatPrefab&, const RatData&)> HandleDead;
+  Delegate<RatPrefab&, const RatData&> HandleDead;
   /// The parents of its slot while it attacks, and otherwise.
   Ref<Node> ratLayer, defaultLayer;
   Ref<RatHealthBar> healthBar;

@@ -128,12 +128,12 @@ class GameManager : public Referable {
                                                       std::vector<int>& selectedDropsByDisco);
 
   /// Hears every swap that could be tried, also one that sets nothing off and must bounce back.
-  std::function<void(const SwapData&)> possibleLegalSwapDelegate;
-  std::function<void(const SwapData&)> swapByPawDelegate;
+  Delegate<const SwapData&> possibleLegalSwapDelegate;
+  Delegate<const SwapData&> swapByPawDelegate;
   /// Hears a drag towards something that cannot be swapped.
-  std::function<void(int tileIndex, Vec2 direction)> illegalSwapDelegate;
-  std::function<void()> disableUserInteractionDelegate;
-  std::function<void()> enableUserInteractionDelegate;
+  Delegate<int, Vec2> illegalSwapDelegate;
+  Delegate<> disableUserInteractionDelegate;
+  Delegate<> enableUserInteractionDelegate;
 
   /// The moves left, after every change.
   Signal<int> movesChanged;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "board_view/view_lists.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv::BasicMatch3 {
@@ -84,7 +85,7 @@ class BoardAnimationController : public Component {
   LevelEndAnimations& levelEnd;
 
   /// Called by whatever flies to a rat, as it lands. Set by the level's controller.
-  std::function<void(int zone, int damageAmount, RatDamageType type)> OnHitTarget;
+  Delegate<int, int, RatDamageType> OnHitTarget;
 };
 
 }  // namespace mv::BasicMatch3

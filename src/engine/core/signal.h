@@ -1,4 +1,5 @@
-// A list of listeners, each bound to an owner and dropped when that is gone.
+// Listeners bound to an owner and dropped when that is gone: `Signal` for any number of them,
+// `Delegate` for one.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,31 @@ class Signal {
     std::function<void(Args...)> callback;
   };
   std::vector<Listener> listeners_;
+};
+
+/// One listener, bound to an owner and skipped once that is gone. Setting it again replaces it.
+///
+///   rules.illegalSwapDelegate.Set(*this, [this](int tile, Vec2 way) { Nudge(tile, way); });
+///   illegalSwapDelegate(tile, way);  // does nothing if no one listens
+template <class... Args>
+class Delegate {
+ public:
+  void Set(const Referable& owner, std::function<void(Args...)> callback) {
+    owner_ = owner.GetHandle();
+    callback_ = std::move(callback);
+  }
+  void Clear() { *this = {}; }
+
+  /// Someone listens, and is still there.
+  explicit operator bool() const { return callback_ && owner_.IsAlive(); }
+
+  void operator()(Args... args) const {
+    if (*this) callback_(std::forward<Args>(args)...);
+  }
+
+ private:
+  Handle owner_;
+  std::function<void(Args...)> callback_;
 };
 
 }  // namespace mv

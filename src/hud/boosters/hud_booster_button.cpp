@@ -174,13 +174,13 @@ void HudBoosterButton::HandleClick() {
     isSelected_ = !isSelected_;
     RenderState();
     if (isSelected_) {
-      if (handlers_.OnBoosterActivated) handlers_.OnBoosterActivated(type, *this);
-    } else if (handlers_.OnBoosterDeactivated) {
+      handlers_.OnBoosterActivated(type, *this);
+    } else {
       handlers_.OnBoosterDeactivated(type, *this);
     }
   } else if (!isSelected_) {
     RenderState();
-    if (handlers_.OnBuyBoosterPopupActivated) handlers_.OnBuyBoosterPopupActivated(type);
+    handlers_.OnBuyBoosterPopupActivated(type);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "foundation/records/booster.h"
 
@@ -19,8 +20,8 @@ class GameSceneController;
 class HudBoosterButton;
 
 struct BoosterHandlers {
-  std::function<void(BoosterType, HudBoosterButton&)> OnBoosterActivated, OnBoosterDeactivated;
-  std::function<void(BoosterType)> OnBuyBoosterPopupActivated;
+  Delegate<BoosterType, HudBoosterButton&> OnBoosterActivated, OnBoosterDeactivated;
+  Delegate<BoosterType> OnBuyBoosterPopupActivated;
 };
 
 class HudBoosterButton : public Component {

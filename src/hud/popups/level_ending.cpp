@@ -92,8 +92,8 @@ void LevelEnding::ShowRetry() {
   }
   auto& retry = GetNode().Parent()->GetOrAdd<LevelEnterPopupSpawn>();
   retry.InstantiateLevelEnter(LevelEnterScene::Level);
-  retry.OnCloseHandler = [this] { LeaveForMainMenu(); };
-  retry.OnPlayHandler = [this] { LeaveLevel(gsc, kLevelScene); };
+  retry.OnCloseHandler.Set(*this, [this] { LeaveForMainMenu(); });
+  retry.OnPlayHandler.Set(*this, [this] { LeaveLevel(gsc, kLevelScene); });
 }
 
 void LevelEnding::LeaveForMainMenu() {

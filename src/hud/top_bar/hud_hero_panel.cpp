@@ -118,9 +118,7 @@ void HudHeroPanel::StartIdleAnim() {
 
 void HudHeroPanel::AnimateDiscoDisco() {
   if (!IsHero(catType) || !canSetForAttack) return;
-  After(heroGraphic_->Play(ClipsOf(catType).disco).Length(), [this] {
-    if (AfterDiscoDiscoHandler) AfterDiscoDiscoHandler();
-  });
+  After(heroGraphic_->Play(ClipsOf(catType).disco).Length(), [this] { AfterDiscoDiscoHandler(); });
 }
 
 void HudHeroPanel::AnimateRemaining5Moves() {
@@ -170,8 +168,7 @@ void HudHeroPanel::Attack() {
   if (windUp.holdsTurn) gsc.locks.IncreaseAnimationCounter(kHeroThrowReason);
   After(windUp.throwAt, [this, windUp, length] {
     if (windUp.holdsTurn) gsc.locks.DecreaseAnimationCounter(kHeroThrowReason);
-    if (StartAttackAnimationForBoard)
-      StartAttackAnimationForBoard(catType, GetPowerUpTransformByCatType());
+    StartAttackAnimationForBoard(catType, GetPowerUpTransformByCatType());
     if (windUp.recovery == Recovery::AtThrow) EndAttackPose();
     if (windUp.recovery == Recovery::AtClipEnd)
       After(length - windUp.throwAt, [this] { EndAttackPose(); });

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/signal.h"
 #include "hud/hud_part.h"
 
 namespace mv {
@@ -48,8 +49,8 @@ class HudHeroPanel : public HudPart {
 
   CatType catType{};
   bool canSetForAttack = true;
-  Callback AfterDiscoDiscoHandler;
-  std::function<void(CatType, const Node&)> StartAttackAnimationForBoard;
+  Delegate<> AfterDiscoDiscoHandler;
+  Delegate<CatType, const Node&> StartAttackAnimationForBoard;
 
  private:
   void Fade(float from, float to, float seconds);

@@ -51,7 +51,7 @@ void HudTopBar::OnCreate() {
   movesPanel = AddRect(*this, "Moves", {.position = {-364, 26}}).GetNode().Add<HudMovesPanel>();
   gaugePanel = AddRect(*this, "Gauge").GetNode().Add<HudGaugePanel>(gsc);
   heroPanel = gaugePanel->heroPanel;
-  heroPanel->AfterDiscoDiscoHandler = [this] { HandleAfterDiscoDisco(); };
+  heroPanel->AfterDiscoDiscoHandler.Set(*this, [this] { HandleAfterDiscoDisco(); });
   settingsButton = AddRoundButton(*this, "Settings", ButtonColor::Blue, "hud/gear",
                                   {.position = {424, 70}, .size = {150, 150}});
   FitToScreen();

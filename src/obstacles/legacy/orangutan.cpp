@@ -25,9 +25,10 @@ void Orangutan::OnCreate() {
   AnimIdle(true);
 }
 
-void Orangutan::SetData(const OrangutanData& orangutanData, Reward orangutanReward) {
+void Orangutan::SetData(const OrangutanData& orangutanData, const Referable& owner,
+                        Reward orangutanReward) {
   data = orangutanData;
-  orangutanReward_ = std::move(orangutanReward);
+  orangutanReward_.Set(owner, std::move(orangutanReward));
   remainingDropCount_ = data.dropCount;
   countText_->SetText(std::to_string(remainingDropCount_));
 }
@@ -76,7 +77,7 @@ void Orangutan::GivePowerUp() {
   for (const DropType kind : DrawPowerUps()) {
     if (isOrangutanRewarding) break;
     createdPowerUp = kind;
-    if (orangutanReward_) orangutanReward_(*this);
+    orangutanReward_(*this);
   }
   isOrangutanRewarding = true;
   After(kRewardSeconds, [this] { isOrangutanRewarding = false; });

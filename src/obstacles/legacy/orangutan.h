@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/records/element_data.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace mv {
@@ -23,7 +24,8 @@ class Orangutan : public Component {
   Orangutan(Text& counter, Node& checkMark);
   void OnCreate() override;
 
-  void SetData(const OrangutanData& orangutanData, Reward orangutanReward);
+  /// The reward is skipped once `owner` is gone.
+  void SetData(const OrangutanData& orangutanData, const Referable& owner, Reward orangutanReward);
 
   // Without `force`, these wait for the present clip.
   void AnimIdle(bool force) { PlayClip("idle 1", force); }
@@ -52,7 +54,7 @@ class Orangutan : public Component {
   Ref<Skeleton> skeleton_;
   Ref<Text> countText_;
   Ref<Node> checkGreen_;
-  Reward orangutanReward_;
+  Delegate<Orangutan&> orangutanReward_;
   int remainingDropCount_ = 0;
 };
 

@@ -44,14 +44,15 @@ void InGameBoosters::Initialize() {
   hammer_ = AddHidden(board, "Hammer", "boosters/hammer_1");
   paw_ = AddHidden(board, "Paw", "boosters/paw");
 
-  BoosterHandlers handlers{
-      .OnBoosterActivated = [this](BoosterType type,
-                                   HudBoosterButton& button) { OnBoosterActivated(type, button); },
-      .OnBoosterDeactivated = [this](
-                                  BoosterType type,
-                                  HudBoosterButton& button) { OnBoosterDeactivated(type, button); },
-      .OnBuyBoosterPopupActivated = [this](BoosterType type) { OnBuyBoosterPopupActivated(type); },
-  };
+  BoosterHandlers handlers;
+  handlers.OnBoosterActivated.Set(*this, [this](BoosterType type, HudBoosterButton& button) {
+    OnBoosterActivated(type, button);
+  });
+  handlers.OnBoosterDeactivated.Set(*this, [this](BoosterType type, HudBoosterButton& button) {
+    OnBoosterDeactivated(type, button);
+  });
+  handlers.OnBuyBoosterPopupActivated.Set(
+      *this, [this](BoosterType type) { OnBuyBoosterPopupActivated(type); });
   Hud().bottomBar->Initialize(handlers);
 }
 

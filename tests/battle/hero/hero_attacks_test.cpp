@@ -61,11 +61,12 @@ TEST_F(HeroAttacksTest, TheTurnWaitsForEveryHerosThrowAndOnlyTheSlowestHoldItThe
     SCOPED_TRACE(static_cast<int>(cat));
     PlayAs(cat);
     bool thrown = false;
-    Panel().StartAttackAnimationForBoard = [&, toBoard = Panel().StartAttackAnimationForBoard](
-                                               CatType hero, const Node& paw) {
-      thrown = true;
-      toBoard(hero, paw);
-    };
+    Panel().StartAttackAnimationForBoard.Set(
+        Level(),
+        [&, toBoard = Panel().StartAttackAnimationForBoard](CatType hero, const Node& paw) {
+          thrown = true;
+          toBoard(hero, paw);
+        });
     FillGauge();
     WaitUntil([this] { return Locks("cat attack") == 1; });
     while (!thrown) {

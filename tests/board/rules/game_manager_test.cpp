@@ -21,14 +21,14 @@ class GameManagerTest : public GameTest {
  protected:
   void Start(const LevelData& level, int boughtMoves = 0) {
     game.emplace(level, 1, views, boughtMoves);
-    game->disableUserInteractionDelegate = [this] { heard += "off"; };
-    game->enableUserInteractionDelegate = [this] { heard += " on"; };
-    game->illegalSwapDelegate = [this](int, Vec2) { heard += " illegal"; };
-    game->swapByPawDelegate = [this](const SwapData&) { heard += " paw"; };
-    game->possibleLegalSwapDelegate = [this](const SwapData& data) {
+    game->disableUserInteractionDelegate.Set(Scene(), [this] { heard += "off"; });
+    game->enableUserInteractionDelegate.Set(Scene(), [this] { heard += " on"; });
+    game->illegalSwapDelegate.Set(Scene(), [this](int, Vec2) { heard += " illegal"; });
+    game->swapByPawDelegate.Set(Scene(), [this](const SwapData&) { heard += " paw"; });
+    game->possibleLegalSwapDelegate.Set(Scene(), [this](const SwapData& data) {
       heard += " swap";
       swap = data;
-    };
+    });
   }
 
   /// What the delegates heard.

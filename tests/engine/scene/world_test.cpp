@@ -81,6 +81,8 @@ TEST_F(WorldTest, NothingIsCalledOnBehalfOfADestroyedOwner) {
   const Ref<Node> remembered = owner;
   Signal<> signal;
   signal.Add(owner, Write("signal"));
+  Delegate<> delegate;
+  delegate.Set(owner, Write("delegate"));
   owner.After(0.1f, Write("delayed"));
   owner.Tween(scene).MoveX(1, 0.1f).OnComplete(Write("tween"));
   owner.Run(CallAfter(0.1f, Write("routine")));
@@ -96,8 +98,21 @@ TEST_F(WorldTest, NothingIsCalledOnBehalfOfADestroyedOwner) {
   EXPECT_THROW(remembered->SetActive(true), NullRefError);
   RunFor(1);
   signal.Emit();
+  EXPECT_FALSE(delegate);
+  delegate();
   EXPECT_THAT(diary, ElementsAre("detached"));
   EXPECT_EQ(scene.Position(), poseAtDestruction) << "a tween ends with its owner";
+}
+
+TEST_F(WorldTest, ADelegateHasOneListenerAtATime) {
+  Delegate<std::string> delegate;
+  delegate("unheard");
+  delegate.Set(scene, [&](std::string word) { diary.push_back("first " + word); });
+  delegate.Set(scene, [&](std::string word) { diary.push_back("second " + word); });
+  delegate("call");
+  delegate.Clear();
+  delegate("cleared");
+  EXPECT_THAT(diary, ElementsAre("second call"));
 }
 
 TEST_F(WorldTest, AnExceptionEndsOnlyItsOwnCallback) {
