@@ -27,13 +27,15 @@ struct Options {
 void Play(const Options& options) {
   Content content(Content::DefaultFolder());
   const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+  // Before the save is opened and its folder locked, so that a bad file changes nothing.
+  Settings settings = LoadSettings(folder);
   Platform platform{
       .preferences = Preferences(OpenSaveFile(folder)),
       .clock = std::make_unique<SystemClock>(),
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
       .events = MakeEventLog(folder + "/events.log"),
-      .settings = LoadSettings(folder),
+      .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
   const auto [width, height] = options.windowSize;
