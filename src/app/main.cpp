@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "app/settings.h"
@@ -27,13 +28,15 @@ struct Options {
 void Play(const Options& options) {
   Content content(Content::DefaultFolder());
   const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+  // Before the save is opened and its folder locked, so that a bad file changes nothing.
+  Settings settings = LoadSettings(folder);
   Platform platform{
       .preferences = Preferences(OpenSaveFile(folder)),
       .clock = std::make_unique<SystemClock>(),
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
       .events = MakeEventLog(folder + "/events.log"),
-      .settings = LoadSettings(folder),
+      .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
   const auto [width, height] = options.windowSize;
@@ -52,13 +55,10 @@ int main(int argc, char** argv) {
   mv::Options options;
   CLI::App app("Mistvale: a hero cat, four rats and a board of drops to match.", "mistvale");
   app.set_version_flag("--version", "Mistvale " + mv::Platform::GameVersion());
-  app.add_option("--data-dir", options.dataFolder,
-                 "Where the save and the settings live (default: ~/.local/share/mistvale)")
-      ->option_text("FOLDER");
-  app.add_option("--window", options.windowSize, "The window's size, such as 540x960")
-      ->delimiter('x')
-      ->check(CLI::Range(mv::kSmallestWindow, mv::kLargestWindow))
-      ->option_text("WxH");
+  mv::AddFolder(app, "--data-dir", options.dataFolder,
+                "Where the save and the settings live (default: ~/.local/share/mistvale)");
+  mv::AddSize(app, "--window", options.windowSize, "The window's size", mv::kSmallestWindow,
+              mv::kLargestWindow, "540x960");
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -1,18 +1,22 @@
 #include "app/settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/json.h"
+#include "engine/content/read_file.h"
 
 namespace mv {
+namespace {
+
+/// A settings file holds a few web addresses, some hundreds of bytes.
+constexpr std::size_t kMaxSettingsBytes = 64 << 10;
+
+}  // namespace
 
 Settings LoadSettings(const std::string& dataFolder) {
   const std::string path = dataFolder + "/settings.json";
-  const std::ifstream file(path);
-  if (!file) return {};
+  const std::optional<std::string> text = TryReadFile(path, kMaxSettingsBytes);
+  if (!text) return {};
   try {
-    return FromJson<Settings>((std::ostringstream() << file.rdbuf()).str());
+    return FromJson<Settings>(*text);
   } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }

@@ -25,6 +25,10 @@ const Record& Table(std::string_view name) {
   return asset->record;
 }
 
+/// The largest record that play makes, the player's own, is some 5 KB. A longer text was not
+/// written by the game, and reading it could hold up the start for seconds.
+inline constexpr std::size_t kMaxStoredRecordBytes = 256 << 10;
+
 /// Where the text of `key` is kept if it turns out to be unreadable.
 inline std::string BackupKey(std::string_view key) { return std::string(key) + "_backup"; }
 
@@ -35,6 +39,9 @@ std::optional<Record> LoadStored(std::string_view key, Record defaults = {}) {
   if (!Prefs().HasKey(key)) return std::nullopt;
   const std::string text = Prefs().GetString(key);
   try {
+    if (text.size() > kMaxStoredRecordBytes) {
+      throw JsonError(fmt::format("it is longer than {} KB", kMaxStoredRecordBytes >> 10));
+    }
     return FromJson(text, std::move(defaults));
   } catch (const JsonError& error) {
     LogWarning("The saved {} is unreadable and was moved to {}: {}", key, BackupKey(key),

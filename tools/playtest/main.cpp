@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "app/command_line.h"
 #include "engine/core/log.h"
 #include "playtest/commands.h"
 
@@ -16,24 +17,36 @@ void AddScriptCommand(CLI::App& app) {
   CLI::App& command = *app.add_subcommand("script", "Runs a script on a throw-away save");
   const CLI::Option* path = command.add_option("FILE", "The script, or - for stdin")->required();
   command.footer(ScriptHelp());
-  command.callback([path] { RunScriptFile(path->as<std::string>()); });
+  command.callback([path] {
+    const std::string file = path->as<std::string>();
+    if (file.empty())
+      throw CLI::ValidationError("script takes a file, or - for the standard input");
+    RunScriptFile(file);
+  });
 }
 
 void AddLevelsCommand(CLI::App& app) {
   auto options = std::make_shared<LevelsOptions>();
   CLI::App& command = *app.add_subcommand("levels", "Plays whole levels, and prints a line a run");
-  command.add_option("--from", options->from, "The first level")->check(CLI::PositiveNumber);
-  CLI::Option* to = command.add_option("--to", options->to, "The last level");
-  command.add_option("--file", options->files, "Level files, played as levels --from and up")
+  AddWholeNumber(command, "--from", options->from, "The first level", 1);
+  CLI::Option* to = AddWholeNumber(command, "--to", options->to, "The last level", 1);
+  AddFiles(command, "--file", options->files, "Level files, played as levels --from and up")
       ->excludes(to);
-  command.add_option("--runs", options->runs, "Runs of each level")->check(CLI::PositiveNumber);
-  command.add_option("--seed", options->seed, "Of each level's first run; the others count up");
-  command.add_option("--hero", options->hero, "A cat type (default: the level's recommendation)")
-      ->check(CLI::Range(1, kHeroCount));
+  AddWholeNumber(command, "--runs", options->runs, "Runs of each level", 1);
+  AddWholeNumber(command, "--seed", options->seed, "Of each level's first run; the others count up",
+                 std::uint64_t{0});
+  AddWholeNumber(command, "--hero", options->hero,
+                 "A cat type (default: the level's recommendation)", 1, kHeroCount);
   command.add_option("--player", options->player)->check(CLI::IsMember({"greedy", "monkey"}));
-  command.add_option("--jobs", options->jobs, "Runs at a time")->check(CLI::PositiveNumber);
+  AddWholeNumber(command, "--jobs", options->jobs, "Runs at a time", 1);
   command.add_flag("--draw", options->draws, "Draw every tick");
-  command.callback([options] { PlayLevels(*options); });
+  command.callback([options] {
+    if (options->to != 0 && options->to < options->from) {
+      throw CLI::ValidationError(
+          fmt::format("--to {} comes before --from {}", options->to, options->from));
+    }
+    PlayLevels(*options);
+  });
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/content/content.h"
+#include "engine/content/read_file.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
 
 namespace mv::playtest {
+namespace {
+
+/// The longest script of the tests is under 2 KB.
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
+
+}  // namespace
 
 void RunScriptFile(const std::string& path) {
-  std::ifstream file(path);
-  if (path != "-" && !file) throw std::runtime_error("cannot read " + path);
+  std::istringstream file(path == "-" ? std::string() : ReadFile(path, kMaxScriptBytes));
   Content content(Content::DefaultFolder());
   Session session(content);
   RunScript(session, path == "-" ? std::cin : file, path);

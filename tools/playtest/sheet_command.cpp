@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/command_line.h"
+#include "engine/anim/timeline.h"
+#include "engine/content/json.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font_list.h"
 #include "engine/text/text.h"
@@ -13,6 +16,17 @@
 namespace mv::playtest {
 namespace {
 
+constexpr int kMostFrames = 120;
+
+bool IsColor(std::string_view text) {
+  try {
+    ParseColor(text);
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
 /// Adds one kind of sheet, with the options that all kinds share. More can be added to the result.
 CLI::App& AddKind(CLI::App& sheet, std::string name, std::string description,
                   std::function<void(Studio&)> fill) {
@@ -20,10 +34,10 @@ CLI::App& AddKind(CLI::App& sheet, std::string name, std::string description,
   const auto options = std::make_shared<SheetOptions>();
   kind.option_defaults()->always_capture_default();
   kind.add_option("names", options->names, "Names, or how they start")->required();
-  kind.add_option("-o,--output", options->output, "The PNG file to write")->required();
-  kind.add_option("--scale", options->scale, "Magnification")->check(CLI::Range(0.05, 8.0));
-  kind.add_option("--backdrop", options->backdrop, "The colour behind, as #rrggbb");
-  kind.add_option("--columns", options->columns, "Images to a row; 0 for as many as fit");
+  AddFile(kind, "-o,--output", options->output, "The PNG file to write")->required();
+  AddNumber(kind, "--scale", options->scale, "Magnification", 0.05f, 8.f);
+  AddForm(kind, "--backdrop", options->backdrop, "The colour behind", "#rrggbb", IsColor);
+  AddWholeNumber(kind, "--columns", options->columns, "Images to a row; 0 for as many as fit", 0);
   kind.callback([options, fill = std::move(fill)] {
     Studio studio(*options);
     fill(studio);
@@ -75,9 +89,13 @@ void AddSheetCommand(CLI::App& app) {
       AddKind(sheet, "clip", "A character or an animator, then its clips (or none for all)",
               [motion](Studio& studio) { ShootClips(studio, *motion); });
   for (CLI::App* kind : {&emitter, &clip}) {
-    kind->add_option("--frames", motion->frames, "Frames to a row")->check(CLI::Range(1, 120));
+    AddWholeNumber(*kind, "--frames", motion->frames, "Frames to a row", 1, kMostFrames);
   }
-  clip.add_option("--node", motion->standIns, "NODE=PICTURE, to stand in for an animator's node");
+  AddForm(clip, "--node", motion->standIns, "To stand in for an animator's node", "NODE=PICTURE",
+          [](std::string_view standIn) {
+            const std::size_t sign = standIn.find('=');
+            return sign != standIn.npos && sign > 0 && sign + 1 < standIn.size();
+          });
   clip.add_flag("--pixels", motion->pixels, "The animator is for nodes under a canvas");
 }
 

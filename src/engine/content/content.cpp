@@ -1,14 +1,16 @@
 #include "engine/content/content.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/content/read_file.h"
 #include "engine/core/log.h"
 
 namespace mv {
 
 namespace fs = std::filesystem;
+
+/// The largest baked file that is read whole, a font's atlas, is some 4 MB.
+constexpr std::size_t kMaxContentFileBytes = 64 << 20;
 
 Content::Content(std::string folder) : folder_(std::move(folder)) {
   if (!fs::is_directory(folder_)) {
@@ -26,11 +28,7 @@ std::string Content::FullPath(std::string_view path) const {
 
 std::optional<std::string> Content::TryRead(std::string_view path) const {
   if (path.find("..") != std::string_view::npos) return std::nullopt;
-  std::ifstream file(FullPath(path), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  return TryReadFile(FullPath(path), kMaxContentFileBytes);
 }
 
 std::string Content::Read(std::string_view path) const {

@@ -21,7 +21,8 @@ class Content {
 
   /// `path` is relative to the content folder: "tables/TileValues.json".
   std::string FullPath(std::string_view path) const;
-  /// Nothing if the file is missing or the path leads out of the folder.
+  /// Nothing if the file is missing or the path leads out of the folder. Throws, naming the file,
+  /// if something else than a file stands there.
   std::optional<std::string> TryRead(std::string_view path) const;
   /// Throws, naming the file, where `TryRead` gives nothing.
   std::string Read(std::string_view path) const;

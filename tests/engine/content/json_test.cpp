@@ -41,10 +41,40 @@ TEST(Json, ErrorsNameTheField) {
       {"[]", "expected a record"},
       {"", "not valid JSON"},
       {std::string(100'000, '['), "nested too deeply"},
+      {R"({"rats": [], "title": "a", "title": "b"})", "the key \"title\" is given twice"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { FromJson<Stage>(text); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+  }
+}
+
+/// Large records are looked up through an index, small ones key by key; both must find the same.
+TEST(Json, RecordsOfAnySizeFindTheirKeys) {
+  struct Bag {
+    int first = 0, last = 0;
+    std::map<std::string, int> counts;
+    void Fields(JsonFields& field) {
+      field("first", first);
+      field("last", last);
+      field("counts", counts);
+    }
+  };
+  for (const int others : {0, 5, 100}) {
+    std::string body = R"({"first": 1)";
+    std::map<std::string, int> counts;
+    for (int i = 0; i < others; ++i) {
+      body += fmt::format(R"(, "other{}": 0)", i);
+      counts[fmt::format("k{}", others - i)] = i;
+    }
+    body += R"(, "last": 2, "counts": )" + ToJson(counts);
+    const Bag bag = FromJson<Bag>(body + "}");
+    EXPECT_EQ(bag.first, 1) << others;
+    EXPECT_EQ(bag.last, 2) << others;
+    EXPECT_EQ(bag.counts, counts) << others;
+    EXPECT_THAT([&] { FromJson<Bag>(body + R"(, "last": 3})"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("given twice")))
+        << others;
   }
 }
 

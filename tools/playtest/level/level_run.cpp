@@ -1,11 +1,11 @@
 #include "playtest/level/level_run.h"
 
 #include <ctime>
-#include <fstream>
 
 #include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
+#include "engine/content/read_file.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "play/board_shuffle.h"
@@ -23,6 +23,8 @@ using namespace BasicMatch3;
 /// A level that is still going after this many turns takes input but gets nowhere.
 constexpr int kMostTurns = 2000;
 constexpr int kShortMoves = 4;
+/// The largest level that ships is some 17 KB.
+constexpr std::size_t kMaxLevelFileBytes = 1 << 20;
 
 std::uint64_t Folded(std::uint64_t hash, std::string_view bytes) {
   for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
@@ -182,10 +184,9 @@ RunReport PlayLevel(Content& content, const RunPlan& plan) {
 }
 
 LevelData ReadLevelFile(const std::string& path) {
-  const std::ifstream file(path);
-  if (!file) throw std::runtime_error("cannot read " + path);
+  const std::string text = ReadFile(path, kMaxLevelFileBytes);
   try {
-    return ParseLevel((std::ostringstream() << file.rdbuf()).str());
+    return ParseLevel(text);
   } catch (const LevelError& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }
