@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include "engine/core/random.h"
+
 namespace mv::playtest {
 namespace {
 
@@ -32,7 +34,11 @@ Engine& Session::Running() {
 void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     Running().Tick();
-    if (drawsEveryTick) Draw();
+    if (!drawsEveryTick) continue;
+    Draw();
+    // Drawing may take decoration numbers, and a display draws at a rate of its own. So a run
+    // that draws takes one more a frame, and a rule that leans on them comes out otherwise.
+    DecorRandom().Next();
   }
 }
 

@@ -48,7 +48,7 @@ class Session {
   Platform platform;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
-  /// Draws every tick, to show that drawing changes nothing.
+  /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.
   bool drawsEveryTick = false;
   /// Sees each event as it is pushed, with the number of ticks played before it.
   std::function<void(std::int64_t tick, const InputEvent& event)> onInput;
