@@ -1,6 +1,7 @@
 // One automatic play of one level, from a fresh save to its result.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ struct RunPlan {
   bool isThorough = true;
   /// Moves that are given for free, one by one, when the level's own run out.
   int overtime = 0;
+  /// In pixels. Only a run that draws sees more of it than its shape.
+  std::array<int, 2> window{540, 960};
   /// Where to write what the player does, for a replay; nowhere if empty.
   std::string recordPath;
   /// Played back through the pointer and keys in place of the player's own choices.
