@@ -27,6 +27,10 @@ struct LevelsOptions {
   std::string player = "greedy";
   int jobs = 1;
   bool draws = false;
+  /// Each run's input goes to a file in it.
+  std::string recordFolder;
+  /// Recorded runs, played again in place of the above.
+  std::vector<std::string> replays;
 };
 void PlayLevels(const LevelsOptions& options);
 

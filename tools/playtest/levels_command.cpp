@@ -6,7 +6,12 @@
 namespace mv::playtest {
 namespace {
 
-void StartRun(ProcessPool& pool, Content& content, const RunPlan& plan, int& failures) {
+void StartRun(ProcessPool& pool, Content& content, RunPlan plan, const LevelsOptions& options,
+              int& failures) {
+  if (!options.recordFolder.empty()) {
+    plan.recordPath = fmt::format("{}/level{}-seed{}-{}.input", options.recordFolder, plan.level,
+                                  plan.seed, plan.isMonkey ? "monkey" : "greedy");
+  }
   const auto play = [&] {
     const RunReport report = PlayLevel(content, plan);
     if (!report.IsSound()) throw std::runtime_error(report.ToLine());
@@ -34,10 +39,15 @@ void PlayLevels(const LevelsOptions& options) {
   const auto startRuns = [&] {
     for (int run = 0; run < options.runs; ++run) {
       plan.seed = options.seed + run;
-      StartRun(pool, content, plan, failures);
+      StartRun(pool, content, plan, options, failures);
     }
   };
-  if (options.files.empty()) {
+  for (const std::string& replay : options.replays) {
+    RunPlan replayPlan = ReplayPlan(replay);
+    replayPlan.draws = options.draws;
+    StartRun(pool, content, replayPlan, options, failures);
+  }
+  if (options.files.empty() && options.replays.empty()) {
     for (; plan.level <= std::max(options.from, options.to); ++plan.level) startRuns();
   }
   for (const std::string& file : options.files) {

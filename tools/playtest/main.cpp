@@ -40,6 +40,14 @@ void AddLevelsCommand(CLI::App& app) {
   command.add_option("--player", options->player)->check(CLI::IsMember({"greedy", "monkey"}));
   AddWholeNumber(command, "--jobs", options->jobs, "Runs at a time", 1);
   command.add_flag("--draw", options->draws, "Draw every tick");
+  command
+      .add_option("--record", options->recordFolder,
+                  "Write each run's input, tick by tick, to DIR/level7-seed3-monkey.input")
+      ->check(CLI::ExistingDirectory);
+  command
+      .add_option("--replay", options->replays,
+                  "Play recorded runs again from their input alone, and print their lines")
+      ->excludes(to, "--file", "--from", "--runs", "--seed", "--hero", "--player");
   command.callback([options] {
     if (options->to != 0 && options->to < options->from) {
       throw CLI::ValidationError(

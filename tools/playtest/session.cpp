@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include "engine/core/random.h"
+
 namespace mv::playtest {
 namespace {
 
@@ -33,7 +35,11 @@ Engine& Session::Running() {
 void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     Running().Tick();
-    if (drawsEveryTick) Draw();
+    if (!drawsEveryTick) continue;
+    Draw();
+    // Drawing may take decoration numbers, and a display draws at a rate of its own. So a run
+    // that draws takes one more a frame, and a rule that leans on them comes out otherwise.
+    DecorRandom().Next();
   }
 }
 
@@ -55,25 +61,30 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Session::Tap(Vec2 position) {
-  Running().input.Push({PointerDown, position});
-  Running().input.Push({PointerUp, position});
+  Push({PointerDown, position});
+  Push({PointerUp, position});
   Tick(2);
   lastTouch_ = Time().game;
 }
 
 void Session::Drag(Vec2 from, Vec2 to) {
-  Running().input.Push({PointerDown, from});
-  Running().input.Push({PointerMove, to});
-  Running().input.Push({PointerUp, to});
+  Push({PointerDown, from});
+  Push({PointerMove, to});
+  Push({PointerUp, to});
   Tick(3);
   lastTouch_ = Time().game;
 }
 
 void Session::PressKey(const std::string& key) {
   for (const InputEvent::Kind kind : {KeyDown, KeyUp}) {
-    Running().input.Push({.kind = kind, .key = key});
+    Push({.kind = kind, .key = key});
     Tick();
   }
+}
+
+void Session::Push(InputEvent event) {
+  if (onInput) onInput(Running().time.tick, event);
+  Running().input.Push(std::move(event));
 }
 
 void Session::SetWindowSize(int width, int height) {

@@ -1,6 +1,7 @@
 // The real game on a throw-away save, driven only through its pointer and keys.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class Session {
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to);
   void PressKey(const std::string& key);
+  /// Queues one event for the next tick, as the device does. Every input of the session goes here.
+  void Push(InputEvent event);
   /// On the game clock.
   float SecondsSinceTouch() { return ToSeconds(Running().time.game - lastTouch_); }
 
@@ -48,8 +51,10 @@ class Session {
   Platform platform;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
-  /// Draws every tick, to show that drawing changes nothing.
+  /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.
   bool drawsEveryTick = false;
+  /// Sees each event as it is pushed, with the number of ticks played before it.
+  std::function<void(std::int64_t tick, const InputEvent& event)> onInput;
 
  private:
   Content& content_;

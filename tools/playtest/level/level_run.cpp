@@ -13,6 +13,7 @@
 #include "play/level_hand_over.h"
 #include "playtest/level/level_state.h"
 #include "playtest/level/players.h"
+#include "playtest/level/recorded_players.h"
 #include "playtest/script.h"
 
 namespace mv::playtest {
@@ -119,11 +120,22 @@ void NoteProgress(const GameSceneController& gsc, int fullHealth, RunReport& rep
   }
 }
 
-std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
-  LevelDriver driver(session);
-  GreedyPlayer greedy(session, driver, plan.seed);
-  MonkeyPlayer monkey(session, driver, plan.seed);
-  Player& player = plan.isMonkey ? static_cast<Player&>(monkey) : greedy;
+std::unique_ptr<Player> ChoosePlayer(Session& session, LevelDriver& driver, const RunPlan& plan,
+                                     std::vector<PlayerAct>& record) {
+  std::unique_ptr<Player> player;
+  if (plan.replay) {
+    player = std::make_unique<ReplayPlayer>(session, driver, plan.replay);
+  } else if (plan.isMonkey) {
+    player = std::make_unique<MonkeyPlayer>(session, driver, plan.seed);
+  } else {
+    player = std::make_unique<GreedyPlayer>(session, driver, plan.seed);
+  }
+  if (plan.recordPath.empty()) return player;
+  return std::make_unique<RecordingPlayer>(session, driver, std::move(player), record);
+}
+
+std::string Play(Session& session, LevelDriver& driver, Player& player, const RunPlan& plan,
+                 RunReport& report) {
   Enter(session, driver, plan);
 
   const Ref<GameSceneController> gsc = driver.Level();
@@ -168,8 +180,12 @@ RunReport PlayLevel(Content& content, const RunPlan& plan) {
   Session session(content);
   session.seed = plan.seed;
   session.drawsEveryTick = plan.draws;
+  session.SetWindowSize(plan.window[0], plan.window[1]);
+  LevelDriver driver(session);
+  InputRecord record{plan.level, plan.seed, plan.hero, plan.isMonkey, plan.levelData};
+  const std::unique_ptr<Player> player = ChoosePlayer(session, driver, plan, record.acts);
   try {
-    report.result = Play(session, plan, report);
+    report.result = Play(session, driver, *player, plan, report);
   } catch (const std::exception& error) {
     report.problem = error.what();
   }
@@ -180,7 +196,18 @@ RunReport PlayLevel(Content& content, const RunPlan& plan) {
     report.problem = errors.front();
   }
   report.cpuMs = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+  if (!plan.recordPath.empty()) WriteInputRecord(record, plan.recordPath, report.ToLine());
   return report;
+}
+
+RunPlan ReplayPlan(const std::string& recordPath) {
+  InputRecord record = ReadInputRecord(recordPath);
+  return {.level = record.level,
+          .levelData = std::move(record.levelData),
+          .seed = record.seed,
+          .hero = record.hero,
+          .isMonkey = record.isMonkey,
+          .replay = std::make_shared<const std::vector<PlayerAct>>(std::move(record.acts))};
 }
 
 LevelData ReadLevelFile(const std::string& path) {

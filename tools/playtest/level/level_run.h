@@ -1,13 +1,17 @@
 // One automatic play of one level, from a fresh save to its result.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/records/level_data.h"
 #include "engine/content/content.h"
 #include "foundation/records/card.h"
+#include "playtest/level/input_record.h"
 
 namespace mv::playtest {
 
@@ -25,6 +29,12 @@ struct RunPlan {
   bool isThorough = true;
   /// Moves that are given for free, one by one, when the level's own run out.
   int overtime = 0;
+  /// In pixels. Only a run that draws sees more of it than its shape.
+  std::array<int, 2> window{540, 960};
+  /// Where to write what the player does, for a replay; nowhere if empty.
+  std::string recordPath;
+  /// Played back through the pointer and keys in place of the player's own choices.
+  std::shared_ptr<const std::vector<PlayerAct>> replay;
 };
 
 struct RunReport {
@@ -49,6 +59,9 @@ struct RunReport {
 };
 
 RunReport PlayLevel(Content& content, const RunPlan& plan);
+
+/// The plan that plays the recorded run again. Throws unless the file holds a whole record.
+RunPlan ReplayPlan(const std::string& recordPath);
 
 /// Throws, naming the file, unless it holds a level fit for play.
 BasicMatch3::LevelData ReadLevelFile(const std::string& path);
