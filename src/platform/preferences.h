@@ -38,6 +38,7 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void Set(std::string_view key, PreferenceValue value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -49,7 +50,6 @@ class Preferences {
   const std::string& SaveProblem() const { return saveProblem_; }
 
  private:
-  void Set(std::string_view key, PreferenceValue value);
   template <class T>
   const T* Find(std::string_view key) const;
 

@@ -99,12 +99,15 @@ TEST_F(PlayerDataTest, AnOldRecordIsRepaired) {
   EXPECT_THAT(levels, ElementsAre(1, 0, 0, 1, 0, 0, 1, 0, 0));
 }
 
-TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAside) {
-  for (const char* text : {R"({"playerLevel":77,"gemC)", R"({"playerLevel":77,"cards":3})", "[]"}) {
-    Load(text);
-    EXPECT_EQ(Store().GetPlayerLevel(false), 1) << text;
+TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAsideAsItWas) {
+  const PreferenceValue unreadable[] = {R"({"playerLevel":77,"gemC)",
+                                        R"({"playerLevel":77,"cards":3})", "[]", 77, 7.5f};
+  for (const PreferenceValue& stored : unreadable) {
+    Prefs().Set(kKey, stored);
+    Store().Init();
+    EXPECT_EQ(Store().GetPlayerLevel(false), 1) << stored.index();
     Restart();
-    EXPECT_EQ(Prefs().GetString(BackupKey(kKey)), text);
+    EXPECT_EQ(Prefs().All().at(BackupKey(kKey)), stored);
   }
 }
 
