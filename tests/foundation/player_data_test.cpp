@@ -111,6 +111,25 @@ TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAsideAsItWas) {
   }
 }
 
+TEST_F(PlayerDataTest, ALevelThatCannotBePlayedIsBroughtIntoTheCampaign) {
+  struct Case {
+    int level, replay;
+    int expectedLevel;  // 0: a fresh replay level
+  };
+  const Case cases[] = {
+      {0, 0, 1}, {-5, 300, 1}, {42, 0, 42}, {961, 5000, 0}, {961, 300, 300}, {5000, 300, 300},
+  };
+  for (const Case& c : cases) {
+    Load(fmt::format(R"({{"playerLevel":{},"playerRandomLevel":{}}})", c.level, c.replay));
+    const int level = Store().GetPlayerLevel(true);
+    if (c.expectedLevel != 0) {
+      EXPECT_EQ(level, c.expectedLevel) << c.level << " " << c.replay;
+    } else {
+      EXPECT_TRUE(level >= 51 && level <= 909) << level;
+    }
+  }
+}
+
 TEST_F(PlayerDataTest, TheEditorsScratchRecordLeavesNoTrace) {
   Store().SetPlayerLevel(7, false);
   const PreferenceValues before = Prefs().All();
