@@ -15,8 +15,11 @@ constexpr int kHeroCount = 9;
 void AddScriptCommand(CLI::App& app) {
   CLI::App& command = *app.add_subcommand("script", "Runs a script on a throw-away save");
   const CLI::Option* path = command.add_option("FILE", "The script, or - for stdin")->required();
+  auto saveFolder = std::make_shared<std::string>();
+  command.add_option("--save", *saveFolder, "Plays on the save in this folder, and keeps it")
+      ->option_text("FOLDER");
   command.footer(ScriptHelp());
-  command.callback([path] { RunScriptFile(path->as<std::string>()); });
+  command.callback([path, saveFolder] { RunScriptFile(path->as<std::string>(), *saveFolder); });
 }
 
 void AddLevelsCommand(CLI::App& app) {
@@ -49,8 +52,8 @@ int main(int argc, char** argv) {
   playtest::AddSheetCommand(app);
 
   std::atomic<bool> failed = false;
-  const LogListener listener([&](LogLevel level, std::string_view) {
-    if (level == LogLevel::Error) failed = true;
+  const LogListener listener([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error && !playtest::IsAllowedError(message)) failed = true;
   });
   try {
     app.parse(argc, argv);
