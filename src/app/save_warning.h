@@ -1,7 +1,9 @@
-// A strip across the top of the screen for as long as the player's progress cannot be saved.
+// A strip across the top of the screen for as long as the player's progress cannot be saved, which
+// says why when the player can do something about it.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/preferences.h"
 
 namespace mv {
 
@@ -11,6 +13,7 @@ class SaveWarning : public Component {
 
  private:
   Ref<Node> strip_;
+  SaveFailure shownCause_ = SaveFailure::None;
 };
 
 }  // namespace mv

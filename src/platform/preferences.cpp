@@ -52,11 +52,14 @@ void Preferences::Commit() {
     storage_->Store(changes_);
     changes_.clear();
     saveProblem_.clear();
+    saveProblemCause_ = SaveFailure::None;
   } catch (const std::exception& error) {
     if (saveProblem_.empty()) {
       LogError("Progress is not being saved, and the last save is kept: {}", error.what());
     }
     saveProblem_ = error.what();
+    const auto* known = dynamic_cast<const SaveError*>(&error);
+    saveProblemCause_ = known ? known->cause : SaveFailure::Other;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,17 @@ using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 /// An empty value deletes its key.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
+
+/// Why progress cannot be saved, as far as the player can do something about it.
+enum class SaveFailure { None, DiskFull, ReadOnly, Other };
+
+/// What a storage throws when it knows why it failed.
+class SaveError : public std::runtime_error {
+ public:
+  SaveError(SaveFailure cause, const std::string& message) : runtime_error(message), cause(cause) {}
+
+  SaveFailure cause;
+};
 
 class PreferenceStorage {
  public:
@@ -48,6 +60,7 @@ class Preferences {
   void Commit();
   /// Why the last commit failed; empty while saving works.
   const std::string& SaveProblem() const { return saveProblem_; }
+  SaveFailure SaveProblemCause() const { return saveProblemCause_; }
 
  private:
   template <class T>
@@ -57,6 +70,7 @@ class Preferences {
   PreferenceValues values_;
   PreferenceChanges changes_;
   std::string saveProblem_;
+  SaveFailure saveProblemCause_ = SaveFailure::None;
 };
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -22,6 +23,23 @@ constexpr const char* kFileSuffixes[] = {"", "-wal"};
 struct DamagedError : std::runtime_error {
   using runtime_error::runtime_error;
 };
+
+SaveFailure CauseOf(int result, int systemError) {
+  if ((result & 0xff) == SQLITE_FULL) return SaveFailure::DiskFull;
+  if ((result & 0xff) == SQLITE_READONLY) return SaveFailure::ReadOnly;
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveFailure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return SaveFailure::ReadOnly;
+    default:
+      return SaveFailure::Other;
+  }
+}
 
 /// Held for as long as the process lives at most, however it ends.
 class FolderLock {
@@ -143,7 +161,7 @@ class Database {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
       throw DamagedError(message);
     }
-    throw std::runtime_error(message);
+    throw SaveError(CauseOf(result, sqlite3_system_errno(connection_.get())), message);
   }
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
@@ -156,18 +174,30 @@ class SaveFile : public PreferenceStorage {
 
   PreferenceValues Load() override {
     try {
-      return access(file_.parent_path().c_str(), W_OK) == 0 ? OpenOrStartAnew() : ReadCopy();
+      readOnly_ = ReadOnlyPart();
+      return readOnly_.empty() ? OpenOrStartAnew() : ReadCopy();
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
     }
   }
 
   void Store(const PreferenceChanges& changes) override {
-    if (!database_) throw std::runtime_error(file_.parent_path().string() + " is read-only");
+    if (!readOnly_.empty()) throw SaveError(SaveFailure::ReadOnly, readOnly_ + " is read-only");
     database_->Write(changes);
   }
 
  private:
+  /// The folder or the file that keeps the save from being changed, if any.
+  std::string ReadOnlyPart() const {
+    const fs::path folder = file_.parent_path();
+    if (access(folder.c_str(), W_OK) != 0) return folder.string();
+    for (const char* suffix : kFileSuffixes) {
+      const std::string file = file_.string() + suffix;
+      if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) return file;
+    }
+    return {};
+  }
+
   PreferenceValues OpenOrStartAnew() {
     try {
       return database_.emplace(file_).Read();
@@ -208,6 +238,7 @@ class SaveFile : public PreferenceStorage {
 
   FolderLock lock_;
   fs::path file_;
+  std::string readOnly_;
   std::optional<Database> database_;
 };
 

@@ -12,8 +12,8 @@ namespace mv {
 std::string DefaultDataFolder();
 
 /// Opens or creates the save in `folder`. A damaged one is moved aside and a new one begun; one in
-/// a read-only folder is loaded, and then refuses every change. Throws if another game is using
-/// the folder, or if it cannot be read.
+/// a read-only folder, or in read-only files, is loaded, and then refuses every change. Throws if
+/// another game is using the folder, or if it cannot be read.
 std::unique_ptr<PreferenceStorage> OpenSaveFile(const std::string& folder);
 
 }  // namespace mv

@@ -127,25 +127,45 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
   EXPECT_EQ(Open().GetInt("gems"), 11);
 }
 
-TEST_F(SaveFileTest, AReadOnlyFolderIsPlayedFromButNeverChanged) {
-  // Ending without closing leaves the commit in the log, as a crash would.
-  RunApart([this] {
-    auto* preferences = new Preferences(Open());
-    preferences->SetInt("gems", 10);
-    preferences->Commit();
-  });
-  fs::permissions(folder.path, fs::perms{0555});
-  RunApart([this] {
-    constexpr uid_t kNobody = 65534;  // root may write anywhere
-    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
-    Preferences preferences = Open();
-    EXPECT_EQ(preferences.GetInt("gems"), 10);
-    preferences.SetInt("gems", 11);
-    preferences.Commit();
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("read-only")));
-  });
-  fs::permissions(folder.path, fs::perms::owner_all);
-  EXPECT_EQ(Open().GetInt("gems"), 10);
+TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromButNeverChanged) {
+  struct Case {
+    const char* readOnly;  // in the folder, or the folder itself
+    fs::perms folderMode, fileMode, logMode;
+  };
+  // For anyone, as the game runs as nobody.
+  constexpr fs::perms kWritableFolder{0777}, kReadOnlyFolder{0555}, kWritable{0666},
+      kReadOnly{0444};
+  const Case cases[] = {
+      {"", kReadOnlyFolder, kWritable, kWritable},
+      {"save.db", kWritableFolder, kReadOnly, kWritable},
+      {"save.db-wal", kWritableFolder, kWritable, kReadOnly},
+  };
+  for (const Case& c : cases) {
+    // Ending without closing leaves the commit in the log, as a crash would.
+    RunApart([this] {
+      auto* preferences = new Preferences(Open());
+      preferences->SetInt("gems", 10);
+      preferences->Commit();
+    });
+    fs::permissions(folder.path / "save.db-wal", c.logMode);
+    fs::permissions(folder.path / "save.db", c.fileMode);
+    fs::permissions(folder.path, c.folderMode);
+    const std::string cause = (*c.readOnly ? folder.path / c.readOnly : folder.path).string();
+    RunApart([this, &cause] {
+      constexpr uid_t kNobody = 65534;  // root may write anywhere
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      Preferences preferences = Open();
+      EXPECT_EQ(preferences.GetInt("gems"), 10) << cause;
+      preferences.SetInt("gems", 11);
+      preferences.Commit();
+      EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(cause + " is read-only")));
+      EXPECT_EQ(preferences.SaveProblemCause(), SaveFailure::ReadOnly);
+    });
+    fs::permissions(folder.path, fs::perms::owner_all);
+    for (const char* file : {"save.db", "save.db-wal"})
+      fs::permissions(folder.path / file, kWritable);
+    EXPECT_EQ(Open().GetInt("gems"), 10) << cause;
+  }
 }
 
 TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouched) {
