@@ -28,10 +28,17 @@ class SaveError : public std::runtime_error {
   SaveFailure cause;
 };
 
+/// What a storage finds as the game starts.
+struct StoredPreferences {
+  PreferenceValues values;
+  /// There is a save, and it stays as it is until the next commit.
+  bool isKept = false;
+};
+
 class PreferenceStorage {
  public:
   virtual ~PreferenceStorage() = default;
-  virtual PreferenceValues Load() = 0;
+  virtual StoredPreferences Load() = 0;
   /// Stores all of the changes, or none and throws.
   virtual void Store(const PreferenceChanges& changes) = 0;
 };
@@ -69,6 +76,7 @@ class Preferences {
   std::unique_ptr<PreferenceStorage> storage_;
   PreferenceValues values_;
   PreferenceChanges changes_;
+  bool isSaveKept_ = false;
   std::string saveProblem_;
   SaveFailure saveProblemCause_ = SaveFailure::None;
 };

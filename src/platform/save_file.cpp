@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "save.db";
 /// The latest commits may still be in the write-ahead log, so the two files go everywhere together.
 constexpr const char* kFileSuffixes[] = {"", "-wal"};
+/// All that SQLite may leave beside the file.
+constexpr const char* kAllSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 struct DamagedError : std::runtime_error {
   using runtime_error::runtime_error;
@@ -161,7 +163,10 @@ class Database {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
       throw DamagedError(message);
     }
-    throw SaveError(CauseOf(result, sqlite3_system_errno(connection_.get())), message);
+    // A failed write is not always given its system error, but it is the last one there was.
+    const int systemError = sqlite3_system_errno(connection_.get());
+    const bool isWriteError = (result & 0xff) == SQLITE_IOERR;
+    throw SaveError(CauseOf(result, systemError || !isWriteError ? systemError : errno), message);
   }
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
@@ -172,10 +177,11 @@ class SaveFile : public PreferenceStorage {
  public:
   explicit SaveFile(const fs::path& folder) : lock_(folder), file_(folder / kFileName) {}
 
-  PreferenceValues Load() override {
+  StoredPreferences Load() override {
     try {
       readOnly_ = ReadOnlyPart();
-      return readOnly_.empty() ? OpenOrStartAnew() : ReadCopy();
+      if (!IsThere()) return {};
+      return readOnly_.empty() ? OpenOrStartAnew() : StoredPreferences{ReadCopy(), true};
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
     }
@@ -183,10 +189,25 @@ class SaveFile : public PreferenceStorage {
 
   void Store(const PreferenceChanges& changes) override {
     if (!readOnly_.empty()) throw SaveError(SaveFailure::ReadOnly, readOnly_ + " is read-only");
-    database_->Write(changes);
+    if (database_) return database_->Write(changes);
+    // A file that the first commit could not fill would only pose as a save.
+    try {
+      database_.emplace(file_).Write(changes);
+    } catch (const std::exception&) {
+      database_.reset();
+      for (const char* suffix : kAllSuffixes) fs::remove(file_.string() + suffix);
+      throw;
+    }
   }
 
  private:
+  /// An empty file is what a first commit leaves that could not be written.
+  bool IsThere() const {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file_, missing);
+    return (!missing && size > 0) || fs::exists(file_.string() + "-wal");
+  }
+
   /// The folder or the file that keeps the save from being changed, if any.
   std::string ReadOnlyPart() const {
     const fs::path folder = file_.parent_path();
@@ -198,14 +219,14 @@ class SaveFile : public PreferenceStorage {
     return {};
   }
 
-  PreferenceValues OpenOrStartAnew() {
+  StoredPreferences OpenOrStartAnew() {
     try {
-      return database_.emplace(file_).Read();
+      return {database_.emplace(file_).Read(), true};
     } catch (const DamagedError& error) {
       database_.reset();
       LogError("The save is damaged ({}). It is kept as {}, and a new one begins.", error.what(),
                MoveAside());
-      return database_.emplace(file_).Read();
+      return {};
     }
   }
 

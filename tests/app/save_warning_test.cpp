@@ -10,7 +10,7 @@ namespace {
 class FailingSaves : public PreferenceStorage {
  public:
   explicit FailingSaves(const SaveFailure& cause) : cause_(cause) {}
-  PreferenceValues Load() override { return {}; }
+  StoredPreferences Load() override { return {}; }
   void Store(const PreferenceChanges&) override {
     if (cause_ != SaveFailure::None) throw SaveError(cause_, "cannot write");
   }

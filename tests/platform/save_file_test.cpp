@@ -99,9 +99,8 @@ TEST_F(SaveFileTest, AGameKilledAtAnyMomentLeavesAWholeTick) {
   EXPECT_GT(lastTurn, 0);
 }
 
-TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
-  SaveGems(10);
-  const auto playOnAFullDisk = [this](bool makeRoom) {
+TEST_F(SaveFileTest, AFullDiskKeepsWhatWasSavedSaysSoOnceAndCatchesUpLater) {
+  const auto playOnAFullDisk = [this](bool makeRoom, const std::string& said) {
     std::signal(SIGXFSZ, SIG_IGN);
     SetConsoleLogLevel(LogLevel::Error);
     const auto limitFilesTo = [](rlim_t bytes) {
@@ -115,16 +114,26 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
     preferences.Commit();
     preferences.Commit();
     limitFilesTo(RLIM_INFINITY);
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not being saved")));
-    EXPECT_NE(preferences.SaveProblem(), "");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not being saved, and " + said)));
+    EXPECT_EQ(preferences.SaveProblemCause(), SaveFailure::DiskFull);
     if (!makeRoom) return;
     preferences.Commit();
     EXPECT_EQ(preferences.SaveProblem(), "");
   };
-  RunApart([&] { playOnAFullDisk(false); });
-  EXPECT_EQ(Open().All(), (PreferenceValues{{"gems", 10}}));
-  RunApart([&] { playOnAFullDisk(true); });
-  EXPECT_EQ(Open().GetInt("gems"), 11);
+  struct Case {
+    std::optional<int> savedGems;
+    const char* said;
+  };
+  for (const Case& c : {Case{10, "the last save is kept"}, Case{{}, "there is no save yet"}}) {
+    fs::remove_all(folder.path);
+    if (c.savedGems) SaveGems(*c.savedGems);
+    RunApart([&] { playOnAFullDisk(false, c.said); });
+    EXPECT_EQ(fs::exists(folder.path / "save.db"), c.savedGems.has_value()) << c.said;
+    const PreferenceValues kept = c.savedGems ? PreferenceValues{{"gems", 10}} : PreferenceValues{};
+    EXPECT_EQ(Open().All(), kept);
+    RunApart([&] { playOnAFullDisk(true, c.said); });
+    EXPECT_EQ(Open().GetInt("gems"), 11) << c.said;
+  }
 }
 
 TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromButNeverChanged) {
