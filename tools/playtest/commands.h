@@ -17,7 +17,7 @@ namespace mv::playtest {
 void RunScriptFile(const std::string& path, const std::string& saveFolder = {});
 /// One line for each command of a script.
 std::string ScriptHelp();
-/// From now on, in this process, a logged error that holds `text` fails nothing.
+/// From now on, a logged error that holds `text` fails nothing.
 void AllowError(std::string text);
 bool IsAllowedError(std::string_view message);
 

@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "foundation/player/player_data_manager.h"
-#include "playtest/commands.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/inspect.h"
 #include "playtest/script.h"
@@ -122,7 +121,6 @@ std::vector<Command> GeneralCommands() {
       {"state",
        [=](Session& s, Arguments&) { print(s, [] { return GameState().dump() + "\n"; }); }},
       {"expect JSON-POINTER VALUE", Expect},
-      {"allow-error TEXT", [](Session&, Arguments& a) { AllowError(a.Rest()); }},
   };
 }
 

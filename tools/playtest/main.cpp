@@ -18,8 +18,14 @@ void AddScriptCommand(CLI::App& app) {
   auto saveFolder = std::make_shared<std::string>();
   command.add_option("--save", *saveFolder, "Plays on the save in this folder, and keeps it")
       ->option_text("FOLDER");
+  auto allowed = std::make_shared<std::vector<std::string>>();
+  command.add_option("--allow-error", *allowed, "An error that holds this text fails nothing")
+      ->option_text("TEXT");
   command.footer(ScriptHelp());
-  command.callback([path, saveFolder] { RunScriptFile(path->as<std::string>(), *saveFolder); });
+  command.callback([path, saveFolder, allowed] {
+    for (const std::string& text : *allowed) AllowError(text);
+    RunScriptFile(path->as<std::string>(), *saveFolder);
+  });
 }
 
 void AddLevelsCommand(CLI::App& app) {
