@@ -6,6 +6,7 @@
 #include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
+#include "engine/core/fingerprint.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "play/board_shuffle.h"
@@ -23,11 +24,6 @@ using namespace BasicMatch3;
 /// A level that is still going after this many turns takes input but gets nowhere.
 constexpr int kMostTurns = 2000;
 constexpr int kShortMoves = 4;
-
-std::uint64_t Folded(std::uint64_t hash, std::string_view bytes) {
-  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
-}
 
 std::string RulesState(const GameSceneController& gsc) {
   const GameManager& rules = gsc.GetGameManager();
@@ -131,7 +127,8 @@ std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
     CheckCounts(gsc.Get());
     if (!gsc) return PlayerDataManager::Instance().hasWonLastGame ? "won" : "lost";
     NoteProgress(*gsc, fullHealth, report);
-    if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));
+    if (plan.hashes && rest != Rest::Popup)
+      report.hash = Fingerprint(RulesState(*gsc), report.hash);
 
     if (rest == Rest::Stuck) break;
     if (rest == Rest::Won) {
