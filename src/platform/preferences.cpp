@@ -10,6 +10,8 @@ Preferences::Preferences(std::unique_ptr<PreferenceStorage> storage)
   StoredPreferences stored = storage_->Load();
   values_ = std::move(stored.values);
   isSaveKept_ = stored.isKept;
+  recovery_ = stored.recovery;
+  for (const std::string& key : stored.unstored) changes_[key] = values_.at(key);
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace mv {
 
@@ -28,11 +29,23 @@ class SaveError : public std::runtime_error {
   SaveFailure cause;
 };
 
+/// What was done about a save that was found damaged.
+enum class SaveRecovery {
+  None,
+  /// Each damaged value gave way to the one it had replaced.
+  Restored,
+  /// Some values could not be recovered.
+  PartLost,
+};
+
 /// What a storage finds as the game starts.
 struct StoredPreferences {
   PreferenceValues values;
   /// There is a save, and it stays as it is until the next commit.
   bool isKept = false;
+  SaveRecovery recovery = SaveRecovery::None;
+  /// Keys whose values are not stored as they are here, and go with the next commit.
+  std::vector<std::string> unstored;
 };
 
 class PreferenceStorage {
@@ -68,6 +81,8 @@ class Preferences {
   /// Why the last commit failed; empty while saving works.
   const std::string& SaveProblem() const { return saveProblem_; }
   SaveFailure SaveProblemCause() const { return saveProblemCause_; }
+  /// Whether the save was found damaged as it was loaded, and what became of it.
+  SaveRecovery Recovery() const { return recovery_; }
 
  private:
   template <class T>
@@ -77,6 +92,7 @@ class Preferences {
   PreferenceValues values_;
   PreferenceChanges changes_;
   bool isSaveKept_ = false;
+  SaveRecovery recovery_ = SaveRecovery::None;
   std::string saveProblem_;
   SaveFailure saveProblemCause_ = SaveFailure::None;
 };

@@ -1,15 +1,17 @@
 #include "platform/save_file.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/log.h"
+#include "platform/save_database.h"
 
 namespace mv {
 namespace {
@@ -21,27 +23,6 @@ constexpr const char* kFileName = "save.db";
 constexpr const char* kFileSuffixes[] = {"", "-wal"};
 /// All that SQLite may leave beside the file.
 constexpr const char* kAllSuffixes[] = {"", "-wal", "-shm", "-journal"};
-
-struct DamagedError : std::runtime_error {
-  using runtime_error::runtime_error;
-};
-
-SaveFailure CauseOf(int result, int systemError) {
-  if ((result & 0xff) == SQLITE_FULL) return SaveFailure::DiskFull;
-  if ((result & 0xff) == SQLITE_READONLY) return SaveFailure::ReadOnly;
-  switch (systemError) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return SaveFailure::DiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM:
-      return SaveFailure::ReadOnly;
-    default:
-      return SaveFailure::Other;
-  }
-}
 
 /// Held for as long as the process lives at most, however it ends.
 class FolderLock {
@@ -67,111 +48,39 @@ class FolderLock {
   int descriptor_;
 };
 
-class Database {
- public:
-  explicit Database(const fs::path& file) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection_.reset(opened);
-    Check(result);
-    // Closing would fold the log into a damaged file, which must stay as it was found.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Being the only user needs no shared-memory file, so a full disk can still be read.
-    Execute("PRAGMA locking_mode=EXCLUSIVE");
-    const Statement check = Prepare("PRAGMA quick_check(1)");
-    if (!Step(check) || TextAt(check, 0) != "ok") throw DamagedError(TextAt(check, 0));
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  }
-
-  PreferenceValues Read() {
-    PreferenceValues values;
-    if (!Step(Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'"))) return values;
-    for (const Statement rows = Prepare("SELECT key, value FROM preferences"); Step(rows);) {
-      PreferenceValue& value = values[TextAt(rows, 0)];
-      switch (sqlite3_column_type(rows.get(), 1)) {
-        case SQLITE_INTEGER:
-          value = sqlite3_column_int(rows.get(), 1);
-          break;
-        case SQLITE_FLOAT:
-          value = static_cast<float>(sqlite3_column_double(rows.get(), 1));
-          break;
-        default:
-          value = TextAt(rows, 1);
-      }
-    }
-    return values;
-  }
-
-  void Write(const PreferenceChanges& changes) {
-    if (!isWritable_) {
-      Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-      Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-      isWritable_ = true;
-    }
-    try {
-      Execute("BEGIN IMMEDIATE");
-      for (const auto& [key, value] : changes) WriteOne(key, value);
-      Execute("COMMIT");
-    } catch (const std::exception&) {
-      sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-  }
-
- private:
-  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-  void WriteOne(const std::string& key, const std::optional<PreferenceValue>& value) {
-    const Statement write = Prepare(value ? "REPLACE INTO preferences VALUES (?, ?)"
-                                          : "DELETE FROM preferences WHERE key = ?");
-    Bind(write, 1, key);
-    if (value) std::visit([&](const auto& held) { Bind(write, 2, held); }, *value);
-    Step(write);
-  }
-
-  void Bind(const Statement& to, int at, int value) {
-    Check(sqlite3_bind_int(to.get(), at, value));
-  }
-  void Bind(const Statement& to, int at, float value) {
-    Check(sqlite3_bind_double(to.get(), at, value));
-  }
-  void Bind(const Statement& to, int at, const std::string& value) {
-    Check(sqlite3_bind_text64(to.get(), at, value.data(), value.size(), nullptr, SQLITE_UTF8));
-  }
-
-  static std::string TextAt(const Statement& row, int column) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
-    return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
-  }
-
-  Statement Prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
-    return {statement, &sqlite3_finalize};
-  }
-  bool Step(const Statement& statement) {
-    return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
-  }
-  void Execute(const char* sql) {
-    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
-  }
-
-  int Check(int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    const char* message = sqlite3_errmsg(connection_.get());
-    // Our statements are sound, so a plain error means that the file's layout is not.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-      throw DamagedError(message);
-    }
-    // A failed write is not always given its system error, but it is the last one there was.
-    const int systemError = sqlite3_system_errno(connection_.get());
-    const bool isWriteError = (result & 0xff) == SQLITE_IOERR;
-    throw SaveError(CauseOf(result, systemError || !isWriteError ? systemError : errno), message);
-  }
-
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
-  bool isWritable_ = false;
+/// Each key's latest sound value, or else the one it replaced.
+struct Recovered {
+  StoredPreferences loaded;
+  std::vector<std::string> restored, lost;
 };
+
+/// From a damaged file, a key whose latest value could not be read at all takes its earlier one.
+Recovered Recover(const SaveContents& contents, bool isSalvage) {
+  Recovered found;
+  const auto soundEarlier = [&](std::string_view key) -> const StoredValue* {
+    const auto earlier = contents.earlier.find(key);
+    return earlier != contents.earlier.end() && earlier->second.isSound ? &earlier->second
+                                                                        : nullptr;
+  };
+  for (const auto& [key, latest] : contents.latest) {
+    const StoredValue* usable = latest.isSound ? &latest : soundEarlier(key);
+    if (!usable) {
+      found.lost.push_back(key);
+      continue;
+    }
+    found.loaded.values.emplace(key, usable->value);
+    if (usable != &latest) found.restored.push_back(key);
+  }
+  if (isSalvage) {
+    for (const auto& [key, earlier] : contents.earlier) {
+      if (earlier.isSound) found.loaded.values.emplace(key, earlier.value);
+    }
+  }
+  found.loaded.isKept = true;
+  found.loaded.unstored = found.restored;
+  if (!found.restored.empty()) found.loaded.recovery = SaveRecovery::Restored;
+  return found;
+}
 
 class SaveFile : public PreferenceStorage {
  public:
@@ -180,8 +89,7 @@ class SaveFile : public PreferenceStorage {
   StoredPreferences Load() override {
     try {
       readOnly_ = ReadOnlyPart();
-      if (!IsThere()) return {};
-      return readOnly_.empty() ? OpenOrStartAnew() : StoredPreferences{ReadCopy(), true};
+      return IsThere() ? Open() : StoredPreferences{};
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
     }
@@ -219,15 +127,42 @@ class SaveFile : public PreferenceStorage {
     return {};
   }
 
-  StoredPreferences OpenOrStartAnew() {
+  /// A value that is damaged and has no sound one before it, like damage that SQLite sees, sets
+  /// the whole file aside as it was found. A new save begins with what can be read of it.
+  StoredPreferences Open() {
+    std::string damage;
     try {
-      return {database_.emplace(file_).Read(), true};
+      const SaveContents contents =
+          readOnly_.empty() ? database_.emplace(file_).Read() : ReadCopy(file_, ReadWhole);
+      Recovered found = Recover(contents, false);
+      if (found.lost.empty()) {
+        if (!found.restored.empty()) {
+          LogWarning("Damaged values in the save gave way to the ones before them: {}",
+                     fmt::join(found.restored, ", "));
+        }
+        return std::move(found.loaded);
+      }
+      damage = fmt::format("no sound copy of {}", fmt::join(found.lost, ", "));
     } catch (const DamagedError& error) {
-      database_.reset();
-      LogError("The save is damaged ({}). It is kept as {}, and a new one begins.", error.what(),
-               MoveAside());
-      return {};
+      damage = error.what();
     }
+    database_.reset();
+    StoredPreferences salvaged;
+    if (readOnly_.empty()) {
+      const std::string aside = MoveAside();
+      LogError(
+          "The save is damaged ({}). It is kept as {}, and a new one begins with what could "
+          "be read of it.",
+          damage, aside);
+      salvaged = Recover(ReadCopy(aside, SaveDatabase::Salvage), true).loaded;
+      salvaged.isKept = false;
+      for (const auto& [key, value] : salvaged.values) salvaged.unstored.push_back(key);
+    } else {
+      LogError("The save is damaged ({}), and only what could be read of it is played.", damage);
+      salvaged = Recover(ReadCopy(file_, SaveDatabase::Salvage), true).loaded;
+    }
+    salvaged.recovery = SaveRecovery::PartLost;
+    return salvaged;
   }
 
   std::string MoveAside() const {
@@ -241,8 +176,11 @@ class SaveFile : public PreferenceStorage {
     return aside;
   }
 
+  static SaveContents ReadWhole(const fs::path& file) { return SaveDatabase(file).Read(); }
+
   /// Even reading a save may have to replay its log, which takes a folder that can be written.
-  PreferenceValues ReadCopy() const {
+  static SaveContents ReadCopy(const fs::path& file,
+                               const std::function<SaveContents(const fs::path&)>& read) {
     struct Scratch {
       std::string folder = fs::temp_directory_path() / "mistvale-XXXXXX";
       ~Scratch() { fs::remove_all(folder); }
@@ -250,17 +188,17 @@ class SaveFile : public PreferenceStorage {
     if (!mkdtemp(scratch.folder.data())) throw std::runtime_error(std::strerror(errno));
     const std::string copy = fs::path(scratch.folder) / kFileName;
     for (const char* suffix : kFileSuffixes) {
-      if (!fs::exists(file_.string() + suffix)) continue;
-      fs::copy_file(file_.string() + suffix, copy + suffix);
+      if (!fs::exists(file.string() + suffix)) continue;
+      fs::copy_file(file.string() + suffix, copy + suffix);
       fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write);
     }
-    return Database(copy).Read();
+    return read(copy);
   }
 
   FolderLock lock_;
   fs::path file_;
   std::string readOnly_;
-  std::optional<Database> database_;
+  std::optional<SaveDatabase> database_;
 };
 
 }  // namespace

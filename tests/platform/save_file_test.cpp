@@ -1,5 +1,6 @@
 #include "platform/save_file.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,20 @@ class SaveFileTest : public testing::Test {
     body();
     std::fflush(stdout);
     _exit(HasFailure());
+  }
+
+  static std::string BytesOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  }
+
+  /// Changes every stored copy of `text`, where SQLite does not look.
+  void Damage(const std::string& text) const {
+    const fs::path file = folder.path / "save.db";
+    std::string bytes = BytesOf(file);
+    for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at)) {
+      for (const std::size_t end = at + text.size(); at < end; ++at) bytes[at] ^= 0x21;
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
   }
 
   static void RunApart(const std::function<void()>& body) {
@@ -177,20 +192,91 @@ TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromButNeverChanged) {
   }
 }
 
-TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouched) {
-  const auto bytesOf = [](const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouchedAndWhatCanBeReadIsKept) {
+  struct Case {
+    int damagedFrom;
+    int gems;  // 0 for none
   };
+  // The file's pages: the list of tables, the latest values and their index, then the earlier ones.
+  constexpr int kPage = 4096;
+  const Case cases[] = {{0, 0}, {100, 0}, {kPage, 9}, {3 * kPage, 10}};
   int number = 0;
-  for (const int damagedFrom : {0, 100, 4096}) {
+  for (const Case& c : cases) {
+    SaveGems(9);
     SaveGems(10);
-    std::fstream(folder.path / "save.db").seekp(damagedFrom) << std::string(2000, '\x7f');
-    const std::string damaged = bytesOf(folder.path / "save.db");
+    std::fstream(folder.path / "save.db").seekp(c.damagedFrom) << std::string(2000, '\x7f');
+    const std::string damaged = BytesOf(folder.path / "save.db");
 
-    EXPECT_FALSE(Open().HasKey("gems"));
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("gems"), c.gems) << c.damagedFrom;
+    EXPECT_EQ(preferences.Recovery(), SaveRecovery::PartLost);
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("damaged")));
-    EXPECT_EQ(bytesOf(folder.path / fmt::format("save.db.damaged-{}", ++number)), damaged);
+    EXPECT_EQ(BytesOf(folder.path / fmt::format("save.db.damaged-{}", ++number)), damaged);
   }
+}
+
+TEST_F(SaveFileTest, AValueDamagedInPlaceGivesWayToTheOneItReplaced) {
+  struct Case {
+    std::vector<std::string> damaged;
+    const char* record;
+    SaveRecovery recovery;
+  };
+  const std::string first = "first:" + std::string(300, 'a'),
+                    second = "second:" + std::string(300, 'b');
+  const Case cases[] = {
+      {{}, second.c_str(), SaveRecovery::None},
+      {{"second"}, first.c_str(), SaveRecovery::Restored},
+      {{"first"}, second.c_str(), SaveRecovery::None},
+      {{"first", "second"}, nullptr, SaveRecovery::PartLost},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder.path);
+    {
+      Preferences preferences = Open();
+      preferences.SetInt("gems", 10);
+      for (const std::string& record : {first, second}) {
+        preferences.SetString("record", record);
+        preferences.Commit();
+      }
+    }
+    for (const std::string& marker : c.damaged) Damage(marker + ":");
+    {
+      Preferences preferences = Open();
+      EXPECT_EQ(preferences.Recovery(), c.recovery) << c.damaged.size();
+      EXPECT_EQ(preferences.GetInt("gems"), 10);
+      EXPECT_EQ(preferences.GetString("record", "none"), c.record ? c.record : "none");
+      preferences.Commit();
+    }
+    // What was restored is stored again, and the damage is gone.
+    const Preferences restarted = Open();
+    EXPECT_EQ(restarted.Recovery(), SaveRecovery::None);
+    EXPECT_EQ(restarted.GetString("record", "none"), c.record ? c.record : "none");
+    const bool isSetAside = c.recovery == SaveRecovery::PartLost;
+    EXPECT_EQ(errors.Take().size(), isSetAside ? 1u : 0u);
+    EXPECT_EQ(fs::exists(folder.path / "save.db.damaged-1"), isSetAside);
+  }
+}
+
+TEST_F(SaveFileTest, ASaveFromBeforeTheChecksumsIsTakenAsItIs) {
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "save.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO preferences VALUES ('gems', 10), ('record', 'old')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+  {
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.All(), (PreferenceValues{{"gems", 10}, {"record", "old"}}));
+    EXPECT_EQ(preferences.Recovery(), SaveRecovery::None);
+    preferences.SetString("record", "new");
+    preferences.Commit();
+  }
+  Damage("new");
+  EXPECT_EQ(Open().All(), (PreferenceValues{{"gems", 10}, {"record", "old"}}));
 }
 
 TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {
