@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "platform/platform.h"
+#include "support/apart.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -30,15 +30,6 @@ class SaveFileTest : public testing::Test {
     preferences.Commit();
   }
 
-  /// Gives the id of a new process that runs `body` and exits with whether its checks passed.
-  static pid_t Spawn(const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    body();
-    std::fflush(stdout);
-    _exit(HasFailure());
-  }
-
   static std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
   }
@@ -51,12 +42,6 @@ class SaveFileTest : public testing::Test {
       for (const std::size_t end = at + text.size(); at < end; ++at) bytes[at] ^= 0x21;
     }
     std::ofstream(file, std::ios::binary) << bytes;
-  }
-
-  static void RunApart(const std::function<void()>& body) {
-    int status = -1;
-    waitpid(Spawn(body), &status, 0);
-    EXPECT_EQ(status, 0);
   }
 
   ErrorWatch errors;
