@@ -55,29 +55,35 @@ struct Recovered {
 };
 
 /// From a damaged file, a key whose latest value could not be read at all takes its earlier one.
+/// A damaged earlier value is stored again from the latest, so that there is one to fall back on.
 Recovered Recover(const SaveContents& contents, bool isSalvage) {
   Recovered found;
-  const auto soundEarlier = [&](std::string_view key) -> const StoredValue* {
-    const auto earlier = contents.earlier.find(key);
-    return earlier != contents.earlier.end() && earlier->second.isSound ? &earlier->second
-                                                                        : nullptr;
-  };
+  std::vector<std::string> mended;
   for (const auto& [key, latest] : contents.latest) {
-    const StoredValue* usable = latest.isSound ? &latest : soundEarlier(key);
-    if (!usable) {
+    const auto earlier = contents.earlier.find(key);
+    const StoredValue* soundEarlier =
+        earlier != contents.earlier.end() && earlier->second.isSound ? &earlier->second : nullptr;
+    if (latest.isSound) {
+      found.loaded.values.emplace(key, latest.value);
+      if (earlier != contents.earlier.end() && !soundEarlier) mended.push_back(key);
+    } else if (soundEarlier) {
+      found.loaded.values.emplace(key, soundEarlier->value);
+      found.restored.push_back(key);
+    } else {
       found.lost.push_back(key);
-      continue;
     }
-    found.loaded.values.emplace(key, usable->value);
-    if (usable != &latest) found.restored.push_back(key);
   }
   if (isSalvage) {
     for (const auto& [key, earlier] : contents.earlier) {
       if (earlier.isSound) found.loaded.values.emplace(key, earlier.value);
     }
   }
+  if (!mended.empty()) {
+    LogWarning("Damaged earlier values in the save are stored again: {}", fmt::join(mended, ", "));
+  }
   found.loaded.isKept = true;
   found.loaded.unstored = found.restored;
+  found.loaded.unstored.insert(found.loaded.unstored.end(), mended.begin(), mended.end());
   if (!found.restored.empty()) found.loaded.recovery = SaveRecovery::Restored;
   return found;
 }

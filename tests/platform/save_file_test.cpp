@@ -44,6 +44,13 @@ class SaveFileTest : public testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
+  void ChangeBehindTheGamesBack(const char* sql) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "save.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+
   ErrorWatch errors;
   TempFolder folder;
 };
@@ -205,14 +212,16 @@ TEST_F(SaveFileTest, AValueDamagedInPlaceGivesWayToTheOneItReplaced) {
     std::vector<std::string> damaged;
     const char* record;
     SaveRecovery recovery;
+    /// Once the latest value is damaged as well, after a restart.
+    const char* fallback;
   };
   const std::string first = "first:" + std::string(300, 'a'),
                     second = "second:" + std::string(300, 'b');
   const Case cases[] = {
-      {{}, second.c_str(), SaveRecovery::None},
-      {{"second"}, first.c_str(), SaveRecovery::Restored},
-      {{"first"}, second.c_str(), SaveRecovery::None},
-      {{"first", "second"}, nullptr, SaveRecovery::PartLost},
+      {{}, second.c_str(), SaveRecovery::None, first.c_str()},
+      {{"second"}, first.c_str(), SaveRecovery::Restored, first.c_str()},
+      {{"first"}, second.c_str(), SaveRecovery::None, second.c_str()},
+      {{"first", "second"}, nullptr, SaveRecovery::PartLost, nullptr},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder.path);
@@ -232,27 +241,24 @@ TEST_F(SaveFileTest, AValueDamagedInPlaceGivesWayToTheOneItReplaced) {
       EXPECT_EQ(preferences.GetString("record", "none"), c.record ? c.record : "none");
       preferences.Commit();
     }
-    // What was restored is stored again, and the damage is gone.
-    const Preferences restarted = Open();
-    EXPECT_EQ(restarted.Recovery(), SaveRecovery::None);
-    EXPECT_EQ(restarted.GetString("record", "none"), c.record ? c.record : "none");
+    // What was damaged is stored again, so that there is a sound value to fall back on.
+    {
+      const Preferences restarted = Open();
+      EXPECT_EQ(restarted.Recovery(), SaveRecovery::None);
+      EXPECT_EQ(restarted.GetString("record", "none"), c.record ? c.record : "none");
+    }
     const bool isSetAside = c.recovery == SaveRecovery::PartLost;
     EXPECT_EQ(errors.Take().size(), isSetAside ? 1u : 0u);
     EXPECT_EQ(fs::exists(folder.path / "save.db.damaged-1"), isSetAside);
+    ChangeBehindTheGamesBack("UPDATE preferences SET value = value || '!' WHERE key = 'record'");
+    EXPECT_EQ(Open().GetString("record", "none"), c.fallback ? c.fallback : "none");
   }
 }
 
 TEST_F(SaveFileTest, ASaveFromBeforeTheChecksumsIsTakenAsItIs) {
-  {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((folder.path / "save.db").c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
-                           "INSERT INTO preferences VALUES ('gems', 10), ('record', 'old')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(database);
-  }
+  ChangeBehindTheGamesBack(
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+      "INSERT INTO preferences VALUES ('gems', 10), ('record', 'old')");
   {
     Preferences preferences = Open();
     EXPECT_EQ(preferences.All(), (PreferenceValues{{"gems", 10}, {"record", "old"}}));
