@@ -28,7 +28,8 @@ struct StoredValue {
 
 struct SaveContents {
   std::map<std::string, StoredValue, std::less<>> latest;
-  /// What each of those replaced. A value that was written once has none.
+  /// The values to fall back on: what each of those replaced, or a copy of it. A value that was
+  /// written once has none.
   std::map<std::string, StoredValue, std::less<>> earlier;
 };
 
