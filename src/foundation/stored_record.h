@@ -36,17 +36,20 @@ inline std::string BackupKey(std::string_view key) { return std::string(key) + "
 /// unreadable; such a text is moved to its backup key, where support can still get at it.
 template <class Record>
 std::optional<Record> LoadStored(std::string_view key, Record defaults = {}) {
-  if (!Prefs().HasKey(key)) return std::nullopt;
-  const std::string text = Prefs().GetString(key);
+  const auto found = Prefs().All().find(key);
+  if (found == Prefs().All().end()) return std::nullopt;
+  const PreferenceValue stored = found->second;
   try {
-    if (text.size() > kMaxStoredRecordBytes) {
+    const std::string* text = std::get_if<std::string>(&stored);
+    if (!text) throw JsonError("a number is stored where a text belongs");
+    if (text->size() > kMaxStoredRecordBytes) {
       throw JsonError(fmt::format("it is longer than {} KB", kMaxStoredRecordBytes >> 10));
     }
-    return FromJson(text, std::move(defaults));
+    return FromJson(*text, std::move(defaults));
   } catch (const JsonError& error) {
     LogWarning("The saved {} is unreadable and was moved to {}: {}", key, BackupKey(key),
                error.what());
-    Prefs().SetString(BackupKey(key), text);
+    Prefs().Set(BackupKey(key), stored);
     Prefs().DeleteKey(key);
     return std::nullopt;
   }

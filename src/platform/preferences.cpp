@@ -5,7 +5,14 @@
 namespace mv {
 
 Preferences::Preferences(std::unique_ptr<PreferenceStorage> storage)
-    : storage_(std::move(storage)), values_(storage_ ? storage_->Load() : PreferenceValues{}) {}
+    : storage_(std::move(storage)) {
+  if (!storage_) return;
+  StoredPreferences stored = storage_->Load();
+  values_ = std::move(stored.values);
+  isSaveKept_ = stored.isKept;
+  recovery_ = stored.recovery;
+  for (const std::string& key : stored.unstored) changes_[key] = values_.at(key);
+}
 
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
@@ -50,13 +57,18 @@ void Preferences::Commit() {
   if (changes_.empty()) return;
   try {
     storage_->Store(changes_);
+    isSaveKept_ = true;
     changes_.clear();
     saveProblem_.clear();
+    saveProblemCause_ = SaveFailure::None;
   } catch (const std::exception& error) {
     if (saveProblem_.empty()) {
-      LogError("Progress is not being saved, and the last save is kept: {}", error.what());
+      LogError("Progress is not being saved, and {}: {}",
+               isSaveKept_ ? "the last save is kept" : "there is no save yet", error.what());
     }
     saveProblem_ = error.what();
+    const auto* known = dynamic_cast<const SaveError*>(&error);
+    saveProblemCause_ = known ? known->cause : SaveFailure::Other;
   }
 }
 

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace mv {
 
@@ -16,10 +18,40 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 /// An empty value deletes its key.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
 
+/// Why progress cannot be saved, as far as the player can do something about it.
+enum class SaveFailure { None, DiskFull, ReadOnly, Other };
+
+/// What a storage throws when it knows why it failed.
+class SaveError : public std::runtime_error {
+ public:
+  SaveError(SaveFailure cause, const std::string& message) : runtime_error(message), cause(cause) {}
+
+  SaveFailure cause;
+};
+
+/// What was done about a save that was found damaged.
+enum class SaveRecovery {
+  None,
+  /// Each damaged value gave way to the one it had replaced.
+  Restored,
+  /// Some values could not be recovered.
+  PartLost,
+};
+
+/// What a storage finds as the game starts.
+struct StoredPreferences {
+  PreferenceValues values;
+  /// There is a save, and it stays as it is until the next commit.
+  bool isKept = false;
+  SaveRecovery recovery = SaveRecovery::None;
+  /// Keys whose values are not stored as they are here, and go with the next commit.
+  std::vector<std::string> unstored;
+};
+
 class PreferenceStorage {
  public:
   virtual ~PreferenceStorage() = default;
-  virtual PreferenceValues Load() = 0;
+  virtual StoredPreferences Load() = 0;
   /// Stores all of the changes, or none and throws.
   virtual void Store(const PreferenceChanges& changes) = 0;
 };
@@ -38,6 +70,7 @@ class Preferences {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void Set(std::string_view key, PreferenceValue value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -47,16 +80,21 @@ class Preferences {
   void Commit();
   /// Why the last commit failed; empty while saving works.
   const std::string& SaveProblem() const { return saveProblem_; }
+  SaveFailure SaveProblemCause() const { return saveProblemCause_; }
+  /// Whether the save was found damaged as it was loaded, and what became of it.
+  SaveRecovery Recovery() const { return recovery_; }
 
  private:
-  void Set(std::string_view key, PreferenceValue value);
   template <class T>
   const T* Find(std::string_view key) const;
 
   std::unique_ptr<PreferenceStorage> storage_;
   PreferenceValues values_;
   PreferenceChanges changes_;
+  bool isSaveKept_ = false;
+  SaveRecovery recovery_ = SaveRecovery::None;
   std::string saveProblem_;
+  SaveFailure saveProblemCause_ = SaveFailure::None;
 };
 
 }  // namespace mv

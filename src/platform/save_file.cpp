@@ -1,14 +1,17 @@
 #include "platform/save_file.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/log.h"
+#include "platform/save_database.h"
 
 namespace mv {
 namespace {
@@ -18,10 +21,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "save.db";
 /// The latest commits may still be in the write-ahead log, so the two files go everywhere together.
 constexpr const char* kFileSuffixes[] = {"", "-wal"};
-
-struct DamagedError : std::runtime_error {
-  using runtime_error::runtime_error;
-};
+/// All that SQLite may leave beside the file.
+constexpr const char* kAllSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 /// Held for as long as the process lives at most, however it ends.
 class FolderLock {
@@ -47,136 +48,127 @@ class FolderLock {
   int descriptor_;
 };
 
-class Database {
- public:
-  explicit Database(const fs::path& file) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection_.reset(opened);
-    Check(result);
-    // Closing would fold the log into a damaged file, which must stay as it was found.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // Being the only user needs no shared-memory file, so a full disk can still be read.
-    Execute("PRAGMA locking_mode=EXCLUSIVE");
-    const Statement check = Prepare("PRAGMA quick_check(1)");
-    if (!Step(check) || TextAt(check, 0) != "ok") throw DamagedError(TextAt(check, 0));
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  }
-
-  PreferenceValues Read() {
-    PreferenceValues values;
-    if (!Step(Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'preferences'"))) return values;
-    for (const Statement rows = Prepare("SELECT key, value FROM preferences"); Step(rows);) {
-      PreferenceValue& value = values[TextAt(rows, 0)];
-      switch (sqlite3_column_type(rows.get(), 1)) {
-        case SQLITE_INTEGER:
-          value = sqlite3_column_int(rows.get(), 1);
-          break;
-        case SQLITE_FLOAT:
-          value = static_cast<float>(sqlite3_column_double(rows.get(), 1));
-          break;
-        default:
-          value = TextAt(rows, 1);
-      }
-    }
-    return values;
-  }
-
-  void Write(const PreferenceChanges& changes) {
-    if (!isWritable_) {
-      Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-      Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-      isWritable_ = true;
-    }
-    try {
-      Execute("BEGIN IMMEDIATE");
-      for (const auto& [key, value] : changes) WriteOne(key, value);
-      Execute("COMMIT");
-    } catch (const std::exception&) {
-      sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-  }
-
- private:
-  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-  void WriteOne(const std::string& key, const std::optional<PreferenceValue>& value) {
-    const Statement write = Prepare(value ? "REPLACE INTO preferences VALUES (?, ?)"
-                                          : "DELETE FROM preferences WHERE key = ?");
-    Bind(write, 1, key);
-    if (value) std::visit([&](const auto& held) { Bind(write, 2, held); }, *value);
-    Step(write);
-  }
-
-  void Bind(const Statement& to, int at, int value) {
-    Check(sqlite3_bind_int(to.get(), at, value));
-  }
-  void Bind(const Statement& to, int at, float value) {
-    Check(sqlite3_bind_double(to.get(), at, value));
-  }
-  void Bind(const Statement& to, int at, const std::string& value) {
-    Check(sqlite3_bind_text64(to.get(), at, value.data(), value.size(), nullptr, SQLITE_UTF8));
-  }
-
-  static std::string TextAt(const Statement& row, int column) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
-    return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
-  }
-
-  Statement Prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
-    return {statement, &sqlite3_finalize};
-  }
-  bool Step(const Statement& statement) {
-    return Check(sqlite3_step(statement.get())) == SQLITE_ROW;
-  }
-  void Execute(const char* sql) {
-    Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
-  }
-
-  int Check(int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    const char* message = sqlite3_errmsg(connection_.get());
-    // Our statements are sound, so a plain error means that the file's layout is not.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-      throw DamagedError(message);
-    }
-    throw std::runtime_error(message);
-  }
-
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
-  bool isWritable_ = false;
+/// Each key's latest sound value, or else the one it replaced.
+struct Recovered {
+  StoredPreferences loaded;
+  std::vector<std::string> restored, lost;
 };
+
+/// From a damaged file, a key whose latest value could not be read at all takes its earlier one.
+/// A damaged earlier value is stored again from the latest, so that there is one to fall back on.
+Recovered Recover(const SaveContents& contents, bool isSalvage) {
+  Recovered found;
+  std::vector<std::string> mended;
+  for (const auto& [key, latest] : contents.latest) {
+    const auto earlier = contents.earlier.find(key);
+    const StoredValue* soundEarlier =
+        earlier != contents.earlier.end() && earlier->second.isSound ? &earlier->second : nullptr;
+    if (latest.isSound) {
+      found.loaded.values.emplace(key, latest.value);
+      if (earlier != contents.earlier.end() && !soundEarlier) mended.push_back(key);
+    } else if (soundEarlier) {
+      found.loaded.values.emplace(key, soundEarlier->value);
+      found.restored.push_back(key);
+    } else {
+      found.lost.push_back(key);
+    }
+  }
+  if (isSalvage) {
+    for (const auto& [key, earlier] : contents.earlier) {
+      if (earlier.isSound) found.loaded.values.emplace(key, earlier.value);
+    }
+  }
+  if (!mended.empty()) {
+    LogWarning("Damaged earlier values in the save are stored again: {}", fmt::join(mended, ", "));
+  }
+  found.loaded.isKept = true;
+  found.loaded.unstored = found.restored;
+  found.loaded.unstored.insert(found.loaded.unstored.end(), mended.begin(), mended.end());
+  if (!found.restored.empty()) found.loaded.recovery = SaveRecovery::Restored;
+  return found;
+}
 
 class SaveFile : public PreferenceStorage {
  public:
   explicit SaveFile(const fs::path& folder) : lock_(folder), file_(folder / kFileName) {}
 
-  PreferenceValues Load() override {
+  StoredPreferences Load() override {
     try {
-      return access(file_.parent_path().c_str(), W_OK) == 0 ? OpenOrStartAnew() : ReadCopy();
+      readOnly_ = ReadOnlyPart();
+      return IsThere() ? Open() : StoredPreferences{};
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("cannot read {}: {}", file_.string(), error.what()));
     }
   }
 
   void Store(const PreferenceChanges& changes) override {
-    if (!database_) throw std::runtime_error(file_.parent_path().string() + " is read-only");
-    database_->Write(changes);
+    if (!readOnly_.empty()) throw SaveError(SaveFailure::ReadOnly, readOnly_ + " is read-only");
+    if (database_) return database_->Write(changes);
+    // A file that the first commit could not fill would only pose as a save.
+    try {
+      database_.emplace(file_).Write(changes);
+    } catch (const std::exception&) {
+      database_.reset();
+      for (const char* suffix : kAllSuffixes) fs::remove(file_.string() + suffix);
+      throw;
+    }
   }
 
  private:
-  PreferenceValues OpenOrStartAnew() {
-    try {
-      return database_.emplace(file_).Read();
-    } catch (const DamagedError& error) {
-      database_.reset();
-      LogError("The save is damaged ({}). It is kept as {}, and a new one begins.", error.what(),
-               MoveAside());
-      return database_.emplace(file_).Read();
+  /// An empty file is what a first commit leaves that could not be written.
+  bool IsThere() const {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file_, missing);
+    return (!missing && size > 0) || fs::exists(file_.string() + "-wal");
+  }
+
+  /// The folder or the file that keeps the save from being changed, if any.
+  std::string ReadOnlyPart() const {
+    const fs::path folder = file_.parent_path();
+    if (access(folder.c_str(), W_OK) != 0) return folder.string();
+    for (const char* suffix : kFileSuffixes) {
+      const std::string file = file_.string() + suffix;
+      if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) return file;
     }
+    return {};
+  }
+
+  /// A value that is damaged and has no sound one before it, like damage that SQLite sees, sets
+  /// the whole file aside as it was found. A new save begins with what can be read of it.
+  StoredPreferences Open() {
+    std::string damage;
+    try {
+      const SaveContents contents =
+          readOnly_.empty() ? database_.emplace(file_).Read() : ReadCopy(file_, ReadWhole);
+      Recovered found = Recover(contents, false);
+      if (found.lost.empty()) {
+        if (!found.restored.empty()) {
+          LogWarning("Damaged values in the save gave way to the ones before them: {}",
+                     fmt::join(found.restored, ", "));
+        }
+        return std::move(found.loaded);
+      }
+      damage = fmt::format("no sound copy of {}", fmt::join(found.lost, ", "));
+    } catch (const DamagedError& error) {
+      damage = error.what();
+    }
+    database_.reset();
+    StoredPreferences salvaged;
+    if (readOnly_.empty()) {
+      const std::string aside = MoveAside();
+      LogError(
+          "The save is damaged ({}). It is kept as {}, and a new one begins with what could "
+          "be read of it.",
+          damage, aside);
+      salvaged = Recover(ReadCopy(aside, SaveDatabase::Salvage), true).loaded;
+      salvaged.isKept = false;
+      for (const auto& [key, value] : salvaged.values) salvaged.unstored.push_back(key);
+    } else {
+      LogError("The save is damaged ({}), and only what could be read of it is played.", damage);
+      salvaged = Recover(ReadCopy(file_, SaveDatabase::Salvage), true).loaded;
+    }
+    salvaged.recovery = SaveRecovery::PartLost;
+    return salvaged;
   }
 
   std::string MoveAside() const {
@@ -190,8 +182,11 @@ class SaveFile : public PreferenceStorage {
     return aside;
   }
 
+  static SaveContents ReadWhole(const fs::path& file) { return SaveDatabase(file).Read(); }
+
   /// Even reading a save may have to replay its log, which takes a folder that can be written.
-  PreferenceValues ReadCopy() const {
+  static SaveContents ReadCopy(const fs::path& file,
+                               const std::function<SaveContents(const fs::path&)>& read) {
     struct Scratch {
       std::string folder = fs::temp_directory_path() / "mistvale-XXXXXX";
       ~Scratch() { fs::remove_all(folder); }
@@ -199,16 +194,17 @@ class SaveFile : public PreferenceStorage {
     if (!mkdtemp(scratch.folder.data())) throw std::runtime_error(std::strerror(errno));
     const std::string copy = fs::path(scratch.folder) / kFileName;
     for (const char* suffix : kFileSuffixes) {
-      if (!fs::exists(file_.string() + suffix)) continue;
-      fs::copy_file(file_.string() + suffix, copy + suffix);
+      if (!fs::exists(file.string() + suffix)) continue;
+      fs::copy_file(file.string() + suffix, copy + suffix);
       fs::permissions(copy + suffix, fs::perms::owner_read | fs::perms::owner_write);
     }
-    return Database(copy).Read();
+    return read(copy);
   }
 
   FolderLock lock_;
   fs::path file_;
-  std::optional<Database> database_;
+  std::string readOnly_;
+  std::optional<SaveDatabase> database_;
 };
 
 }  // namespace

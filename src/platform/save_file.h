@@ -11,9 +11,11 @@ namespace mv {
 /// Under $XDG_DATA_HOME, or ~/.local/share.
 std::string DefaultDataFolder();
 
-/// Opens or creates the save in `folder`. A damaged one is moved aside and a new one begun; one in
-/// a read-only folder is loaded, and then refuses every change. Throws if another game is using
-/// the folder, or if it cannot be read.
+/// Opens the save in `folder`, or begins one there with the first commit that succeeds. A value
+/// found damaged gives way to the one it replaced. A save damaged beyond that is moved aside as it
+/// is, and a new one begins with what can be read of it. One in a read-only folder, or in read-only
+/// files, is loaded, and then refuses every change. Throws if another game is using the folder, or
+/// if it cannot be read.
 std::unique_ptr<PreferenceStorage> OpenSaveFile(const std::string& folder);
 
 }  // namespace mv

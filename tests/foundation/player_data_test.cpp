@@ -99,12 +99,34 @@ TEST_F(PlayerDataTest, AnOldRecordIsRepaired) {
   EXPECT_THAT(levels, ElementsAre(1, 0, 0, 1, 0, 0, 1, 0, 0));
 }
 
-TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAside) {
-  for (const char* text : {R"({"playerLevel":77,"gemC)", R"({"playerLevel":77,"cards":3})", "[]"}) {
-    Load(text);
-    EXPECT_EQ(Store().GetPlayerLevel(false), 1) << text;
+TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAsideAsItWas) {
+  const PreferenceValue unreadable[] = {R"({"playerLevel":77,"gemC)",
+                                        R"({"playerLevel":77,"cards":3})", "[]", 77, 7.5f};
+  for (const PreferenceValue& stored : unreadable) {
+    Prefs().Set(kKey, stored);
+    Store().Init();
+    EXPECT_EQ(Store().GetPlayerLevel(false), 1) << stored.index();
     Restart();
-    EXPECT_EQ(Prefs().GetString(BackupKey(kKey)), text);
+    EXPECT_EQ(Prefs().All().at(BackupKey(kKey)), stored);
+  }
+}
+
+TEST_F(PlayerDataTest, ALevelThatCannotBePlayedIsBroughtIntoTheCampaign) {
+  struct Case {
+    int level, replay;
+    int expectedLevel;  // 0: a fresh replay level
+  };
+  const Case cases[] = {
+      {0, 0, 1}, {-5, 300, 1}, {42, 0, 42}, {961, 5000, 0}, {961, 300, 300}, {5000, 300, 300},
+  };
+  for (const Case& c : cases) {
+    Load(fmt::format(R"({{"playerLevel":{},"playerRandomLevel":{}}})", c.level, c.replay));
+    const int level = Store().GetPlayerLevel(true);
+    if (c.expectedLevel != 0) {
+      EXPECT_EQ(level, c.expectedLevel) << c.level << " " << c.replay;
+    } else {
+      EXPECT_TRUE(level >= 51 && level <= 909) << level;
+    }
   }
 }
 

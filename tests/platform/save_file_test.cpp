@@ -1,7 +1,7 @@
 #include "platform/save_file.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "platform/platform.h"
+#include "support/apart.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -29,19 +30,25 @@ class SaveFileTest : public testing::Test {
     preferences.Commit();
   }
 
-  /// Gives the id of a new process that runs `body` and exits with whether its checks passed.
-  static pid_t Spawn(const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child != 0) return child;
-    body();
-    std::fflush(stdout);
-    _exit(HasFailure());
+  static std::string BytesOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
   }
 
-  static void RunApart(const std::function<void()>& body) {
-    int status = -1;
-    waitpid(Spawn(body), &status, 0);
-    EXPECT_EQ(status, 0);
+  /// Changes every stored copy of `text`, where SQLite does not look.
+  void Damage(const std::string& text) const {
+    const fs::path file = folder.path / "save.db";
+    std::string bytes = BytesOf(file);
+    for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at)) {
+      for (const std::size_t end = at + text.size(); at < end; ++at) bytes[at] ^= 0x21;
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  void ChangeBehindTheGamesBack(const char* sql) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "save.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
   }
 
   ErrorWatch errors;
@@ -99,9 +106,8 @@ TEST_F(SaveFileTest, AGameKilledAtAnyMomentLeavesAWholeTick) {
   EXPECT_GT(lastTurn, 0);
 }
 
-TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
-  SaveGems(10);
-  const auto playOnAFullDisk = [this](bool makeRoom) {
+TEST_F(SaveFileTest, AFullDiskKeepsWhatWasSavedSaysSoOnceAndCatchesUpLater) {
+  const auto playOnAFullDisk = [this](bool makeRoom, const std::string& said) {
     std::signal(SIGXFSZ, SIG_IGN);
     SetConsoleLogLevel(LogLevel::Error);
     const auto limitFilesTo = [](rlim_t bytes) {
@@ -115,53 +121,153 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndCatchesUpLater) {
     preferences.Commit();
     preferences.Commit();
     limitFilesTo(RLIM_INFINITY);
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not being saved")));
-    EXPECT_NE(preferences.SaveProblem(), "");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not being saved, and " + said)));
+    EXPECT_EQ(preferences.SaveProblemCause(), SaveFailure::DiskFull);
     if (!makeRoom) return;
     preferences.Commit();
     EXPECT_EQ(preferences.SaveProblem(), "");
   };
-  RunApart([&] { playOnAFullDisk(false); });
-  EXPECT_EQ(Open().All(), (PreferenceValues{{"gems", 10}}));
-  RunApart([&] { playOnAFullDisk(true); });
-  EXPECT_EQ(Open().GetInt("gems"), 11);
-}
-
-TEST_F(SaveFileTest, AReadOnlyFolderIsPlayedFromButNeverChanged) {
-  // Ending without closing leaves the commit in the log, as a crash would.
-  RunApart([this] {
-    auto* preferences = new Preferences(Open());
-    preferences->SetInt("gems", 10);
-    preferences->Commit();
-  });
-  fs::permissions(folder.path, fs::perms{0555});
-  RunApart([this] {
-    constexpr uid_t kNobody = 65534;  // root may write anywhere
-    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
-    Preferences preferences = Open();
-    EXPECT_EQ(preferences.GetInt("gems"), 10);
-    preferences.SetInt("gems", 11);
-    preferences.Commit();
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("read-only")));
-  });
-  fs::permissions(folder.path, fs::perms::owner_all);
-  EXPECT_EQ(Open().GetInt("gems"), 10);
-}
-
-TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouched) {
-  const auto bytesOf = [](const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  struct Case {
+    std::optional<int> savedGems;
+    const char* said;
   };
-  int number = 0;
-  for (const int damagedFrom : {0, 100, 4096}) {
-    SaveGems(10);
-    std::fstream(folder.path / "save.db").seekp(damagedFrom) << std::string(2000, '\x7f');
-    const std::string damaged = bytesOf(folder.path / "save.db");
-
-    EXPECT_FALSE(Open().HasKey("gems"));
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("damaged")));
-    EXPECT_EQ(bytesOf(folder.path / fmt::format("save.db.damaged-{}", ++number)), damaged);
+  for (const Case& c : {Case{10, "the last save is kept"}, Case{{}, "there is no save yet"}}) {
+    fs::remove_all(folder.path);
+    if (c.savedGems) SaveGems(*c.savedGems);
+    RunApart([&] { playOnAFullDisk(false, c.said); });
+    EXPECT_EQ(fs::exists(folder.path / "save.db"), c.savedGems.has_value()) << c.said;
+    const PreferenceValues kept = c.savedGems ? PreferenceValues{{"gems", 10}} : PreferenceValues{};
+    EXPECT_EQ(Open().All(), kept);
+    RunApart([&] { playOnAFullDisk(true, c.said); });
+    EXPECT_EQ(Open().GetInt("gems"), 11) << c.said;
   }
+}
+
+TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromButNeverChanged) {
+  struct Case {
+    const char* readOnly;  // in the folder, or the folder itself
+    fs::perms folderMode, fileMode, logMode;
+  };
+  // For anyone, as the game runs as nobody.
+  constexpr fs::perms kWritableFolder{0777}, kReadOnlyFolder{0555}, kWritable{0666},
+      kReadOnly{0444};
+  const Case cases[] = {
+      {"", kReadOnlyFolder, kWritable, kWritable},
+      {"save.db", kWritableFolder, kReadOnly, kWritable},
+      {"save.db-wal", kWritableFolder, kWritable, kReadOnly},
+  };
+  for (const Case& c : cases) {
+    // Ending without closing leaves the commit in the log, as a crash would.
+    RunApart([this] {
+      auto* preferences = new Preferences(Open());
+      preferences->SetInt("gems", 10);
+      preferences->Commit();
+    });
+    fs::permissions(folder.path / "save.db-wal", c.logMode);
+    fs::permissions(folder.path / "save.db", c.fileMode);
+    fs::permissions(folder.path, c.folderMode);
+    const std::string cause = (*c.readOnly ? folder.path / c.readOnly : folder.path).string();
+    RunApart([this, &cause] {
+      constexpr uid_t kNobody = 65534;  // root may write anywhere
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      Preferences preferences = Open();
+      EXPECT_EQ(preferences.GetInt("gems"), 10) << cause;
+      preferences.SetInt("gems", 11);
+      preferences.Commit();
+      EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(cause + " is read-only")));
+      EXPECT_EQ(preferences.SaveProblemCause(), SaveFailure::ReadOnly);
+    });
+    fs::permissions(folder.path, fs::perms::owner_all);
+    for (const char* file : {"save.db", "save.db-wal"})
+      fs::permissions(folder.path / file, kWritable);
+    EXPECT_EQ(Open().GetInt("gems"), 10) << cause;
+  }
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsMovedAsideUntouchedAndWhatCanBeReadIsKept) {
+  struct Case {
+    int damagedFrom;
+    int gems;  // 0 for none
+  };
+  // The file's pages: the list of tables, the latest values and their index, then the earlier ones.
+  constexpr int kPage = 4096;
+  const Case cases[] = {{0, 0}, {100, 0}, {kPage, 9}, {3 * kPage, 10}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SaveGems(9);
+    SaveGems(10);
+    std::fstream(folder.path / "save.db").seekp(c.damagedFrom) << std::string(2000, '\x7f');
+    const std::string damaged = BytesOf(folder.path / "save.db");
+
+    const Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("gems"), c.gems) << c.damagedFrom;
+    EXPECT_EQ(preferences.Recovery(), SaveRecovery::PartLost);
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(BytesOf(folder.path / fmt::format("save.db.damaged-{}", ++number)), damaged);
+  }
+}
+
+TEST_F(SaveFileTest, AValueDamagedInPlaceGivesWayToTheOneItReplaced) {
+  struct Case {
+    std::vector<std::string> damaged;
+    const char* record;
+    SaveRecovery recovery;
+    /// Once the latest value is damaged as well, after a restart.
+    const char* fallback;
+  };
+  const std::string first = "first:" + std::string(300, 'a'),
+                    second = "second:" + std::string(300, 'b');
+  const Case cases[] = {
+      {{}, second.c_str(), SaveRecovery::None, first.c_str()},
+      {{"second"}, first.c_str(), SaveRecovery::Restored, first.c_str()},
+      {{"first"}, second.c_str(), SaveRecovery::None, second.c_str()},
+      {{"first", "second"}, nullptr, SaveRecovery::PartLost, nullptr},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder.path);
+    {
+      Preferences preferences = Open();
+      preferences.SetInt("gems", 10);
+      for (const std::string& record : {first, second}) {
+        preferences.SetString("record", record);
+        preferences.Commit();
+      }
+    }
+    for (const std::string& marker : c.damaged) Damage(marker + ":");
+    {
+      Preferences preferences = Open();
+      EXPECT_EQ(preferences.Recovery(), c.recovery) << c.damaged.size();
+      EXPECT_EQ(preferences.GetInt("gems"), 10);
+      EXPECT_EQ(preferences.GetString("record", "none"), c.record ? c.record : "none");
+      preferences.Commit();
+    }
+    // What was damaged is stored again, so that there is a sound value to fall back on.
+    {
+      const Preferences restarted = Open();
+      EXPECT_EQ(restarted.Recovery(), SaveRecovery::None);
+      EXPECT_EQ(restarted.GetString("record", "none"), c.record ? c.record : "none");
+    }
+    const bool isSetAside = c.recovery == SaveRecovery::PartLost;
+    EXPECT_EQ(errors.Take().size(), isSetAside ? 1u : 0u);
+    EXPECT_EQ(fs::exists(folder.path / "save.db.damaged-1"), isSetAside);
+    ChangeBehindTheGamesBack("UPDATE preferences SET value = value || '!' WHERE key = 'record'");
+    EXPECT_EQ(Open().GetString("record", "none"), c.fallback ? c.fallback : "none");
+  }
+}
+
+TEST_F(SaveFileTest, ASaveFromBeforeTheChecksumsIsTakenAsItIs) {
+  ChangeBehindTheGamesBack(
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+      "INSERT INTO preferences VALUES ('gems', 10), ('record', 'old')");
+  {
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.All(), (PreferenceValues{{"gems", 10}, {"record", "old"}}));
+    EXPECT_EQ(preferences.Recovery(), SaveRecovery::None);
+    preferences.SetString("record", "new");
+    preferences.Commit();
+  }
+  Damage("new");
+  EXPECT_EQ(Open().All(), (PreferenceValues{{"gems", 10}, {"record", "old"}}));
 }
 
 TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {

@@ -34,7 +34,7 @@ class RecordedSaves : public PreferenceStorage {
  public:
   explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {})
       : saves_(saves), values_(std::move(start)) {}
-  PreferenceValues Load() override { return values_; }
+  StoredPreferences Load() override { return {values_, true}; }
   void Store(const PreferenceChanges& changes) override {
     for (const auto& [key, value] : changes) {
       if (value) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -12,10 +13,13 @@ class App;
 
 namespace mv::playtest {
 
-/// "-" is the standard input.
-void RunScriptFile(const std::string& path);
+/// "-" is the standard input. Without a `saveFolder` the game plays on a throw-away save.
+void RunScriptFile(const std::string& path, const std::string& saveFolder = {});
 /// One line for each command of a script.
 std::string ScriptHelp();
+/// From now on, a logged error that holds `text` fails nothing.
+void AllowError(std::string text);
+bool IsAllowedError(std::string_view message);
 
 struct LevelsOptions {
   int from = 1;

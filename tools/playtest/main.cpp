@@ -16,12 +16,19 @@ constexpr int kHeroCount = 9;
 void AddScriptCommand(CLI::App& app) {
   CLI::App& command = *app.add_subcommand("script", "Runs a script on a throw-away save");
   const CLI::Option* path = command.add_option("FILE", "The script, or - for stdin")->required();
+  auto saveFolder = std::make_shared<std::string>();
+  command.add_option("--save", *saveFolder, "Plays on the save in this folder, and keeps it")
+      ->option_text("FOLDER");
+  auto allowed = std::make_shared<std::vector<std::string>>();
+  command.add_option("--allow-error", *allowed, "An error that holds this text fails nothing")
+      ->option_text("TEXT");
   command.footer(ScriptHelp());
-  command.callback([path] {
+  command.callback([path, saveFolder, allowed] {
     const std::string file = path->as<std::string>();
     if (file.empty())
       throw CLI::ValidationError("script takes a file, or - for the standard input");
-    RunScriptFile(file);
+    for (const std::string& text : *allowed) AllowError(text);
+    RunScriptFile(file, *saveFolder);
   });
 }
 
@@ -70,8 +77,8 @@ int main(int argc, char** argv) {
   playtest::AddSheetCommand(app);
 
   std::atomic<bool> failed = false;
-  const LogListener listener([&](LogLevel level, std::string_view) {
-    if (level == LogLevel::Error) failed = true;
+  const LogListener listener([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error && !playtest::IsAllowedError(message)) failed = true;
   });
   try {
     app.parse(argc, argv);

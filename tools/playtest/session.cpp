@@ -1,11 +1,15 @@
 #include "playtest/session.h"
 
 #include "engine/core/random.h"
+#include "playtest/commands.h"
 
 namespace mv::playtest {
 namespace {
 
 using enum InputEvent::Kind;
+
+std::mutex allowedErrorsMutex;
+std::vector<std::string> allowedErrors;
 
 /// Opening one takes long, so all the sessions of a process share it.
 Window& SharedWindow(int width, int height) {
@@ -16,10 +20,22 @@ Window& SharedWindow(int width, int height) {
 
 }  // namespace
 
+void AllowError(std::string text) {
+  const std::lock_guard lock(allowedErrorsMutex);
+  allowedErrors.push_back(std::move(text));
+}
+
+bool IsAllowedError(std::string_view message) {
+  const std::lock_guard lock(allowedErrorsMutex);
+  return std::ranges::any_of(allowedErrors, [message](const std::string& text) {
+    return message.find(text) != std::string_view::npos;
+  });
+}
+
 Session::Session(Content& content)
     : content_(content), listener_([this](LogLevel level, std::string_view message) {
         const std::lock_guard lock(errorsMutex_);
-        if (level == LogLevel::Error) errors_.emplace_back(message);
+        if (level == LogLevel::Error && !IsAllowedError(message)) errors_.emplace_back(message);
       }) {}
 
 Engine& Session::Running() {

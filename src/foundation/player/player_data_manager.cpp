@@ -1,5 +1,6 @@
 #include "foundation/player/player_data_manager.h"
 
+#include "foundation/general_helper.h"
 #include "foundation/stored_record.h"
 
 namespace mv {
@@ -26,8 +27,11 @@ void PlayerDataManager::Init() {
   Repair(Defaults());
 }
 
-// These lists are read by position, so one of another length cannot be trusted.
 void PlayerDataManager::Repair(const PlayerData& defaults) {
+  // A level that does not exist cannot be loaded, and the player would never get past it.
+  data_.playerLevel = std::max(data_.playerLevel, 1);
+  if (data_.playerRandomLevel > GeneralHelper::Instance().maxLevel) data_.playerRandomLevel = 0;
+  // These lists are read by position, so one of another length cannot be trusted.
   if (data_.isChestOpened.size() != defaults.isChestOpened.size()) {
     data_.isChestOpened = defaults.isChestOpened;
   }

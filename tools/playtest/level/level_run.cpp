@@ -6,6 +6,7 @@
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
 #include "engine/content/read_file.h"
+#include "engine/core/fingerprint.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "play/board_shuffle.h"
@@ -26,11 +27,6 @@ constexpr int kMostTurns = 2000;
 constexpr int kShortMoves = 4;
 /// The largest level that ships is some 17 KB.
 constexpr std::size_t kMaxLevelFileBytes = 1 << 20;
-
-std::uint64_t Folded(std::uint64_t hash, std::string_view bytes) {
-  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
-}
 
 std::string RulesState(const GameSceneController& gsc) {
   const GameManager& rules = gsc.GetGameManager();
@@ -147,7 +143,8 @@ std::string Play(Session& session, LevelDriver& driver, Player& player, const Ru
     CheckCounts(gsc.Get());
     if (!gsc) return PlayerDataManager::Instance().hasWonLastGame ? "won" : "lost";
     NoteProgress(*gsc, fullHealth, report);
-    if (plan.hashes && rest != Rest::Popup) report.hash = Folded(report.hash, RulesState(*gsc));
+    if (plan.hashes && rest != Rest::Popup)
+      report.hash = Fingerprint(RulesState(*gsc), report.hash);
 
     if (rest == Rest::Stuck) break;
     if (rest == Rest::Won) {
