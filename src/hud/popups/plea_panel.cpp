@@ -19,13 +19,15 @@ constexpr Vec2 kBubbleCenter{-215, 830};
 
 }  // namespace
 
-PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view titleKey) {
+PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view titleKey,
+                            SadHeroPopup popup) {
   const float y = kFrameY + GeneralHelper::Instance().GetSafeAreaBottomHeight();
   Node& root = AddRect(parent, std::move(name), {Anchor::Bottom, {0, y}}).GetNode();
   auto& panel = root.Add<PleaPanel>();
   const CatType hero = PlayerDataManager::Instance().GetSelectedCat().catType;
-  panel.cat = root.AddChild("Cat", kCatFeet)
-                  .Add<PopupCat>(HeroCharacter(hero), HasFrameStyle(hero), SadHeroScale(hero));
+  const SadHeroHolder holder = SadHeroHolderOf(popup, hero);
+  panel.cat = root.AddChild(std::string(holder.name), kCatFeet)
+                  .Add<PopupCat>(holder.character, HasFrameStyle(hero), holder.scale);
 
   const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, titleKey);
   panel.frame_ = frame.root;

@@ -15,11 +15,13 @@ namespace mv::BasicMatch3 {
 
 class OutOfMovesBubble;
 class PopupCat;
+enum class SadHeroPopup;
 
 class PleaPanel : public Component {
  public:
-  /// It starts hidden.
-  static PleaPanel& Build(Node& parent, std::string name, std::string_view titleKey);
+  /// It starts hidden. The hero stands in the holder, and at the scale, that `popup` gives it.
+  static PleaPanel& Build(Node& parent, std::string name, std::string_view titleKey,
+                          SadHeroPopup popup);
 
   /// The frame springs up, and then the hero.
   void Open(float seconds);

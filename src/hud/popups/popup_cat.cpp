@@ -11,21 +11,27 @@ namespace {
 
 struct SadHero {
   CatType cat;
-  float scale;
+  std::string_view holder;
+  /// Names the figure in content/characters/cats/sad.
+  std::string_view bundleKey;
+  /// The holder's scale when the out-of-moves popup shows it.
+  float outOfMovesScale;
+  /// The quit confirmation's.
+  float scaleVal;
 };
 
-// The heroes share one figure, so what tells their heights apart is what they wear on top: each
-// fills the room between the popup's ribbon and the rats' health bars, hat or ears included.
+// The popups show some heroes at scales that differ from hero to hero and from popup to popup.
+// Each sad figure is drawn at the size that lets it stand well at both of its own.
 constexpr std::array kSadHeroes{
-    SadHero{CatType::EuropeanShortHair, 0.78f},
-    SadHero{CatType::ScottishFold, 0.74f},
-    SadHero{CatType::Siamese, 0.8f},
-    SadHero{CatType::Sphynx, 0.78f},
-    SadHero{CatType::ExoticShorthair, 0.72f},
-    SadHero{CatType::GrumpyCat, 0.82f},
-    SadHero{CatType::NorwegianForest, 0.74f},
-    SadHero{CatType::AsianLeopardCat, 0.75f},
-    SadHero{CatType::VanCat, 0.75f},
+    SadHero{CatType::EuropeanShortHair, "catEuropeanShortHair", "EuropeanShortHairSad", 0.9f, 0.9f},
+    SadHero{CatType::ScottishFold, "catScottishFold", "ScottishFoldSad", 0.45f, 0.45f},
+    SadHero{CatType::Siamese, "catSiamese", "SiameseSad", 1, 1.3f},
+    SadHero{CatType::Sphynx, "catSphynx", "SphynxSad", 0.9f, 0.9f},
+    SadHero{CatType::ExoticShorthair, "catExotic", "ExoticSad", 1, 1},
+    SadHero{CatType::GrumpyCat, "catGrumpy", "GrumpySad", 1, 1},
+    SadHero{CatType::NorwegianForest, "catNorwegian", "NorwegianSad", 1, 1},
+    SadHero{CatType::AsianLeopardCat, "catAsian", "AsianSad", 1, 1.4f},
+    SadHero{CatType::VanCat, "catVan", "VanSad", 1, 0.9f},
 };
 constexpr float kRise = 200;
 constexpr float kSidestep = 300;
@@ -33,9 +39,12 @@ constexpr float kSidestepSeconds = 0.5f;
 
 }  // namespace
 
-float SadHeroScale(CatType cat) {
+SadHeroHolder SadHeroHolderOf(SadHeroPopup popup, CatType cat) {
   const auto found = std::ranges::find(kSadHeroes, cat, &SadHero::cat);
-  return found == kSadHeroes.end() ? kSadHeroes.front().scale : found->scale;
+  const SadHero& hero = found == kSadHeroes.end() ? kSadHeroes.front() : *found;
+  return {.name = hero.holder,
+          .character = "cats/sad/" + std::string(hero.bundleKey),
+          .scale = popup == SadHeroPopup::OutOfMoves ? hero.outOfMovesScale : hero.scaleVal};
 }
 
 void PopupCat::OnCreate() {

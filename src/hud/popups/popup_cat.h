@@ -11,8 +11,18 @@ enum class CatType;
 
 namespace mv::BasicMatch3 {
 
-/// How large the hero stands on top of a popup.
-float SadHeroScale(CatType cat);
+/// The two popups on which the hero stands, each with a holder and a scale for every hero.
+enum class SadHeroPopup { OutOfMoves, LevelQuit };
+
+struct SadHeroHolder {
+  std::string_view name;
+  /// The sad figure, drawn at a size of its own so that it stands well at `scale`.
+  std::string character;
+  float scale;
+};
+
+/// Anything that is not one of the nine heroes is held as the first.
+SadHeroHolder SadHeroHolderOf(SadHeroPopup popup, CatType cat);
 
 class PopupCat : public Component {
  public:

@@ -28,7 +28,7 @@ TEST_F(OutOfMoves, EachPurchaseLeadsToADearerOffer) {
     EXPECT_EQ(TextOf("Price"), std::to_string(offer.gems));
     EXPECT_EQ(IsShown("TripleBadge"), offer.triple);
     EXPECT_EQ(IsShown("DiscoBadge"), offer.disco);
-    EXPECT_TRUE(IsShown("Cat"));
+    EXPECT_TRUE(IsShown("catEuropeanShortHair"));
     Tap("PlayOn");
     Tap("PlayOn");
     WaitForPlayOn();
@@ -274,11 +274,12 @@ TEST_F(OutOfMoves, EveryHeroGetsThroughPlayingOn) {
     PlayWithGems(90);
     Player().SetSelectedCatEditor(CatType{cat}, 1);
     RunOutOfMoves();
-    EXPECT_TRUE(IsShown("Cat")) << cat;
+    const std::string_view holder = SadHeroHolderOf(SadHeroPopup::OutOfMoves, CatType{cat}).name;
+    EXPECT_TRUE(IsShown(holder)) << cat;
     Tap("PlayOn");
     WaitUntil([&] { return !Popups().isAnyPopupActive; });
     EXPECT_EQ(Settle(), Rest::PlayersTurn) << cat;
-    EXPECT_FALSE(IsShown("Cat")) << cat;
+    EXPECT_FALSE(IsShown(holder)) << cat;
   }
 }
 

@@ -1,3 +1,5 @@
+#include "hud/popups/popup_cat.h"
+
 #include "engine/anim/skeleton.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/screen.h"
@@ -21,8 +23,7 @@ class SadHero : public PopupTest {
  protected:
   /// The highest the hero reaches on the screen while it mopes: where the picture changes when
   /// it is hidden.
-  float TopOfHero() {
-    Node& cat = playtest::VisibleNode("Cat");
+  float TopOfHero(Node& cat) {
     const Skeleton& figure = cat.Require<Skeleton>();
     const float step = figure.ClipLength(figure.CurrentClip()) / 8;
     float top = 0;
@@ -41,25 +42,46 @@ class SadHero : public PopupTest {
   }
 };
 
-TEST_F(SadHero, EachFillsTheRoomUnderTheRatsHealthOnBothPopups) {
-  // How far below the health bars a hero may end and still fill the room.
+TEST_F(SadHero, EachStandsUnderTheRatsHealthAtTheScaleOfEitherPopup) {
+  struct Scales {
+    CatType cat;
+    float outOfMoves, quitting;
+  };
+  constexpr Scales kScales[] = {
+      {CatType::EuropeanShortHair, 0.9f, 0.9f},
+      {CatType::ScottishFold, 0.45f, 0.45f},
+      {CatType::Siamese, 1, 1.3f},
+      {CatType::Sphynx, 0.9f, 0.9f},
+      {CatType::ExoticShorthair, 1, 1},
+      {CatType::GrumpyCat, 1, 1},
+      {CatType::NorwegianForest, 1, 1},
+      {CatType::AsianLeopardCat, 1, 1.4f},
+      {CatType::VanCat, 1, 0.9f},
+  };
+  // How far below the health bars a hero may end, on the popup that shows it larger, and still
+  // fill the room.
   constexpr float kRoomLeft = 24;
-  for (int cat = 1; cat <= kCatCount; ++cat) {
+  for (const Scales& hero : kScales) {
+    float highest = 0;
     for (const bool quitting : {false, true}) {
       PlayWithGems(0);
-      Player().SetSelectedCatEditor(CatType{cat}, 1);
+      Player().SetSelectedCatEditor(hero.cat, 1);
       if (quitting) {
         Choose("Settings");
         Choose("Leave");
       } else {
         RunOutOfMoves();
       }
-      const float top = TopOfHero(), bars = BottomOfHealthBars();
+      const SadHeroPopup popup = quitting ? SadHeroPopup::LevelQuit : SadHeroPopup::OutOfMoves;
+      Node& cat = playtest::VisibleNode(SadHeroHolderOf(popup, hero.cat).name);
       const std::string where =
-          fmt::format("cat {} {}", cat, quitting ? "quitting" : "out of moves");
-      EXPECT_LT(top, bars) << where;
-      EXPECT_GT(top, bars - kRoomLeft) << where;
+          fmt::format("{} {}", ToString(hero.cat), quitting ? "quitting" : "out of moves");
+      EXPECT_FLOAT_EQ(cat.LocalScale().x, quitting ? hero.quitting : hero.outOfMoves) << where;
+      const float top = TopOfHero(cat);
+      EXPECT_LT(top, BottomOfHealthBars()) << where;
+      highest = std::max(highest, top);
     }
+    EXPECT_GT(highest, BottomOfHealthBars() - kRoomLeft) << ToString(hero.cat);
   }
 }
 

@@ -31,7 +31,7 @@ Node& AddBadge(Node& row, std::string name, std::string_view picture, float size
 }  // namespace
 
 void OutOfMovesPopup::OnCreate() {
-  panel = PleaPanel::Build(GetNode(), "Offer", "Match3_Out_Of_Moves");
+  panel = PleaPanel::Build(GetNode(), "Offer", "Match3_Out_Of_Moves", SadHeroPopup::OutOfMoves);
   Image& well =
       AddPanel(*panel->body, "Well", "ui/well_dark", {Anchor::Top, {0, -160}, {790, 320}});
   AddStretch(well, "Inside", Padding::All(10)).GetNode().Add<RectClip>();

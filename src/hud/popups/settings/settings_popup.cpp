@@ -70,7 +70,8 @@ void SettingsPopup::BuildButtons() {
 }
 
 void SettingsPopup::BuildQuitPopup() {
-  levelQuitPopup = PleaPanel::Build(GetNode(), "QuitPopup", "Match3_Settings_Popup_DontGiveUP");
+  levelQuitPopup = PleaPanel::Build(GetNode(), "QuitPopup", "Match3_Settings_Popup_DontGiveUP",
+                                    SadHeroPopup::LevelQuit);
   RectTransform& body = *levelQuitPopup->body;
   Image& well = AddPanel(body, "Well", "ui/well_cream", {Anchor::Top, {0, -160}, {790, 320}});
   AddImage(well, "Heart", "popups/broken_heart", {Anchor::Left, {155, 0}});
