@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
 #include "hud/popups/popup_cat.h"
@@ -265,7 +266,7 @@ TEST_F(OutOfMoves, ALossLeadsToAnotherTryUnlessItWasTheLastLife) {
     RunOutOfMoves();
     Tap("CloseButton");
     WaitUntil([&] { return Level().isLeaving; });
-    EXPECT_EQ(Player().comesFromGameScene, lives == 0);
+    EXPECT_EQ(TheSceneHandOver().comesFromGameScene, lives == 0);
   }
 }
 
