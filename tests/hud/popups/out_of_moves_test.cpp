@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
@@ -63,7 +64,7 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
   int seen = 0;
   for (int frame = 0; frame < 12; ++frame) {
     session.Wait(0.1f);
-    const Node* backdrop = Popups().GetNode().Find("MVFade");
+    const Node* backdrop = Popups().Host().Backdrop();
     for (const auto& flyer : Level().animatePreGameBoosters->GetNode().Children()) {
       if (!flyer->IsActiveInHierarchy()) continue;
       ++seen;

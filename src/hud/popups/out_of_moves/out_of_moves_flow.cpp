@@ -30,7 +30,9 @@ constexpr float kFirstMoveDelay = 0.2f;
 }  // namespace
 
 void OutOfMovesFlow::ShowOutOfMovesPopup() {
-  popups.SpawnFade();
+  popups.SpawnFade({}, [this] {
+    if (popup_) popup_->panel->closeButton->Click();
+  });
   popups.secondScreen->CheckEvents();
   popups.bank->ShowGemPanel(Offer::ExtraMoves);
   popups.OnLevelQuitShown();

@@ -21,7 +21,7 @@ void SettingsFlow::ShowSettingsPopup() {
   if (popups.isAnyPopupActive || !popups.CanPlayerMakeAction()) return;
   if (!gsc.IsLevelLoaded() || !gsc.input.IsBoardInteractable()) return;
   popups.secondScreen->CheckEvents();
-  popups.SpawnFade([this] { HandleClose(); });
+  popups.SpawnFade([this] { HandleClose(); }, [this] { HandleBack(); });
   popups.HideSettingButton();
 
   popup_ = AddStretch(*this, "SettingsPopup").GetNode().Add<SettingsPopup>();
@@ -36,6 +36,13 @@ void SettingsFlow::ShowSettingsPopup() {
 
 void SettingsFlow::HandleClose() {
   if (popup_ && popups.CanPlayerMakeAction()) HideSettingsPopup(Decide());
+}
+
+// As the newest close button that shows: the question's, while it is asked.
+void SettingsFlow::HandleBack() {
+  if (!popup_) return;
+  Button& questionClose = *popup_->levelQuitPopup->closeButton;
+  (questionClose.IsRunning() ? questionClose : *popup_->closeButton).Click();
 }
 
 void SettingsFlow::HandleContinue() {

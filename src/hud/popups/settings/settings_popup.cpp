@@ -2,9 +2,9 @@
 
 #include "engine/audio/sound_manager.h"
 #include "foundation/localization/labels.h"
-#include "foundation/localization/language_popup.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/localization/screens/level_texts.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 #include "hud/popups/plea_panel.h"
 #include "hud/popups/popup_cat.h"
@@ -64,7 +64,7 @@ void SettingsPopup::BuildButtons() {
   enlist(*musicButton_, [this] { ToggleMusic(); });
   // TODO(menu_pages): the choice of language belongs in the main menu's settings.
   enlist(AddRoundButton(column, "Language", ButtonColor::Blue, "popups/globe", SlotOf(3)),
-         [this] { OpenLanguagePopup(GetNode()); });
+         [this] { PopupHost::Of(GetNode()).Show(PopupType::LanguagePopup); });
   enlist(AddRoundButton(column, "Leave", ButtonColor::Yellow, "popups/door", SlotOf(4)),
          [this] { ShowQuitPopup(); });
 }
