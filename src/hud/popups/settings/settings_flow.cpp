@@ -1,10 +1,10 @@
 #include "hud/popups/settings/settings_flow.h"
 
 #include "engine/ui/builders.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/hud_popup_controller.h"
 #include "hud/popups/level_ending.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
 #include "hud/popups/settings/settings_popup.h"
 #include "hud/popups/warning/second_screen.h"
 #include "play/board_input.h"

@@ -6,9 +6,10 @@
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/settings/hud_toggle_button.h"
+#include "hud/popups/warning/out_of_moves_bubble.h"
 #include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
@@ -71,6 +72,7 @@ void SettingsPopup::BuildButtons() {
 
 void SettingsPopup::BuildQuitPopup() {
   levelQuitPopup = PleaPanel::Build(GetNode(), "QuitPopup", "Match3_Settings_Popup_DontGiveUP");
+  OutOfMovesBubble::AddTo(*levelQuitPopup);
   RectTransform& body = *levelQuitPopup->body;
   Image& well = AddPanel(body, "Well", "ui/well_cream", {Anchor::Top, {0, -160}, {790, 320}});
   AddImage(well, "Heart", "popups/broken_heart", {Anchor::Left, {155, 0}});

@@ -5,11 +5,9 @@
 #include "engine/scene/node.h"
 
 namespace mv {
+
 class Skeleton;
 enum class CatType;
-}  // namespace mv
-
-namespace mv::BasicMatch3 {
 
 /// How large the hero stands on top of a popup.
 float SadHeroScale(CatType cat);
@@ -45,4 +43,4 @@ class PopupCat : public Component {
   TweenHandle pending_;
 };
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv
