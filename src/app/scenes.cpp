@@ -4,7 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
-#include "play/level_hand_over.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_scene.h"
 
@@ -16,7 +16,7 @@ namespace {
 Routine EnterPlayersLevel() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
-  if (const auto& override = BasicMatch3::TheLevelHandOver().levelOverride) {
+  if (const auto& override = TheSceneHandOver().levelOverride) {
     player.SetLevelType(override->levelType);
     TheWorld().LoadScene(BasicMatch3::kLevelScene);
     co_return;

@@ -39,23 +39,18 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   void OnCreate() override;
   void Update() override;
 
-  // The back key: back_button.cpp. It runs the newest action on a stack, and drops it.
+  // The back key: back_button.cpp. It reads the key; the popup host of the newest scene keeps the
+  // stack of back actions and says what the key does.
 
   /// Cleared by the main menu's screens while a popup of theirs must not lead to quitting.
   bool canBackButtonPressed = true;
   Delegate<> quitPopupAction;
-  /// Back was pressed with nothing on the stack: the main menu offers to quit, and a level opens
-  /// its settings unless a tutorial is running.
-  Signal<> backPressedWithNoAction;
 
-  /// The action ends with its owner or with the scene. An owner of several tells them apart by
-  /// `name`.
+  /// These act on the newest scene's host: see `PopupHost`.
   void AddNewBackButtonAction(const Referable& owner, Callback action, std::string_view name = {});
-  /// Removes the oldest such action, if there is one.
   void RemoveBackButtonAction(const Referable& owner, std::string_view name = {});
-  void ClearBackButtonStack() { backActionStack_.clear(); }
+  void ClearBackButtonStack();
   void BackButtonPressed();
-  /// False for a moment after each action is added or run, while its popup moves.
   bool CanBackButtonAction() const;
   void CheckQuitAction() const;
 
@@ -102,17 +97,6 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   std::string GetSuffixOfURL() const;
 
  private:
-  struct BackAction {
-    Handle owner;
-    std::string name;
-    Callback action;
-  };
-  void DropEndedBackActions();
-  void LockBackButton();
-
-  std::vector<BackAction> backActionStack_;
-  Ref<Node> backActionScene_;
-  Moment backLockedUntil_ = 0;
   bool cheatActive_ = false;
 };
 

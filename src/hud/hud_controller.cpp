@@ -8,7 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/builders.h"
 #include "foundation/records/booster.h"
-#include "foundation/widgets/mv_fade.h"
+#include "foundation/screens/popup_host.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_layout.h"
 #include "hud/hud_platform_bar.h"
@@ -279,7 +279,8 @@ void HudController::TryRatsAttack(int index) { platformBar->TryRatsAttack(index)
 void HudController::HidePlatform() { platformBar->GetNode().SetActive(false); }
 
 void HudController::AddRatsIntoPopup() {
-  if (Node* backdrop = MVFade::GetTransform()) platformBar->GetNode().SetParent(*backdrop);
+  if (Node* backdrop = popupController->Host().Backdrop())
+    platformBar->GetNode().SetParent(*backdrop);
   platformBar->SetWoodColor(kWoodUnderPopup);
 }
 

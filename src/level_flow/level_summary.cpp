@@ -11,6 +11,7 @@
 #include "foundation/hero_characters.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "foundation/sorting_layers.h"
 #include "level_flow/acorn_badge_match3_prefab.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -426,9 +427,9 @@ void LevelSummary::Exit() {
   BrontelEventManager& analytics = BrontelEventManager::Instance();
   analytics.gemLifeStickerType = "starChest";
   analytics.ResetEventParamsM3();
-  PlayerDataManager& player = Player();
-  player.comesFromGameScene = true;
-  ++player.comesFromGameSceneFirstTime;
+  SceneHandOver& handOver = TheSceneHandOver();
+  handOver.comesFromGameScene = true;
+  ++handOver.comesFromGameSceneFirstTime;
   LeaveLevel(*gsc, kMainMenuScene, kMenuLoadDelay);
 }
 

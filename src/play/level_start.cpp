@@ -15,6 +15,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
 #include "hud/popups/hud_popup_controller.h"
@@ -35,7 +36,6 @@
 #include "play/boosters/in_game_boosters.h"
 #include "play/boosters/pre_game_boosters.h"
 #include "play/game_scene_controller.h"
-#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "play/load_failure_popup.h"
 #include "play/moves/missile_hits.h"
@@ -95,7 +95,7 @@ void LevelStart::PrepareAttempt() {
   Analytics().gemLifeStickerType = "questChest";
 
   PlayerDataManager& player = Player();
-  player.comesFromLoginScene = false;
+  TheSceneHandOver().comesFromLoginScene = false;
   player.hasWonLastGame = false;
   player.extraMovesBuyCount = 0;
   player.moveCount = 0;
@@ -121,7 +121,7 @@ void LevelStart::ChargeForAttempt() {
 }
 
 Routine LevelStart::LoadRules() {
-  LevelHandOver& handOver = TheLevelHandOver();
+  SceneHandOver& handOver = TheSceneHandOver();
   try {
     if (handOver.testLevelData) {
       gsc.CreateGameManager(*handOver.testLevelData, 0);

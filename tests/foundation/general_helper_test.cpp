@@ -4,6 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/campaign_tables.h"
+#include "foundation/screens/popup_host.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -13,8 +14,11 @@ GeneralHelper& General() { return GeneralHelper::Instance(); }
 
 class BackKey : public GameTest {
  protected:
-  BackKey() {
-    General().backPressedWithNoAction.Add(General(), [this] { ran += '-'; });
+  BackKey() { NoteSceneBackAction(); }
+
+  /// The scene's own back action, which runs when there is nothing else to do.
+  void NoteSceneBackAction() {
+    PopupHost::Of(Scene()).SetSceneBackAction(Scene(), [this] { ran += '-'; });
   }
 
   /// An action that notes its name and then does `more`.
@@ -68,6 +72,8 @@ TEST_F(BackKey, ForgetsTheActionsOfEndedOwnersAndScenes) {
   PressAfter(0.6f);
   TheWorld().RegisterScene("Next", [](Node&) {});
   TheWorld().LoadScene("Next");
+  RunFor(0.1f);
+  NoteSceneBackAction();
   PressAfter(0.6f);
   EXPECT_EQ(ran, "b-");
 }

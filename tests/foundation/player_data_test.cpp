@@ -2,6 +2,7 @@
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/product.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "foundation/stored_record.h"
 #include "support/game_fixture.h"
 #include "support/json_keys.h"
@@ -78,12 +79,12 @@ TEST_F(PlayerDataTest, ProgressSurvivesARestartButTheRunsFlagsDoNot) {
   Store().IncreaseCardCount(CardType::CatSiamese, 4);
   Store().SetPlayerName("Ann");
   Store().SetShowStarProgress(1);
-  Store().comesFromGameScene = true;
+  TheSceneHandOver().comesFromGameScene = true;
   PlayerData expected = Store().Data();
   expected.showStarProgress = 0;
   Restart();
   EXPECT_EQ(ToJson(Store().Data()), ToJson(expected));
-  EXPECT_FALSE(Store().comesFromGameScene);
+  EXPECT_FALSE(TheSceneHandOver().comesFromGameScene);
 }
 
 TEST_F(PlayerDataTest, AnOldRecordIsRepaired) {

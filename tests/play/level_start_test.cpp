@@ -3,8 +3,8 @@
 #include "engine/audio/sound_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "play/board_input.h"
-#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_artwork.h"
 #include "support/level_fixture.h"
@@ -55,7 +55,7 @@ TEST_F(LevelStartTest, BoughtMovesComeOnTopOfTheLevelsOwn) {
 
 TEST_F(LevelStartTest, ALevelThatCannotBeLoadedGivesTheLifeBackAndIsLeft) {
   Play(BoardPicture::AllRandom());
-  TheLevelHandOver().testLevelString = R"({"rowCount": 3})";
+  TheSceneHandOver().testLevelString = R"({"rowCount": 3})";
   Reload();
   const Ref<GameSceneController> broken = CurrentLevel();
   session.Wait(2);
@@ -65,21 +65,21 @@ TEST_F(LevelStartTest, ALevelThatCannotBeLoadedGivesTheLifeBackAndIsLeft) {
 
   Tap("Ok");
   WaitUntil([&] { return !broken; });
-  EXPECT_EQ(TheLevelHandOver().testLevelString, "");
+  EXPECT_EQ(TheSceneHandOver().testLevelString, "");
 }
 
 TEST_F(LevelStartTest, TheEditorsLevelComesFirstAndIsPlayedOnACopy) {
   Play(BoardPicture::AllRandom());
   LevelData edited = BoardPicture({"..R..", "RRb.."});
   edited.movesCount = 33;
-  TheLevelHandOver().testLevelData = edited;
+  TheSceneHandOver().testLevelData = std::make_shared<LevelData>(edited);
   Reload();
   AwaitFirstTurn();
   Swap(10, 2);
   Settle();
   EXPECT_EQ(MovesLeft(), 32);
   EXPECT_EQ(Rules().currentLevel, 0);
-  EXPECT_EQ(TheLevelHandOver().testLevelData, edited);
+  EXPECT_EQ(*TheSceneHandOver().testLevelData, edited);
 }
 
 TEST_F(LevelStartTest, TheCurtainKeepsItsPictureFromSceneToScene) {

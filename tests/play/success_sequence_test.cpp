@@ -18,7 +18,6 @@
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "platform/save_file.h"
-#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "play/level_start.h"
 #include "support/level_fixture.h"

@@ -1,12 +1,9 @@
 #include "foundation/localization/language_popup.h"
 
-#include "engine/audio/sound_manager.h"
 #include "foundation/backend_link.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/screens/language_main_menu.h"
-#include "foundation/sorting_layers.h"
-#include "foundation/widgets/animations.h"
 #include "foundation/widgets/kit.h"
 
 namespace mv {
@@ -42,9 +39,6 @@ constexpr float kOtherLabelShift = 30;
 
 constexpr int kLabelChild = 0;
 constexpr int kTickChild = 1;
-
-constexpr Sorting kOverEverything{Layer::Tutorial, 30};
-constexpr float kClosingSeconds = 0.45f;
 
 Script ScriptOf(std::string_view code) { return FindLanguage(code)->script; }
 
@@ -126,28 +120,14 @@ void LanguagePopup::Close() const {
   if (closeAction_) closeAction_();
 }
 
-LanguagePopup& OpenLanguagePopup(Node& canvas, Ref<LanguageMainMenu> languageMainMenu) {
-  Node& layer = AddBlocker(canvas, "LanguagePopup").GetNode();
-  layer.Add<Canvas>(kOverEverything);
-  Node& shown = AddStretch(layer, "Shown").GetNode();
-  auto& group = shown.Add<CanvasGroup>();
-  Image& backdrop = AddFill(shown, "Backdrop", kClear);
-  auto& popup = AddRect(shown, "Popup").GetNode().Add<LanguagePopup>();
-
-  // The popup runs this, and all that it uses lives as long as the popup does.
-  const auto close = [&layer, &group, &backdrop, &popup] {
-    group.interactable = false;
-    Sounds().Play("Popup");
-    Animations::FadePanelOut(backdrop);
-    Animations::ScalePanelDown(popup.GetNode());
-    layer.After(kClosingSeconds, [&layer] { layer.Destroy(); });
+void RegisterLanguagePopup(PopupHost& host, const PopupStyle& style,
+                           Ref<LanguageMainMenu> languageMainMenu) {
+  const auto build = [&host, languageMainMenu](Node& layer) -> Node& {
+    auto& popup = AddRect(layer, "LanguagePopup").GetNode().Add<LanguagePopup>();
+    popup.Init([&host] { host.Hide(PopupType::LanguagePopup); }, languageMainMenu);
+    return popup.GetNode();
   };
-  popup.Init(close, languageMainMenu);
-
-  Sounds().Play("Popup");
-  Animations::FadePanelIn(backdrop);
-  Animations::ScalePanelUp(popup.GetNode());
-  return popup;
+  host.Register(PopupType::LanguagePopup, build, style);
 }
 
 }  // namespace mv

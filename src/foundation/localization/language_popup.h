@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "foundation/screens/popup_host.h"
 
 namespace mv {
 
@@ -40,7 +41,8 @@ class LanguagePopup : public Component {
   Ref<LanguageMainMenu> lmmRef_;
 };
 
-/// Shows the popup over all else on `canvas`, on a dark backdrop. Closing it removes both.
-LanguagePopup& OpenLanguagePopup(Node& canvas, Ref<LanguageMainMenu> languageMainMenu = {});
+/// Lets `host` build the popup as `PopupType::LanguagePopup`. Saving and closing both hide it.
+void RegisterLanguagePopup(PopupHost& host, const PopupStyle& style,
+                           Ref<LanguageMainMenu> languageMainMenu = {});
 
 }  // namespace mv

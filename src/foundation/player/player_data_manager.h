@@ -1,5 +1,5 @@
-// The one way to the player's progress. It owns the stored record, and carries what one scene has
-// to tell the next. Every change is saved unless its method says otherwise.
+// The one way to the player's progress. It owns the stored record. Every change is saved unless its
+// method says otherwise.
 //
 // References and pointers into the record are live, but only borrowed: across ticks, remember the
 // card's or the booster's type.
@@ -22,14 +22,7 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
 
   // What lasts for this run only.
 
-  /// The start-up scene has been passed before.
-  bool is2ndLoginScene = false;
   bool shouldInitManagers = true;
-  /// Cleared by the main menu once it has acted on it.
-  bool comesFromLoginScene = false;
-  bool comesFromGameScene = false;
-  /// How often the player has come back from a level.
-  int comesFromGameSceneFirstTime = 0;
   bool hasWonLastGame = false;
   /// Moves made, and extra moves bought, in the running level.
   int moveCount = 0;

@@ -1,7 +1,7 @@
 #include "foundation/widgets/buttons.h"
 
 #include "engine/ui/image.h"
-#include "foundation/general_helper.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/animations.h"
 
 namespace mv {
@@ -43,13 +43,14 @@ void OneClickButton::OnEnable() {
   button.onClick.Add(*this, [this] { ButtonBeside(*this).interactable = false; });
 }
 
+// On the host of its own scene, which may not be the newest.
 void BackActionHelper::OnEnable() {
-  GeneralHelper::Instance().AddNewBackButtonAction(*this,
-                                                   [this] { ButtonBeside(*this).onClick.Emit(); });
+  PopupHost::Of(GetNode()).AddNewBackButtonAction(*this,
+                                                  [this] { ButtonBeside(*this).onClick.Emit(); });
 }
 
 void BackActionHelper::OnDisable() {
-  if (GeneralHelper* helper = GeneralHelper::TryInstance()) helper->RemoveBackButtonAction(*this);
+  if (PopupHost* host = PopupHost::ExistingOf(GetNode())) host->RemoveBackButtonAction(*this);
 }
 
 }  // namespace mv

@@ -1,12 +1,8 @@
 #include "hud/popups/hud_popup_controller.h"
 
-#include <algorithm>
-
 #include "engine/ui/builders.h"
-#include "foundation/general_helper.h"
-#include "foundation/widgets/animations.h"
-#include "foundation/widgets/buttons.h"
-#include "foundation/widgets/mv_fade.h"
+#include "foundation/localization/language_popup.h"
+#include "foundation/screens/popup_host.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/booster_purchase/booster_purchase_flow.h"
 #include "hud/popups/gems/bank_flow.h"
@@ -21,6 +17,10 @@ namespace mv::BasicMatch3 {
 namespace {
 
 constexpr float kGateSeconds = 1;
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kFadeOutSeconds = 0.3f;
+/// Taps stay off the board a little longer.
+constexpr float kLingerSeconds = 0.1f;
 constexpr float kPopupBgSeconds = 0.3f;
 
 constexpr Vec2 kGearPunch{-0.1f};
@@ -28,20 +28,25 @@ constexpr float kGearPunchSeconds = 0.15f;
 constexpr float kGearShrinkSeconds = 0.14f;
 constexpr float kGearGrowSeconds = 0.2f;
 
-bool IsShown(const Ref<Image>& backdrop) { return backdrop->GetNode().IsActiveSelf(); }
-
 }  // namespace
 
 void HudPopupController::OnCreate() {
   Node& container = GetNode();
   container.Add<Canvas>(kPopupSorting);
+  host_ = PopupHost::Of(container);
+  host_->SetLayer(container);
+  host_->backdropGateSeconds = kGateSeconds;
+  host_->anyPopupChanged.Add(*this, [this](bool isOpen) { SetPopupActive(isOpen); });
+  host_->SetSceneBackAction(*this, [this] {
+    if (!gsc.tutorialController->IsTutorialActive()) ShowSettingsPopup();
+  });
+  RegisterLanguagePopup(*host_, {.motion = PopupStyle::Motion::Panel});
   settings = container.Add<SettingsFlow>(gsc, *this);
   outOfMoves = container.Add<OutOfMovesFlow>(gsc, *this);
   boosterPurchase = container.Add<BoosterPurchaseFlow>(gsc, *this);
   bank = container.Add<BankFlow>(gsc, *this);
   secondScreen = container.Add<SecondScreen>(gsc, *this);
   ending = container.Add<LevelEnding>(gsc, *this);
-  GeneralHelper::Instance().backPressedWithNoAction.Add(*this, [this] { HandleBackKey(); });
 }
 
 void HudPopupController::ShowSettingsPopup() { settings->ShowSettingsPopup(); }
@@ -58,37 +63,20 @@ void HudPopupController::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton&
   if (!isAnyPopupActive) boosterPurchase->ShowBuyBoosterPopup(type, button);
 }
 
-void HudPopupController::HandleBackKey() {
-  if (!isAnyPopupActive) {
-    if (!gsc.tutorialController->IsTutorialActive()) ShowSettingsPopup();
-    return;
-  }
-  // A close button's back action is good for one press, and that one may not have closed it.
-  auto closers = GetNode().GetAllInChildren<BackActionHelper>();
-  std::erase_if(closers, [](const Component* closer) { return !closer->IsRunning(); });
-  if (!closers.empty()) closers.back()->GetNode().Require<Button>().Click();
-}
-
 // The backdrop.
 
-void HudPopupController::SpawnFade(Callback onTap) {
-  if (MVFade::FadeInstance()) return;
-  CloseGate();
-  MVFade::Spawn(GetNode());
-  SetPopupActive(true);
-  if (onTap) MVFade::SetButtonAction(*this, std::move(onTap));
-  MVFade::FadeIn();
+bool HudPopupController::CanPlayerMakeAction() const { return host_->CanPlayerMakeAction(); }
+
+void HudPopupController::SpawnFade(Callback onTap, Callback onBack) {
+  if (host_->HasOpenPopups()) return;
+  fade_ = host_->Open(*this, {.onBackdropTap = std::move(onTap),
+                              .onBack = std::move(onBack),
+                              .fadeInSeconds = kFadeInSeconds});
 }
 
 void HudPopupController::DestroyFade(float delay) {
-  CloseGate();
-  SetPopupActive(false);
-  MVFade::FadeOut(delay);
-}
-
-void HudPopupController::CloseGate() {
-  closedGate_.Kill();
-  closedGate_ = After(kGateSeconds, [] {});
+  host_->Close(std::exchange(fade_, 0),
+               {.delay = delay, .seconds = kFadeOutSeconds, .linger = kLingerSeconds});
 }
 
 void HudPopupController::SetPopupActive(bool isActive) {
@@ -133,38 +121,19 @@ void HudPopupController::RestoreSettingButton() {
   Tween(gear).Scale(1, kGearGrowSeconds);
 }
 
-// Plain backdrops.
+// The backdrop alone.
 
 Node& HudPopupController::ShowPopupBg(Callback onCloseAction) {
-  SetPopupActive(true);
-  Image& backdrop = TakePopupBg();
-  Button& button = backdrop.GetNode().GetOrAdd<Button>();
-  button.transition = ButtonTransition::None;
-  button.onClick.Clear();
-  if (onCloseAction) button.onClick.Add(*this, std::move(onCloseAction));
-  backdrop.color = kClear;
-  Tween(backdrop).Color(Animations::kFadePanelColor, kPopupBgSeconds);
-  return backdrop.GetNode();
-}
-
-Image& HudPopupController::TakePopupBg() {
-  const auto spare = std::ranges::find_if_not(createdPopupBgs_, IsShown);
-  Image& backdrop = spare != createdPopupBgs_.end()
-                        ? **spare
-                        : *createdPopupBgs_.emplace_back(AddFill(*this, "PopupBg", kClear));
-  backdrop.GetNode().SetActive(true);
-  backdrop.GetNode().SetAsLastSibling();
-  return backdrop;
+  popupBgs_.push_back(host_->Open(
+      *this, {.onBackdropTap = std::move(onCloseAction), .fadeInSeconds = kPopupBgSeconds}));
+  return *host_->Backdrop();
 }
 
 void HudPopupController::HidePopup(Callback onCloseAction, float duration, float delay) {
-  const auto top = std::find_if(createdPopupBgs_.rbegin(), createdPopupBgs_.rend(), IsShown);
-  if (top == createdPopupBgs_.rend()) return;
-  Tween(**top).Fade(0, duration).Delay(delay).OnComplete([this, backdrop = *top, onCloseAction] {
-    backdrop->GetNode().SetActive(false);
-    if (onCloseAction) onCloseAction();
-    if (std::ranges::none_of(createdPopupBgs_, IsShown)) SetPopupActive(false);
-  });
+  if (popupBgs_.empty()) return;
+  host_->Close(popupBgs_.back(), {.delay = delay, .seconds = duration});
+  popupBgs_.pop_back();
+  if (onCloseAction) After(delay + duration, std::move(onCloseAction));
 }
 
 }  // namespace mv::BasicMatch3

@@ -1,6 +1,6 @@
-// Opens and closes the popups of a level. It keeps what they share: the dark backdrop, the flag
-// that holds the board, and the gate that drops taps while a popup moves. What each popup leads to
-// is up to its flow.
+// Opens and closes the popups of a level. Each plays its own motion over the scene's one backdrop,
+// which the scene's popup host keeps, with the gate that drops taps while a popup moves and the
+// back key. This keeps the flag that holds the board; what each popup leads to is up to its flow.
 #pragma once
 
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace mv {
 class Button;
-class Image;
+class PopupHost;
 enum class BoosterType;
 }  // namespace mv
 
@@ -37,10 +37,12 @@ class HudPopupController : public HudPart {
   // For the flows.
 
   /// The gate: closed for a second after the backdrop has come or gone.
-  bool CanPlayerMakeAction() const { return !closedGate_.IsActive(); }
-  /// Fades the backdrop in, unless it is there already. A tap on it runs `onTap`.
-  void SpawnFade(Callback onTap = {});
+  bool CanPlayerMakeAction() const;
+  /// Fades the backdrop in, unless it is there already. A tap on it runs `onTap`, and the back key
+  /// `onBack`.
+  void SpawnFade(Callback onTap = {}, Callback onBack = {});
   void DestroyFade(float delay);
+  PopupHost& Host() const { return *host_; }
 
   /// The bars leave, and the rats come out above the backdrop.
   void OnLevelQuitShown();
@@ -50,10 +52,11 @@ class HudPopupController : public HudPart {
   void HideSettingButton();
   void RestoreSettingButton();
 
-  // Plain backdrops, which can be stacked. Either action may be empty.
+  // The backdrop alone, which can be asked for more than once. Either action may be empty.
 
+  /// A tap on it runs `onCloseAction`. Returns the backdrop.
   Node& ShowPopupBg(Callback onCloseAction);
-  /// Hides the topmost.
+  /// Gives up the newest of these; the backdrop stays while anything else holds it.
   void HidePopup(Callback onCloseAction, float duration, float delay);
 
   void OnCreate() override;
@@ -75,12 +78,11 @@ class HudPopupController : public HudPart {
 
  private:
   void SetPopupActive(bool isActive);
-  void CloseGate();
-  void HandleBackKey();
-  Image& TakePopupBg();
 
-  TweenHandle closedGate_;
-  std::vector<Ref<Image>> createdPopupBgs_;
+  Ref<PopupHost> host_;
+  /// The backdrop that `SpawnFade` asked for, and those of `ShowPopupBg`.
+  int fade_ = 0;
+  std::vector<int> popupBgs_;
 };
 
 }  // namespace mv::BasicMatch3

@@ -10,6 +10,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "hud/hud_controller.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
@@ -98,9 +99,9 @@ void LevelEnding::ShowRetry() {
 
 void LevelEnding::LeaveForMainMenu() {
   if (gsc.isLeaving) return;
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  player.comesFromGameScene = true;
-  ++player.comesFromGameSceneFirstTime;
+  SceneHandOver& handOver = TheSceneHandOver();
+  handOver.comesFromGameScene = true;
+  ++handOver.comesFromGameSceneFirstTime;
   LeaveLevel(gsc, kMainMenuScene);
 }
 

@@ -13,8 +13,12 @@ using testing::ElementsAre;
 
 class LanguageChoice : public GameTest {
  protected:
+  LanguageChoice() {
+    host.SetLayer(canvas);
+    RegisterLanguagePopup(host, {}, menu);
+  }
   void Open() {
-    OpenLanguagePopup(canvas, menu);
+    host.Show(PopupType::LanguagePopup);
     RunFor(1);
   }
   void Click(std::string_view name) { canvas.Find(name)->Require<Button>().Click(); }
@@ -31,6 +35,7 @@ class LanguageChoice : public GameTest {
 
   Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
   LanguageMainMenu& menu = canvas.Add<LanguageMainMenu>();
+  PopupHost& host = PopupHost::Of(canvas);
 };
 
 TEST_F(LanguageChoice, OnlyTheLastTappedIsTickedAndClosingChangesNothing) {
@@ -46,7 +51,8 @@ TEST_F(LanguageChoice, OnlyTheLastTappedIsTickedAndClosingChangesNothing) {
 
   Click("CloseButton");
   RunFor(1);
-  EXPECT_EQ(canvas.Find("LanguagePopup"), nullptr);
+  EXPECT_FALSE(canvas.Find("LanguagePopup")->IsActiveSelf());
+  EXPECT_FALSE(host.IsShown(PopupType::LanguagePopup));
   EXPECT_EQ(LocalizationManager::Instance().GetLanguage(), "en");
 }
 

@@ -1,6 +1,5 @@
 #include "engine/ui/page_scroller.h"
 #include "foundation/widgets/animations.h"
-#include "foundation/widgets/mv_fade.h"
 #include "foundation/widgets/scrolling.h"
 #include "support/ui_fixture.h"
 
@@ -10,27 +9,6 @@ namespace {
 constexpr Vec2 kMiddle{540, 960};
 
 using Motion = UiTest;
-
-TEST_F(Motion, TheBackdropTakesOneActionAndLeavesOnTime) {
-  const Ref<MVFade> fade = MVFade::Spawn(canvas.GetNode());
-  std::string taps;
-  MVFade::SetButtonAction(scene, [&] { taps += "old"; });
-  MVFade::SetButtonAction(scene, [&] { taps += "new"; });
-  MVFade::FadeIn();
-  Tap(kMiddle);
-  MVFade::DisableButtonInteraction();
-  Tap(kMiddle);
-  EXPECT_EQ(taps, "new");
-
-  MVFade::FadeOut(0.5f);
-  Tick(29);
-  EXPECT_FLOAT_EQ(fade->img->color.a, 0.78f);
-  Tick(24);
-  EXPECT_EQ(fade->img->color.a, 0);
-  Tick();
-  EXPECT_EQ(MVFade::FadeInstance(), nullptr);
-  MVFade::FadeOut(0);
-}
 
 TEST_F(Motion, ReopeningAPanelCancelsItsClosing) {
   Node& panel = AddStretch(canvas, "Panel").GetNode();

@@ -62,7 +62,7 @@ TEST_F(BoosterPurchase, BuyingTheBoosterInTheBankLeadsBackToTheBoard) {
   Popups().bank->HideBankAfterPurchase();
   session.Wait(3);
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
-  for (const char* gone : {"Bank", "MVFade", "BuyBoosterPopup"})
+  for (const char* gone : {"Bank", "imgFade", "BuyBoosterPopup"})
     EXPECT_FALSE(IsShown(gone)) << gone;
 }
 

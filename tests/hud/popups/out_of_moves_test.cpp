@@ -4,9 +4,11 @@
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/out_of_moves/play_on_offer.h"
-#include "hud/popups/popup_cat.h"
 #include "hud/throws/animate_pre_game_booster.h"
 #include "play/animation_locks.h"
 #include "popup_fixture.h"
@@ -62,7 +64,7 @@ TEST_F(OutOfMoves, TheRewardsOfPlayingOnFlyWhereTheyCanBeSeen) {
   int seen = 0;
   for (int frame = 0; frame < 12; ++frame) {
     session.Wait(0.1f);
-    const Node* backdrop = Popups().GetNode().Find("MVFade");
+    const Node* backdrop = Popups().Host().Backdrop();
     for (const auto& flyer : Level().animatePreGameBoosters->GetNode().Children()) {
       if (!flyer->IsActiveInHierarchy()) continue;
       ++seen;
@@ -265,7 +267,7 @@ TEST_F(OutOfMoves, ALossLeadsToAnotherTryUnlessItWasTheLastLife) {
     RunOutOfMoves();
     Tap("CloseButton");
     WaitUntil([&] { return Level().isLeaving; });
-    EXPECT_EQ(Player().comesFromGameScene, lives == 0);
+    EXPECT_EQ(TheSceneHandOver().comesFromGameScene, lives == 0);
   }
 }
 

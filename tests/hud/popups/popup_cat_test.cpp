@@ -1,4 +1,4 @@
-#include "hud/popups/popup_cat.h"
+#include "foundation/widgets/popup_cat.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/render/bitmap.h"

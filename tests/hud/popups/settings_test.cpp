@@ -42,7 +42,7 @@ TEST_F(Settings, QuittingAsksFirstAndContinuingRulesItOut) {
   Choose("Leave");
   Tap("Continue");
   Choose("Quit");
-  WaitUntil([&] { return !IsShown("MVFade"); });
+  WaitUntil([&] { return !IsShown("imgFade"); });
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
   EXPECT_FALSE(IsLogged("quit"));
   EXPECT_NEAR(Level().hudController->platformBar->GetBottomPositionByZone(1).y, ratAtHome.y,
@@ -68,6 +68,16 @@ TEST_F(Settings, PlainBackdropsHoldTheBoardUntilTheLastHasGone) {
     session.Wait(0.5f);
     EXPECT_EQ(Popups().isAnyPopupActive, stillHeld);
   }
+}
+
+TEST_F(Settings, ABackdropGivenUpOverThemLeavesTheBoardHeld) {
+  PlayWithGems(0);
+  Choose("Settings");
+  Popups().ShowPopupBg({});
+  Popups().HidePopup({}, 0.2f, 0);
+  session.Wait(0.5f);
+  EXPECT_TRUE(Popups().isAnyPopupActive);
+  EXPECT_TRUE(IsShown("Sound"));
 }
 
 }  // namespace

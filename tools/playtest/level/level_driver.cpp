@@ -4,6 +4,7 @@
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
@@ -11,7 +12,6 @@
 #include "play/animation_locks.h"
 #include "play/board_input.h"
 #include "play/game_scene_controller.h"
-#include "play/level_hand_over.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
 #include "play/turn_end.h"
@@ -66,7 +66,7 @@ void LevelDriver::Load(int level) {
 void LevelDriver::Load(LevelData levelData) {
   session_.Quit();
   session_.Running();
-  TheLevelHandOver().levelOverride = std::move(levelData);
+  TheSceneHandOver().levelOverride = std::make_shared<LevelData>(std::move(levelData));
   AwaitBoard();
 }
 

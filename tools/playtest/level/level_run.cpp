@@ -9,9 +9,9 @@
 #include "engine/core/fingerprint.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "play/board_shuffle.h"
 #include "play/game_scene_controller.h"
-#include "play/level_hand_over.h"
 #include "playtest/level/level_state.h"
 #include "playtest/level/players.h"
 #include "playtest/level/recorded_players.h"
@@ -98,7 +98,8 @@ void Enter(Session& session, LevelDriver& driver, const RunPlan& plan) {
   if (isShort) level.movesCount = std::min(level.movesCount, kShortMoves);
   // A level of the player's own would bring its recommended hero in place of the plan's.
   const bool isChosenHero = plan.hero != CatType::None;
-  if (plan.levelData || isShort || isChosenHero) TheLevelHandOver().levelOverride = level;
+  if (plan.levelData || isShort || isChosenHero)
+    TheSceneHandOver().levelOverride = std::make_shared<LevelData>(level);
   const CatType hero = isChosenHero ? plan.hero : CatType{level.catRecommended};
   if (hero != CatType::None) PlayerDataManager::Instance().SetSelectedCatEditor(hero, 1);
   driver.AwaitBoard();

@@ -25,7 +25,10 @@ void BoosterPurchaseFlow::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton
   WaitForPanels();
   lastBType = BrontelEventManager::Instance().shopBooster = type;
   lastButton_ = button;
-  popups.SpawnFade([this] { HideBuyBoosterPopup(); });
+  popups.SpawnFade([this] { HideBuyBoosterPopup(); },
+                   [this] {
+                     if (popup_) popup_->closeButton->Click();
+                   });
   popups.bank->ShowGemPanel(Offer::Booster);
   Lift(button.GetNode(), kOverPopupSorting);
   button.HidePlus();

@@ -6,8 +6,8 @@
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
+#include "foundation/widgets/rays.h"
 #include "hud/popups/booster_purchase/booster_offers.h"
-#include "hud/popups/popup_parts.h"
 
 namespace mv::BasicMatch3 {
 namespace {

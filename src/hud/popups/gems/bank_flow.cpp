@@ -2,7 +2,7 @@
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/ui/builders.h"
-#include "foundation/widgets/mv_fade.h"
+#include "foundation/screens/popup_host.h"
 #include "hud/popups/booster_purchase/booster_purchase_flow.h"
 #include "hud/popups/gems/gem_popup.h"
 #include "hud/popups/hud_popup_controller.h"
@@ -54,14 +54,15 @@ void BankFlow::ShowBankPopup(InGameShopOpenButton button) {
 
   isBankOpenedFromGem = false;
   BrontelEventManager::Instance().inGameShopOpenButton = button;
-  MVFade::DisableButtonInteraction();
+  // Over the offer's backdrop, which a tap then leaves alone.
+  bankVisit_ = popups.Host().Open(*this, {});
   bankPopup_ =
       MVBank::SpawnBank(GetNode(), kBankOpenDelay, BankPlace::Match3, [this] { HideBankPopup(); });
 }
 
 void BankFlow::HideBankPopup() {
   if (offer_ == Offer::Booster) popups.OnLevelQuitHide();
-  MVFade::EnableButtonInteraction();
+  popups.Host().Close(std::exchange(bankVisit_, 0));
   Run(BringOfferBack());
 }
 
@@ -84,6 +85,7 @@ void BankFlow::HideBankAfterPurchase() {
   if (offer_ == Offer::ExtraMoves) return bankPopup_->SpawnedBankCloseAnim(true);
   popups.OnLevelQuitHide();
   bankPopup_->SpawnedBankCloseAnim(false);
+  popups.Host().Close(std::exchange(bankVisit_, 0));
   popups.DestroyFade(kFadeExitDelay);
 }
 

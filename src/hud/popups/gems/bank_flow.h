@@ -43,6 +43,7 @@ class BankFlow : public PopupFlow {
   Offer offer_ = Offer::ExtraMoves;
   Ref<GemPopup> gemPopup_;
   Ref<MVBank> bankPopup_;
+  int bankVisit_ = 0;
 };
 
 }  // namespace mv::BasicMatch3

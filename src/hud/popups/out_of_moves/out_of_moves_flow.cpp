@@ -6,12 +6,12 @@
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
+#include "foundation/widgets/plea_panel.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/gems/bank_flow.h"
 #include "hud/popups/hud_popup_controller.h"
 #include "hud/popups/level_ending.h"
 #include "hud/popups/out_of_moves/out_of_moves_popup.h"
-#include "hud/popups/plea_panel.h"
 #include "hud/popups/warning/second_screen.h"
 #include "hud/throws/animate_pre_game_booster.h"
 #include "hud/top_bar/hud_hero_panel.h"
@@ -30,7 +30,9 @@ constexpr float kFirstMoveDelay = 0.2f;
 }  // namespace
 
 void OutOfMovesFlow::ShowOutOfMovesPopup() {
-  popups.SpawnFade();
+  popups.SpawnFade({}, [this] {
+    if (popup_) popup_->panel->closeButton->Click();
+  });
   popups.secondScreen->CheckEvents();
   popups.bank->ShowGemPanel(Offer::ExtraMoves);
   popups.OnLevelQuitShown();

@@ -6,9 +6,10 @@
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/widgets/kit.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
-#include "hud/popups/popup_parts.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
+#include "foundation/widgets/rays.h"
+#include "hud/popups/warning/out_of_moves_bubble.h"
 #include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
@@ -32,6 +33,7 @@ Node& AddBadge(Node& row, std::string name, std::string_view picture, float size
 
 void OutOfMovesPopup::OnCreate() {
   panel = PleaPanel::Build(GetNode(), "Offer", "Match3_Out_Of_Moves", SadHeroPopup::OutOfMoves);
+  OutOfMovesBubble::AddTo(*panel);
   Image& well =
       AddPanel(*panel->body, "Well", "ui/well_dark", {Anchor::Top, {0, -160}, {790, 320}});
   AddStretch(well, "Inside", Padding::All(10)).GetNode().Add<RectClip>();

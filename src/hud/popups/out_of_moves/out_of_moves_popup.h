@@ -6,12 +6,11 @@
 
 namespace mv {
 class Button;
+class PleaPanel;
 class Text;
 }  // namespace mv
 
 namespace mv::BasicMatch3 {
-
-class PleaPanel;
 
 class OutOfMovesPopup : public Component {
  public:

@@ -1,10 +1,10 @@
 #include "hud/popups/settings/settings_flow.h"
 
 #include "engine/ui/builders.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/hud_popup_controller.h"
 #include "hud/popups/level_ending.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
 #include "hud/popups/settings/settings_popup.h"
 #include "hud/popups/warning/second_screen.h"
 #include "play/board_input.h"
@@ -21,7 +21,7 @@ void SettingsFlow::ShowSettingsPopup() {
   if (popups.isAnyPopupActive || !popups.CanPlayerMakeAction()) return;
   if (!gsc.IsLevelLoaded() || !gsc.input.IsBoardInteractable()) return;
   popups.secondScreen->CheckEvents();
-  popups.SpawnFade([this] { HandleClose(); });
+  popups.SpawnFade([this] { HandleClose(); }, [this] { HandleBack(); });
   popups.HideSettingButton();
 
   popup_ = AddStretch(*this, "SettingsPopup").GetNode().Add<SettingsPopup>();
@@ -36,6 +36,13 @@ void SettingsFlow::ShowSettingsPopup() {
 
 void SettingsFlow::HandleClose() {
   if (popup_ && popups.CanPlayerMakeAction()) HideSettingsPopup(Decide());
+}
+
+// As the newest close button that shows: the question's, while it is asked.
+void SettingsFlow::HandleBack() {
+  if (!popup_) return;
+  Button& questionClose = *popup_->levelQuitPopup->closeButton;
+  (questionClose.IsRunning() ? questionClose : *popup_->closeButton).Click();
 }
 
 void SettingsFlow::HandleContinue() {

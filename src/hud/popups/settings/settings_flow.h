@@ -16,6 +16,7 @@ class SettingsFlow : public PopupFlow {
 
  private:
   void HandleClose();
+  void HandleBack();
   void HandleContinue();
   void HandleQuit();
   SettingsPopup& Decide();

@@ -2,13 +2,14 @@
 
 #include "engine/audio/sound_manager.h"
 #include "foundation/localization/labels.h"
-#include "foundation/localization/language_popup.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/localization/screens/level_texts.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/settings/hud_toggle_button.h"
+#include "hud/popups/warning/out_of_moves_bubble.h"
 #include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
@@ -64,7 +65,7 @@ void SettingsPopup::BuildButtons() {
   enlist(*musicButton_, [this] { ToggleMusic(); });
   // TODO(menu_pages): the choice of language belongs in the main menu's settings.
   enlist(AddRoundButton(column, "Language", ButtonColor::Blue, "popups/globe", SlotOf(3)),
-         [this] { OpenLanguagePopup(GetNode()); });
+         [this] { PopupHost::Of(GetNode()).Show(PopupType::LanguagePopup); });
   enlist(AddRoundButton(column, "Leave", ButtonColor::Yellow, "popups/door", SlotOf(4)),
          [this] { ShowQuitPopup(); });
 }
@@ -72,6 +73,7 @@ void SettingsPopup::BuildButtons() {
 void SettingsPopup::BuildQuitPopup() {
   levelQuitPopup = PleaPanel::Build(GetNode(), "QuitPopup", "Match3_Settings_Popup_DontGiveUP",
                                     SadHeroPopup::LevelQuit);
+  OutOfMovesBubble::AddTo(*levelQuitPopup);
   RectTransform& body = *levelQuitPopup->body;
   Image& well = AddPanel(body, "Well", "ui/well_cream", {Anchor::Top, {0, -160}, {790, 320}});
   AddImage(well, "Heart", "popups/broken_heart", {Anchor::Left, {155, 0}});

@@ -10,11 +10,10 @@ namespace mv {
 class Button;
 class CanvasGroup;
 class HudToggleButton;
+class PleaPanel;
 }  // namespace mv
 
 namespace mv::BasicMatch3 {
-
-class PleaPanel;
 
 class SettingsPopup : public Component {
  public:

@@ -7,6 +7,7 @@
 #include "events/event_pictures.h"
 #include "foundation/localization/labels.h"
 #include "foundation/sorting_layers.h"
+#include "foundation/widgets/plea_panel.h"
 #include "hud/popups/warning/events_at_stake.h"
 
 namespace mv::BasicMatch3 {
@@ -62,6 +63,14 @@ const char* TextKeyOf(const EventsAtStake& stake) {
 }
 
 }  // namespace
+
+OutOfMovesBubble& OutOfMovesBubble::AddTo(const PleaPanel& panel) {
+  return panel.bubble->Add<OutOfMovesBubble>();
+}
+
+OutOfMovesBubble& OutOfMovesBubble::Of(const PleaPanel& panel) {
+  return panel.bubble->Require<OutOfMovesBubble>();
+}
 
 void OutOfMovesBubble::OnCreate() {
   GetNode().Add<Canvas>(kBubbleSorting);

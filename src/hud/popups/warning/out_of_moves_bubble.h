@@ -8,6 +8,7 @@
 namespace mv {
 class CanvasGroup;
 class Image;
+class PleaPanel;
 class Text;
 }  // namespace mv
 
@@ -17,6 +18,10 @@ struct EventsAtStake;
 
 class OutOfMovesBubble : public Component {
  public:
+  /// In the place that the panel keeps for it.
+  static OutOfMovesBubble& AddTo(const PleaPanel& panel);
+  static OutOfMovesBubble& Of(const PleaPanel& panel);
+
   void Init(const EventsAtStake& stake);
   /// Appends its entry to `lead`: the little bubbles one by one, then the big one.
   void ShowAfter(TweenSequence lead);

@@ -2,8 +2,8 @@
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/ui/builders.h"
-#include "hud/popups/plea_panel.h"
-#include "hud/popups/popup_cat.h"
+#include "foundation/widgets/plea_panel.h"
+#include "foundation/widgets/popup_cat.h"
 #include "hud/popups/warning/out_of_moves_bubble.h"
 #include "play/game_scene_controller.h"
 
@@ -36,8 +36,9 @@ void SecondScreen::Enable(PleaPanel& panel, std::vector<Ref<Node>> choices, std:
   lifted_ = std::move(choices);
   lifted_.emplace_back(panel.cat->GetNode());
   for (const Ref<Node>& node : lifted_) Lift(*node, kLitSorting);
-  panel.bubble->Init(stake_);
-  panel.bubble->ShowAfter(panel.cat->PlayCatCancelAnimation());
+  OutOfMovesBubble& bubble = OutOfMovesBubble::Of(panel);
+  bubble.Init(stake_);
+  bubble.ShowAfter(panel.cat->PlayCatCancelAnimation());
 
   KillTweensOf(*fadeImg_);
   fadeImg_->GetNode().SetActive(true);
@@ -46,7 +47,7 @@ void SecondScreen::Enable(PleaPanel& panel, std::vector<Ref<Node>> choices, std:
 
 void SecondScreen::Disable(float bubbleFadeSeconds) {
   if (!IsShown()) return;
-  std::exchange(panel_, nullptr)->bubble->Hide(bubbleFadeSeconds);
+  OutOfMovesBubble::Of(*std::exchange(panel_, nullptr)).Hide(bubbleFadeSeconds);
   for (const Ref<Node>& node : std::exchange(lifted_, {})) Unlift(*node);
   KillTweensOf(*fadeImg_);
   Tween(*fadeImg_).Fade(0, kShadeSeconds).OnComplete([this] {

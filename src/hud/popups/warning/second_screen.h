@@ -10,11 +10,10 @@
 
 namespace mv {
 class Image;
-}
+class PleaPanel;
+}  // namespace mv
 
 namespace mv::BasicMatch3 {
-
-class PleaPanel;
 
 class SecondScreen : public PopupFlow {
  public:

@@ -1,5 +1,5 @@
-// What the out-of-moves popup and the quit confirmation have in common: a frame at the foot of the
-// screen, below the rats, with the sad hero on top and a bubble for the hero's warning.
+// A plea not to give up: a frame at the foot of the screen with the player's sad hero on top, and a
+// place beside the hero for a thought bubble.
 #pragma once
 
 #include <string_view>
@@ -7,14 +7,10 @@
 #include "engine/scene/node.h"
 
 namespace mv {
+
 class Button;
-class RectTransform;
-}  // namespace mv
-
-namespace mv::BasicMatch3 {
-
-class OutOfMovesBubble;
 class PopupCat;
+class RectTransform;
 enum class SadHeroPopup;
 
 class PleaPanel : public Component {
@@ -32,11 +28,12 @@ class PleaPanel : public Component {
   Ref<RectTransform> body;
   Ref<Button> closeButton;
   Ref<PopupCat> cat;
-  Ref<OutOfMovesBubble> bubble;
+  /// Where the hero's thought bubble goes: up to the left of the hero. It is empty.
+  Ref<Node> bubble;
 
  private:
   Ref<Node> frame_;
   bool isOpen_ = false;
 };
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv

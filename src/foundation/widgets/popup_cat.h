@@ -5,11 +5,9 @@
 #include "engine/scene/node.h"
 
 namespace mv {
+
 class Skeleton;
 enum class CatType;
-}  // namespace mv
-
-namespace mv::BasicMatch3 {
 
 /// The two popups on which the hero stands, each with a holder and a scale for every hero.
 enum class SadHeroPopup { OutOfMoves, LevelQuit };
@@ -55,4 +53,4 @@ class PopupCat : public Component {
   TweenHandle pending_;
 };
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv

@@ -1,13 +1,12 @@
-#include "hud/popups/plea_panel.h"
+#include "foundation/widgets/plea_panel.h"
 
 #include "foundation/general_helper.h"
 #include "foundation/hero_characters.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/widgets/kit.h"
-#include "hud/popups/popup_cat.h"
-#include "hud/popups/warning/out_of_moves_bubble.h"
+#include "foundation/widgets/popup_cat.h"
 
-namespace mv::BasicMatch3 {
+namespace mv {
 namespace {
 
 constexpr Vec2 kFrameSize{940, 730};
@@ -35,8 +34,7 @@ PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view tit
   panel.closeButton = frame.close;
   frame.root.SetActive(false);
 
-  panel.bubble =
-      AddRect(root, "Warning", {.position = kBubbleCenter}).GetNode().Add<OutOfMovesBubble>();
+  panel.bubble = AddRect(root, "Warning", {.position = kBubbleCenter}).GetNode();
   return panel;
 }
 
@@ -58,4 +56,4 @@ void PleaPanel::Close(float seconds, float delay) {
   });
 }
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv

@@ -1,4 +1,4 @@
-#include "hud/popups/popup_cat.h"
+#include "foundation/widgets/popup_cat.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include "engine/anim/skeleton.h"
 #include "foundation/records/card.h"
 
-namespace mv::BasicMatch3 {
+namespace mv {
 namespace {
 
 struct SadHero {
@@ -112,4 +112,4 @@ void PopupCat::StopMoving() {
   KillTweensOf(GetNode());
 }
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv

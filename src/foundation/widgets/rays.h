@@ -1,11 +1,11 @@
-// Ornaments that the level's popups share.
+// The light behind a prize: a golden glow, and rays that turn slowly.
 #pragma once
 
 #include "engine/ui/builders.h"
 
-namespace mv::BasicMatch3 {
+namespace mv {
 
-/// Golden rays that turn slowly, to go behind a prize.
+/// `size` is the width of the rays.
 inline void AddRays(NodeArg parent, float size) {
   constexpr float kTurnSeconds = 14;
   constexpr Color kGold = Color::Hex(0xffc93a);
@@ -15,4 +15,4 @@ inline void AddRays(NodeArg parent, float size) {
   rays.Tween(rays.GetNode()).Spin(-360, kTurnSeconds).Ease(Ease::Linear).Loops(kForever);
 }
 
-}  // namespace mv::BasicMatch3
+}  // namespace mv

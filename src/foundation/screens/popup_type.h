@@ -1,0 +1,27 @@
+// The popups that a popup host builds on demand, by kind. The numbers are stored and sent.
+#pragma once
+
+namespace mv::MVPopup {
+
+/// There is no 0.
+enum class PopupType {
+  AboutPopup = 1,
+  ConnectionErrorRef = 2,
+  EditProfilePopupRef = 3,
+  EnterYourNamePopupRef = 4,
+  FreeBoosterPopup = 5,
+  InfLifePopup = 6,
+  LanguagePopup = 7,
+  LifePopup = 8,
+  PurchaseFail = 9,
+  QuitPopup = 10,
+  RateUs2Popup = 11,
+  RateUsPopup = 12,
+  SupportPopup = 13,
+  VideoTryPopup = 14,
+  KittyBankPopup = 15,
+  HalloweenPopup = 16,
+  BlackFridayPopup = 17,
+};
+
+}  // namespace mv::MVPopup
