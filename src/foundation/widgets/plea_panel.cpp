@@ -18,14 +18,20 @@ constexpr Vec2 kBubbleCenter{-215, 830};
 
 }  // namespace
 
+// The out-of-moves offer always stands above a bottom inset. The quit confirmation rises above it
+// only on a tall screen, and there without the Van cat, which keeps its height.
 PleaPanel& PleaPanel::Build(Node& parent, std::string name, std::string_view titleKey,
                             SadHeroPopup popup) {
-  const float y = kFrameY + GeneralHelper::Instance().GetSafeAreaBottomHeight();
-  Node& root = AddRect(parent, std::move(name), {Anchor::Bottom, {0, y}}).GetNode();
+  const GeneralHelper& helper = GeneralHelper::Instance();
+  const bool rises = popup == SadHeroPopup::OutOfMoves || helper.IsTallScreen();
+  const float lift = rises ? helper.GetSafeAreaBottomHeight() : 0;
+  Node& root = AddRect(parent, std::move(name), {Anchor::Bottom, {0, kFrameY + lift}}).GetNode();
   auto& panel = root.Add<PleaPanel>();
   const CatType hero = PlayerDataManager::Instance().GetSelectedCat().catType;
   const SadHeroHolder holder = SadHeroHolderOf(popup, hero);
-  panel.cat = root.AddChild(std::string(holder.name), kCatFeet)
+  const bool keepsHeight = popup == SadHeroPopup::LevelQuit && hero == CatType::VanCat;
+  const Vec2 feet = kCatFeet - Vec2{0, keepsHeight ? lift : 0};
+  panel.cat = root.AddChild(std::string(holder.name), feet)
                   .Add<PopupCat>(holder.character, HasFrameStyle(hero), holder.scale);
 
   const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, titleKey);

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/screen.h"
+#include "foundation/widgets/plea_panel.h"
 #include "popup_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -83,6 +84,41 @@ TEST_F(SadHero, EachStandsUnderTheRatsHealthAtTheScaleOfEitherPopup) {
     }
     EXPECT_GT(highest, BottomOfHealthBars() - kRoomLeft) << ToString(hero.cat);
   }
+}
+
+TEST_F(SadHero, OnATallScreenTheQuitConfirmationRisesAboveTheInsetButTheVanCatStays) {
+  const struct {
+    const char* name;
+    int height;
+    SadHeroPopup popup;
+    CatType cat;
+    float panelRise, catRise;
+  } cases[] = {
+      {"offer, tall", 1170, SadHeroPopup::OutOfMoves, CatType::VanCat, 60, 60},
+      {"offer, plain", 960, SadHeroPopup::OutOfMoves, CatType::Sphynx, 60, 60},
+      {"quitting, tall", 1170, SadHeroPopup::LevelQuit, CatType::Sphynx, 60, 60},
+      {"quitting, tall, Van", 1170, SadHeroPopup::LevelQuit, CatType::VanCat, 60, 0},
+      {"quitting, plain", 960, SadHeroPopup::LevelQuit, CatType::Sphynx, 0, 0},
+  };
+  Play(BoardPicture({"..R..", "RRbRR"}));
+  for (const auto& c : cases) {
+    session.SetWindowSize(540, c.height);
+    Player().SetSelectedCatEditor(c.cat, 1);
+    // In pixels: the panel's and the cat's.
+    const auto heightsWith = [&](float inset) {
+      TheScreen().bottomInset = inset;
+      PleaPanel& panel = PleaPanel::Build(*Level().canvas, "Plea", "Match3_Out_Of_Moves", c.popup);
+      const std::array heights{panel.GetNode().Position().y * kPixelsPerUnit,
+                               panel.cat->GetNode().Position().y * kPixelsPerUnit};
+      panel.GetNode().Destroy();
+      return heights;
+    };
+    const auto plain = heightsWith(0);
+    const auto lifted = heightsWith(60);
+    EXPECT_NEAR(lifted[0] - plain[0], c.panelRise, 0.01f) << c.name;
+    EXPECT_NEAR(lifted[1] - plain[1], c.catRise, 0.01f) << c.name;
+  }
+  TheScreen().bottomInset = 0;
 }
 
 }  // namespace
