@@ -117,9 +117,14 @@ TEST_F(PlayingOnTheThirdOffer, ThePowerUpsSwellToTwoTilesAndLandAtOne) {
   struct Flight {
     float largest = 0;
     float last = 0;
+    float largestScale = 0;
+    float lastScale = 0;
   };
   std::map<std::string_view, Flight> flights;
   const std::string_view pictures[] = {"power_ups/triple", "power_ups/disco_ball"};
+  // The flight's own scales, whatever size each picture is drawn at.
+  const std::map<std::string_view, std::pair<float, float>> scales{
+      {"power_ups/triple", {0.6f, 0.3f}}, {"power_ups/disco_ball", {2, 1}}};
   WatchTheThrows([&](const Node& thrown) {
     const Image* image = thrown.Get<Image>();
     for (const std::string_view picture : pictures) {
@@ -127,6 +132,8 @@ TEST_F(PlayingOnTheThirdOffer, ThePowerUpsSwellToTwoTilesAndLandAtOne) {
       Flight& flight = flights[picture];
       flight.last = playtest::ScreenRectOf(thrown).Size().x;
       flight.largest = std::max(flight.largest, flight.last);
+      flight.lastScale = thrown.LocalScale().x;
+      flight.largestScale = std::max(flight.largestScale, flight.lastScale);
     }
   });
   // The last size seen is a tick short of the landing.
@@ -135,6 +142,9 @@ TEST_F(PlayingOnTheThirdOffer, ThePowerUpsSwellToTwoTilesAndLandAtOne) {
     ASSERT_TRUE(flights.contains(picture)) << picture;
     EXPECT_NEAR(flights[picture].largest, 2 * kTile, kNear) << picture;
     EXPECT_NEAR(flights[picture].last, kTile, kNear) << picture;
+    const auto [swell, landing] = scales.at(picture);
+    EXPECT_NEAR(flights[picture].largestScale, swell, swell / 10) << picture;
+    EXPECT_NEAR(flights[picture].lastScale, landing, landing / 10) << picture;
   }
 }
 
