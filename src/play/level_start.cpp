@@ -184,13 +184,13 @@ void LevelStart::BuildBoard() {
 void LevelStart::BindHud() {
   HudController& hud = Hud();
   HudPopupController& popups = *hud.popupController;
-  popups.OnPopupShown = [this] { gsc.input.DisableUserInteraction(); };
-  popups.OnPopupHide = [this] { gsc.input.EnableUserInteraction(); };
-  popups.OnPlayOn = [this] { gsc.turnEnd.OnPlayOn(); };
-  popups.ShowHudHandler = [this] { Hud().ShowHud(); };
-  popups.HideHudHandler = [this] { Hud().HideHud(); };
-  popups.AddRatsIntoPopupHandler = [this] { Hud().AddRatsIntoPopup(); };
-  popups.RemoveRatsFromPopupHandler = [this] { Hud().RemoveRatsFromPopup(); };
+  popups.OnPopupShown.Set(*this, [this] { gsc.input.DisableUserInteraction(); });
+  popups.OnPopupHide.Set(*this, [this] { gsc.input.EnableUserInteraction(); });
+  popups.OnPlayOn.Set(*this, [this] { gsc.turnEnd.OnPlayOn(); });
+  popups.ShowHudHandler.Set(*this, [this] { Hud().ShowHud(); });
+  popups.HideHudHandler.Set(*this, [this] { Hud().HideHud(); });
+  popups.AddRatsIntoPopupHandler.Set(*this, [this] { Hud().AddRatsIntoPopup(); });
+  popups.RemoveRatsFromPopupHandler.Set(*this, [this] { Hud().RemoveRatsFromPopup(); });
   gsc.boosters.Initialize();
   hud.DisableBoosterButtons();
   hud.topBar->heroPanel->StartAttackAnimationForBoard.Set(

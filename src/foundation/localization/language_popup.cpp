@@ -95,8 +95,9 @@ void LanguagePopup::OnCreate() {
 
 void LanguagePopup::OnEnable() { Choose(LocalizationManager::Instance().GetLanguage()); }
 
-void LanguagePopup::Init(Callback closeAction, Ref<LanguageMainMenu> languageMainMenu) {
-  closeAction_ = std::move(closeAction);
+void LanguagePopup::Init(const Referable& owner, Callback closeAction,
+                         Ref<LanguageMainMenu> languageMainMenu) {
+  closeAction_.Set(owner, std::move(closeAction));
   lmmRef_ = languageMainMenu;
 }
 
@@ -116,15 +117,14 @@ void LanguagePopup::SaveClicked() {
   if (lmmRef_) lmmRef_->Translate();
 }
 
-void LanguagePopup::Close() const {
-  if (closeAction_) closeAction_();
-}
+void LanguagePopup::Close() const { closeAction_(); }
 
 void RegisterLanguagePopup(PopupHost& host, const PopupStyle& style,
                            Ref<LanguageMainMenu> languageMainMenu) {
   const auto build = [&host, languageMainMenu](Node& layer) -> Node& {
     auto& popup = AddRect(layer, "LanguagePopup").GetNode().Add<LanguagePopup>();
-    popup.Init([&host] { host.Hide(PopupType::LanguagePopup); }, languageMainMenu);
+    popup.Init(
+        host, [&host] { host.Hide(PopupType::LanguagePopup); }, languageMainMenu);
     return popup.GetNode();
   };
   host.Register(PopupType::LanguagePopup, build, style);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 #include "foundation/screens/popup_host.h"
 
@@ -17,7 +18,9 @@ class LanguageMainMenu;
 class LanguagePopup : public Component {
  public:
   /// Saving and closing both run `closeAction`. The menu's texts, if given, follow a saved choice.
-  void Init(Callback closeAction, Ref<LanguageMainMenu> languageMainMenu = {});
+  /// `closeAction` is skipped once `owner` is gone.
+  void Init(const Referable& owner, Callback closeAction,
+            Ref<LanguageMainMenu> languageMainMenu = {});
 
   /// Ticks that language's button. Nothing else changes until the choice is saved.
   void Choose(std::string_view code);
@@ -37,7 +40,7 @@ class LanguagePopup : public Component {
 
   std::vector<LanguageButton> buttons_;
   std::string lang_ = "en";
-  Callback closeAction_;
+  Delegate<> closeAction_;
   Ref<LanguageMainMenu> lmmRef_;
 };
 

@@ -81,7 +81,7 @@ void HudPopupController::DestroyFade(float delay) {
 
 void HudPopupController::SetPopupActive(bool isActive) {
   isAnyPopupActive = isActive;
-  if (const Callback& notify = isActive ? OnPopupShown : OnPopupHide) notify();
+  (isActive ? OnPopupShown : OnPopupHide)();
 }
 
 // The HUD around the popups.

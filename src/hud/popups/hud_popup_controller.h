@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "hud/hud_part.h"
 
 namespace mv {
@@ -66,8 +67,8 @@ class HudPopupController : public HudPart {
   /// Cleared by the end of the turn while it makes the offer, so that it is made once.
   bool canShowOutOfMovesPopup = true;
   Ref<Button> settingButton;
-  Callback OnPopupShown, OnPopupHide, OnPlayOn;
-  Callback ShowHudHandler, HideHudHandler, AddRatsIntoPopupHandler, RemoveRatsFromPopupHandler;
+  Delegate<> OnPopupShown, OnPopupHide, OnPlayOn;
+  Delegate<> ShowHudHandler, HideHudHandler, AddRatsIntoPopupHandler, RemoveRatsFromPopupHandler;
 
   Ref<SettingsFlow> settings;
   Ref<OutOfMovesFlow> outOfMoves;

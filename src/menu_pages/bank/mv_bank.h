@@ -1,6 +1,7 @@
 // The bank, where gems are bought.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace mv {
@@ -19,9 +20,11 @@ enum class BankPlace {
 // TODO(menu_pages): it has no looks and sells nothing; it closes at the moment it would open.
 class MVBank : public Component {
  public:
-  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace, Callback bankClosed) {
+  /// `bankClosed` is skipped once `owner` is gone.
+  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace, const Referable& owner,
+                           Callback bankClosed) {
     auto& bank = parent.AddChild("Bank").Add<MVBank>();
-    bank.OnBankClosed = std::move(bankClosed);
+    bank.OnBankClosed.Set(owner, std::move(bankClosed));
     bank.closing_ = bank.After(openDelay, [&bank] { bank.SpawnedBankCloseAnim(true); });
     return bank;
   }
@@ -33,7 +36,7 @@ class MVBank : public Component {
     GetNode().Destroy();
   }
 
-  Callback OnBankClosed;
+  Delegate<> OnBankClosed;
 
  private:
   TweenHandle closing_;

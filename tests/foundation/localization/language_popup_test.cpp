@@ -81,7 +81,7 @@ TEST_F(LanguageChoice, SavingRewritesTheMenuAtOnceAndBoundTextsOnTheNextTick) {
 
 TEST_F(LanguageChoice, SavingThePresentLanguageOnlyClosesOnce) {
   int closed = 0;
-  AddRect(canvas, "Popup").GetNode().Add<LanguagePopup>().Init([&] { ++closed; });
+  AddRect(canvas, "Popup").GetNode().Add<LanguagePopup>().Init(canvas, [&] { ++closed; });
   Events().clear();
   Click("SaveButton");
   EXPECT_EQ(closed, 1);

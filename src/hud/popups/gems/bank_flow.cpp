@@ -56,8 +56,8 @@ void BankFlow::ShowBankPopup(InGameShopOpenButton button) {
   BrontelEventManager::Instance().inGameShopOpenButton = button;
   // Over the offer's backdrop, which a tap then leaves alone.
   bankVisit_ = popups.Host().Open(*this, {});
-  bankPopup_ =
-      MVBank::SpawnBank(GetNode(), kBankOpenDelay, BankPlace::Match3, [this] { HideBankPopup(); });
+  bankPopup_ = MVBank::SpawnBank(GetNode(), kBankOpenDelay, BankPlace::Match3, *this,
+                                 [this] { HideBankPopup(); });
 }
 
 void BankFlow::HideBankPopup() {

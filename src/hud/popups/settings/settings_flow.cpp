@@ -29,8 +29,8 @@ void SettingsFlow::ShowSettingsPopup() {
   popup_->quitButton->onClick.Add(*this, [this] { HandleQuit(); });
   popup_->continueButton->onClick.Add(*this, [this] { HandleContinue(); });
   popup_->levelQuitPopup->closeButton->onClick.Add(*this, [this] { HandleContinue(); });
-  popup_->OnLevelQuitShown = [this] { popups.OnLevelQuitShown(); };
-  popup_->OnLevelQuitHide = [this] { popups.OnLevelQuitHide(); };
+  popup_->OnLevelQuitShown.Set(*this, [this] { popups.OnLevelQuitShown(); });
+  popup_->OnLevelQuitHide.Set(*this, [this] { popups.OnLevelQuitHide(); });
   popup_->Show(popups.settingButton->GetNode().Position());
 }
 

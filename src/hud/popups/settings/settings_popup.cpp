@@ -152,7 +152,7 @@ void SettingsPopup::HideQuitPopup() {
   LogDebug("<Nav> quit match3 popup hide");
   levelQuitPopup->Close(kQuitCloseSeconds, 0);
   levelQuitPopup->cat->Sink();
-  After(kStepSeconds, OnLevelQuitHide);
+  After(kStepSeconds, [this] { OnLevelQuitHide(); });
 }
 
 void SettingsPopup::ToggleSound() { Sounds().SetSoundOn(ToggleAndStore(*soundButton_, kSoundKey)); }

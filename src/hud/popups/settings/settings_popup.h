@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace mv {
@@ -31,7 +32,7 @@ class SettingsPopup : public Component {
   /// The question, and its two answers.
   Ref<PleaPanel> levelQuitPopup;
   Ref<Button> quitButton, continueButton;
-  Callback OnLevelQuitShown, OnLevelQuitHide;
+  Delegate<> OnLevelQuitShown, OnLevelQuitHide;
 
  private:
   void BuildButtons();
