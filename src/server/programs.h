@@ -1,0 +1,14 @@
+// What `mistvale-server` does: serve, change a database as its administrator, or measure itself.
+// Each returns the process's exit status.
+#pragma once
+
+#include "server/command_line.h"
+
+namespace mv::server {
+
+int Serve(const ServeOptions& options);
+int Administer(const AdminOptions& options);
+/// `self` is this program, which the benchmark starts as the server it measures.
+int Bench(const BenchOptions& options, const char* self);
+
+}  // namespace mv::server
