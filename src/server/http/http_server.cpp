@@ -23,6 +23,7 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+constexpr auto kDrainTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
 
 /// The reply to a request that never reached a route: too large, or not HTTP.
@@ -57,7 +58,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (error == http::error::body_limit || error == http::error::header_limit) {
       const std::string message =
           "a request may hold at most " + std::to_string(api::kMostRequestBytes) + " bytes";
-      return Send(Refusal(api::ErrorCode::kRequestTooLarge, message), false);
+      Send(Refusal(api::ErrorCode::kRequestTooLarge, message), false);
+      return;
     }
     if (error == http::error::end_of_stream || error == beast::error::timeout ||
         error == asio::error::operation_aborted || error == asio::error::connection_reset ||
@@ -123,6 +125,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Close() {
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  /// Reads what the client still sends after a refusal, so that closing the connection does not
+  /// reset it before the client has read the reply.
+  void Drain() {
+    stream_.expires_after(kDrainTimeout);
+    buffer_.clear();
+    stream_.async_read_some(buffer_.prepare(64 * 1024),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (!error) self->Drain();
+                            });
   }
 
   beast::tcp_stream stream_;
