@@ -23,6 +23,7 @@ struct HttpClient::Connection {
 HttpClient::HttpClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
 HttpClient::~HttpClient() = default;
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
+HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
 
 HttpAnswer HttpClient::Post(const std::string& path, const std::string& body,
                             const std::string& ticket) {

@@ -18,6 +18,7 @@ class HttpClient {
   HttpClient(std::string host, int port);
   ~HttpClient();
   HttpClient(HttpClient&&) noexcept;
+  HttpClient& operator=(HttpClient&&) noexcept;
 
   /// Sends `body` by POST, with the session ticket unless it is empty. Never throws.
   HttpAnswer Post(const std::string& path, const std::string& body, const std::string& ticket = "");

@@ -132,6 +132,11 @@ ServerProcess& ServerTest::StartServer(std::vector<std::string> extra) {
 
 Client& ServerTest::Connect(std::size_t server) { return *clients_.at(server); }
 
+void ServerTest::KeepOnlyTheLatestServer() {
+  servers_.erase(servers_.begin(), servers_.end() - 1);
+  clients_.erase(clients_.begin(), clients_.end() - 1);
+}
+
 Player ServerTest::NewPlayer(const std::string& customId) {
   const std::string id = customId.empty() ? "player-" + std::to_string(++players_) : customId;
   const Json reply = Connect().Call(std::string(api::kLoginWithCustomId.path),

@@ -76,6 +76,9 @@ class ServerTest : public ::testing::TestWithParam<Storage> {
   /// One more server on this test's database and storage folder.
   ServerProcess& StartServer(std::vector<std::string> extra = {"--test-operations"});
   ServerProcess& Server() { return *servers_.front(); }
+  ServerProcess& ServerAt(std::size_t index) { return *servers_.at(index); }
+  /// Forgets the servers that were killed, so that `Server()` and `Connect()` reach the latest.
+  void KeepOnlyTheLatestServer();
   Client& Connect(std::size_t server = 0);
   /// A new account, signed in by custom id.
   Player NewPlayer(const std::string& customId = "");
