@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::kAdmin:
       return Administer(line->admin);
     case CommandLine::Mode::kBench:
-      return Bench(line->bench, argv[0]);
+      return Bench(line->bench);
     case CommandLine::Mode::kServe:
       break;
   }

@@ -8,7 +8,6 @@ namespace mv::server {
 
 int Serve(const ServeOptions& options);
 int Administer(const AdminOptions& options);
-/// `self` is this program, which the benchmark starts as the server it measures.
-int Bench(const BenchOptions& options, const char* self);
+int Bench(const BenchOptions& options);
 
 }  // namespace mv::server

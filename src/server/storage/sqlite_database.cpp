@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace mv::server {
 
@@ -102,8 +103,51 @@ SqliteDatabase::SqliteDatabase(std::string path)
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::Write(const std::function<void(Transaction&)>& work) {
-  std::lock_guard lock(writer_);
-  Run(work, "BEGIN IMMEDIATE");
+  Waiting mine{&work};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_) {
+      finished_.wait(lock);
+      continue;
+    }
+    committing_ = true;
+    const std::vector<Waiting*> batch = std::exchange(queue_, {});
+    lock.unlock();
+    CommitTogether(batch);
+    lock.lock();
+    for (Waiting* waiting : batch) waiting->done = true;
+    committing_ = false;
+    finished_.notify_all();
+  }
+  if (mine.failure) std::rethrow_exception(mine.failure);
+}
+
+void SqliteDatabase::CommitTogether(const std::vector<Waiting*>& batch) {
+  auto connection = pool_.Acquire();
+  try {
+    connection->Execute("BEGIN IMMEDIATE");
+    for (Waiting* waiting : batch) {
+      connection->Execute("SAVEPOINT one");
+      try {
+        (*waiting->work)(*connection);
+        connection->Execute("RELEASE one");
+      } catch (...) {
+        waiting->failure = std::current_exception();
+        connection->Execute("ROLLBACK TO one");
+        connection->Execute("RELEASE one");
+      }
+    }
+    connection->Execute("COMMIT");
+  } catch (...) {
+    // Nothing of the batch is kept: each of its writers hears of the failure.
+    for (Waiting* waiting : batch) waiting->failure = std::current_exception();
+    try {
+      connection->Execute("ROLLBACK");
+    } catch (const StorageError&) {
+      connection.Drop();
+    }
+  }
 }
 
 void SqliteDatabase::Read(const std::function<void(Transaction&)>& work) { Run(work, "BEGIN"); }

@@ -122,10 +122,11 @@ void ServerTest::TearDown() {
 }
 
 ServerProcess& ServerTest::StartServer(std::vector<std::string> extra) {
-  std::vector<std::string> arguments{"--database", database_->Address(), "--storage",
-                                     storage_.string()};
+  std::vector<std::string> arguments{
+      "--log", "debug", "--database", database_->Address(), "--storage", storage_.string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
-  servers_.push_back(std::make_unique<ServerProcess>(arguments, folder_->path / "server.log"));
+  servers_.push_back(
+      std::make_unique<ServerProcess>(ServerBinary(), arguments, folder_->path / "server.log"));
   clients_.push_back(std::make_unique<Client>(servers_.back()->Port()));
   return *servers_.back();
 }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "server/api/record_json.h"
+#include "server/child_server.h"
 #include "server/http/http_client.h"
-#include "server/support/server_process.h"
 #include "support/temp_folder.h"
 
 namespace mv::server::testing {
@@ -42,6 +42,15 @@ class ScratchDatabase {
   std::string address_;
   std::string schema_;
 };
+
+/// The server's binary, as the build made it.
+inline std::string ServerBinary() { return MISTVALE_SERVER_BINARY; }
+
+/// Runs the server's binary with `arguments`, such as an admin command, to its end.
+inline int RunServerCommand(std::vector<std::string> arguments, std::string* output = nullptr) {
+  arguments.insert(arguments.begin(), ServerBinary());
+  return RunCommand(std::move(arguments), output);
+}
 
 struct Player {
   std::string id;

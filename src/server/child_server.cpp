@@ -1,6 +1,7 @@
-#include "server/support/server_process.h"
+#include "server/child_server.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace mv::server::testing {
+namespace mv::server {
 namespace {
 
 std::vector<char*> Argv(std::vector<std::string>& arguments) {
@@ -32,15 +33,20 @@ int ReadPort(int fd) {
 
 }  // namespace
 
-std::string ServerProcess::Binary() { return MISTVALE_SERVER_BINARY; }
-
-ServerProcess::ServerProcess(std::vector<std::string> arguments, std::filesystem::path log) {
-  std::vector<std::string> all{Binary(), "--listen", "127.0.0.1:0", "--log", "debug"};
+ServerProcess::ServerProcess(const std::string& binary, std::vector<std::string> arguments,
+                             const std::filesystem::path& log, int cpu) {
+  std::vector<std::string> all{binary, "--listen", "127.0.0.1:0"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("cannot make a pipe");
   pid_ = fork();
   if (pid_ == 0) {
+    if (cpu >= 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      sched_setaffinity(0, sizeof one, &one);
+    }
     const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     dup2(out[1], STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
@@ -79,9 +85,7 @@ bool ServerProcess::Stop() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int RunServerCommand(const std::vector<std::string>& arguments, std::string* output) {
-  std::vector<std::string> all{ServerProcess::Binary()};
-  all.insert(all.end(), arguments.begin(), arguments.end());
+int RunCommand(std::vector<std::string> all, std::string* output) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("cannot make a pipe");
   const pid_t pid = fork();
@@ -105,4 +109,4 @@ int RunServerCommand(const std::vector<std::string>& arguments, std::string* out
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace mv::server::testing
+}  // namespace mv::server
