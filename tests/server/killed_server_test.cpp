@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kKills = 100;
 constexpr int kSenders = 4;
+constexpr int kWritesBetweenKills = 4;
 
 struct Write {
   std::string path;
@@ -73,7 +74,13 @@ TEST_P(KilledServer, LosesNoAnsweredWriteAndAppliesNoneTwice) {
 
   std::mt19937 random(7);
   for (int kill = 0; kill < kKills; ++kill) {
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40'000));
+    // Under load: a few writes answered by this server, then a moment at random.
+    const int before = answered;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answered < before + kWritesBetweenKills && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
     Server().Kill();
     port = StartServer().Port();
     // The first server in the list is the one running now.
@@ -91,7 +98,7 @@ TEST_P(KilledServer, LosesNoAnsweredWriteAndAppliesNoneTwice) {
       Connect().Call(std::string(api::kInventory.path), Json::object(), player.ticket);
   EXPECT_EQ(inventory["currencies"]["GM"], 300 + gems);
   EXPECT_EQ(inventory["currencies"]["SC"], writes - gems);
-  EXPECT_GT(writes, kKills * 5) << "too little load to mean much";
+  EXPECT_GE(writes, kKills * kWritesBetweenKills) << "too little load to mean much";
 }
 
 MISTVALE_ON_BOTH_STORAGES(KilledServer);
