@@ -1,0 +1,31 @@
+// Logins and the session tickets they hand out. A ticket is random and kept only as its hash;
+// it lasts longer than any run of the game, and an expired one counts as signed out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/api/records.h"
+
+namespace mv::server {
+
+class Transaction;
+
+inline constexpr std::int64_t kSessionMs = 7LL * 24 * 3600 * 1000;
+
+struct Identity {
+  /// "custom", "ios" or "android".
+  std::string_view kind;
+  std::string externalId;
+  /// What the account's `platform` says when this login makes it.
+  std::string_view platform;
+};
+
+/// Signs in to the account of `identity`, making it first when `create` is set.
+api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now);
+
+/// The account whose session `ticket` is, or an `ApiError` that says the caller is signed out.
+std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now);
+
+}  // namespace mv::server

@@ -1,0 +1,48 @@
+// The server's command line: what each option takes, said plainly when it is given something
+// else, such as "--listen takes HOST:PORT, such as 127.0.0.1:8080, not 8080".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mv::server {
+
+struct ServeOptions {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 0;
+  std::string database;
+  std::string storage;
+  bool testOperations = false;
+  /// UTC milliseconds that the clock reads at the start, instead of the real time.
+  std::optional<std::int64_t> clockMs;
+  int threads = 4;
+  std::string publicUrl;
+  std::string log = "info";
+};
+
+struct AdminOptions {
+  std::string database;
+  /// "set-title-data KEY VALUE" or "grant-gifts PLAYER-ID GEMS".
+  std::vector<std::string> command;
+};
+
+struct BenchOptions {
+  std::vector<std::string> databases;
+  double seconds = 3;
+  int clients = 8;
+};
+
+struct CommandLine {
+  enum class Mode { kServe, kAdmin, kBench } mode = Mode::kServe;
+  ServeOptions serve;
+  AdminOptions admin;
+  BenchOptions bench;
+};
+
+/// The command line, or nothing once help has been printed; a mistake throws a
+/// `std::invalid_argument` that says what the option takes.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv);
+
+}  // namespace mv::server

@@ -1,0 +1,77 @@
+// Binds a route of the contract to a handler that takes its request record and gives its reply
+// record: the body is read strictly, the session checked, the work done in one transaction, and
+// a request id answered once. Include it only in the routes' source files.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "server/accounts/account.h"
+#include "server/api/record_json.h"
+#include "server/api/routes.h"
+#include "server/api_error.h"
+#include "server/service.h"
+
+namespace mv::server {
+
+using api::Json;
+
+/// What a handler works with: the transaction, the clock's reading for it, and for a signed-in
+/// route the session's own account, already held for writes.
+struct Call {
+  Transaction& tx;
+  std::int64_t now;
+  Account* account = nullptr;
+  const ServiceContext& context;
+
+  Account& Own() const { return *account; }
+};
+
+void RequireMethod(const HttpRequest& request, std::string_view method);
+/// The body as a JSON object; an empty body is an empty object.
+Json ParseBody(const HttpRequest& request);
+/// JSON that a field carries as text, such as the game's booster cache; `what` names it.
+Json ParseJsonText(std::string_view text, std::string_view what);
+
+/// `name` of the record in `json`, or an `ApiError` that says what is wrong with it.
+template <class T>
+T ReadArguments(const Json& json, const std::string& name = "") {
+  try {
+    return api::ReadRecord<T>(json, name);
+  } catch (const api::RecordError& error) {
+    throw ApiError(api::ErrorCode::kInvalidArgument, error.what());
+  }
+}
+
+/// Runs `work` for the request in one transaction of the kind `access` asks for; with a request
+/// id, a repeat gets the stored reply instead. `work` gives the reply's JSON text.
+HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api::Access access,
+                  const Json& body, const std::optional<std::string>& requestId,
+                  const std::function<std::string(Call&)>& work);
+
+template <class Request, class Reply, class Handle>
+void Bind(Service& service, const api::Route<Request, Reply>& route, Handle handle) {
+  if (route.testOnly && !service.Context().settings.testOperations) return;
+  const ServiceContext& context = service.Context();
+  service.Add(std::string(route.path), [&context, route, handle](const HttpRequest& request) {
+    RequireMethod(request, "POST");
+    const Json body = ParseBody(request);
+    const Request in = ReadArguments<Request>(body);
+    std::optional<std::string> requestId;
+    if constexpr (requires { in.requestId; }) requestId = in.requestId;
+    return Perform(context, request, route.access, body, requestId,
+                   [&](Call& call) { return api::WriteRecord<Reply>(handle(call, in)).dump(); });
+  });
+}
+
+// The route groups.
+void AddLoginRoutes(Service& service);
+void AddPlayerRoutes(Service& service);
+void AddFunctionRoutes(Service& service);
+void AddContentRoutes(Service& service);
+void AddTestRoutes(Service& service);
+
+}  // namespace mv::server

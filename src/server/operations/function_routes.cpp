@@ -1,0 +1,490 @@
+// The server-side functions that the game calls by name: the profile push, the offline cache's
+// flush, the custom strings, gifts, the linked device, the daily lists, the daily gift and the
+// fortune tower, and on a test server the developer's test functions.
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "server/api/economy.h"
+#include "server/api/functions.h"
+#include "server/api/time_text.h"
+#include "server/json_routes.h"
+#include "server/secrets.h"
+#include "server/storage/database.h"
+
+namespace mv::server {
+namespace {
+
+using Handler = std::function<Json(Call&, const Json& parameters)>;
+
+constexpr int kMostPlayCount = 1'000'000'000;
+constexpr int kMostStars = 10'000'000;
+constexpr int kMostPictureIndex = 10'000;
+constexpr std::size_t kMostNameBytes = 100;
+constexpr std::size_t kMostCustomStringBytes = 1024;
+constexpr std::size_t kMostListedPlayers = 100;
+constexpr std::size_t kMostDailyListLength = 1000;
+constexpr std::size_t kMostGrantedBoosters = 1000;
+
+constexpr std::string_view kDailyGiftClaim = "dailyGiftClaim";
+constexpr std::string_view kDailyGiftStreak = "dailyGiftStreak";
+constexpr std::string_view kTowerEntryWithAds = "towerEntryWithAds";
+constexpr std::string_view kTowerPlayOnWithAds = "towerPlayOnWithAds";
+
+[[noreturn]] void Refuse(const std::string& message) {
+  throw ApiError(api::ErrorCode::kInvalidArgument, message);
+}
+
+void CheckRange(std::int64_t value, std::int64_t least, std::int64_t most, std::string_view name) {
+  if (value < least || value > most) {
+    Refuse(std::string(name) + " must be from " + std::to_string(least) + " to " +
+           std::to_string(most));
+  }
+}
+
+bool IsBooster(std::string_view id) {
+  return std::ranges::find(api::kBoosterIds, id) != api::kBoosterIds.end();
+}
+
+std::string_view CheckedBooster(const std::string& id) {
+  if (!IsBooster(id)) Refuse("there is no booster " + id);
+  return *std::ranges::find(api::kBoosterIds, id);
+}
+
+void AddBooster(Account& account, std::string_view id, std::int64_t change) {
+  // A delta that would go below none clamps there: refusing it would have the game send it for
+  // ever.
+  const std::int64_t uses = std::max<std::int64_t>(0, account.Uses(id) + change);
+  account.SetUses(id, api::kBoosterClass, uses);
+}
+
+api::BoosterCounts BoostersOf(Account& account) {
+  api::BoosterCounts counts;
+  for (api::InventoryItem& item : account.Items()) {
+    if (item.itemClass == api::kBoosterClass) counts.boosters.push_back(std::move(item));
+  }
+  return counts;
+}
+
+int StoredLevel(Account& account) {
+  const std::optional<std::string> text = account.Data("playerLevel");
+  if (!text) return 0;
+  try {
+    return std::stoi(*text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void SetLevel(Account& account, int level) {
+  account.SetData("playerLevel", std::to_string(level));
+}
+
+// The custom strings are kept URL-escaped, as the game reads them.
+
+std::string UrlEscaped(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+      escaped += c;
+    } else {
+      escaped += '%';
+      escaped += kDigits[byte >> 4];
+      escaped += kDigits[byte & 15];
+    }
+  }
+  return escaped;
+}
+
+std::string UrlUnescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+api::CustomStrings CustomStringsOf(Account& account) {
+  api::CustomStrings strings;
+  if (const std::optional<std::string> stored = account.Data("customStringDatas")) {
+    const Json json = Json::parse(UrlUnescaped(*stored), nullptr, false);
+    try {
+      strings = api::ReadRecord<api::CustomStrings>(json);
+    } catch (const api::RecordError&) {
+      strings = {};
+    }
+  }
+  strings.customString.resize(api::kCustomStringCount, api::CustomString{"0"});
+  return strings;
+}
+
+void StoreCustomStrings(Account& account, const api::CustomStrings& strings) {
+  account.SetData("customStringDatas", UrlEscaped(api::WriteRecord(strings).dump()));
+}
+
+// The profile push and the flush of the offline cache.
+
+Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in) {
+  CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
+  if (in.playCountDifference) {
+    CheckRange(*in.playCountDifference, 0, kMostPlayCount, "playCountDifference");
+  }
+  CheckRange(in.starCount, 0, kMostStars, "starCount");
+  CheckRange(in.ppId, 0, kMostPictureIndex, "ppId");
+  if (in.profileName.size() > kMostNameBytes) Refuse("profileName may hold at most 100 bytes");
+  const std::optional<std::string>& language = in.language ? in.language : in.lang;
+  if (!language) Refuse("language (or lang) is missing");
+
+  // A negative count is the unlimited marker, kept as it comes.
+  const std::int64_t lives = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
+  account.SetBalance(api::kLives, lives);
+  if (in.playCountDifference) {
+    account.SetUses(api::kPlayCountItem, api::kPlayCountClass,
+                    account.Uses(api::kPlayCountItem) + *in.playCountDifference);
+  }
+  account.SetData("Stars", std::to_string(in.starCount));
+  account.SetData("Events", in.events);
+  account.SetData("ProfileName", in.profileName);
+  account.SetData("PpId", std::to_string(in.ppId));
+  account.SetData("Cards", in.cards);
+  account.SetData("Language", *language);
+  account.SetData("UnlimitedLife", in.unlimitedLife);
+  return {{"life", lives}};
+}
+
+Json SyncPlayCount(Account& account, const api::PlayCountParameters& in) {
+  CheckRange(in.playCount, 0, kMostPlayCount, "playCount");
+  CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
+  account.SetUses(api::kPlayCountItem, api::kPlayCountClass, in.playCount);
+  if (in.life >= 0) {
+    // The life that starts the level is spent; from no life at all there is none to spend, and
+    // going below none would read as the unlimited marker.
+    account.SetBalance(api::kLives, std::clamp(in.life - 1, 0, api::kMostLives));
+  }
+  return {{"playCount", in.playCount}, {"life", account.Balance(api::kLives)}};
+}
+
+api::LevelResult LevelSync(Account& account, const api::LevelParameters& in) {
+  CheckRange(in.level, 1, api::kMostLevel, "level");
+  // A game that had no profile read before its flush may send a lower level than it reached.
+  const int level = std::max(StoredLevel(account), in.level);
+  if (level != StoredLevel(account)) SetLevel(account, level);
+  return {level};
+}
+
+api::BalanceResult CachedGemSync(Account& account, const api::GemChangeParameters& in) {
+  CheckRange(in.cachedGem, -api::kMostGemChange, api::kMostGemChange, "cachedGem");
+  const std::int64_t gems = std::max<std::int64_t>(0, account.Balance(api::kGems) + in.cachedGem);
+  account.SetBalance(api::kGems, gems);
+  return {static_cast<int>(gems)};
+}
+
+api::BoosterCounts CachedUsedBoosterSync(Account& account, const api::CachedBoosterParameters& in) {
+  const auto changes = ReadArguments<api::BoosterChanges>(
+      ParseJsonText(in.cachedUsedBoosters, "cachedUsedBoosters"), "cachedUsedBoosters");
+  for (const api::BoosterChange& change : changes.usedBoosters) {
+    CheckedBooster(change.id);
+    CheckRange(change.ct, -api::kMostBoosterChange, api::kMostBoosterChange, "ct");
+  }
+  for (const api::BoosterChange& change : changes.usedBoosters) {
+    AddBooster(account, change.id, change.ct);
+  }
+  return BoostersOf(account);
+}
+
+api::CustomStrings GetCustomStringDatas(Account& account) {
+  api::CustomStrings strings = CustomStringsOf(account);
+  if (!account.Data("customStringDatas")) StoreCustomStrings(account, strings);
+  return strings;
+}
+
+api::CustomStrings UpdateCustomStringDatas(Account& account, const api::CustomStringUpdate& in) {
+  CheckRange(in.paramIndex, 0, api::kCustomStringCount - 1, "paramIndex");
+  if (in.paramValue.size() > kMostCustomStringBytes) Refuse("paramValue may hold 1024 bytes");
+  api::CustomStrings strings = CustomStringsOf(account);
+  strings.customString[static_cast<std::size_t>(in.paramIndex)].p = in.paramValue;
+  StoreCustomStrings(account, strings);
+  return strings;
+}
+
+api::GiftResult MoveServerGifts(Account& account) {
+  const std::int64_t gifts = std::max<std::int64_t>(0, account.Balance(api::kGiftedGems));
+  std::int64_t gems = account.Balance(api::kGems);
+  if (gifts > 0) {
+    gems += gifts;
+    account.SetBalance(api::kGems, gems);
+    account.SetBalance(api::kGiftedGems, 0);
+  }
+  return {static_cast<int>(gifts), static_cast<int>(gems)};
+}
+
+api::Empty UpdateLinkedDevice(Account& account, const api::LinkedDeviceParameters& in) {
+  if (in.platform != "android" && in.platform != "ios" && in.platform != "other") {
+    Refuse("platform must be android, ios or other");
+  }
+  account.SetData("platform", in.platform);
+  return {};
+}
+
+// The friends' daily lists.
+
+void CheckList(const std::vector<std::string>& ids, std::size_t most, std::string_view name) {
+  if (ids.size() > most) Refuse(std::string(name) + " holds too many players");
+}
+
+api::DailyLists ListsOf(Account& account) {
+  const std::optional<std::string> stored = account.Data("dailyGiftLists");
+  if (!stored) return {};
+  try {
+    return api::ReadRecord<api::DailyLists>(Json::parse(*stored, nullptr, false));
+  } catch (const api::RecordError&) {
+    return {};
+  }
+}
+
+api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
+  const api::DailyLists& lists = in.dailyLists;
+  for (const auto* list : {&lists.giftSenders, &lists.giftAskers, &lists.alreadySent,
+                           &lists.alreadyRequested, &lists.alreadyRedeemed}) {
+    CheckList(*list, kMostDailyListLength, "DailyLists");
+  }
+  const bool sends = in.action == "send";
+  if (!sends && in.action != "request" && in.action != "none") {
+    Refuse("action must be none, send or request");
+  }
+  if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
+  std::vector<std::string> friends = in.list.value_or(std::vector<std::string>{});
+  CheckList(friends, kMostListedPlayers, "list");
+  std::ranges::sort(friends);
+  const auto [repeats, end] = std::ranges::unique(friends);
+  friends.erase(repeats, end);
+
+  Account& own = call.Own();
+  own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
+  if (in.action == "none") return {};
+  for (const std::string& id : friends) {
+    if (id == own.Id()) Refuse("a player cannot " + in.action + " to itself");
+    Account other(call.tx, id, call.now);
+    if (!other.Lock()) Refuse("there is no player " + id);
+    api::DailyLists theirs = ListsOf(other);
+    std::vector<std::string>& told = sends ? theirs.giftSenders : theirs.giftAskers;
+    if (std::ranges::find(told, own.Id()) == told.end() && told.size() < kMostDailyListLength) {
+      told.push_back(own.Id());
+    }
+    other.SetData("dailyGiftLists", api::WriteRecord(theirs).dump());
+  }
+  return {};
+}
+
+// The daily gift and the fortune tower.
+
+api::DailyGiftTimes DailyGiftTimes(Call& call) {
+  return {call.Own().Mark(kDailyGiftClaim), api::IsoUtc(call.now),
+          call.Own().Mark(kDailyGiftStreak)};
+}
+
+api::DailyGiftTimes SetDailyGiftClaimTime(Call& call) {
+  Account& account = call.Own();
+  const std::int64_t last = account.Mark(kDailyGiftClaim);
+  // A claim a calendar day or less after the last one goes on with the streak.
+  if (last == 0 || api::UtcDay(call.now) - api::UtcDay(last) > 1) {
+    account.SetMark(kDailyGiftStreak, call.now);
+  }
+  account.SetMark(kDailyGiftClaim, call.now);
+  return DailyGiftTimes(call);
+}
+
+api::TowerTimes TowerTimes(Call& call) {
+  return {call.Own().Mark(kTowerEntryWithAds), call.Own().Mark(kTowerPlayOnWithAds),
+          api::IsoUtc(call.now)};
+}
+
+api::TowerTimes SetTowerMark(Call& call, std::string_view mark) {
+  call.Own().SetMark(mark, call.now);
+  return TowerTimes(call);
+}
+
+Json PlayerSpendsGem(Account& account, const api::GemChangeParameters& in) {
+  // The game names the amount, so only the tower's own prices are taken.
+  const int price = -in.cachedGem;
+  if (std::ranges::find(api::kTowerPrices, price) == api::kTowerPrices.end()) {
+    Refuse("cachedGem must be minus one of the tower's prices: 60, 30, 90, 180 or 360");
+  }
+  const std::int64_t gems = account.Balance(api::kGems);
+  if (gems < price) return api::kNotCharged;
+  account.SetBalance(api::kGems, gems - price);
+  return api::kCharged;
+}
+
+// Test functions.
+
+api::BoosterCounts GrantBoosters(Account& account, const api::BoosterGrant& in) {
+  if (in.boosterId.size() > kMostGrantedBoosters) Refuse("at most 1000 boosters at once");
+  for (const std::string& id : in.boosterId) CheckedBooster(id);
+  for (const std::string& id : in.boosterId) AddBooster(account, id, 1);
+  return BoostersOf(account);
+}
+
+api::BoosterCounts ClearInventory(Account& account) {
+  for (std::string_view id : api::kBoosterIds) account.SetUses(id, api::kBoosterClass, 0);
+  return BoostersOf(account);
+}
+
+api::BalanceResult GemSync(Account& account, const api::GemBalanceParameters& in) {
+  CheckRange(in.gem, 0, api::kMostGemChange, "gem");
+  account.SetBalance(api::kGems, in.gem);
+  return {in.gem};
+}
+
+api::Empty CardsDataSync(Account& account, const api::CardsDataParameters& in) {
+  account.SetData("cards", in.dataString);
+  return {};
+}
+
+api::BoosterCounts SyncItemCounts(Account& account, const api::ItemCountsParameters& in) {
+  if (in.nameArr.size() != in.countArr.size()) Refuse("nameArr and countArr differ in length");
+  for (std::size_t i = 0; i < in.nameArr.size(); ++i) {
+    CheckedBooster(in.nameArr[i]);
+    CheckRange(in.countArr[i], 0, api::kMostBoosterChange, "countArr");
+  }
+  for (std::size_t i = 0; i < in.nameArr.size(); ++i) {
+    account.SetUses(CheckedBooster(in.nameArr[i]), api::kBoosterClass, in.countArr[i]);
+  }
+  return BoostersOf(account);
+}
+
+api::LevelResult SetPlayerLevel(Account& account, const api::LevelParameters& in) {
+  CheckRange(in.level, 1, api::kMostLevel, "level");
+  SetLevel(account, in.level);
+  account.SetStatistic(api::kLevelStatistic, in.level);
+  return {in.level};
+}
+
+// How each function reads its parameters and writes its result.
+
+template <class Result>
+Json AsJson(const Result& result) {
+  if constexpr (std::is_same_v<Result, Json>) {
+    return result;
+  } else {
+    return api::WriteRecord(result);
+  }
+}
+
+/// A function of the account and its parameter record.
+template <class Parameters, class Result>
+Handler Taking(Result (*function)(Account&, const Parameters&)) {
+  return [function](Call& call, const Json& parameters) {
+    return AsJson(function(call.Own(), ReadArguments<Parameters>(parameters, "parameters")));
+  };
+}
+
+/// A function without parameters.
+template <class Result>
+Handler Plain(Result (*function)(Account&)) {
+  return [function](Call& call, const Json&) { return AsJson(function(call.Own())); };
+}
+
+template <class Result>
+Handler Plain(Result (*function)(Call&)) {
+  return [function](Call& call, const Json&) { return AsJson(function(call)); };
+}
+
+Handler MarkSetter(std::string_view mark) {
+  return [mark](Call& call, const Json&) { return AsJson(SetTowerMark(call, mark)); };
+}
+
+const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()>& Handlers() {
+  using F = api::Function;
+  static const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()> kHandlers{{
+      {F::kSyncLifeRemote, Taking(SyncLifeRemote)},
+      {F::kSyncPlayCount, Taking(SyncPlayCount)},
+      {F::kLevelSync, Taking(LevelSync)},
+      {F::kCachedGemSync, Taking(CachedGemSync)},
+      {F::kCachedUsedBoosterSync, Taking(CachedUsedBoosterSync)},
+      {F::kGetCustomStringDatas, Plain(GetCustomStringDatas)},
+      {F::kUpdateCustomStringDatas, Taking(UpdateCustomStringDatas)},
+      {F::kMoveServerGifts, Plain(MoveServerGifts)},
+      {F::kUpdateLinkedDevice, Taking(UpdateLinkedDevice)},
+      {F::kDailyGiftAction,
+       [](Call& call, const Json& parameters) {
+         return AsJson(DailyGiftAction(
+             call, ReadArguments<api::DailyGiftParameters>(parameters, "parameters")));
+       }},
+      {F::kGetDailyGiftTime, Plain(DailyGiftTimes)},
+      {F::kSetDailyGiftClaimTime, Plain(SetDailyGiftClaimTime)},
+      {F::kGetFortuneTowerTime, Plain(TowerTimes)},
+      {F::kSetFortuneTowerAdsTime, MarkSetter(kTowerEntryWithAds)},
+      {F::kPlayerSpendsGem, Taking(PlayerSpendsGem)},
+      {F::kSetFortuneTowerPlayOnTime, MarkSetter(kTowerPlayOnWithAds)},
+      {F::kGrantItemsToUser, Taking(GrantBoosters)},
+      {F::kGiveItemsToUser, Taking(GrantBoosters)},
+      {F::kGiveItemsSync, Taking(GrantBoosters)},
+      {F::kClearInventorySync, Plain(ClearInventory)},
+      {F::kGemSync, Taking(GemSync)},
+      {F::kCardsDataSync, Taking(CardsDataSync)},
+      {F::kSyncItemCounts, Taking(SyncItemCounts)},
+      {F::kSetPlayerLevel, Taking(SetPlayerLevel)},
+  }};
+  return kHandlers;
+}
+
+const Handler& HandlerOf(api::Function function) {
+  return std::ranges::find(Handlers(), function, &std::pair<api::Function, Handler>::first)->second;
+}
+
+HttpReply CallFunction(const ServiceContext& context, const HttpRequest& request) {
+  RequireMethod(request, "POST");
+  const std::string path = request.path.substr(0, request.path.find('?'));
+  const api::FunctionSpec* spec = api::FunctionAt(path);
+  if (!spec || (spec->testOnly && !context.settings.testOperations)) {
+    throw ApiError(api::ErrorCode::kUnknownFunction, "there is no such function");
+  }
+  const Json body = ParseBody(request);
+  const auto call = ReadArguments<api::FunctionCall>(body);
+  const std::string name(spec->name);
+  if (call.revision && call.revision != spec->revision) {
+    throw ApiError(api::ErrorCode::kUnknownRevision,
+                   name + " has no revision " + std::to_string(*call.revision));
+  }
+  if (spec->grants && !call.requestId) {
+    throw ApiError(api::ErrorCode::kInvalidArgument,
+                   "requestId is missing: " + name + " grants or spends, so each call names one");
+  }
+  const auto found = body.find("parameters");
+  const Json parameters = found == body.end() || found->is_null() ? Json::object() : *found;
+  if (!parameters.is_object()) Refuse("parameters must be an object");
+  const Handler& handler = HandlerOf(spec->function);
+  return Perform(context, request, api::Access::kWrites, body, call.requestId, [&](Call& c) {
+    Json result = handler(c, parameters);
+    if (call.recordEvent.value_or(false)) {
+      c.tx.Run(
+          "INSERT INTO player_events (event_id, player_id, name, body, time_ms)"
+          " VALUES (?1, ?2, ?3, ?4, ?5)",
+          {RandomHex(12), c.Own().Id(), name, parameters.dump(), c.now});
+    }
+    return Json{{"result", std::move(result)}}.dump();
+  });
+}
+
+}  // namespace
+
+void AddFunctionRoutes(Service& service) {
+  const ServiceContext& context = service.Context();
+  service.AddPrefix(std::string(api::kFunctionRoutes), [&context](const HttpRequest& request) {
+    return CallFunction(context, request);
+  });
+}
+
+}  // namespace mv::server

@@ -1,0 +1,59 @@
+// The server's routes over its storage: what a request means, which account it acts on, and the
+// reply it gets. The HTTP layer hands every request to `Service::Handle`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/clock.h"
+#include "server/http/messages.h"
+
+namespace mv::server {
+
+class Database;
+
+struct ServiceSettings {
+  /// Where content links point: "http://HOST:PORT" of this server, as the game reaches it.
+  std::string publicUrl;
+  std::filesystem::path storage;
+  bool testOperations = false;
+};
+
+/// What every route reaches.
+struct ServiceContext {
+  Database& database;
+  const ServerClock& clock;
+  const ServiceSettings& settings;
+};
+
+class Service {
+ public:
+  Service(Database& database, const ServerClock& clock, ServiceSettings settings);
+
+  /// Never throws: a refusal or a failure becomes an error reply.
+  HttpReply Handle(const HttpRequest& request) const;
+
+  /// Forgets expired sessions and links, and request ids older than any resend.
+  void SweepExpired() const;
+
+  using RouteHandler = std::function<HttpReply(const HttpRequest&)>;
+  void Add(std::string path, RouteHandler handler);
+  /// For routes that carry a name or token after `prefix`.
+  void AddPrefix(std::string prefix, RouteHandler handler);
+
+  const ServiceContext& Context() const { return context_; }
+
+ private:
+  /// The handler of `path`, and the route's name for the log.
+  const RouteHandler* RouteAt(std::string_view path, std::string& name) const;
+
+  ServiceSettings settings_;
+  ServiceContext context_;
+  std::map<std::string, RouteHandler, std::less<>> routes_;
+  std::map<std::string, RouteHandler, std::less<>> prefixes_;
+};
+
+}  // namespace mv::server

@@ -1,0 +1,75 @@
+// The server's storage: one interface over SQLite (a file, the default) and PostgreSQL (a
+// "postgresql://" address). Both take the same SQL, with "?1", "?2" for parameters, and the same
+// schema; everything the server keeps lives here, so several server processes can share one
+// PostgreSQL database.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace mv::server {
+
+/// Null, a whole number or a text.
+using Value = std::variant<std::monostate, std::int64_t, std::string>;
+
+struct Row {
+  std::vector<Value> values;
+
+  std::int64_t Int(std::size_t column) const;
+  const std::string& Text(std::size_t column) const;
+  bool IsNull(std::size_t column) const;
+};
+
+/// The storage cannot be reached or refused a statement for a reason other than the request's.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Transaction {
+ public:
+  virtual ~Transaction() = default;
+
+  virtual std::vector<Row> Query(std::string_view sql, std::span<const Value> parameters) = 0;
+  /// What follows a SELECT to lock its rows until the transaction ends, where the database
+  /// locks rows so; SQLite's write transactions hold the whole database already.
+  virtual std::string_view RowLock() const = 0;
+
+  std::vector<Row> Rows(std::string_view sql, std::initializer_list<Value> parameters = {}) {
+    return Query(sql, {parameters.begin(), parameters.size()});
+  }
+  std::optional<Row> One(std::string_view sql, std::initializer_list<Value> parameters = {});
+  void Run(std::string_view sql, std::initializer_list<Value> parameters = {}) {
+    Query(sql, {parameters.begin(), parameters.size()});
+  }
+};
+
+class Database {
+ public:
+  virtual ~Database() = default;
+
+  /// Runs `work` in one transaction that is durable once this returns, and rolled back if
+  /// `work` throws. `work` may run again when the transaction meets another one; it must start
+  /// from scratch each time.
+  virtual void Write(const std::function<void(Transaction&)>& work) = 0;
+  virtual void Read(const std::function<void(Transaction&)>& work) = 0;
+  /// "sqlite" or "postgresql".
+  virtual std::string_view Kind() const = 0;
+
+  /// A "postgresql://" address, or the path of an SQLite file, made if missing. The schema is
+  /// made or brought up to date.
+  static std::unique_ptr<Database> Open(const std::string& address);
+};
+
+bool IsPostgresAddress(std::string_view address);
+
+}  // namespace mv::server

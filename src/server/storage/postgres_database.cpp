@@ -1,0 +1,140 @@
+#include "server/storage/postgres_database.h"
+
+#include <pqxx/pqxx>
+#include <unordered_map>
+
+namespace mv::server {
+namespace {
+
+// Type ids of PostgreSQL's whole-number columns.
+constexpr pqxx::oid kInt8 = 20, kInt2 = 21, kInt4 = 23;
+constexpr int kMostAttempts = 8;
+
+/// "?1" becomes "$1".
+std::string InPostgresForm(std::string_view sql) {
+  std::string converted(sql);
+  for (std::size_t i = 0; i + 1 < converted.size(); ++i) {
+    if (converted[i] == '?' && converted[i + 1] >= '0' && converted[i + 1] <= '9') {
+      converted[i] = '$';
+    }
+  }
+  return converted;
+}
+
+}  // namespace
+
+class PostgresConnection : public Transaction {
+ public:
+  explicit PostgresConnection(const std::string& address) : connection_(address) {}
+
+  void Begin() { work_.emplace(connection_); }
+  void Commit() {
+    work_->commit();
+    work_.reset();
+  }
+  void Abandon() { work_.reset(); }
+
+  std::vector<Row> Query(std::string_view sql, std::span<const Value> parameters) override {
+    const std::string& name = Prepared(sql);
+    std::vector<std::string> texts(parameters.size());
+    std::vector<const char*> pointers(parameters.size(), nullptr);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+      if (const auto* number = std::get_if<std::int64_t>(&parameters[i])) {
+        texts[i] = std::to_string(*number);
+      } else if (const auto* text = std::get_if<std::string>(&parameters[i])) {
+        texts[i] = *text;
+      } else {
+        continue;
+      }
+      pointers[i] = texts[i].c_str();
+    }
+    const pqxx::result result =
+        work_->exec_prepared(name, pqxx::prepare::make_dynamic_params(pointers));
+    std::vector<Row> rows(result.size());
+    for (std::size_t r = 0; r < result.size(); ++r) {
+      for (pqxx::row::size_type c = 0; c < result.columns(); ++c) {
+        const pqxx::field field = result[r][c];
+        const pqxx::oid type = result.column_type(c);
+        if (field.is_null()) {
+          rows[r].values.emplace_back(std::monostate{});
+        } else if (type == kInt8 || type == kInt4 || type == kInt2) {
+          rows[r].values.emplace_back(field.as<std::int64_t>());
+        } else {
+          rows[r].values.emplace_back(std::string(field.c_str(), field.size()));
+        }
+      }
+    }
+    return rows;
+  }
+
+  std::string_view RowLock() const override { return " FOR UPDATE"; }
+
+ private:
+  const std::string& Prepared(std::string_view sql) {
+    auto [found, added] = statements_.try_emplace(std::string(sql));
+    if (added) {
+      found->second = "s" + std::to_string(statements_.size());
+      try {
+        connection_.prepare(found->second, InPostgresForm(sql));
+      } catch (...) {
+        statements_.erase(found);
+        throw;
+      }
+    }
+    return found->second;
+  }
+
+  pqxx::connection connection_;
+  std::optional<pqxx::work> work_;
+  std::unordered_map<std::string, std::string> statements_;
+};
+
+PostgresDatabase::PostgresDatabase(std::string address)
+    : address_(std::move(address)), pool_([this] {
+        try {
+          return std::make_unique<PostgresConnection>(address_);
+        } catch (const pqxx::broken_connection& error) {
+          throw StorageError(std::string("cannot reach the database: ") + error.what());
+        }
+      }) {
+  pool_.Acquire();  // says at once if the database cannot be reached
+}
+
+PostgresDatabase::~PostgresDatabase() = default;
+
+void PostgresDatabase::Write(const std::function<void(Transaction&)>& work) {
+  for (int attempt = 1;; ++attempt) {
+    auto connection = pool_.Acquire();
+    try {
+      connection->Begin();
+      work(*connection);
+      connection->Commit();
+      return;
+    } catch (const pqxx::in_doubt_error& error) {
+      // Whether the commit took is unknown: the request's id makes a repeat from the game safe.
+      connection.Drop();
+      throw StorageError(std::string("the database went away while committing: ") + error.what());
+    } catch (const pqxx::broken_connection& error) {
+      connection.Drop();
+      if (attempt == kMostAttempts) throw StorageError(error.what());
+    } catch (const pqxx::serialization_failure&) {
+      connection->Abandon();
+      if (attempt == kMostAttempts) throw;
+    } catch (const pqxx::deadlock_detected&) {
+      connection->Abandon();
+      if (attempt == kMostAttempts) throw;
+    } catch (const pqxx::unique_violation&) {
+      // Two transactions made the same row at once: the later one now finds it.
+      connection->Abandon();
+      if (attempt == kMostAttempts) throw;
+    } catch (const pqxx::sql_error& error) {
+      connection->Abandon();
+      throw StorageError(error.what());
+    } catch (...) {
+      connection->Abandon();
+      throw;
+    }
+  }
+}
+
+}  // namespace mv::server

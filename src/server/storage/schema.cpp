@@ -1,0 +1,60 @@
+#include "server/storage/schema.h"
+
+#include <array>
+#include <string_view>
+
+#include "server/storage/database.h"
+
+namespace mv::server {
+namespace {
+
+// Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
+// UTC milliseconds.
+constexpr std::array<std::string_view, 17> kSchema{
+    "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
+    " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
+    // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
+    "CREATE TABLE IF NOT EXISTS identities (kind TEXT NOT NULL, external_id TEXT NOT NULL,"
+    " player_id TEXT NOT NULL, PRIMARY KEY (kind, external_id))",
+    // Only the hash of a ticket is kept.
+    "CREATE TABLE IF NOT EXISTS sessions (ticket_hash TEXT PRIMARY KEY,"
+    " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires_ms)",
+    // `tick_ms` is when the balance last refilled, for currencies that refill.
+    "CREATE TABLE IF NOT EXISTS currencies (player_id TEXT NOT NULL, code TEXT NOT NULL,"
+    " balance BIGINT NOT NULL, tick_ms BIGINT NOT NULL, PRIMARY KEY (player_id, code))",
+    "CREATE TABLE IF NOT EXISTS items (player_id TEXT NOT NULL, item_id TEXT NOT NULL,"
+    " item_class TEXT NOT NULL, uses BIGINT NOT NULL, PRIMARY KEY (player_id, item_id))",
+    // `permission` is "read-only" for what only the server writes, else "private" or "public".
+    "CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL,"
+    " value TEXT NOT NULL, permission TEXT NOT NULL, PRIMARY KEY (player_id, key))",
+    "CREATE TABLE IF NOT EXISTS statistics (player_id TEXT NOT NULL, name TEXT NOT NULL,"
+    " value BIGINT NOT NULL, PRIMARY KEY (player_id, name))",
+    // Instants that a player's functions keep, such as the last daily-gift claim.
+    "CREATE TABLE IF NOT EXISTS marks (player_id TEXT NOT NULL, name TEXT NOT NULL,"
+    " ms BIGINT NOT NULL, PRIMARY KEY (player_id, name))",
+    // The first answer to each request id, given again to a repeat.
+    "CREATE TABLE IF NOT EXISTS requests (player_id TEXT NOT NULL, request_id TEXT NOT NULL,"
+    " reply TEXT NOT NULL, created_ms BIGINT NOT NULL, PRIMARY KEY (player_id, request_id))",
+    "CREATE INDEX IF NOT EXISTS requests_by_age ON requests (created_ms)",
+    "CREATE TABLE IF NOT EXISTS player_events (event_id TEXT PRIMARY KEY,"
+    " player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time_ms BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS links (token_hash TEXT PRIMARY KEY, storage_key TEXT NOT NULL,"
+    " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS links_by_expiry ON links (expires_ms)",
+    // The test operations' clock, shared by every server on the database.
+    "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
+    // A table for measuring bare commits beside the server's own.
+    "CREATE TABLE IF NOT EXISTS commit_probe (id TEXT PRIMARY KEY, body TEXT NOT NULL)",
+};
+
+}  // namespace
+
+void MakeSchema(Database& database) {
+  database.Write([](Transaction& tx) {
+    for (std::string_view statement : kSchema) tx.Run(statement);
+  });
+}
+
+}  // namespace mv::server
