@@ -1,6 +1,7 @@
 #include "server/storage/schema.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "server/storage/database.h"
@@ -49,10 +50,18 @@ constexpr std::array<std::string_view, 17> kSchema{
     "CREATE TABLE IF NOT EXISTS commit_probe (id TEXT PRIMARY KEY, body TEXT NOT NULL)",
 };
 
+/// The advisory lock that making the schema holds: "mist" in ASCII.
+constexpr long kSchemaLock = 0x6d697374;
+
 }  // namespace
 
 void MakeSchema(Database& database) {
-  database.Write([](Transaction& tx) {
+  const bool isPostgres = database.Kind() == "postgresql";
+  database.Write([&](Transaction& tx) {
+    // Servers that start together on a new database would otherwise race to make the same
+    // tables, and the loser fails on PostgreSQL's own catalogue. The lock ends with the
+    // transaction.
+    if (isPostgres) tx.Rows("SELECT pg_advisory_xact_lock(" + std::to_string(kSchemaLock) + ")");
     for (std::string_view statement : kSchema) tx.Run(statement);
   });
 }
