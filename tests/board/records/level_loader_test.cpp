@@ -63,6 +63,20 @@ std::string ProblemWith(const std::string& json) {
   return "accepted";
 }
 
+/// A level's verdict after a change: "accepted", or how the refusal begins.
+struct Verdict {
+  const char* expected;
+  void (*change)(LevelData&);
+};
+
+void ExpectVerdicts(std::initializer_list<Verdict> verdicts) {
+  for (const auto& [expected, change] : verdicts) {
+    LevelData level = RichLevel();
+    change(level);
+    EXPECT_THAT(ProblemWith(ToJson(level)), StartsWith(expected));
+  }
+}
+
 using LevelLoaderTest = GameTest;
 
 TEST_F(LevelLoaderTest, ALevelSurvivesWritingAndReading) {
@@ -108,6 +122,45 @@ TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
   std::string json = ToJson(RichLevel());
   json.replace(json.find("dropLimits"), 1, "x");
   EXPECT_EQ(ProblemWith(json), "dropLimits is missing");
+}
+
+TEST_F(LevelLoaderTest, ADropHasNoMoreLevelsThanItsKind) {
+  using enum DropType;
+  ExpectVerdicts({
+      {"tiles[24].dropData.level: 2147483647 is above the firefly's largest, 3",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Firefly, 2147483647};
+       }},
+      {"tiles[24].dropData.level: 0 is below the cheese's smallest, 1",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Cheese, 0};
+       }},
+      {"ices[0].dropData.level: 5 is above the disco flower's largest, 4",
+       [](LevelData& l) {
+         l.ices[0]->dropData = {DiscoFlower, 5};
+       }},
+      {"spawnerChances[2].dropData.level: 4 is above the firefly's largest, 3",
+       [](LevelData& l) {
+         l.spawnerChances[2].dropData = {Firefly4, 4};
+       }},
+      {"spawnerPatterns[0].dropDatas[0].level: 3 is above the cheese's largest, 2",
+       [](LevelData& l) {
+         l.spawnerPatterns[0]->dropDatas[0] = {Cheese, 3};
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Firefly4, 3};
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {DiscoFlowerEmpty, 4};
+       }},
+      // Nothing reads the level of a plain drop.
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Red, 99};
+       }},
+  });
 }
 
 TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {
