@@ -163,6 +163,21 @@ TEST_F(LevelLoaderTest, ADropHasNoMoreLevelsThanItsKind) {
   });
 }
 
+TEST_F(LevelLoaderTest, AChanceTableGivesDropsInSharesOfTheWhole) {
+  ExpectVerdicts({
+      {"spawnerChances[0].ratio: expected 0 to 1, not 100",
+       [](LevelData& l) { l.spawnerChances[0].ratio = 100; }},
+      {"randomDropChances[1].dropData.dropType: 7 asks for another draw",
+       [](LevelData& l) { l.randomDropChances[1].dropData = {DropType::Random}; }},
+      {"spawnerChances[1].dropData.dropType: 0 is no drop",
+       [](LevelData& l) { l.spawnerChances[1].dropData = {}; }},
+      // Shares beyond the whole leave the last entries fewer draws, or none, as the rule says.
+      {"accepted", [](LevelData& l) { l.spawnerChances[0].ratio = 0.9f; }},
+      // The level's one random colour is then left to chance.
+      {"accepted", [](LevelData& l) { l.randomSameDropChances[0].dropData = {}; }},
+  });
+}
+
 TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {
   LevelData level = BoardPicture().Ivy(64).Grass(-3).Snow(0, 900);
   level.resins = level.randomDiscoFlowers = level.coconutTrees = {-1, 64};

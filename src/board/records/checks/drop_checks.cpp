@@ -30,11 +30,24 @@ void CheckLayers(const Field& at, const DropData& drop) {
   }
 }
 
-void CheckChances(const Field& list, const ChanceTable& table) {
-  CheckEach(list, table, [](const Field& at, const DropChanceData& chance) {
-    kCheckOwnDropType(at / "dropData", chance.dropData);
-    CheckLayers(at / "dropData", chance.dropData);
-    CheckRange(at / "ratio", chance.ratio, 0, kMaxCount);
+/// For what a chance table gives: a drop, and not the word to draw one. Only the table of the
+/// level's one random colour may give none, which leaves the colour to chance.
+void CheckDrawnDrop(const Field& at, const DropData& drop, bool mayBeNone) {
+  kCheckOwnDropType(at, drop);
+  const DropType type = drop.dropType;
+  if (type == DropType::Random || type == DropType::RandomSame) {
+    (at / "dropType")
+        .Fail(fmt::format("{} asks for another draw, and a table gives drops", int(type)));
+  }
+  if (type == DropType::None && !mayBeNone) (at / "dropType").Fail("0 is no drop");
+  CheckLayers(at, drop);
+}
+
+void CheckChances(const Field& list, const ChanceTable& table, bool mayGiveNone = false) {
+  CheckEach(list, table, [&](const Field& at, const DropChanceData& chance) {
+    CheckDrawnDrop(at / "dropData", chance.dropData, mayGiveNone);
+    // A share of the whole. Shares that add up to more leave the last entries undrawn.
+    CheckRange(at / "ratio", chance.ratio, 0, 1);
   });
 }
 
@@ -49,7 +62,7 @@ void CheckPlacedDrop(const Field& at, const DropData& drop, const LevelData& lev
 }
 
 void CheckDropTables(const LevelData& level) {
-  CheckChances({"randomSameDropChances"}, level.randomSameDropChances);
+  CheckChances({"randomSameDropChances"}, level.randomSameDropChances, /*mayGiveNone=*/true);
   CheckChances({"randomDropChances"}, level.randomDropChances);
   CheckChances({"spawnerChances"}, level.spawnerChances);
   CheckEach(
