@@ -178,6 +178,40 @@ TEST_F(LevelLoaderTest, AChanceTableGivesDropsInSharesOfTheWhole) {
   });
 }
 
+TEST_F(LevelLoaderTest, ASpawnerFedOneColourForGoodIsRefused) {
+  using enum DropType;
+  ExpectVerdicts({
+      {"spawnerChances: feeds the spawner at tile 58 colour 1 alone",
+       [](LevelData& l) { l.spawnerChances[0].ratio = 1; }},
+      {"specificSpawnerChances[0]: feeds the spawner at tile 56 colour 2 alone",
+       [](LevelData& l) {
+         l.specificSpawnerChances[0].dropChances = {{{Yellow}, 1}};
+       }},
+      {"spawnerPatterns[0]: feeds the spawner at tile 57 colour 8 alone",
+       [](LevelData& l) { l.spawnerPatterns[0]->dropDatas = {{RandomSame}}; }},
+      // It runs out, or never makes three at once.
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances[0].ratio = 1;
+         l.dropLimits.push_back({.dropData = {Red}, .levelLimit = 30});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances[0].ratio = 1;
+         l.dropLimits.push_back({.dropData = {Red}, .boardLimit = 2});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerPatterns[0]->dropDatas = {{RandomSame}};
+         l.spawnerPatterns[0]->patternType = SpawnerPatternType::Once;
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances = {{{Red}, 0.5f}, {{Firefly, 1}, 0.5f}};
+       }},
+  });
+}
+
 TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {
   LevelData level = BoardPicture().Ivy(64).Grass(-3).Snow(0, 900);
   level.resins = level.randomDiscoFlowers = level.coconutTrees = {-1, 64};
