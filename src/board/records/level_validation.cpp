@@ -31,6 +31,10 @@ void CheckTiles(const LevelData& level) {
     CheckKnown(at / "tileType", tile.tileType, TileType::Empty, TileType::Normal);
     kCheckOwnDropType(at / "dropData", tile.dropData);
     if (tile.tileType == TileType::Normal) CheckPlacedDrop(at / "dropData", tile.dropData, level);
+    if (tile.tileType == TileType::Empty && tile.dropData.dropType != DropType::None) {
+      (at / "dropData" / "dropType")
+          .Fail(fmt::format("{} stands on an Empty tile", int(tile.dropData.dropType)));
+    }
     CheckDropType(at / "generatorDropType", tile.generatorDropType);
     if (tile.lockLevel != 0) (at / "lockLevel").Fail("expected 0, or the turn would never end");
   });

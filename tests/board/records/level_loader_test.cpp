@@ -103,6 +103,8 @@ TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
       {"tiles[3].dropData.dropType", [](LevelData& l) { l.tiles[3].dropData = {DropType{20}}; }},
       {"tiles[3].lockLevel", [](LevelData& l) { l.tiles[3].lockLevel = 1; }},
       {"tiles[5].dropData: is random", [](LevelData& l) { l.randomDropChances.clear(); }},
+      {"tiles[0].dropData.dropType: 16 stands on an Empty tile",
+       [](LevelData& l) { l.tiles[0].dropData = {DropType::Cheese, 1}; }},
       {"obstacles[0].obstacleType",
        [](LevelData& l) {
          l.obstacles[0] = {9, ObstacleType{3}};
