@@ -214,6 +214,18 @@ TEST_F(LevelLoaderTest, ASpawnerFedOneColourForGoodIsRefused) {
   });
 }
 
+TEST_F(LevelLoaderTest, ACollectorTakesOneColourAndIsFullAfterSomeDrops) {
+  ExpectVerdicts({
+      {"cannons[1]", [](LevelData& l) { l.cannons.push_back({}); }},
+      {"cannons[0].dropType: 0 is no colour",
+       [](LevelData& l) { l.cannons[0].dropType = DropType::None; }},
+      {"snows[0].targetCount: expected 1 to 9999, not 0",
+       [](LevelData& l) { l.snows[0]->targetCount = 0; }},
+      {"orangutans[0].dropType: 13 is no colour",
+       [](LevelData& l) { l.orangutans[0].dropType = DropType::DiscoBall; }},
+  });
+}
+
 TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {
   LevelData level = BoardPicture().Ivy(64).Grass(-3).Snow(0, 900);
   level.resins = level.randomDiscoFlowers = level.coconutTrees = {-1, 64};

@@ -38,14 +38,24 @@ void CheckObstacles(const LevelData& level) {
   });
 }
 
+/// A collector takes drops of one colour, and is full after some.
+void CheckCollected(const Field& at, DropType color, const char* countName, int count) {
+  if (!IsColor(color)) (at / "dropType").Fail(fmt::format("{} is no colour", int(color)));
+  CheckRange(at / countName, count, 1, kMaxCount);
+}
+
 void CheckCollectors(const LevelData& level) {
-  CheckEach({"snows"}, level.snows, kCheckOwnDropType);
-  CheckEach({"cannons"}, level.cannons, kCheckOwnDropType);
+  CheckEach({"snows"}, level.snows, [](const Field& at, const SnowData& snow) {
+    CheckCollected(at, snow.dropType, "targetCount", snow.targetCount);
+  });
+  CheckEach({"cannons"}, level.cannons, [](const Field& at, const CannonData& cannon) {
+    CheckCollected(at, cannon.dropType, "dropCount", cannon.dropCount);
+  });
   CheckEach({"orangutans"}, level.orangutans, [](const Field& at, const OrangutanData& orangutan) {
     const auto checkCount = [](const Field& in, auto count) {
       CheckRange(in, count, 0, kMaxCount);
     };
-    kCheckOwnDropType(at, orangutan);
+    CheckCollected(at, orangutan.dropType, "dropCount", orangutan.dropCount);
     checkCount(at / "powerUpCount", orangutan.powerUpCount);
     CheckEach(at / "powerUpChanceRatios", orangutan.powerUpChanceRatios, checkCount);
     CheckEach(at / "constantPowerUps", orangutan.constantPowerUps, checkCount);
