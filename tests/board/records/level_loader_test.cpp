@@ -21,6 +21,18 @@ using testing::StartsWith;
 LevelData RichLevel() {
   BoardPicture picture = BoardPicture::AllRandom();
   picture.Draw(0, {"#=@cw"}).Ivy(9).Grass(10, 3).Ice(11, 6).Stone(12).Leaf(13).Resin(14);
+  // Whatever stands on tiles of its own has an entry on each.
+  const std::pair<std::initializer_list<int>, ObstacleType> standing[] = {
+      {{40}, ObstacleType::Cannon},
+      {{41}, ObstacleType::BirdCage},
+      {{42}, ObstacleType::ChineseFirework},
+      {{43}, ObstacleType::Mole},
+      {{58, 59, 50, 51}, ObstacleType::OrangeBasket},
+      {{60, 61, 52, 53}, ObstacleType::CoconutTree},
+      {{62, 63, 54, 55, 46, 47}, ObstacleType::Orangutan}};
+  for (const auto& [tiles, type] : standing) {
+    for (const int tile : tiles) picture.Draw(tile, {"_"}).Obstacle(tile, type);
+  }
   LevelData level = picture.Snow(18, 35).Zone(0, 3);
   level.levelType = LevelType::Hard;
   level.catMainMenuData = {2, 5, {1, 2, 3}};
@@ -104,7 +116,9 @@ TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
       {"tiles[3].lockLevel", [](LevelData& l) { l.tiles[3].lockLevel = 1; }},
       {"tiles[5].dropData: is random", [](LevelData& l) { l.randomDropChances.clear(); }},
       {"tiles[0].dropData.dropType: 16 stands on an Empty tile",
-       [](LevelData& l) { l.tiles[0].dropData = {DropType::Cheese, 1}; }},
+       [](LevelData& l) {
+         l.tiles[0].dropData = {DropType::Cheese, 1};
+       }},
       {"obstacles[0].obstacleType",
        [](LevelData& l) {
          l.obstacles[0] = {9, ObstacleType{3}};
@@ -223,6 +237,37 @@ TEST_F(LevelLoaderTest, ACollectorTakesOneColourAndIsFullAfterSomeDrops) {
        [](LevelData& l) { l.snows[0]->targetCount = 0; }},
       {"orangutans[0].dropType: 13 is no colour",
        [](LevelData& l) { l.orangutans[0].dropType = DropType::DiscoBall; }},
+  });
+}
+
+TEST_F(LevelLoaderTest, WhatStandsOnTheBoardHasItsEntriesAndNoDropUnderIt) {
+  static const auto drop = [](LevelData& l, ObstacleType type, int tile) {
+    std::erase(l.obstacles, std::optional<ObstacleData>({tile, type}));
+  };
+  ExpectVerdicts({
+      {"birdCages[0].index: tile 41 has no entry of its type, 9",
+       [](LevelData& l) { drop(l, ObstacleType::BirdCage, 41); }},
+      {"orangeBaskets[0].index: tile 50 has no entry of its type, 16",
+       [](LevelData& l) { drop(l, ObstacleType::OrangeBasket, 50); }},
+      {"obstacles[6]: tile 41 has nothing of type 9 in birdCages",
+       [](LevelData& l) { l.birdCages.clear(); }},
+      {"birdCages[0].index: stands on tile 41, which holds drop 1",
+       [](LevelData& l) { l.tiles[41].dropData = {DropType::Red}; }},
+      {"obstacles[23].obstacleType: 0 stands for nothing",
+       [](LevelData& l) { l.obstacles.push_back(ObstacleData{}); }},
+      {"obstacles[23]: repeats obstacles[6]",
+       [](LevelData& l) { l.obstacles.push_back(l.obstacles[6]); }},
+      {"obstacles[23]: stands on tile 24, which holds drop 7",
+       [](LevelData& l) {
+         l.obstacles.push_back({{24, ObstacleType::BranchSingleAtTop}});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.obstacles.push_back({{0, ObstacleType::BranchSingleAtTop}});
+       }},
+      {"coconutTrees[0]: does not fit on the board there",
+       [](LevelData& l) { l.coconutTrees = {63}; }},
+      {"moles[1].index: overlaps moles[0]", [](LevelData& l) { l.moles.push_back(l.moles[0]); }},
   });
 }
 
