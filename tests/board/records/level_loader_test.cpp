@@ -268,6 +268,9 @@ TEST_F(LevelLoaderTest, WhatStandsOnTheBoardHasItsEntriesAndNoDropUnderIt) {
       {"coconutTrees[0]: does not fit on the board there",
        [](LevelData& l) { l.coconutTrees = {63}; }},
       {"moles[1].index: overlaps moles[0]", [](LevelData& l) { l.moles.push_back(l.moles[0]); }},
+      {"sealedPacks[0]: does not fit on the board there",
+       [](LevelData& l) { l.sealedPacks[0]->height = 14; }},
+      {"sealedPacks[0]: lies over no grass", [](LevelData& l) { l.sealedPacks[0]->index = 20; }},
   });
 }
 

@@ -41,12 +41,19 @@ void CheckObstacles(const LevelData& level) {
   CheckEach({"ices"}, level.ices, [&](const Field& at, const IceData& ice) {
     CheckPlacedDrop(at / "dropData", ice.dropData, level);
   });
-  CheckEach({"sealedPacks"}, level.sealedPacks, [](const Field& at, const SealedPackData& pack) {
+  CheckEach({"sealedPacks"}, level.sealedPacks, [&](const Field& at, const SealedPackData& pack) {
     using enum SealedPackDirection;
     CheckRange(at / "width", pack.width, 1, kMaxBoardSize);
     CheckRange(at / "height", pack.height, 1, kMaxBoardSize);
     CheckKnown(at / "direction", pack.direction, Horizontal, Vertical);
     CheckKnown(at / "type", pack.type, SealedPackType::Energy, SealedPackType::Fireworks);
+    if (!IsOnBoard(pack.index, level)) return;
+    const std::vector<int> tiles = Block(pack.index, pack.width, pack.height, level);
+    if (tiles.empty()) at.Fail("does not fit on the board there");
+    // It opens when the last grass under it is gone.
+    if (std::ranges::none_of(tiles, [&](int tile) { return FindAt(level.grasses, tile); })) {
+      at.Fail("lies over no grass, and would never open");
+    }
   });
   CheckEach({"orangeBaskets"}, level.orangeBaskets, [](const Field& at, const auto& basket) {
     CheckRange(at / "level", basket.level, 0, 3);
