@@ -78,7 +78,8 @@ TEST_F(TutorialTest, AStepTakesTilesOnlyFromOneOrTwoActionTiles) {
     bool takesTile2;
   } cases[] = {{{}, false}, {{2}, true}, {{10, 2}, true}, {{10, 2, 3}, false}};
   for (const auto& c : cases) {
-    PlayWithStep(TwoMoves(), Action::DoubleClick, c.actionTiles);
+    // A step that asks for a tile must name one or two, so only a step to be read can show this.
+    PlayWithStep(TwoMoves(), Action::ClickToContinue, c.actionTiles);
     EXPECT_EQ(Tutorial().IsValidIndex(2), c.takesTile2) << c.actionTiles.size();
     EXPECT_FALSE(Tutorial().IsValidIndex(22)) << c.actionTiles.size();
   }

@@ -56,7 +56,7 @@ LevelData RichLevel() {
   level.lockedPreGameBoosters = {BoosterType::Disco};
   level.pregameBoosterTripleTargetTile = 20;
   level.tutorialSteps = {{TutorialActionType::Swap,
-                          {1},
+                          {1, 2},
                           {1, 2},
                           {TutorialHighlightedObjectType::Rat4},
                           "brief",
@@ -271,6 +271,42 @@ TEST_F(LevelLoaderTest, WhatStandsOnTheBoardHasItsEntriesAndNoDropUnderIt) {
       {"sealedPacks[0]: does not fit on the board there",
        [](LevelData& l) { l.sealedPacks[0]->height = 14; }},
       {"sealedPacks[0]: lies over no grass", [](LevelData& l) { l.sealedPacks[0]->index = 20; }},
+  });
+}
+
+TEST_F(LevelLoaderTest, ATutorialStepAsksForWhatItLetsThePlayerDo) {
+  using enum TutorialActionType;
+  using Highlight = TutorialHighlightedObjectType;
+  static const auto ask = [](LevelData& l, TutorialActionType action, std::vector<int> tiles,
+                             std::vector<Highlight> objects = {}) {
+    TutorialStepData& step = l.tutorialSteps[0];
+    step.actionType = action;
+    step.highlightedTiles = step.actionTiles = std::move(tiles);
+    step.highlightedObjects = std::move(objects);
+  };
+  ExpectVerdicts({
+      {"tutorialSteps[0].actionTiles: the step needs 2 tiles, not 1",
+       [](LevelData& l) { ask(l, Swap, {1}); }},
+      {"tutorialSteps[0].actionTiles: tiles 7 and 8 are not neighbours",
+       [](LevelData& l) {
+         ask(l, Swap, {7, 8});
+       }},
+      {"tutorialSteps[0].actionTiles[1]: tile 2 is not among the highlightedTiles",
+       [](LevelData& l) { l.tutorialSteps[0].highlightedTiles = {1}; }},
+      {"tutorialSteps[0].actionTiles: the step needs 1 or 2 tiles, not 0",
+       [](LevelData& l) { ask(l, DoubleClick, {}); }},
+      {"tutorialSteps[0].highlightedObjects: names no booster to use",
+       [](LevelData& l) { ask(l, UseBooster, {1}, {Highlight::Rat4}); }},
+      {"tutorialSteps[0].actionTiles: the step needs 2 tiles, not 1",
+       [](LevelData& l) { ask(l, UseBooster, {1}, {Highlight::Paw}); }},
+      {"tutorialSteps[0].highlightedTiles[2]: expected 0 to 63, not 64",
+       [](LevelData& l) { l.tutorialSteps[0].highlightedTiles.push_back(64); }},
+      {"accepted", [](LevelData& l) { ask(l, ClickToContinue, {}); }},
+      {"accepted",
+       [](LevelData& l) {
+         ask(l, Swap, {1, 9});
+       }},
+      {"accepted", [](LevelData& l) { ask(l, UseBooster, {20}, {Highlight::Hammer}); }},
   });
 }
 
