@@ -51,6 +51,26 @@ TEST_F(TutorialTest, ASwapStepTakesOnlyTheSwapItShows) {
   EXPECT_FALSE(Tutorial().HasTutorial());
 }
 
+TEST_F(TutorialTest, AStepThatTheBoardCannotGiveIsLeftOutForTheNext) {
+  const TutorialStepData next{.actionType = Action::Swap,
+                              .highlightedTiles = {10, 2},
+                              .actionTiles = {10, 2},
+                              .showAfter = TutorialShowAfterType::Default};
+  TutorialStepData redForRed = next, doubleTap = next, hammer = next;
+  redForRed.highlightedTiles = redForRed.actionTiles = {0, 1};
+  doubleTap.actionType = Action::DoubleClick;
+  hammer.actionType = Action::UseBooster;
+  hammer.highlightedObjects = {TutorialHighlightedObjectType::Hammer};
+  // Red for red sets nothing off, tile 2 holds no power-up, and the hammer comes at a later level.
+  for (const TutorialStepData& step : {redForRed, doubleTap, hammer}) {
+    BoardPicture level = TwoMoves();
+    level.level.tutorialSteps = {step, next};
+    Play(level.level);
+    ASSERT_NE(Step(), nullptr) << int(step.actionType);
+    EXPECT_EQ(Step()->actionTiles, next.actionTiles) << int(step.actionType);
+  }
+}
+
 TEST_F(TutorialTest, AStepToReadEndsAtATapAfterASecondAndTheTapMovesNothing) {
   PlayWithStep(TwoMoves(), Action::ClickToContinue, {});
   session.Wait(0.5f);

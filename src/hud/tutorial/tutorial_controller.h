@@ -64,6 +64,12 @@ class TutorialController : public HudPart {
   bool Asks(TutorialActionType action) const;
   bool Allows(TutorialActionType action) const { return !IsTutorialActive() || Asks(action); }
   bool HasMomentCome(TutorialShowAfterType moment) const;
+  /// On the board as it stands. The tiles' number and places are the level's to get right.
+  bool CanBeDone(const TutorialStepData& step) const;
+  /// Whether the swap would be played, and not bounce or slide back.
+  bool WouldSwap(int from, int to, bool byPaw) const;
+  /// -1 if the step names no booster.
+  static int BoosterButtonIndexOf(const TutorialStepData& step);
 
   void AnimateCurrentStep();
   void Reveal(TutorialHighlightedObjectType object);
