@@ -165,7 +165,7 @@ Rest LevelDriver::Settle() {
     if (!rest) busyAt = Time().game;
     return rest && (rest != Rest::PlayersTurn || Time().game >= busyAt + kSteady);
   };
-  return session_.WaitUntil(isSettled, kStuckSeconds) ? *rest : Rest::Stuck;
+  return session_.WaitUntil(isSettled, stuckSeconds_) ? *rest : Rest::Stuck;
 }
 
 bool LevelDriver::PlayOutWin(bool skips) {

@@ -116,7 +116,7 @@ void NoteProgress(const GameSceneController& gsc, int fullHealth, RunReport& rep
 }
 
 std::string Play(Session& session, const RunPlan& plan, RunReport& report) {
-  LevelDriver driver(session);
+  LevelDriver driver(session, plan.stuckSeconds);
   GreedyPlayer greedy(session, driver, plan.seed);
   MonkeyPlayer monkey(session, driver, plan.seed);
   Player& player = plan.isMonkey ? static_cast<Player&>(monkey) : greedy;

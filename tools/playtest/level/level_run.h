@@ -8,6 +8,7 @@
 #include "board/records/level_data.h"
 #include "engine/content/content.h"
 #include "foundation/records/card.h"
+#include "playtest/level/level_driver.h"
 
 namespace mv::playtest {
 
@@ -25,6 +26,8 @@ struct RunPlan {
   bool isThorough = true;
   /// Moves that are given for free, one by one, when the level's own run out.
   int overtime = 0;
+  /// No control and no result for this long is a stuck run.
+  float stuckSeconds = LevelDriver::kStuckSeconds;
 };
 
 struct RunReport {
