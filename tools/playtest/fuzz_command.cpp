@@ -19,9 +19,10 @@ namespace {
 
 using namespace BasicMatch3;
 
-/// A board whose drops run in circles through portals may cascade for minutes on end, and still
-/// come to rest; a board that has not rested after this long never will.
-constexpr float kStuckSeconds = 300;
+/// Where portals carry the drops of one column to the top of the next, a board of few colours may
+/// cascade for minutes on end, in play or in the show after a win, and still come to rest. One that
+/// is still busy after this long never will.
+constexpr float kStuckSeconds = 600;
 
 /// Most mutants have one change, so that a fault is easy to see; some have more, for the faults
 /// that need two.
