@@ -1,7 +1,9 @@
+#include "board_view/board_view.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
+#include "play/moves/blasts.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
 
@@ -69,6 +71,19 @@ TEST_F(TutorialTest, AStepThatTheBoardCannotGiveIsLeftOutForTheNext) {
     ASSERT_NE(Step(), nullptr) << int(step.actionType);
     EXPECT_EQ(Step()->actionTiles, next.actionTiles) << int(step.actionType);
   }
+}
+
+TEST_F(TutorialTest, AStepThatTheBoardLosesWhileItShowsIsLeftOut) {
+  PlayWithStep(TwoMoves(), Action::Swap, {10, 2});
+  // As when empty cells fill up under the step and what falls in matches.
+  Level().blasts.SendToPool(Level().boardView->GetDropViewByTileIndex(10));
+  Level().blasts.ClearCell(10);
+  Settle();
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_FALSE(Tutorial().HasTutorial());
+  Swap(22, 23);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
 }
 
 TEST_F(TutorialTest, AStepToReadEndsAtATapAfterASecondAndTheTapMovesNothing) {

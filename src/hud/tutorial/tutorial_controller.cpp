@@ -91,8 +91,7 @@ bool TutorialController::ShowCurrentTutorial() {
   if (!HasMomentCome(step.showAfter)) return false;
   if (!CanBeDone(step)) {
     // A step allows nothing but what it asks for, so showing it would end the level's play.
-    LogWarning("The tutorial step \"{}\" cannot be done on this board, and is left out",
-               step.briefText);
+    WarnLeftOut(step);
     tutorialSteps_.pop_front();
     if (!HasTutorial()) GetNode().SetActive(false);
     return ShowCurrentTutorial();
@@ -100,6 +99,18 @@ bool TutorialController::ShowCurrentTutorial() {
   currentStep_ = &step;
   AnimateCurrentStep();
   return true;
+}
+
+bool TutorialController::LeaveOutStepOnShow() {
+  if (!IsTutorialActive() || CanBeDone(*currentStep_)) return false;
+  WarnLeftOut(*currentStep_);
+  TakeDownCurrentStep();
+  return true;
+}
+
+void TutorialController::WarnLeftOut(const TutorialStepData& step) {
+  LogWarning("The tutorial step \"{}\" cannot be done on this board, and is left out",
+             step.briefText);
 }
 
 bool TutorialController::CanBeDone(const TutorialStepData& step) const {
@@ -269,8 +280,12 @@ void TutorialController::Update() {
 
 void TutorialController::HideCurrentTutorial() {
   if (!IsTutorialActive()) return;
-  PutBackWhatWasLifted();
   BrontelEventManager::Instance().Match3TutorialEvents(currentStep_->briefText);
+  TakeDownCurrentStep();
+}
+
+void TutorialController::TakeDownCurrentStep() {
+  PutBackWhatWasLifted();
   currentStep_ = nullptr;
   tutorialSteps_.pop_front();
 
