@@ -115,7 +115,11 @@ void BoardInput::FireByDoubleTap() {
 bool BoardInput::IsFreshPress() const { return TheInput().PointerPressed() && !fromTutorialTouch_; }
 
 void BoardInput::WatchForRelease() {
-  if (fromTutorialTouch_ && TheInput().PointerReleased()) fromTutorialTouch_ = false;
+  if (!TheInput().PointerReleased()) return;
+  fromTutorialTouch_ = false;
+  // A drag whose touch ends while the board takes no input would outlast it, and swallow the
+  // next press when a tutorial step hands the board back.
+  isSwapping = false;
 }
 
 Vec2 BoardInput::DragDirection() const {

@@ -33,7 +33,7 @@ class BoardInput : public LevelPart {
   void EnableUserInteraction();
   /// The present touch has closed a tutorial bubble, and starts no swap.
   void CancelTutorialClickToContinueSwapping() { fromTutorialTouch_ = true; }
-  /// Every tick: that touch may end while the board takes no input.
+  /// Every tick: a touch may end while the board takes no input.
   void WatchForRelease();
 
   /// A touch on the board has started a possible swap.

@@ -80,7 +80,10 @@ bool TurnEnd::TryDelayedBoosters() {
 
 bool TurnEnd::TryTutorialStep() {
   TutorialController& tutorial = *gsc.tutorialController;
-  if (!tutorial.HasTutorial() || tutorial.IsTutorialActive()) return false;
+  // What fell into place since the step was shown may have taken what it asks for.
+  if (!tutorial.HasTutorial() || (tutorial.IsTutorialActive() && !tutorial.LeaveOutStepOnShow())) {
+    return false;
+  }
   LeavesController& leaves = gsc.obstacles.leaves;
   if (leaves.hasChanges) leaves.ApplyChanges();
   gsc.obstacles.moles.ApplyChanges();

@@ -30,8 +30,15 @@ BoardPicture CagedBird() {
   return board;
 }
 
-BoardPicture Basket(int level) {
+/// A 2 x 2 body over holes, with its top left on the tile that the dart hits.
+BoardPicture Body(ObstacleType type) {
   BoardPicture board = Around('_').Draw(1, {"##", "##"});
+  for (const int tile : {1, 2, 9, 10}) board.Obstacle(tile, type);
+  return board;
+}
+
+BoardPicture Basket(int level) {
+  BoardPicture board = Body(ObstacleType::OrangeBasket);
   board.level.orangeBaskets.push_back(OrangeBasketData{kTile, level, 6});
   return board;
 }
@@ -119,7 +126,7 @@ TEST_F(Dart, OpensAClosedBasketAndTakesFourOrangesFromAnOpenOne) {
 }
 
 TEST_F(Dart, ShakesATreeAndLeavesEggsAndSnowAlone) {
-  BoardPicture tree = Around('_').Draw(1, {"##", "##"});
+  BoardPicture tree = Body(ObstacleType::CoconutTree);
   tree.level.coconutTrees.push_back(kTile);
   const struct {
     LevelData level;

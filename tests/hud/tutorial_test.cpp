@@ -3,6 +3,7 @@
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
+#include "play/moves/blasts.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
 
@@ -52,6 +53,39 @@ TEST_F(TutorialTest, ASwapStepTakesOnlyTheSwapItShows) {
   EXPECT_FALSE(Tutorial().HasTutorial());
 }
 
+TEST_F(TutorialTest, AStepThatTheBoardCannotGiveIsLeftOutForTheNext) {
+  const TutorialStepData next{.actionType = Action::Swap,
+                              .highlightedTiles = {10, 2},
+                              .actionTiles = {10, 2},
+                              .showAfter = TutorialShowAfterType::Default};
+  TutorialStepData redForRed = next, doubleTap = next, hammer = next;
+  redForRed.highlightedTiles = redForRed.actionTiles = {0, 1};
+  doubleTap.actionType = Action::DoubleClick;
+  hammer.actionType = Action::UseBooster;
+  hammer.highlightedObjects = {TutorialHighlightedObjectType::Hammer};
+  // Red for red sets nothing off, tile 2 holds no power-up, and the hammer comes at a later level.
+  for (const TutorialStepData& step : {redForRed, doubleTap, hammer}) {
+    BoardPicture level = TwoMoves();
+    level.level.tutorialSteps = {step, next};
+    Play(level.level);
+    ASSERT_NE(Step(), nullptr) << int(step.actionType);
+    EXPECT_EQ(Step()->actionTiles, next.actionTiles) << int(step.actionType);
+  }
+}
+
+TEST_F(TutorialTest, AStepThatTheBoardLosesWhileItShowsIsLeftOut) {
+  PlayWithStep(TwoMoves(), Action::Swap, {10, 2});
+  // As when empty cells fill up under the step and what falls in matches.
+  Level().blasts.SendToPool(Level().boardView->GetDropViewByTileIndex(10));
+  Level().blasts.ClearCell(10);
+  Settle();
+  EXPECT_EQ(Step(), nullptr);
+  EXPECT_FALSE(Tutorial().HasTutorial());
+  Swap(22, 23);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
+}
+
 TEST_F(TutorialTest, AStepToReadEndsAtATapAfterASecondAndTheTapMovesNothing) {
   PlayWithStep(TwoMoves(), Action::ClickToContinue, {});
   session.Wait(0.5f);
@@ -79,7 +113,8 @@ TEST_F(TutorialTest, AStepTakesTilesOnlyFromOneOrTwoActionTiles) {
     bool takesTile2;
   } cases[] = {{{}, false}, {{2}, true}, {{10, 2}, true}, {{10, 2, 3}, false}};
   for (const auto& c : cases) {
-    PlayWithStep(TwoMoves(), Action::DoubleClick, c.actionTiles);
+    // A step that asks for a tile must name one or two, so only a step to be read can show this.
+    PlayWithStep(TwoMoves(), Action::ClickToContinue, c.actionTiles);
     EXPECT_EQ(Tutorial().IsValidIndex(2), c.takesTile2) << c.actionTiles.size();
     EXPECT_FALSE(Tutorial().IsValidIndex(22)) << c.actionTiles.size();
   }

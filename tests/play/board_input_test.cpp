@@ -1,5 +1,6 @@
 #include "play/board_input.h"
 
+#include "engine/input/input.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/hud_popup_controller.h"
 #include "support/level_fixture.h"
@@ -47,6 +48,23 @@ TEST_F(BoardInputTest, TheTouchThatClosesABubbleStartsNoSwap) {
     Settle();
     EXPECT_EQ(MovesLeft(), movesLeft);
   }
+}
+
+TEST_F(BoardInputTest, ATouchThatEndsWhileTheBoardTakesNoInputSwallowsNoLaterSwap) {
+  Play(BoardPicture({"..R..", "RRb.."}));
+  using enum InputEvent::Kind;
+  Input& input = session.Running().input;
+  input.Push({PointerDown, driver.PositionOf(3)});
+  session.Tick();
+  Level().input.TakeControl();
+  input.Push({PointerUp, driver.PositionOf(3)});
+  session.Tick();
+  // As a tutorial step hands the board back while the turn keeps control.
+  Level().input.GetTouchHelper().Enable();
+  session.Wait(1);
+  Swap(10, 2);
+  Settle();
+  EXPECT_EQ(MovesLeft(), 19);
 }
 
 }  // namespace

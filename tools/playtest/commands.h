@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,18 @@ struct LevelsOptions {
   std::vector<std::string> replays;
 };
 void PlayLevels(const LevelsOptions& options);
+
+struct FuzzOptions {
+  std::uint64_t seed = 1;
+  int mutants = 100;
+  /// The levels to spoil.
+  int from = 1;
+  int to = std::numeric_limits<int>::max();
+  int jobs = 1;
+  /// Where failing mutants are written, if anywhere.
+  std::string keep;
+};
+void Fuzz(const FuzzOptions& options);
 
 void Bench();
 

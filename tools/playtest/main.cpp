@@ -64,6 +64,20 @@ void AddLevelsCommand(CLI::App& app) {
   });
 }
 
+void AddFuzzCommand(CLI::App& app) {
+  auto options = std::make_shared<FuzzOptions>();
+  CLI::App& command = *app.add_subcommand(
+      "fuzz", "Spoils shipped levels: each must be refused, naming its field, or played through");
+  command.add_option("--seed", options->seed, "Of the first mutant; the others count up");
+  command.add_option("--mutants", options->mutants, "How many")->check(CLI::PositiveNumber);
+  command.add_option("--from", options->from, "The first level to spoil")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--to", options->to, "The last (default: the last there is)");
+  command.add_option("--jobs", options->jobs, "Runs at a time")->check(CLI::PositiveNumber);
+  command.add_option("--keep", options->keep, "A folder for the mutants that fail");
+  command.callback([options] { Fuzz(*options); });
+}
+
 }  // namespace
 }  // namespace mv::playtest
 
@@ -73,6 +87,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   playtest::AddScriptCommand(app);
   playtest::AddLevelsCommand(app);
+  playtest::AddFuzzCommand(app);
   app.add_subcommand("bench", "Measures the game's speed and memory")->callback(playtest::Bench);
   playtest::AddSheetCommand(app);
 

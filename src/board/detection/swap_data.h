@@ -124,6 +124,11 @@ struct SwapData {
   }
   bool ContainsBlastedPowerUp() const { return blastedPowerUp.typeOfPowerUp != PowerUpType::None; }
   bool ContainsCombo() const { return combo.typeOfCombo != ComboType::None; }
+  /// A swap that sets nothing off slides back, and is no move.
+  bool SetsAnythingOff() const {
+    return canMoveSingleDrop || ContainsCombo() || ContainsMerges() || ContainsBlastedTiles() ||
+           ContainsBlastedPowerUp();
+  }
   void DebugBlastedTiles() const;
 };
 

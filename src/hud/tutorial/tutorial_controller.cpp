@@ -5,10 +5,14 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "battle/hero/hero_attacks.h"
 #include "battle/rats/rat_attacks.h"
+#include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/builders.h"
 #include "foundation/sorting_layers.h"
+#include "hud/boosters/hud_booster_button.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
@@ -85,9 +89,65 @@ bool TutorialController::ShowCurrentTutorial() {
     gsc.hudController->PlaySpecialRatAnimation();
   }
   if (!HasMomentCome(step.showAfter)) return false;
+  if (!CanBeDone(step)) {
+    // A step allows nothing but what it asks for, so showing it would end the level's play.
+    WarnLeftOut(step);
+    tutorialSteps_.pop_front();
+    if (!HasTutorial()) GetNode().SetActive(false);
+    return ShowCurrentTutorial();
+  }
   currentStep_ = &step;
   AnimateCurrentStep();
   return true;
+}
+
+bool TutorialController::LeaveOutStepOnShow() {
+  if (!IsTutorialActive() || CanBeDone(*currentStep_)) return false;
+  WarnLeftOut(*currentStep_);
+  TakeDownCurrentStep();
+  return true;
+}
+
+void TutorialController::WarnLeftOut(const TutorialStepData& step) {
+  LogWarning("The tutorial step \"{}\" cannot be done on this board, and is left out",
+             step.briefText);
+}
+
+bool TutorialController::CanBeDone(const TutorialStepData& step) const {
+  const GameViewModel& model = gsc.GetViewModel();
+  const std::vector<int>& tiles = step.actionTiles;
+  switch (step.actionType) {
+    case Action::Swap:
+      return WouldSwap(tiles.at(0), tiles.at(1), /*byPaw=*/false);
+    case Action::DoubleClick:
+      return std::ranges::any_of(tiles, [&](int tile) {
+        const DropType type = model.GetTileDropType(tile);
+        return IsPowerUp(type) && type != DropType::DiscoBall &&
+               model.IsIndexValidForMultipleBoard(tile);
+      });
+    case Action::UseBooster: {
+      const int index = BoosterButtonIndexOf(step);
+      const HudBoosterButton* button = gsc.hudController->bottomBar->GetBoosterButtonByIndex(index);
+      if (!button || !button->IsUnlocked()) return false;
+      return index != kPawButton || WouldSwap(tiles.at(0), tiles.at(1), /*byPaw=*/true);
+    }
+    case Action::ClickToContinue:
+      return true;
+  }
+  return false;
+}
+
+bool TutorialController::WouldSwap(int from, int to, bool byPaw) const {
+  GameManager& rules = gsc.GetGameManager();
+  const GameViewModel& model = rules.GetViewModel();
+  if (!model.IsTileSuitableToSwap(from) || !model.IsTileSuitableToSwap(to)) return false;
+  // The paw swaps without a match.
+  if (byPaw) return true;
+  // Trying a disco ball out may draw numbers, and a look at the board must not change the game.
+  const Random untouched = RulesRandom();
+  const bool setsOff = rules.swaps.Evaluate(from, to).SetsAnythingOff();
+  RulesRandom() = untouched;
+  return setsOff;
 }
 
 bool TutorialController::HasMomentCome(TutorialShowAfterType moment) const {
@@ -223,8 +283,12 @@ void TutorialController::Update() {
 
 void TutorialController::HideCurrentTutorial() {
   if (!IsTutorialActive()) return;
-  PutBackWhatWasLifted();
   BrontelEventManager::Instance().Match3TutorialEvents(currentStep_->briefText);
+  TakeDownCurrentStep();
+}
+
+void TutorialController::TakeDownCurrentStep() {
+  PutBackWhatWasLifted();
   currentStep_ = nullptr;
   tutorialSteps_.pop_front();
 
@@ -276,8 +340,11 @@ bool TutorialController::IsPawBoosterActive() const {
 }
 
 int TutorialController::GetHighlightedBoosterButtonIndex() const {
-  if (!Asks(Action::UseBooster)) return -1;
-  for (const Highlight object : currentStep_->highlightedObjects) {
+  return Asks(Action::UseBooster) ? BoosterButtonIndexOf(*currentStep_) : -1;
+}
+
+int TutorialController::BoosterButtonIndexOf(const TutorialStepData& step) {
+  for (const Highlight object : step.highlightedObjects) {
     if (object >= Highlight::Hammer && object <= Highlight::Paw) {
       return int(object) - int(Highlight::Hammer);
     }

@@ -37,6 +37,9 @@ class TutorialController : public HudPart {
   bool ShowCurrentTutorial();
   /// The step on show is done. Does nothing without one.
   void HideCurrentTutorial();
+  /// For a board that has changed under the step on show. True if that step could no longer be
+  /// done, and is gone.
+  bool LeaveOutStepOnShow();
   /// The player has picked the step's booster up, or put it back.
   void ShowNextArrow();
   void RemoveSteps();
@@ -64,6 +67,15 @@ class TutorialController : public HudPart {
   bool Asks(TutorialActionType action) const;
   bool Allows(TutorialActionType action) const { return !IsTutorialActive() || Asks(action); }
   bool HasMomentCome(TutorialShowAfterType moment) const;
+  /// On the board as it stands. The tiles' number and places are the level's to get right.
+  bool CanBeDone(const TutorialStepData& step) const;
+  /// Whether the swap would be played, and not bounce or slide back.
+  bool WouldSwap(int from, int to, bool byPaw) const;
+  /// -1 if the step names no booster.
+  static int BoosterButtonIndexOf(const TutorialStepData& step);
+  static void WarnLeftOut(const TutorialStepData& step);
+  /// Without telling anyone that the step was done.
+  void TakeDownCurrentStep();
 
   void AnimateCurrentStep();
   void Reveal(TutorialHighlightedObjectType object);

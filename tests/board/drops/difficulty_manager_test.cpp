@@ -20,7 +20,7 @@ class DifficultyTest : public GameTest {
     LevelData level = BoardPicture().Colors(4);
     level.movesCount = moves;
     for (int i = 0; i < 4; ++i) level.spawnerChances[i].ratio = 0.4f - 0.1f * i;
-    level.spawnerChances.push_back({{DropType::Cheese}, 0.05f});
+    level.spawnerChances.push_back({{DropType::Cheese, 1}, 0.05f});
     level.specificSpawnerChances = {{56, level.spawnerChances}};
     if (edit) edit(level);
     game.emplace(level, levelNumber, views);
@@ -62,13 +62,13 @@ TEST_F(DifficultyTest, TheOddsFollowThePaceOfTheFight) {
 TEST_F(DifficultyTest, OnlyTablesOfTwoColoursOrMoreChangeAndTheFirstRarestLosesEverywhere) {
   using enum DropType;
   Start(20, 41, false, [](LevelData& level) {
-    level.spawnerChances = {{{Red}, 0.9f}, {{Cheese}, 0.1f}};
+    level.spawnerChances = {{{Red}, 0.9f}, {{Cheese, 1}, 0.1f}};
     level.specificSpawnerChances = {
         {56, {{{Red}, 0.2f}, {{Blue}, 0.3f}, {{Yellow}, 0.2f}, {{Red}, 0.3f}}}};
   });
   const auto expectRatios = [&](const std::vector<float>& own) {
     const LevelData& level = game->GetViewModel().levelData;
-    EXPECT_EQ(level.spawnerChances, (ChanceTable{{{Red}, 0.9f}, {{Cheese}, 0.1f}}));
+    EXPECT_EQ(level.spawnerChances, (ChanceTable{{{Red}, 0.9f}, {{Cheese, 1}, 0.1f}}));
     for (int i = 0; i < 4; ++i) {
       EXPECT_NEAR(level.specificSpawnerChances[0].dropChances[i].ratio, own[i], 1e-4) << i;
     }

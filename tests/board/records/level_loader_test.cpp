@@ -21,6 +21,18 @@ using testing::StartsWith;
 LevelData RichLevel() {
   BoardPicture picture = BoardPicture::AllRandom();
   picture.Draw(0, {"#=@cw"}).Ivy(9).Grass(10, 3).Ice(11, 6).Stone(12).Leaf(13).Resin(14);
+  // Whatever stands on tiles of its own has an entry on each.
+  const std::pair<std::initializer_list<int>, ObstacleType> standing[] = {
+      {{40}, ObstacleType::Cannon},
+      {{41}, ObstacleType::BirdCage},
+      {{42}, ObstacleType::ChineseFirework},
+      {{43}, ObstacleType::Mole},
+      {{58, 59, 50, 51}, ObstacleType::OrangeBasket},
+      {{60, 61, 52, 53}, ObstacleType::CoconutTree},
+      {{62, 63, 54, 55, 46, 47}, ObstacleType::Orangutan}};
+  for (const auto& [tiles, type] : standing) {
+    for (const int tile : tiles) picture.Draw(tile, {"_"}).Obstacle(tile, type);
+  }
   LevelData level = picture.Snow(18, 35).Zone(0, 3);
   level.levelType = LevelType::Hard;
   level.catMainMenuData = {2, 5, {1, 2, 3}};
@@ -44,7 +56,7 @@ LevelData RichLevel() {
   level.lockedPreGameBoosters = {BoosterType::Disco};
   level.pregameBoosterTripleTargetTile = 20;
   level.tutorialSteps = {{TutorialActionType::Swap,
-                          {1},
+                          {1, 2},
                           {1, 2},
                           {TutorialHighlightedObjectType::Rat4},
                           "brief",
@@ -61,6 +73,20 @@ std::string ProblemWith(const std::string& json) {
     return error.what();
   }
   return "accepted";
+}
+
+/// A level's verdict after a change: "accepted", or how the refusal begins.
+struct Verdict {
+  const char* expected;
+  void (*change)(LevelData&);
+};
+
+void ExpectVerdicts(std::initializer_list<Verdict> verdicts) {
+  for (const auto& [expected, change] : verdicts) {
+    LevelData level = RichLevel();
+    change(level);
+    EXPECT_THAT(ProblemWith(ToJson(level)), StartsWith(expected));
+  }
 }
 
 using LevelLoaderTest = GameTest;
@@ -89,6 +115,10 @@ TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
       {"tiles[3].dropData.dropType", [](LevelData& l) { l.tiles[3].dropData = {DropType{20}}; }},
       {"tiles[3].lockLevel", [](LevelData& l) { l.tiles[3].lockLevel = 1; }},
       {"tiles[5].dropData: is random", [](LevelData& l) { l.randomDropChances.clear(); }},
+      {"tiles[0].dropData.dropType: 16 stands on an Empty tile",
+       [](LevelData& l) {
+         l.tiles[0].dropData = {DropType::Cheese, 1};
+       }},
       {"obstacles[0].obstacleType",
        [](LevelData& l) {
          l.obstacles[0] = {9, ObstacleType{3}};
@@ -108,6 +138,176 @@ TEST_F(LevelLoaderTest, ABadLevelIsRefusedWithTheFieldNamed) {
   std::string json = ToJson(RichLevel());
   json.replace(json.find("dropLimits"), 1, "x");
   EXPECT_EQ(ProblemWith(json), "dropLimits is missing");
+}
+
+TEST_F(LevelLoaderTest, ADropHasNoMoreLevelsThanItsKind) {
+  using enum DropType;
+  ExpectVerdicts({
+      {"tiles[24].dropData.level: 2147483647 is above the firefly's largest, 3",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Firefly, 2147483647};
+       }},
+      {"tiles[24].dropData.level: 0 is below the cheese's smallest, 1",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Cheese, 0};
+       }},
+      {"ices[0].dropData.level: 5 is above the disco flower's largest, 4",
+       [](LevelData& l) {
+         l.ices[0]->dropData = {DiscoFlower, 5};
+       }},
+      {"spawnerChances[2].dropData.level: 4 is above the firefly's largest, 3",
+       [](LevelData& l) {
+         l.spawnerChances[2].dropData = {Firefly4, 4};
+       }},
+      {"spawnerPatterns[0].dropDatas[0].level: 3 is above the cheese's largest, 2",
+       [](LevelData& l) {
+         l.spawnerPatterns[0]->dropDatas[0] = {Cheese, 3};
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Firefly4, 3};
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {DiscoFlowerEmpty, 4};
+       }},
+      // Nothing reads the level of a plain drop.
+      {"accepted",
+       [](LevelData& l) {
+         l.tiles[24].dropData = {Red, 99};
+       }},
+  });
+}
+
+TEST_F(LevelLoaderTest, AChanceTableGivesDropsInSharesOfTheWhole) {
+  ExpectVerdicts({
+      {"spawnerChances[0].ratio: expected 0 to 1, not 100",
+       [](LevelData& l) { l.spawnerChances[0].ratio = 100; }},
+      {"randomDropChances[1].dropData.dropType: 7 asks for another draw",
+       [](LevelData& l) { l.randomDropChances[1].dropData = {DropType::Random}; }},
+      {"spawnerChances[1].dropData.dropType: 0 is no drop",
+       [](LevelData& l) { l.spawnerChances[1].dropData = {}; }},
+      // Shares beyond the whole leave the last entries fewer draws, or none, as the rule says.
+      {"accepted", [](LevelData& l) { l.spawnerChances[0].ratio = 0.9f; }},
+      // The level's one random colour is then left to chance.
+      {"accepted", [](LevelData& l) { l.randomSameDropChances[0].dropData = {}; }},
+  });
+}
+
+TEST_F(LevelLoaderTest, ASpawnerFedOneColourForGoodIsRefused) {
+  using enum DropType;
+  ExpectVerdicts({
+      {"spawnerChances: feeds the spawner at tile 58 colour 1 alone",
+       [](LevelData& l) { l.spawnerChances[0].ratio = 1; }},
+      {"specificSpawnerChances[0]: feeds the spawner at tile 56 colour 2 alone",
+       [](LevelData& l) {
+         l.specificSpawnerChances[0].dropChances = {{{Yellow}, 1}};
+       }},
+      {"spawnerPatterns[0]: feeds the spawner at tile 57 colour 8 alone",
+       [](LevelData& l) { l.spawnerPatterns[0]->dropDatas = {{RandomSame}}; }},
+      // It runs out, or never makes three at once.
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances[0].ratio = 1;
+         l.dropLimits.push_back({.dropData = {Red}, .levelLimit = 30});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances[0].ratio = 1;
+         l.dropLimits.push_back({.dropData = {Red}, .boardLimit = 2});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerPatterns[0]->dropDatas = {{RandomSame}};
+         l.spawnerPatterns[0]->patternType = SpawnerPatternType::Once;
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.spawnerChances = {{{Red}, 0.5f}, {{Firefly, 1}, 0.5f}};
+       }},
+  });
+}
+
+TEST_F(LevelLoaderTest, ACollectorTakesOneColourAndIsFullAfterSomeDrops) {
+  ExpectVerdicts({
+      {"cannons[1]", [](LevelData& l) { l.cannons.push_back({}); }},
+      {"cannons[0].dropType: 0 is no colour",
+       [](LevelData& l) { l.cannons[0].dropType = DropType::None; }},
+      {"snows[0].targetCount: expected 1 to 9999, not 0",
+       [](LevelData& l) { l.snows[0]->targetCount = 0; }},
+      {"orangutans[0].dropType: 13 is no colour",
+       [](LevelData& l) { l.orangutans[0].dropType = DropType::DiscoBall; }},
+  });
+}
+
+TEST_F(LevelLoaderTest, WhatStandsOnTheBoardHasItsEntriesAndNoDropUnderIt) {
+  static const auto drop = [](LevelData& l, ObstacleType type, int tile) {
+    std::erase(l.obstacles, std::optional<ObstacleData>({tile, type}));
+  };
+  ExpectVerdicts({
+      {"birdCages[0].index: tile 41 has no entry of its type, 9",
+       [](LevelData& l) { drop(l, ObstacleType::BirdCage, 41); }},
+      {"orangeBaskets[0].index: tile 50 has no entry of its type, 16",
+       [](LevelData& l) { drop(l, ObstacleType::OrangeBasket, 50); }},
+      {"obstacles[6]: tile 41 has nothing of type 9 in birdCages",
+       [](LevelData& l) { l.birdCages.clear(); }},
+      {"birdCages[0].index: stands on tile 41, which holds drop 1",
+       [](LevelData& l) { l.tiles[41].dropData = {DropType::Red}; }},
+      {"obstacles[23].obstacleType: 0 stands for nothing",
+       [](LevelData& l) { l.obstacles.push_back(ObstacleData{}); }},
+      {"obstacles[23]: repeats obstacles[6]",
+       [](LevelData& l) { l.obstacles.push_back(l.obstacles[6]); }},
+      {"obstacles[23]: stands on tile 24, which holds drop 7",
+       [](LevelData& l) {
+         l.obstacles.push_back({{24, ObstacleType::BranchSingleAtTop}});
+       }},
+      {"accepted",
+       [](LevelData& l) {
+         l.obstacles.push_back({{0, ObstacleType::BranchSingleAtTop}});
+       }},
+      {"coconutTrees[0]: does not fit on the board there",
+       [](LevelData& l) { l.coconutTrees = {63}; }},
+      {"moles[1].index: overlaps moles[0]", [](LevelData& l) { l.moles.push_back(l.moles[0]); }},
+      {"sealedPacks[0]: does not fit on the board there",
+       [](LevelData& l) { l.sealedPacks[0]->height = 14; }},
+      {"sealedPacks[0]: lies over no grass", [](LevelData& l) { l.sealedPacks[0]->index = 20; }},
+  });
+}
+
+TEST_F(LevelLoaderTest, ATutorialStepAsksForWhatItLetsThePlayerDo) {
+  using enum TutorialActionType;
+  using Highlight = TutorialHighlightedObjectType;
+  static const auto ask = [](LevelData& l, TutorialActionType action, std::vector<int> tiles,
+                             std::vector<Highlight> objects = {}) {
+    TutorialStepData& step = l.tutorialSteps[0];
+    step.actionType = action;
+    step.highlightedTiles = step.actionTiles = std::move(tiles);
+    step.highlightedObjects = std::move(objects);
+  };
+  ExpectVerdicts({
+      {"tutorialSteps[0].actionTiles: the step needs 2 tiles, not 1",
+       [](LevelData& l) { ask(l, Swap, {1}); }},
+      {"tutorialSteps[0].actionTiles: tiles 7 and 8 are not neighbours",
+       [](LevelData& l) {
+         ask(l, Swap, {7, 8});
+       }},
+      {"tutorialSteps[0].actionTiles[1]: tile 2 is not among the highlightedTiles",
+       [](LevelData& l) { l.tutorialSteps[0].highlightedTiles = {1}; }},
+      {"tutorialSteps[0].actionTiles: the step needs 1 or 2 tiles, not 0",
+       [](LevelData& l) { ask(l, DoubleClick, {}); }},
+      {"tutorialSteps[0].highlightedObjects: names no booster to use",
+       [](LevelData& l) { ask(l, UseBooster, {1}, {Highlight::Rat4}); }},
+      {"tutorialSteps[0].actionTiles: the step needs 2 tiles, not 1",
+       [](LevelData& l) { ask(l, UseBooster, {1}, {Highlight::Paw}); }},
+      {"tutorialSteps[0].highlightedTiles[2]: expected 0 to 63, not 64",
+       [](LevelData& l) { l.tutorialSteps[0].highlightedTiles.push_back(64); }},
+      {"accepted", [](LevelData& l) { ask(l, ClickToContinue, {}); }},
+      {"accepted",
+       [](LevelData& l) {
+         ask(l, Swap, {1, 9});
+       }},
+      {"accepted", [](LevelData& l) { ask(l, UseBooster, {20}, {Highlight::Hammer}); }},
+  });
 }
 
 TEST_F(LevelLoaderTest, StrayTilesCountAsNothingThere) {

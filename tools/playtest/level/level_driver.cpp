@@ -165,25 +165,27 @@ Rest LevelDriver::Settle() {
     if (!rest) busyAt = Time().game;
     return rest && (rest != Rest::PlayersTurn || Time().game >= busyAt + kSteady);
   };
-  return session_.WaitUntil(isSettled, kStuckSeconds) ? *rest : Rest::Stuck;
+  return session_.WaitUntil(isSettled, stuckSeconds_) ? *rest : Rest::Stuck;
 }
 
 bool LevelDriver::PlayOutWin(bool skips) {
   // Without a skip the show lasts until the board is still, and on a few boards the power-ups
-  // that its own cascades make keep it going for a minute and more.
+  // that its own cascades make keep it going for a minute and more. A run that is given longer
+  // for its turns is given as long for its show.
   constexpr float kShowSeconds = 240;
+  const float patience = std::max(kShowSeconds, stuckSeconds_);
   const Ref<GameSceneController> gsc = Level();
   const auto isShown = [&gsc](std::string_view name) {
     const Node* node = gsc ? gsc->canvas->Find(name) : nullptr;
     return node && node->IsActiveInHierarchy();
   };
-  if (skips && session_.WaitUntil([&] { return isShown("TapToSkip"); }, kShowSeconds)) {
+  if (skips && session_.WaitUntil([&] { return isShown("TapToSkip"); }, patience)) {
     session_.Tap(TheScreen().Size() / 2.f);
   }
-  if (!session_.WaitUntil([&] { return !gsc || gsc->success.summary->AwaitsTap(); }, kShowSeconds))
+  if (!session_.WaitUntil([&] { return !gsc || gsc->success.summary->AwaitsTap(); }, patience))
     return false;
   if (gsc) session_.Tap(TheScreen().Size() / 2.f);
-  return session_.WaitUntil([&] { return !gsc; }, kShowSeconds);
+  return session_.WaitUntil([&] { return !gsc; }, patience);
 }
 
 bool LevelDriver::CheckRest() {

@@ -23,7 +23,8 @@ class LevelDriver {
   /// No control and no result for this long is a stuck game.
   static constexpr float kStuckSeconds = 60;
 
-  explicit LevelDriver(Session& session) : session_(session) {}
+  explicit LevelDriver(Session& session, float stuckSeconds = kStuckSeconds)
+      : session_(session), stuckSeconds_(stuckSeconds) {}
 
   /// Starts the game anew in that level, and waits until its board has been built.
   void Load(int level);
@@ -62,6 +63,7 @@ class LevelDriver {
   void PickUpTutorialBooster();
 
   Session& session_;
+  float stuckSeconds_;
 };
 
 }  // namespace mv::playtest

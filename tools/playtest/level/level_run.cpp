@@ -179,7 +179,7 @@ RunReport PlayLevel(Content& content, const RunPlan& plan) {
   session.seed = plan.seed;
   session.drawsEveryTick = plan.draws;
   session.SetWindowSize(plan.window[0], plan.window[1]);
-  LevelDriver driver(session);
+  LevelDriver driver(session, plan.stuckSeconds);
   InputRecord record{plan.level, plan.seed, plan.hero, plan.isMonkey, plan.levelData};
   const std::unique_ptr<Player> player = ChoosePlayer(session, driver, plan, record.acts);
   try {

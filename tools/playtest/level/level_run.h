@@ -12,6 +12,7 @@
 #include "engine/content/content.h"
 #include "foundation/records/card.h"
 #include "playtest/level/input_record.h"
+#include "playtest/level/level_driver.h"
 
 namespace mv::playtest {
 
@@ -35,6 +36,8 @@ struct RunPlan {
   std::string recordPath;
   /// Played back through the pointer and keys in place of the player's own choices.
   std::shared_ptr<const std::vector<PlayerAct>> replay;
+  /// No control and no result for this long is a stuck run.
+  float stuckSeconds = LevelDriver::kStuckSeconds;
 };
 
 struct RunReport {
