@@ -104,12 +104,22 @@ class SaveFile : public PreferenceStorage {
   void Store(const PreferenceChanges& changes) override {
     if (!readOnly_.empty()) throw SaveError(SaveFailure::ReadOnly, readOnly_ + " is read-only");
     if (database_) return database_->Write(changes);
-    // A file that the first commit could not fill would only pose as a save.
+    // A file that the first commit made and could not fill would only pose as a save. Whatever
+    // stood there before is left alone: a link to a save on a disk that is away, say.
+    std::vector<std::string> made;
+    for (const char* suffix : kAllSuffixes) {
+      std::error_code unknown;
+      const std::string path = file_.string() + suffix;
+      if (!fs::exists(fs::symlink_status(path, unknown))) made.push_back(path);
+    }
     try {
       database_.emplace(file_).Write(changes);
     } catch (const std::exception&) {
       database_.reset();
-      for (const char* suffix : kAllSuffixes) fs::remove(file_.string() + suffix);
+      for (const std::string& path : made) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
+      }
       throw;
     }
   }

@@ -143,6 +143,20 @@ TEST_F(SaveFileTest, AFullDiskKeepsWhatWasSavedSaysSoOnceAndCatchesUpLater) {
   }
 }
 
+TEST_F(SaveFileTest, AFirstSaveThatFailsLeavesWhatStoodInItsPlace) {
+  // A link to a save on a disk that is away.
+  const TempFolder away;
+  fs::create_symlink(away.path / "unplugged" / "save.db", folder.path / "save.db");
+  {
+    Preferences preferences = Open();
+    preferences.SetInt("gems", 11);
+    preferences.Commit();
+    EXPECT_NE(preferences.SaveProblem(), "");
+  }
+  errors.Take();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path / "save.db")));
+}
+
 TEST_F(SaveFileTest, AReadOnlySaveIsPlayedFromButNeverChanged) {
   struct Case {
     const char* readOnly;  // in the folder, or the folder itself
