@@ -51,6 +51,8 @@ std::optional<Record> LoadStored(std::string_view key, Record defaults = {}) {
                error.what());
     Prefs().Set(BackupKey(key), stored);
     Prefs().DeleteKey(key);
+    // The player is told as the game starts, as of any other damage to the save.
+    Prefs().NoteValueLost();
     return std::nullopt;
   }
 }

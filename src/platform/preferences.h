@@ -83,6 +83,8 @@ class Preferences {
   SaveFailure SaveProblemCause() const { return saveProblemCause_; }
   /// Whether the save was found damaged as it was loaded, and what became of it.
   SaveRecovery Recovery() const { return recovery_; }
+  /// A value that was stored whole turned out to be unreadable, and the game goes on without it.
+  void NoteValueLost() { recovery_ = SaveRecovery::PartLost; }
 
  private:
   template <class T>

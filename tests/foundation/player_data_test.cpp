@@ -107,6 +107,7 @@ TEST_F(PlayerDataTest, AnUnreadableRecordIsKeptAsideAsItWas) {
     Prefs().Set(kKey, stored);
     Store().Init();
     EXPECT_EQ(Store().GetPlayerLevel(false), 1) << stored.index();
+    EXPECT_EQ(Prefs().Recovery(), SaveRecovery::PartLost) << stored.index();
     Restart();
     EXPECT_EQ(Prefs().All().at(BackupKey(kKey)), stored);
   }
