@@ -175,7 +175,7 @@ const Service::RouteHandler* Service::RouteAt(std::string_view path, std::string
   for (const auto& [prefix, handler] : prefixes_) {
     if (path.starts_with(prefix)) {
       // The rest of the path may be a link's token, which no log may show.
-      const api::FunctionSpec* function = api::FunctionAt(path);
+      const api::FunctionInfo* function = api::FunctionAt(path);
       name = function ? api::FunctionPath(function->name) : prefix + "...";
       return &handler;
     }

@@ -34,8 +34,8 @@ struct Hostile {
 
 Json Call(std::string_view name, Json parameters, std::optional<std::string> requestId = {}) {
   Json body = {{"parameters", std::move(parameters)}};
-  if (const api::FunctionSpec* spec = api::FunctionNamed(name); spec && spec->revision) {
-    body["revision"] = *spec->revision;
+  if (const api::FunctionInfo* info = api::FunctionNamed(name); info && info->revision) {
+    body["revision"] = *info->revision;
   }
   if (requestId) body["requestId"] = *requestId;
   return body;

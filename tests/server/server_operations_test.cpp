@@ -216,10 +216,10 @@ TEST_P(Operations, EveryGrantOrSpendIsAppliedOnceHoweverOftenItIsSent) {
 
 TEST_P(Operations, CallsThatGrantOrSpendMustNameARequest) {
   const Player player = NewPlayer();
-  for (const api::FunctionSpec& spec : api::kFunctions) {
-    if (!spec.grants) continue;
-    const Json refused = Connect().Function(player, spec.name, Json::object(), std::nullopt, 400);
-    EXPECT_EQ(refused["code"], "InvalidArgument") << spec.name;
+  for (const api::FunctionInfo& info : api::kFunctions) {
+    if (!info.grants) continue;
+    const Json refused = Connect().Function(player, info.name, Json::object(), std::nullopt, 400);
+    EXPECT_EQ(refused["code"], "InvalidArgument") << info.name;
   }
   EXPECT_EQ(Balance(player, "GM"), 300);
 }

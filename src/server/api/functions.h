@@ -42,7 +42,7 @@ enum class Function {
   kSetPlayerLevel,
 };
 
-struct FunctionSpec {
+struct FunctionInfo {
   Function function;
   std::string_view name;
   /// The one revision that may be named; none for a function that is only called at its latest.
@@ -53,42 +53,42 @@ struct FunctionSpec {
 };
 
 inline constexpr std::array kFunctions{
-    FunctionSpec{Function::kSyncLifeRemote, "SyncLifeRemote", {}, true},
-    FunctionSpec{Function::kSyncPlayCount, "SyncPlayCount", {}, true},
-    FunctionSpec{Function::kLevelSync, "LevelSync", 50},
-    FunctionSpec{Function::kCachedGemSync, "CachedGemSync", 69, true},
-    FunctionSpec{Function::kCachedUsedBoosterSync, "CachedUsedBoosterSync", 50, true},
-    FunctionSpec{Function::kGetCustomStringDatas, "GetCustomStringDatas", 71},
-    FunctionSpec{Function::kUpdateCustomStringDatas, "UpdateCustomStringDatas", 71},
-    FunctionSpec{Function::kMoveServerGifts, "MoveServerGifts", {}, true},
-    FunctionSpec{Function::kUpdateLinkedDevice, "UpdateLinkedDevice", 50},
-    FunctionSpec{Function::kDailyGiftAction, "DailyGiftAction", 96},
-    FunctionSpec{Function::kGetDailyGiftTime, "GetDailyGiftTime", 66},
-    FunctionSpec{Function::kSetDailyGiftClaimTime, "SetDailyGiftClaimTime", 68},
-    FunctionSpec{Function::kGetFortuneTowerTime, "GetFortuneTowerTime", 64},
-    FunctionSpec{Function::kSetFortuneTowerAdsTime, "SetFortuneTowerAdsTime", 64},
-    FunctionSpec{Function::kPlayerSpendsGem, "PlayerSpendsGem", 69, true},
-    FunctionSpec{Function::kSetFortuneTowerPlayOnTime, "SetFortuneTowerPlayOnTime", 60},
-    FunctionSpec{Function::kGrantItemsToUser, "grantItemsToUser", 50, true, true},
-    FunctionSpec{Function::kGiveItemsToUser, "GiveItemsToUser", 50, true, true},
-    FunctionSpec{Function::kGiveItemsSync, "GiveItemsSync", 50, true, true},
-    FunctionSpec{Function::kClearInventorySync, "ClearInventorySync", 50, true, true},
-    FunctionSpec{Function::kGemSync, "GemSync", 50, true, true},
-    FunctionSpec{Function::kCardsDataSync, "CardsDataSync", 50, false, true},
-    FunctionSpec{Function::kSyncItemCounts, "SyncItemCounts", 50, true, true},
-    FunctionSpec{Function::kSetPlayerLevel, "SetPlayerLevel", 50, false, true},
+    FunctionInfo{Function::kSyncLifeRemote, "SyncLifeRemote", {}, true},
+    FunctionInfo{Function::kSyncPlayCount, "SyncPlayCount", {}, true},
+    FunctionInfo{Function::kLevelSync, "LevelSync", 50},
+    FunctionInfo{Function::kCachedGemSync, "CachedGemSync", 69, true},
+    FunctionInfo{Function::kCachedUsedBoosterSync, "CachedUsedBoosterSync", 50, true},
+    FunctionInfo{Function::kGetCustomStringDatas, "GetCustomStringDatas", 71},
+    FunctionInfo{Function::kUpdateCustomStringDatas, "UpdateCustomStringDatas", 71},
+    FunctionInfo{Function::kMoveServerGifts, "MoveServerGifts", {}, true},
+    FunctionInfo{Function::kUpdateLinkedDevice, "UpdateLinkedDevice", 50},
+    FunctionInfo{Function::kDailyGiftAction, "DailyGiftAction", 96},
+    FunctionInfo{Function::kGetDailyGiftTime, "GetDailyGiftTime", 66},
+    FunctionInfo{Function::kSetDailyGiftClaimTime, "SetDailyGiftClaimTime", 68},
+    FunctionInfo{Function::kGetFortuneTowerTime, "GetFortuneTowerTime", 64},
+    FunctionInfo{Function::kSetFortuneTowerAdsTime, "SetFortuneTowerAdsTime", 64},
+    FunctionInfo{Function::kPlayerSpendsGem, "PlayerSpendsGem", 69, true},
+    FunctionInfo{Function::kSetFortuneTowerPlayOnTime, "SetFortuneTowerPlayOnTime", 60},
+    FunctionInfo{Function::kGrantItemsToUser, "grantItemsToUser", 50, true, true},
+    FunctionInfo{Function::kGiveItemsToUser, "GiveItemsToUser", 50, true, true},
+    FunctionInfo{Function::kGiveItemsSync, "GiveItemsSync", 50, true, true},
+    FunctionInfo{Function::kClearInventorySync, "ClearInventorySync", 50, true, true},
+    FunctionInfo{Function::kGemSync, "GemSync", 50, true, true},
+    FunctionInfo{Function::kCardsDataSync, "CardsDataSync", 50, false, true},
+    FunctionInfo{Function::kSyncItemCounts, "SyncItemCounts", 50, true, true},
+    FunctionInfo{Function::kSetPlayerLevel, "SetPlayerLevel", 50, false, true},
 };
 
-constexpr const FunctionSpec* FunctionNamed(std::string_view name) {
-  for (const FunctionSpec& spec : kFunctions) {
-    if (spec.name == name) return &spec;
+constexpr const FunctionInfo* FunctionNamed(std::string_view name) {
+  for (const FunctionInfo& info : kFunctions) {
+    if (info.name == name) return &info;
   }
   return nullptr;
 }
 
-constexpr const FunctionSpec& SpecOf(Function function) {
-  for (const FunctionSpec& spec : kFunctions) {
-    if (spec.function == function) return spec;
+constexpr const FunctionInfo& SpecOf(Function function) {
+  for (const FunctionInfo& info : kFunctions) {
+    if (info.function == function) return info;
   }
   return kFunctions.front();
 }

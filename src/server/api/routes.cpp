@@ -8,7 +8,7 @@ std::string FunctionPath(std::string_view name) {
   return path;
 }
 
-const FunctionSpec* FunctionAt(std::string_view path) {
+const FunctionInfo* FunctionAt(std::string_view path) {
   if (!path.starts_with(kFunctionRoutes)) return nullptr;
   return FunctionNamed(path.substr(kFunctionRoutes.size()));
 }

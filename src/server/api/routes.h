@@ -82,6 +82,6 @@ namespace mv::api {
 /// "/v1/functions/LevelSync" for `LevelSync`.
 std::string FunctionPath(std::string_view name);
 /// The function that a path names, if it names one.
-const FunctionSpec* FunctionAt(std::string_view path);
+const FunctionInfo* FunctionAt(std::string_view path);
 
 }  // namespace mv::api

@@ -447,25 +447,25 @@ const Handler& HandlerOf(api::Function function) {
 HttpReply CallFunction(const ServiceContext& context, const HttpRequest& request) {
   RequireMethod(request, "POST");
   const std::string path = request.path.substr(0, request.path.find('?'));
-  const api::FunctionSpec* spec = api::FunctionAt(path);
-  if (!spec || (spec->testOnly && !context.settings.testOperations)) {
+  const api::FunctionInfo* info = api::FunctionAt(path);
+  if (!info || (info->testOnly && !context.settings.testOperations)) {
     throw ApiError(api::ErrorCode::kUnknownFunction, "there is no such function");
   }
   const Json body = ParseBody(request);
   const auto call = ReadArguments<api::FunctionCall>(body);
-  const std::string name(spec->name);
-  if (call.revision && call.revision != spec->revision) {
+  const std::string name(info->name);
+  if (call.revision && call.revision != info->revision) {
     throw ApiError(api::ErrorCode::kUnknownRevision,
                    name + " has no revision " + std::to_string(*call.revision));
   }
-  if (spec->grants && !call.requestId) {
+  if (info->grants && !call.requestId) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    "requestId is missing: " + name + " grants or spends, so each call names one");
   }
   const auto found = body.find("parameters");
   const Json parameters = found == body.end() || found->is_null() ? Json::object() : *found;
   if (!parameters.is_object()) Refuse("parameters must be an object");
-  const Handler& handler = HandlerOf(spec->function);
+  const Handler& handler = HandlerOf(info->function);
   return Perform(context, request, api::Access::kWrites, body, call.requestId, [&](Call& c) {
     Json result = handler(c, parameters);
     if (call.recordEvent.value_or(false)) {

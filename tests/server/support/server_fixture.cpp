@@ -83,9 +83,9 @@ Json Client::Call(const std::string& path, const Json& body, const std::string& 
 
 Json Client::Function(const Player& player, std::string_view name, const Json& parameters,
                       const std::optional<std::string>& requestId, int expected) {
-  const api::FunctionSpec* spec = api::FunctionNamed(name);
+  const api::FunctionInfo* info = api::FunctionNamed(name);
   Json body = Json::object();
-  if (spec && spec->revision) body["revision"] = *spec->revision;
+  if (info && info->revision) body["revision"] = *info->revision;
   if (!parameters.is_null()) body["parameters"] = parameters;
   if (requestId) body["requestId"] = *requestId;
   const Json reply = Call(api::FunctionPath(name), body, player.ticket, expected);
