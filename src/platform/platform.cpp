@@ -12,6 +12,7 @@ Platform* current = nullptr;
 
 void Settings::Fields(JsonFields& field) {
   field("probeUrl", probeUrl);
+  field("serverUrl", serverUrl);
   field("privacyUrl", privacyUrl);
   field("termsUrl", termsUrl);
   field("levelCompleteToken", levelCompleteToken);

@@ -21,6 +21,8 @@ class JsonFields;
 struct Settings {
   /// Asked for its headers to learn whether the internet can be reached.
   std::string probeUrl;
+  /// The game server, "http://HOST:PORT". Without one the game starts its own, inside itself.
+  std::string serverUrl;
   std::string privacyUrl;
   std::string termsUrl;
   /// The attribution service's name for the event of winning level 10.
@@ -49,6 +51,12 @@ struct Platform {
   std::string appVersion = GameVersion();
   /// As `DeviceLanguage` gives it.
   std::string systemLanguage = "en";
+  /// Made once for each data folder and kept beside the save, not in it: two copies of the game
+  /// on one machine are two players.
+  std::string deviceId = "stand-in-device";
+  /// Where downloaded content is kept. Empty in tests and playtests, which read every level from
+  /// the build and download nothing.
+  std::string dataFolder;
 
   /// True as the game goes into the background, false as it comes back.
   Signal<bool> pauseChanged;
