@@ -7,10 +7,12 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "app/game_server.h"
 #include "app/settings.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/content/content.h"
 #include "engine/render/window.h"
+#include "platform/device_id.h"
 #include "platform/device_language.h"
 #include "platform/save_file.h"
 
@@ -30,6 +32,8 @@ void Play(const Options& options) {
   const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
   // Before the save is opened and its folder locked, so that a bad file changes nothing.
   Settings settings = LoadSettings(folder);
+  // Before the game, which it outlives: the game's last requests go out as it closes.
+  const GameServer server(folder, Content::DefaultFolder(), settings);
   Platform platform{
       .preferences = Preferences(OpenSaveFile(folder)),
       .clock = std::make_unique<SystemClock>(),
@@ -39,6 +43,8 @@ void Play(const Options& options) {
       .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
+  platform.deviceId = LoadOrMakeDeviceId(folder);
+  platform.dataFolder = folder;
   const auto [width, height] = options.windowSize;
   Window window({.title = "Mistvale", .width = width, .height = height});
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "server/http/http_server.h"
 #include "server/programs.h"
+#include "server/running_server.h"
 #include "server/service.h"
 #include "server/storage/database.h"
 
@@ -16,12 +18,16 @@ namespace mv::server {
 namespace {
 
 constexpr auto kSweepInterval = std::chrono::hours(1);
+/// Enough for one player's game, which sends a request or two at a time.
+constexpr int kEmbeddedThreads = 2;
 
 std::string UrlHost(const std::string& host) {
   if (host == "0.0.0.0") return "127.0.0.1";
   if (host == "::") return "[::1]";
   return host.find(':') != std::string::npos ? "[" + host + "]" : host;
 }
+
+}  // namespace
 
 /// Sweeps the expired rows away now and then, until it is destroyed.
 class Sweeper {
@@ -54,7 +60,55 @@ class Sweeper {
   std::thread thread_;
 };
 
-}  // namespace
+RunningServer::RunningServer(const ServeOptions& options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.storage, error);
+  if (!std::filesystem::is_directory(options.storage)) {
+    throw std::runtime_error("--storage " + options.storage + " is not a folder that can be made");
+  }
+  database_ = Database::Open(options.database);
+  const std::int64_t offset = options.clockMs ? *options.clockMs - ServerClock::RealNow() : 0;
+  clock_ = std::make_unique<ServerClock>(offset, options.testOperations);
+  if (options.testOperations && options.clockMs) {
+    database_->Write([&](Transaction& tx) { clock_->Share(tx); });
+  }
+  try {
+    http_ = std::make_unique<HttpServer>(options.host, options.port, [this](HttpRequest& request) {
+      return service_->Handle(request);
+    });
+  } catch (const std::exception& failure) {
+    throw std::runtime_error("cannot listen at " + options.host + ":" +
+                             std::to_string(options.port) + ": " + failure.what());
+  }
+  url_ = "http://" + UrlHost(options.host) + ":" + std::to_string(http_->Port());
+  service_ = std::make_unique<Service>(
+      *database_, *clock_,
+      ServiceSettings{.publicUrl = options.publicUrl.empty() ? url_ : options.publicUrl,
+                      .storage = options.storage,
+                      .testOperations = options.testOperations});
+  sweeper_ = std::make_unique<Sweeper>(*service_);
+}
+
+RunningServer::~RunningServer() {
+  // The sweeper and the front use the service, and the service the database.
+  sweeper_.reset();
+  http_.reset();
+}
+
+std::string RunningServer::DatabaseKind() const { return std::string(database_->Kind()); }
+
+void RunningServer::Run(int threads, bool stopOnSignals) { http_->Run(threads, stopOnSignals); }
+
+void RunningServer::Stop() { http_->Stop(); }
+
+EmbeddedServer::EmbeddedServer(const std::string& database, const std::string& storage)
+    : server_(ServeOptions{.database = database, .storage = storage}),
+      thread_([this] { server_.Run(kEmbeddedThreads, false); }) {}
+
+EmbeddedServer::~EmbeddedServer() {
+  server_.Stop();
+  thread_.join();
+}
 
 int Serve(const ServeOptions& options) {
   auto logger = spdlog::stderr_logger_mt("mistvale-server");
@@ -62,48 +116,18 @@ int Serve(const ServeOptions& options) {
   spdlog::set_pattern("%H:%M:%S.%e %l: %v");
   spdlog::set_level(spdlog::level::from_str(options.log));
 
-  std::error_code error;
-  std::filesystem::create_directories(options.storage, error);
-  if (!std::filesystem::is_directory(options.storage)) {
-    std::fprintf(stderr, "mistvale-server: --storage %s is not a folder that can be made\n",
-                 options.storage.c_str());
-    return 1;
-  }
-  std::unique_ptr<Database> database;
+  std::unique_ptr<RunningServer> server;
   try {
-    database = Database::Open(options.database);
+    server = std::make_unique<RunningServer>(options);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "mistvale-server: %s\n", failure.what());
     return 1;
   }
-  const std::int64_t offset = options.clockMs ? *options.clockMs - ServerClock::RealNow() : 0;
-  const ServerClock clock(offset, options.testOperations);
-  if (options.testOperations && options.clockMs) {
-    database->Write([&](Transaction& tx) { clock.Share(tx); });
-  }
-
-  std::unique_ptr<HttpServer> http;
-  std::unique_ptr<Service> service;
-  try {
-    http = std::make_unique<HttpServer>(
-        options.host, options.port, [&](HttpRequest& request) { return service->Handle(request); });
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "mistvale-server: cannot listen at %s:%u: %s\n", options.host.c_str(),
-                 options.port, failure.what());
-    return 1;
-  }
-  const std::string url = "http://" + UrlHost(options.host) + ":" + std::to_string(http->Port());
-  service = std::make_unique<Service>(
-      *database, clock,
-      ServiceSettings{.publicUrl = options.publicUrl.empty() ? url : options.publicUrl,
-                      .storage = options.storage,
-                      .testOperations = options.testOperations});
-  const Sweeper sweeper(*service);
-  spdlog::info("serving {} on {}{}", database->Kind(), url,
+  spdlog::info("serving {} on {}{}", server->DatabaseKind(), server->Url(),
                options.testOperations ? " with the test operations" : "");
-  std::printf("listening on %s\n", url.c_str());
+  std::printf("listening on %s\n", server->Url().c_str());
   std::fflush(stdout);
-  http->Run(options.threads);
+  server->Run(options.threads, true);
   spdlog::info("stopped");
   return 0;
 }

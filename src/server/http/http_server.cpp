@@ -149,7 +149,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 struct HttpServer::State {
   asio::io_context io;
   tcp::acceptor acceptor{io};
-  asio::signal_set signals{io, SIGINT, SIGTERM};
+  asio::signal_set signals{io};
   Handler handler;
 
   void Accept() {
@@ -179,8 +179,12 @@ HttpServer::~HttpServer() = default;
 
 std::uint16_t HttpServer::Port() const { return state_->acceptor.local_endpoint().port(); }
 
-void HttpServer::Run(int threads) {
-  state_->signals.async_wait([this](beast::error_code, int) { Stop(); });
+void HttpServer::Run(int threads, bool stopOnSignals) {
+  if (stopOnSignals) {
+    state_->signals.add(SIGINT);
+    state_->signals.add(SIGTERM);
+    state_->signals.async_wait([this](beast::error_code, int) { Stop(); });
+  }
   state_->Accept();
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back([this] { state_->io.run(); });

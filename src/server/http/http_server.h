@@ -20,8 +20,9 @@ class HttpServer {
   ~HttpServer();
 
   std::uint16_t Port() const;
-  /// Serves on `threads` threads until `Stop`, SIGINT or SIGTERM.
-  void Run(int threads);
+  /// Serves on `threads` threads until `Stop`, or, with `stopOnSignals`, SIGINT or SIGTERM. A
+  /// server inside another program leaves the signals to it.
+  void Run(int threads, bool stopOnSignals = true);
   void Stop();
 
  private:
