@@ -40,6 +40,7 @@ struct Command {
 /// The commands that need no level.
 std::vector<Command> GeneralCommands();
 std::vector<Command> LevelCommands();
+std::vector<Command> ServerCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

@@ -19,7 +19,10 @@ void RunScriptFile(const std::string& path, const std::string& saveFolder) {
   std::istringstream file(path == "-" ? std::string() : ReadFile(path, kMaxScriptBytes));
   Content content(Content::DefaultFolder());
   Session session(content);
-  if (!saveFolder.empty()) session.platform.preferences = Preferences(OpenSaveFile(saveFolder));
+  if (!saveFolder.empty()) {
+    session.platform.preferences = Preferences(OpenSaveFile(saveFolder));
+    session.dataFolder = saveFolder;
+  }
   RunScript(session, path == "-" ? std::cin : file, path);
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <filesystem>
+
 #include "engine/core/random.h"
 #include "playtest/commands.h"
 
@@ -37,6 +39,12 @@ Session::Session(Content& content)
         const std::lock_guard lock(errorsMutex_);
         if (level == LogLevel::Error && !IsAllowedError(message)) errors_.emplace_back(message);
       }) {}
+
+Session::~Session() {
+  game_.reset();
+  gameServer.reset();
+  if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder);
+}
 
 Engine& Session::Running() {
   if (!game_) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/game_server.h"
 #include "engine/render/window.h"
 
 namespace mv::playtest {
@@ -15,6 +16,9 @@ namespace mv::playtest {
 class Session {
  public:
   explicit Session(Content& content);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   /// The running game, started now if need be.
   Engine& Running();
@@ -49,6 +53,13 @@ class Session {
   ManualClock& Clock() const { return dynamic_cast<ManualClock&>(*platform.clock); }
 
   Platform platform;
+  /// Where the game keeps what lies beside its save (the device id, downloads, its own server):
+  /// the save's folder, or a throw-away one.
+  std::string dataFolder;
+  /// A throw-away data folder, made for `dataFolder` and removed with the session.
+  std::string scratchFolder;
+  /// The game server of the `server` command, which the game reaches over the network.
+  std::unique_ptr<GameServer> gameServer;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
   /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.

@@ -1,0 +1,46 @@
+// Commands that put the game online: against a game server of the session's own, as the game
+// starts one inside itself, which can be stopped to see the game go offline.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "platform/device_id.h"
+#include "playtest/script.h"
+
+namespace mv::playtest {
+namespace {
+
+const std::string& DataFolder(Session& session) {
+  if (session.dataFolder.empty()) {
+    std::string pattern = std::filesystem::temp_directory_path() / "mistvale-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    session.scratchFolder = session.dataFolder = pattern;
+  }
+  return session.dataFolder;
+}
+
+/// "server on" starts the server, as the game does when no server is named, and goes online
+/// from the game's next start; "server off" stops it, so that its address refuses connections.
+void Server(Session& session, Arguments& arguments) {
+  const std::string state = arguments.Next();
+  if (state != "on" && state != "off") throw std::invalid_argument("expected on or off");
+  session.Quit();
+  Platform& platform = session.platform;
+  session.gameServer.reset();
+  if (state == "off") return;
+
+  platform.dataFolder = DataFolder(session);
+  platform.deviceId = LoadOrMakeDeviceId(platform.dataFolder);
+  platform.settings.serverUrl.clear();
+  platform.settings.probeUrl.clear();
+  session.gameServer = std::make_unique<GameServer>(platform.dataFolder, Content::DefaultFolder(),
+                                                    platform.settings);
+  platform.network = MakeDeviceNetwork();
+}
+
+}  // namespace
+
+std::vector<Command> ServerCommands() { return {{"server on|off", Server}}; }
+
+}  // namespace mv::playtest
