@@ -22,6 +22,7 @@ enum class PopupType {
   KittyBankPopup = 15,
   HalloweenPopup = 16,
   BlackFridayPopup = 17,
+  BundleErrorPopup = 18,
 };
 
 }  // namespace mv::MVPopup
