@@ -14,6 +14,7 @@ void Settings::Fields(JsonFields& field) {
   field("probeUrl", probeUrl);
   field("serverUrl", serverUrl);
   field("privacyUrl", privacyUrl);
+  field("storeUrl", storeUrl);
   field("termsUrl", termsUrl);
   field("levelCompleteToken", levelCompleteToken);
 }

@@ -24,6 +24,8 @@ struct Settings {
   /// The game server, "http://HOST:PORT". Without one the game starts its own, inside itself.
   std::string serverUrl;
   std::string privacyUrl;
+  /// The game's page in the store, where a version too old to play is updated.
+  std::string storeUrl;
   std::string termsUrl;
   /// The attribution service's name for the event of winning level 10.
   std::string levelCompleteToken = "mvlv10";
