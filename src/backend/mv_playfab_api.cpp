@@ -41,7 +41,9 @@ std::optional<std::vector<int>> VersionParts(std::string_view text) {
     const std::string_view part = text.substr(0, dot);
     int value = 0;
     const auto [end, problem] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || problem != std::errc() || end != part.data() + part.size()) return {};
+    if (part.empty() || !std::isdigit(static_cast<unsigned char>(part[0])) ||
+        problem != std::errc() || end != part.data() + part.size())
+      return {};
     parts.push_back(value);
     if (dot == std::string_view::npos) break;
     text.remove_prefix(dot + 1);

@@ -468,6 +468,7 @@ Routine PlayfabProfile::FlushOnce() {
   BackendClient& client = BackendClient::Instance();
   flushReplies_ = 0;
   boostersAccepted_ = false;
+  rereadWanted_ = false;
   const auto replied = [this] { --flushReplies_; };
 
   ++flushReplies_;
@@ -527,7 +528,8 @@ Routine PlayfabProfile::FlushOnce() {
 
   co_await Until(
       [this] { return flushReplies_ == 0 && !BackendClient::Instance().IsSendingWaiting(); });
-  if (!boostersAccepted_) co_return;
+  if (!boostersAccepted_ && !rereadWanted_) co_return;
+  rereadWanted_ = false;
   co_await Seconds(kReadAfterBoosterSync);
   rereadDone_ = false;
   SyncLocalAfterClearingCache();
@@ -551,7 +553,12 @@ void PlayfabProfile::SendCachedGems() {
 void PlayfabProfile::HearStoredAnswer(const WaitingAnswer& answer) {
   const std::string& path = answer.request.path;
   if (answer.isSuccess) {
-    if (path != GiftsPath()) return;
+    if (path != GiftsPath()) {
+      // A call resent after a login may be applied after the profile read saw the counts.
+      rereadWanted_ = true;
+      if (!isFlushing_) After(kReadAfterBoosterSync, [this] { SyncLocalAfterClearingCache(); });
+      return;
+    }
     const api::Json reply = api::Json::parse(answer.body, nullptr, false);
     int moved = 0;
     try {

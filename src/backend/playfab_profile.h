@@ -110,6 +110,8 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   bool flushAgain_ = false;
   int flushReplies_ = 0;
   bool boostersAccepted_ = false;
+  /// A stored gem or booster call was applied, so the counts are read again.
+  bool rereadWanted_ = false;
   bool rereadDone_ = false;
 };
 

@@ -81,6 +81,8 @@ class BackendClient : public Singleton<BackendClient> {
   /// Sends again what is stored and not on its way already; after each login.
   void ResendWaiting();
   std::vector<WaitingRequest> Waiting() const;
+  /// Nothing is on its way.
+  bool IsIdle() const { return pending_.empty(); }
   /// True while a stored call is on its way.
   bool IsSendingWaiting() const { return !inFlight_.empty(); }
   /// Hears how every stored call to `path` ended, also one sent before a restart.
