@@ -1,30 +1,614 @@
 #include "backend/playfab_profile.h"
 
+#include <array>
+#include <map>
+
+#include "backend/client/backend_client.h"
+#include "backend/mv_playfab_api.h"
+#include "foundation/localization/languages.h"
+#include "foundation/notification_center.h"
+#include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/records/game_event.h"
 #include "foundation/stored_record.h"
+#include "server/api/economy.h"
+#include "server/api/errors.h"
+#include "server/api/record_json.h"
 
 namespace mv {
 namespace {
 
-constexpr std::string_view kBoostersKey = "playfab_cached_bought_boosters";
-constexpr std::string_view kGemKey = "playfab_cached_gem";
-constexpr std::string_view kLevelKey = "playfab_cached_level";
+constexpr std::string_view kAvatarKey = "editProfileAvatarIndex";
+constexpr int kInventoryApplied = 1;
+constexpr int kUserDataApplied = 2;
+constexpr int kRevisionOfLevelSync = 50;
+constexpr int kRevisionOfGemSync = 69;
+constexpr int kRevisionOfBoosterSync = 50;
+constexpr int kRevisionOfCustomStrings = 71;
+
+/// The server's booster items and the slots of the player's eleven that they fill; the slots
+/// between have no item.
+struct BoosterSlot {
+  std::string_view itemId;
+  int slot;
+  BoosterType type;
+};
+constexpr std::array kBoosterSlots{
+    BoosterSlot{"HammerLevel1", 0, BoosterType::HammerLevel1},
+    BoosterSlot{"HammerLevel2", 1, BoosterType::HammerLevel2},
+    BoosterSlot{"HammerLevel3", 2, BoosterType::HammerLevel3},
+    BoosterSlot{"Paw", 3, BoosterType::Paw},
+    BoosterSlot{"Disco", 8, BoosterType::Disco},
+    BoosterSlot{"Triple", 9, BoosterType::Triple},
+    BoosterSlot{"Double", 10, BoosterType::Double},
+};
+
+PlayerDataManager& TheRecord() { return PlayerDataManager::Instance(); }
+bool IsLoggedIn() { return MVPlayfabAPI::Instance().IsClientLoggedIn(); }
+
+std::string Text(const api::Json& json) { return json.dump(); }
+
+std::string UrlUnescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto isHex = [&](std::size_t at) {
+      return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
+    };
+    if (text[i] == '%' && isHex(i + 1) && isHex(i + 2)) {
+      plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
+std::optional<int> ParsedInt(const std::string& text) {
+  try {
+    std::size_t end = 0;
+    const int value = std::stoi(text, &end);
+    if (end == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  return {};
+}
+
+/// The parameters that a stored function call carried.
+api::Json ParametersOf(const WaitingRequest& request) {
+  const api::Json body = api::Json::parse(request.body, nullptr, false);
+  if (!body.is_object() || !body.contains("parameters")) return api::Json::object();
+  return body["parameters"];
+}
+
+std::vector<api::BoosterChange> BoosterChangesIn(const api::Json& parameters) {
+  try {
+    const auto text = parameters.at("cachedUsedBoosters").get<std::string>();
+    return api::ReadRecord<api::BoosterChanges>(api::Json::parse(text)).usedBoosters;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+int GemChangeIn(const api::Json& parameters) {
+  const auto found = parameters.find("cachedGem");
+  return found != parameters.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+const std::string& GemSyncPath() {
+  static const std::string path = api::FunctionPath("CachedGemSync");
+  return path;
+}
+const std::string& BoosterSyncPath() {
+  static const std::string path = api::FunctionPath("CachedUsedBoosterSync");
+  return path;
+}
+const std::string& GiftsPath() {
+  static const std::string path = api::FunctionPath("MoveServerGifts");
+  return path;
+}
+
+/// What the server has not applied yet, by booster id and in gems: the cache, and the calls
+/// still waiting for an answer.
+struct Unapplied {
+  std::map<std::string, int, std::less<>> boosters;
+  int gems = 0;
+};
+
+Unapplied UnappliedOf(const PlayfabProfile& profile) {
+  Unapplied unapplied{.gems = profile.cachedGem};
+  for (const SingleUsedBoosterData& entry : profile.cachedAllUsedBoosterData.usedBoosters) {
+    unapplied.boosters[entry.id] += entry.ct;
+  }
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    if (request.path == GemSyncPath()) unapplied.gems += GemChangeIn(ParametersOf(request));
+    if (request.path == BoosterSyncPath()) {
+      for (const auto& change : BoosterChangesIn(ParametersOf(request))) {
+        unapplied.boosters[change.id] += change.ct;
+      }
+    }
+  }
+  return unapplied;
+}
+
+AllUsedBoosterData EmptyBoosterCache() {
+  AllUsedBoosterData empty;
+  empty.CreateEmptyAllBoughtBoosterData();
+  return empty;
+}
 
 }  // namespace
 
+void SingleStringParam::Fields(JsonFields& field) { field("p", p); }
+void AllSingleStringParamsPlayfab::Fields(JsonFields& field) {
+  field("customString", customString);
+}
+
+void PlayfabProfile::OnCreate() {
+  InitOfflineCaching();
+  BackendClient& client = BackendClient::Instance();
+  for (const std::string* path : {&GemSyncPath(), &BoosterSyncPath(), &GiftsPath()}) {
+    client.OnWaitingAnswer(*path, *this,
+                           [this](const WaitingAnswer& answer) { HearStoredAnswer(answer); });
+  }
+}
+
+void PlayfabProfile::Init() {
+  boosterItems = TheRecord().Data().boosterItems;
+  InitOfflineCaching();
+  InitCustomParams();
+}
+
+// The profile read.
+
+void PlayfabProfile::GetPlayerLevelAndCards(bool isLoginScene) {
+  BackendClient::Instance().Send(
+      api::kReadOnlyUserData,
+      api::KeysRequest{std::vector<std::string>{"playerLevel", "cards", "customStringDatas"}},
+      *this,
+      [this, isLoginScene](const api::DataReply& reply) {
+        const auto& data = reply.data;
+        if (const auto level = data.find("playerLevel"); level != data.end()) {
+          const std::optional<int> parsed = ParsedInt(level->second);
+          playerLevel = parsed.value_or(0);
+          if (parsed && playerLevel >= cachedLevel) cachedLevel = playerLevel;
+        }
+        const auto strings = data.find("customStringDatas");
+        if (strings != data.end()) {
+          try {
+            const auto received =
+                FromJson<AllSingleStringParamsPlayfab>(UrlUnescaped(strings->second));
+            for (std::size_t i = 0;
+                 i < received.customString.size() && i < stringParams.customString.size(); ++i) {
+              stringParams.customString[i] = received.customString[i];
+            }
+          } catch (const JsonError& error) {
+            LogWarning("PF : customStringDatas is unreadable: {}", error.what());
+          }
+        } else {
+          BackendClient::Instance().CallFunction(
+              "GetCustomStringDatas", kRevisionOfCustomStrings, "{}", *this,
+              [](const std::string&) { LogInfo("GetCustomStringDatas success"); });
+        }
+        if (isLoginScene) {
+          NotificationCenter::Instance().PostNotification(
+              this, NotificationType::PlayfabInventorySuccess, kUserDataApplied);
+        } else {
+          OnPlayfabInventorySuccessNonLoginScene(4);
+        }
+      },
+      [](const BackendError& error) {
+        LogWarning("PF: read card data error: {}", error.Report());
+      });
+}
+
+void PlayfabProfile::GetUserInventory(bool isLoginScene) {
+  BackendClient::Instance().Send(
+      api::kInventory, api::Empty{}, *this,
+      [this, isLoginScene](const api::Inventory& inventory) {
+        ApplyInventory(inventory, /*toPlayerGems=*/false);
+        SetLifeAndStarProgress(inventory);
+        if (!isLoginScene) return OnPlayfabInventorySuccessNonLoginScene(3);
+        SetAdminGifts(inventory);
+        NotificationCenter::Instance().PostNotification(
+            this, NotificationType::PlayfabInventorySuccess, kInventoryApplied);
+      },
+      [](const BackendError& error) {
+        LogWarning("PF : reading inventory data failed: {}", error.Report());
+      });
+}
+
+void PlayfabProfile::ApplyInventory(const api::Inventory& inventory, bool toPlayerGems) {
+  PlayerDataManager& player = TheRecord();
+  if (boosterItems.empty()) boosterItems = player.Data().boosterItems;
+  for (BoosterItemData& item : boosterItems) {
+    item.count = 0;
+    player.SetBoosterCount(item.type, 0);
+  }
+  // What the server has yet to apply is added, or a grant made while a flush was on its way
+  // would vanish until the next one.
+  const Unapplied unapplied = UnappliedOf(*this);
+  for (const api::InventoryItem& item : inventory.items) {
+    if (item.itemClass != api::kBoosterClass) continue;
+    const auto slot = std::ranges::find(kBoosterSlots, item.itemId, &BoosterSlot::itemId);
+    if (slot == kBoosterSlots.end()) continue;
+    const auto pending = unapplied.boosters.find(item.itemId);
+    const int count = std::max(
+        0, item.remainingUses + (pending == unapplied.boosters.end() ? 0 : pending->second));
+    BoosterItemData& data = boosterItems.at(static_cast<std::size_t>(slot->slot));
+    data.type = slot->type;
+    data.count = count;
+    player.EditBoosterCountAfterCaching(ToString(slot->type), count);
+  }
+  const auto gems = inventory.currencies.find(std::string(api::kGems));
+  gemCount = std::max(0, (gems == inventory.currencies.end() ? 0 : gems->second) + unapplied.gems);
+  if (toPlayerGems) player.SetGemCountForCheats(gemCount);
+}
+
+// Pull or push.
+
+void PlayfabProfile::SetLifeAndStarProgress(const api::Inventory& inventory) {
+  const int local = Prefs().GetInt(LivesManager::kPlayCountKey, 0);
+  for (const api::InventoryItem& item : inventory.items) {
+    if (item.itemId != api::kPlayCountItem) continue;
+    // A tie goes to the server.
+    SyncLocalRemote(local <= item.remainingUses, inventory, item.remainingUses);
+  }
+}
+
+void PlayfabProfile::SyncLocalRemote(bool remoteSelected, const api::Inventory& inventory,
+                                     int remotePC) {
+  const auto recharge = inventory.recharges.find(std::string(api::kLives));
+  if (recharge != inventory.recharges.end())
+    LivesManager::Instance().SetMaxLives(recharge->second.max);
+  if (remoteSelected) {
+    Pull(inventory, remotePC);
+  } else {
+    SyncRemoteToLocal(remotePC, /*firstTime=*/true);
+  }
+}
+
+void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
+  BackendClient::Instance().Send(
+      api::kReadOnlyUserData,
+      api::KeysRequest{std::vector<std::string>{"Stars", "Events", "ProfileName", "PpId", "Cards",
+                                                "Language", "UnlimitedLife"}},
+      *this,
+      [](const api::DataReply& reply) {
+        const auto& data = reply.data;
+        const auto value = [&](std::string_view key) -> const std::string* {
+          const auto found = data.find(std::string(key));
+          return found == data.end() ? nullptr : &found->second;
+        };
+        PlayerDataManager& player = TheRecord();
+        if (const std::string* stars = value("Stars")) {
+          if (const auto count = ParsedInt(*stars)) player.SetStarCount(*count);
+        }
+        if (const std::string* events = value("Events")) {
+          Prefs().SetString(MVGameEventLocalDatas::kPreferenceKey, *events);
+        }
+        if (const std::string* name = value("ProfileName")) player.SetProfileName(*name);
+        if (const std::string* picture = value("PpId")) {
+          if (const auto index = ParsedInt(*picture)) Prefs().SetInt(kAvatarKey, *index);
+        }
+        try {
+          if (const std::string* cards = value("Cards")) {
+            player.SetAllCards(FromJson<CardHolder>(*cards));
+            player.Save();
+          }
+          if (const std::string* language = value("Language")) {
+            Prefs().SetString(kLanguagePreference, *language);
+          }
+          if (const std::string* unlimited = value("UnlimitedLife")) {
+            LivesManager::Instance().SetInfiniteLife(FromJson<InfLifeMetadata>(*unlimited));
+          }
+        } catch (const JsonError& error) {
+          LogWarning("PF : the server's profile is unreadable: {}", error.what());
+        }
+        LivesManager::Instance().Save();
+      },
+      [](const BackendError& error) {
+        LogWarning("PF : reading the profile failed: {}", error.Report());
+      });
+
+  LivesManager& lives = LivesManager::Instance();
+  if (lives.GetLifeCount() >= 0) {
+    const auto balance = inventory.currencies.find(std::string(api::kLives));
+    lives.SetLifeCount(balance == inventory.currencies.end() ? 0 : balance->second,
+                       /*syncSet=*/true);
+    if (const auto recharge = inventory.recharges.find(std::string(api::kLives));
+        recharge != inventory.recharges.end()) {
+      lives.SetLifeRecharge(recharge->second.secondsToRecharge);
+    }
+    lives.Save();
+  }
+  Prefs().SetInt(LivesManager::kPlayCountKey, remotePC);
+  firstSyncCompleted = true;
+}
+
+void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTime) {
+  PlayerDataManager& player = TheRecord();
+  if (player.IsScratch() || !IsLoggedIn() || !(firstSyncCompleted || firstTime)) return;
+  const LivesManager& lives = LivesManager::Instance();
+  api::SyncLifeParameters push{
+      .life = lives.GetLifeCount(),
+      .starCount = player.GetStarCount(),
+      .events = Prefs().HasKey(MVGameEventLocalDatas::kPreferenceKey)
+                    ? Prefs().GetString(MVGameEventLocalDatas::kPreferenceKey)
+                    : ToJson(MVGameEventLocalDatas{}),
+      .ppId = Prefs().GetInt(kAvatarKey, 0),
+      .profileName = player.GetProfileName(),
+      .cards = ToJson(player.GetAllCards()),
+      .unlimitedLife = ToJson(lives.GetInfiniteLifeObject()),
+  };
+  const std::string language = Prefs().GetString(kLanguagePreference, "en");
+  if (remotePC) {
+    push.playCountDifference = Prefs().GetInt(LivesManager::kPlayCountKey, 1) - *remotePC;
+    push.language = language;
+  } else {
+    push.lang = language;
+  }
+  BackendClient::Instance().CallFunction(
+      "SyncLifeRemote", std::nullopt, Text(api::WriteRecord(push)), *this,
+      [this, firstTime](const std::string&) {
+        if (firstTime) firstSyncCompleted = true;
+        LogInfo("SyncLifeRemote success");
+      },
+      [](const BackendError& error) { LogWarning("SyncLifeRemote failed: {}", error.Report()); });
+}
+
+void PlayfabProfile::SetAdminGifts(const api::Inventory& inventory) {
+  const auto gifts = inventory.currencies.find(std::string(api::kGiftedGems));
+  if (gifts == inventory.currencies.end() || gifts->second < 1) return;
+  // The gems are added where every answer of this call is heard, also one after a restart.
+  BackendClient::Instance().CallFunction("MoveServerGifts", std::nullopt, "{}", *this);
+}
+
+// Custom strings.
+
+void PlayfabProfile::InitCustomParams() {
+  if (!Prefs().HasKey(kCustomParamsKey)) {
+    Prefs().SetString(kCustomParamsKey, ToJson(AllSingleStringParamsPlayfab{}));
+  }
+  stringParams = LoadStored(kCustomParamsKey, AllSingleStringParamsPlayfab{})
+                     .value_or(AllSingleStringParamsPlayfab{});
+  stringParams.customString.resize(AllSingleStringParamsPlayfab::kCount);
+}
+
+void PlayfabProfile::SaveCustomParams(int index, std::string value) {
+  if (index < 0 || index >= AllSingleStringParamsPlayfab::kCount) return;
+  stringParams.customString.resize(AllSingleStringParamsPlayfab::kCount);
+  stringParams.customString[static_cast<std::size_t>(index)].p = value;
+  Prefs().SetString(kCustomParamsKey, ToJson(stringParams));
+  if (!IsLoggedIn()) return;
+  BackendClient::Instance().CallFunction("UpdateCustomStringDatas", kRevisionOfCustomStrings,
+                                         Text({{"paramIndex", index}, {"paramValue", value}}),
+                                         *this, [index, value](const std::string&) {
+                                           LogInfo("Custom param at index : {} updated to : {}",
+                                                   index, value);
+                                         });
+}
+
+// After a login elsewhere than the start-up scene.
+
+void PlayfabProfile::LoggedInNonLoginScene() {
+  if (!std::exchange(waitingLogin, false)) return;
+  GetPlayerLevelAndCards(false);
+  GetUserInventory(false);
+}
+
+void PlayfabProfile::OnPlayfabInventorySuccessNonLoginScene(int n) {
+  if (n == 4) {
+    cardsSuccess = true;
+    LogInfo("PF : card data written( not Login Scene)");
+  } else if (n == 3) {
+    TheRecord().SyncBoostersWithPlayfab(boosterItems, gemCount);
+    TheRecord().Save();
+    boostersSuccess = true;
+    LogInfo("PF : booster data written( not Login Scene)");
+  }
+  if (cardsSuccess && boostersSuccess) {
+    LogInfo("PF : Checking cached data to sync(not Login Scene)");
+    CheckCacheAndSync(false);
+  }
+}
+
+// The offline cache.
+
 void PlayfabProfile::InitOfflineCaching() {
-  AllUsedBoosterData empty;
-  empty.CreateEmptyAllBoughtBoosterData();
-  cachedAllUsedBoosterData = LoadStored(kBoostersKey, empty).value_or(empty);
-  cachedGem = Prefs().GetInt(kGemKey);
-  cachedLevel = Prefs().GetInt(kLevelKey, 1);
+  const bool mayStore = !TheRecord().IsScratch();
+  const AllUsedBoosterData empty = EmptyBoosterCache();
+  cachedAllUsedBoosterData = empty;
+  if (Prefs().GetString(kBoostersKey).size() > 2) {
+    cachedAllUsedBoosterData = LoadStored(kBoostersKey, empty).value_or(empty);
+  } else if (mayStore) {
+    Prefs().SetString(kBoostersKey, ToJson(empty));
+  }
+  if (!Prefs().HasKey(kGemKey) && mayStore) Prefs().SetInt(kGemKey, 0);
+  cachedGem = Prefs().GetInt(kGemKey, 0);
+  if (!Prefs().HasKey(kLevelKey) && mayStore) {
+    Prefs().SetInt(kLevelKey, TheRecord().GetPlayerLevel(false));
+  }
+  cachedLevel = Prefs().GetInt(kLevelKey, TheRecord().GetPlayerLevel(false));
+  LogDebug("PF : Offline caching enabled");
 }
 
 void PlayfabProfile::SaveCache() const {
-  if (PlayerDataManager::Instance().IsScratch()) return;
+  if (TheRecord().IsScratch()) return;
   Prefs().SetString(kBoostersKey, ToJson(cachedAllUsedBoosterData));
   Prefs().SetInt(kGemKey, cachedGem);
   Prefs().SetInt(kLevelKey, cachedLevel);
+}
+
+void PlayfabProfile::CheckCacheAndSync(bool isLoginScene) {
+  if (!IsLoggedIn()) {
+    if (isLoginScene) return;
+    waitingLogin = true;
+    MVPlayfabAPI::Instance().StartLogin(false);
+    return;
+  }
+  // Two flushes at once would send the same deltas twice; the second runs after the first.
+  if (isFlushing_) {
+    flushAgain_ = true;
+    return;
+  }
+  isFlushing_ = true;
+  Run(Flush());
+}
+
+Routine PlayfabProfile::Flush() {
+  do {
+    flushAgain_ = false;
+    co_await FlushOnce();
+  } while (flushAgain_ && IsLoggedIn());
+  isFlushing_ = false;
+}
+
+Routine PlayfabProfile::FlushOnce() {
+  BackendClient& client = BackendClient::Instance();
+  flushReplies_ = 0;
+  boostersAccepted_ = false;
+  rereadWanted_ = false;
+  const auto replied = [this] { --flushReplies_; };
+
+  ++flushReplies_;
+  client.CallFunction(
+      "LevelSync", kRevisionOfLevelSync, Text({{"level", cachedLevel}}), *this,
+      [this, replied](const std::string& result) {
+        replied();
+        LogInfo("PF : level data written");
+        // The server keeps the higher level, so a flush before any profile read lowers nothing.
+        const api::Json json = api::Json::parse(result, nullptr, false);
+        if (json.is_object() && json.contains("level") && json["level"].is_number_integer()) {
+          cachedLevel = std::max(cachedLevel, json["level"].get<int>());
+          SaveCache();
+        }
+        TheRecord().SetPlayerLevel(cachedLevel, false);
+      },
+      [replied](const BackendError& error) {
+        replied();
+        LogWarning("PF : level sync failed: {}", error.Report());
+      });
+
+  client.Send(
+      api::kUpdateStatistics,
+      api::StatisticsUpdate{{api::Statistic{std::string(api::kLevelStatistic), playerLevel}}},
+      *this, [](const api::StatisticsReply&) { LogInfo("PF : level statistic updated"); },
+      [](const BackendError& error) {
+        LogWarning("PF : level statistic failed: {}", error.Report());
+      });
+
+  // Resent first, in the order they were made: calls that got no answer in an earlier flush.
+  client.ResendWaiting();
+
+  const bool sendsGems = cachedGem != 0;
+  if (sendsGems) {
+    ++flushReplies_;
+    SendCachedGems();
+  }
+  const bool anyBooster = std::ranges::any_of(cachedAllUsedBoosterData.usedBoosters,
+                                              [](const auto& entry) { return entry.ct != 0; });
+  if (sendsGems || anyBooster) {
+    // What is sent leaves the cache now: a change made while it is on its way stays behind for
+    // the next flush, and the request id stands for what was sent until it is answered.
+    const std::string sent = ToJson(cachedAllUsedBoosterData);
+    cachedAllUsedBoosterData = EmptyBoosterCache();
+    SaveCache();
+    ++flushReplies_;
+    client.CallFunction(
+        "CachedUsedBoosterSync", kRevisionOfBoosterSync, Text({{"cachedUsedBoosters", sent}}),
+        *this,
+        [this, replied](const std::string&) {
+          replied();
+          boostersAccepted_ = true;
+          LogInfo("PF : booster data synched");
+        },
+        [replied](const BackendError&) { replied(); });
+  }
+
+  co_await Until(
+      [this] { return flushReplies_ == 0 && !BackendClient::Instance().IsSendingWaiting(); });
+  if (!boostersAccepted_ && !rereadWanted_) co_return;
+  rereadWanted_ = false;
+  co_await Seconds(kReadAfterBoosterSync);
+  rereadDone_ = false;
+  SyncLocalAfterClearingCache();
+  co_await Until([this] { return rereadDone_; });
+}
+
+void PlayfabProfile::SendCachedGems() {
+  const int delta = std::exchange(cachedGem, 0);
+  SaveCache();
+  BackendClient::Instance().CallFunction(
+      "CachedGemSync", kRevisionOfGemSync, Text({{"cachedGem", delta}}), *this,
+      [this, delta](const std::string&) {
+        if (isFlushing_) --flushReplies_;
+        LogInfo("PF : cached gem synced. DeltaGem : {}", delta);
+      },
+      [this](const BackendError&) {
+        if (isFlushing_) --flushReplies_;
+      });
+}
+
+void PlayfabProfile::HearStoredAnswer(const WaitingAnswer& answer) {
+  const std::string& path = answer.request.path;
+  if (answer.isSuccess) {
+    if (path != GiftsPath()) {
+      // A call resent after a login may be applied after the profile read saw the counts.
+      rereadWanted_ = true;
+      if (!isFlushing_) After(kReadAfterBoosterSync, [this] { SyncLocalAfterClearingCache(); });
+      return;
+    }
+    const api::Json reply = api::Json::parse(answer.body, nullptr, false);
+    int moved = 0;
+    try {
+      moved = api::ReadRecord<api::GiftResult>(reply.at("result")).moved;
+    } catch (const std::exception&) {
+      return;
+    }
+    if (moved < 1) return;
+    gemGiftAmount = moved;
+    TheRecord().SetGemCount(moved, /*toPlayfab=*/false);
+    return;
+  }
+  LogWarning("PF : {} failed: {}", path.substr(api::kFunctionRoutes.size()), answer.error.Report());
+  if (!answer.error.IsAnswered() ||
+      answer.error.code == api::KindOf(api::ErrorCode::kNotSignedIn).name) {
+    return;  // still waiting, with its request id, for the next login or flush
+  }
+  // Refused whole: the server applied nothing, so the deltas go back into the cache.
+  const api::Json parameters = ParametersOf(answer.request);
+  if (path == GemSyncPath()) cachedGem += GemChangeIn(parameters);
+  if (path == BoosterSyncPath()) {
+    for (const api::BoosterChange& change : BoosterChangesIn(parameters)) {
+      for (SingleUsedBoosterData& entry : cachedAllUsedBoosterData.usedBoosters) {
+        if (entry.id == change.id) entry.ct += change.ct;
+      }
+    }
+  }
+  SaveCache();
+}
+
+void PlayfabProfile::SyncLocalAfterClearingCache() {
+  BackendClient::Instance().Send(
+      api::kInventory, api::Empty{}, *this,
+      [this](const api::Inventory& inventory) {
+        ApplyInventory(inventory, /*toPlayerGems=*/true);
+        rereadDone_ = true;
+      },
+      [this](const BackendError& error) {
+        LogWarning("PF : reading inventory data failed: {}", error.Report());
+        rereadDone_ = true;
+      });
+}
+
+void PlayfabProfile::PlayerClaimsFortuneTower() {
+  if (cachedGem == 0 || !IsLoggedIn()) return;
+  const int delta = std::exchange(cachedGem, 0);
+  if (!TheRecord().IsScratch()) Prefs().SetInt(kGemKey, 0);
+  BackendClient::Instance().CallFunction(
+      "CachedGemSync", kRevisionOfGemSync, Text({{"cachedGem", delta}}), *this,
+      [delta](const std::string&) { LogInfo("PF : cached gem synced. DeltaGem : {}", delta); });
 }
 
 }  // namespace mv

@@ -1,4 +1,7 @@
-// The player as the backend knows them, and the changes that it has not heard of yet.
+// The player as the server knows them, kept in step with the device: after each login the
+// server's boosters and gems replace ours, and the play counts decide whether the server's lives,
+// stars, events, profile and cards come down or ours go up. Changes of boosters, gems and the
+// level made meanwhile wait in an offline cache until a flush sends them.
 #pragma once
 
 #include <optional>
@@ -10,28 +13,106 @@
 
 namespace mv {
 
+namespace api {
+struct Inventory;
+}
+struct WaitingAnswer;
+
+struct SingleStringParam {
+  std::string p = "0";
+
+  void Fields(JsonFields& field);
+};
+
+/// Free-form strings that the server keeps beside the profile; entry 0 is the adventurer pack's
+/// done flag.
+struct AllSingleStringParamsPlayfab {
+  static constexpr int kCount = 25;
+  std::vector<SingleStringParam> customString = std::vector<SingleStringParam>(kCount);
+
+  void Fields(JsonFields& field);
+};
+
 class PlayfabProfile : public Singleton<PlayfabProfile> {
  public:
-  // TODO(backend): fill these three at login.
-  std::string playfabID;
-  /// Empty until the inventory has been read.
-  std::vector<BoosterItemData> boosterItems;
-  int gemCount = 0;
+  static constexpr std::string_view kBoostersKey = "playfab_cached_bought_boosters";
+  static constexpr std::string_view kGemKey = "playfab_cached_gem";
+  static constexpr std::string_view kLevelKey = "playfab_cached_level";
+  static constexpr std::string_view kCustomParamsKey = "PlayfabCustomStringParams";
+  /// Seconds between the server's acceptance of the booster deltas and the inventory's re-read.
+  static constexpr float kReadAfterBoosterSync = 0.4f;
 
-  // The offline cache. TODO(backend): send it when logged in.
+  std::string playfabID;
+  /// The server's level as of the last profile read.
+  int playerLevel = 0;
+  /// The server's gems as of the last inventory read, with what it has yet to hear of.
+  int gemCount = 0;
+  /// The player's eleven booster slots as of the last inventory read. Empty until `Init`.
+  std::vector<BoosterItemData> boosterItems;
+  AllSingleStringParamsPlayfab stringParams;
+  bool waitingLogin = false;
+  /// TODO(backend): the social network's friends, and their pictures.
+  bool isFacebookFriendsLoaded = false;
+  int isCatOfferActive = 0, isHalloweenOfferActive = 0, isBlackFridayOfferActive = 0;
+  bool boostersSuccess = false, cardsSuccess = false;
+  /// The play counts have been compared in this run; pushes wait for it.
+  bool firstSyncCompleted = false;
+  /// The gems that the server handed over as gifts at start-up. TODO(shell): the main menu's
+  /// start-up queue shows them as its gem gift (GemGiftAmount) and clears this.
+  int gemGiftAmount = 0;
+
+  // The offline cache: what the server has not been sent yet. What is on its way waits in the
+  // client, with its request id.
   AllUsedBoosterData cachedAllUsedBoosterData;
   int cachedGem = 0;
+  /// The level the server is to hold.
   int cachedLevel = 1;
+
+  /// After the start-up login, its failure, or an offline start.
+  void Init();
+  void GetPlayerLevelAndCards(bool isLoginScene);
+  void GetUserInventory(bool isLoginScene);
+  void SetLifeAndStarProgress(const api::Inventory& inventory);
+  void SyncLocalRemote(bool remoteSelected, const api::Inventory& inventory, int remotePC);
+  /// Pushes lives, stars, events, profile, cards and language, once the play counts have been
+  /// compared in this run; otherwise the push is dropped.
+  void SyncRemoteToLocal(std::optional<int> remotePC = {}, bool firstTime = false);
+  void SetAdminGifts(const api::Inventory& inventory);
+  void InitCustomParams();
+  void SaveCustomParams(int index, std::string value);
+  /// After every login outside the start-up scene.
+  void LoggedInNonLoginScene();
+  void OnPlayfabInventorySuccessNonLoginScene(int n);
+  void PlayerOpensChest(std::string_view /*cardsData*/) {}
 
   void InitOfflineCaching();
   /// Does nothing while the player's record is a scratch one.
   void SaveCache() const;
+  /// The flush. One runs at a time; one asked for meanwhile runs once it is done.
+  void CheckCacheAndSync(bool isLoginScene);
+  /// Reads the inventory again and applies it, with what the server has yet to hear of.
+  void SyncLocalAfterClearingCache();
+  void PlayerClaimsFortuneTower();
+  bool IsFlushing() const { return isFlushing_; }
 
-  // TODO(backend): push lives, stars, events, name, cards and language, unless the player's record
-  // is a scratch one.
-  void SyncRemoteToLocal(std::optional<int> /*remotePC*/ = {}, bool /*firstTime*/ = false) {}
+  void OnCreate() override;
 
-  void OnCreate() override { InitOfflineCaching(); }
+ private:
+  Routine Flush();
+  Routine FlushOnce();
+  void SendCachedGems();
+  /// Sets the booster slots and gems to the server's plus what it has not applied yet.
+  void ApplyInventory(const api::Inventory& inventory, bool toPlayerGems);
+  void Pull(const api::Inventory& inventory, int remotePC);
+  void HearStoredAnswer(const WaitingAnswer& answer);
+
+  bool isFlushing_ = false;
+  bool flushAgain_ = false;
+  int flushReplies_ = 0;
+  bool boostersAccepted_ = false;
+  /// A stored gem or booster call was applied, so the counts are read again.
+  bool rereadWanted_ = false;
+  bool rereadDone_ = false;
 };
 
 }  // namespace mv

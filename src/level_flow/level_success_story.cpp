@@ -161,7 +161,7 @@ void LevelSuccessStory::CreditTheWin() {
   PlayfabProfile& profile = PlayfabProfile::Instance();
   profile.cachedLevel = player.GetPlayerLevel(false);
   profile.SaveCache();
-  // TODO(backend): send the cached level once the game can log in.
+  profile.CheckCacheAndSync(false);
 
   if (!player.isRandomLevelActive) {
     player.SetShowStarProgress(1);

@@ -20,7 +20,18 @@ std::size_t AppendTo(char* bytes, std::size_t, std::size_t count, void* target) 
   return count;
 }
 
-void Configure(CURL* curl, const HttpRequest& request, HttpResponse& response) {
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+HeaderList HeadersOf(const HttpRequest& request) {
+  curl_slist* list = nullptr;
+  for (const auto& [name, value] : request.headers) {
+    list = curl_slist_append(list, (name + ": " + value).c_str());
+  }
+  return {list, &curl_slist_free_all};
+}
+
+void Configure(CURL* curl, const HttpRequest& request, const curl_slist* headers,
+               HttpResponse& response) {
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -31,6 +42,7 @@ void Configure(CURL* curl, const HttpRequest& request, HttpResponse& response) {
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, long{request.timeoutSeconds});
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendTo);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (request.method == "HEAD") {
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   } else if (request.method != "GET") {
@@ -46,7 +58,8 @@ HttpResponse Perform(const HttpRequest& request, const HttpCall& call, std::stop
                                                                         &curl_multi_cleanup);
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
                                                                  &curl_easy_cleanup);
-  Configure(curl.get(), request, response);
+  const HeaderList headers = HeadersOf(request);
+  Configure(curl.get(), request, headers.get(), response);
   curl_multi_add_handle(transfers.get(), curl.get());
   int running = 1;
   while (!call.IsAborted() && !quitting.stop_requested() &&

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mv {
 
@@ -13,6 +15,8 @@ struct HttpRequest {
   std::string method = "GET";
   std::string url;
   std::string body;
+  /// Name and value, such as {"Content-Type", "application/json"}. Never logged.
+  std::vector<std::pair<std::string, std::string>> headers;
   int timeoutSeconds = 10;
 };
 

@@ -7,8 +7,9 @@ void GameTest::Start() {
   TheWorld().CreateScene("Test");
 }
 
-void GameTest::Restart(std::int64_t secondsAway) {
+void GameTest::Restart(std::int64_t secondsAway, const std::function<void()>& whileClosed) {
   engine_.reset();
+  if (whileClosed) whileClosed();
   Clock().Advance(secondsAway);
   Start();
 }

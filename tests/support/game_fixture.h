@@ -1,6 +1,7 @@
 // The fixture for tests of game code: an engine on a stand-in device that outlives it.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "backend/backend_services.h"
@@ -13,8 +14,9 @@ class GameTest : public testing::Test {
  protected:
   GameTest() { Start(); }
 
-  /// Quits the game and starts it again on the same device, `secondsAway` later.
-  void Restart(std::int64_t secondsAway = 0);
+  /// Quits the game and starts it again on the same device, `secondsAway` later. `whileClosed`
+  /// runs in between, with no game running.
+  void Restart(std::int64_t secondsAway = 0, const std::function<void()>& whileClosed = {});
 
   static Node& Scene() { return *TheWorld().ActiveScene(); }
   ManualClock& Clock() { return dynamic_cast<ManualClock&>(*platform.clock); }

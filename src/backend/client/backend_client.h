@@ -1,0 +1,125 @@
+// The game's side of the wire to mistvale-server: a record goes to a route as JSON, with the
+// session's ticket, and the reply record comes back on a later tick, on the main thread, while
+// the caller still lives.
+//
+//   BackendClient::Instance().Send(api::kInventory, api::Empty{}, *this,
+//       [this](const api::Inventory& inventory) { Apply(inventory); },
+//       [](const BackendError& error) { LogWarning("{}", error.Report()); });
+//
+// Calls that grant or spend carry a request id. Each is stored with exactly what is sent before
+// it goes out, and sent again, unchanged, until the server answers it: the server applies a
+// request id once, so a resend after a lost reply or a kill changes nothing twice.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "backend/client/backend_error.h"
+#include "engine/core/signal.h"
+#include "foundation/singleton.h"
+#include "server/api/routes.h"
+
+namespace mv {
+
+class JsonFields;
+class HttpCall;
+struct HttpResponse;
+
+using BackendErrorCallback = std::function<void(const BackendError&)>;
+/// A function's result, as JSON text.
+using FunctionResultCallback = std::function<void(const std::string& resultJson)>;
+
+/// A call that grants or spends, byte for byte as it went out.
+struct WaitingRequest {
+  std::string requestId;
+  std::string path;
+  std::string body;
+
+  void Fields(JsonFields& field);
+};
+
+/// How a stored call ended: its reply body on success, else the error.
+struct WaitingAnswer {
+  WaitingRequest request;
+  bool isSuccess = false;
+  std::string body;
+  BackendError error;
+};
+
+class BackendClient : public Singleton<BackendClient> {
+ public:
+  static constexpr std::string_view kWaitingKey = "backend_waiting_requests";
+
+  /// The ticket lives in memory only, and never reaches a log.
+  bool IsSignedIn() const { return !ticket_.empty(); }
+  void SignIn(std::string ticket) { ticket_ = std::move(ticket); }
+  void SignOut() { ticket_.clear(); }
+  /// Called when the server no longer knows the session; the login signs in again.
+  Delegate<> sessionLost;
+
+  template <class Request, class Reply>
+  void Send(const api::Route<Request, Reply>& route, const std::type_identity_t<Request>& request,
+            const Referable& owner, std::type_identity_t<std::function<void(const Reply&)>> onReply,
+            BackendErrorCallback onError = {});
+
+  /// Runs a server-side function, at `revision` or at its latest. One that grants or spends is
+  /// given a request id and kept until answered.
+  void CallFunction(std::string_view name, std::optional<int> revision, std::string parametersJson,
+                    const Referable& owner, FunctionResultCallback onResult = {},
+                    BackendErrorCallback onError = {}, bool recordEvent = false);
+  /// Lives and stars only; kept until answered.
+  void AddCurrency(std::string_view currency, int amount, const Referable& owner,
+                   std::function<void(const api::CurrencyBalance&)> onReply = {},
+                   BackendErrorCallback onError = {});
+
+  /// Sends again what is stored and not on its way already; after each login.
+  void ResendWaiting();
+  std::vector<WaitingRequest> Waiting() const;
+  /// Nothing is on its way.
+  bool IsIdle() const { return pending_.empty(); }
+  /// True while a stored call is on its way.
+  bool IsSendingWaiting() const { return !inFlight_.empty(); }
+  /// Hears how every stored call to `path` ended, also one sent before a restart.
+  void OnWaitingAnswer(std::string_view path, const Referable& owner,
+                       std::function<void(const WaitingAnswer&)> hear);
+
+  void Update() override;
+
+ private:
+  struct Pending {
+    std::shared_ptr<HttpCall> call;
+    std::int64_t sentInTick = 0;
+    std::function<void(const HttpResponse&)> finish;
+  };
+  struct Hearing {
+    std::string path;
+    Handle owner;
+    std::function<void(const WaitingAnswer&)> hear;
+  };
+
+  void Post(std::string_view path, std::string body,
+            std::function<void(const HttpResponse&)> finish);
+  /// Fails on a later tick, as an unanswered call would.
+  void FailLater(std::string message, std::function<void(const HttpResponse&)> finish);
+  void SendWaiting(WaitingRequest request, std::function<void(const WaitingAnswer&)> finish);
+  void FinishWaiting(const WaitingRequest& request, const HttpResponse& response,
+                     const std::function<void(const WaitingAnswer&)>& finish);
+  void Store(const std::vector<WaitingRequest>& requests) const;
+  BackendError ErrorOf(const HttpResponse& response);
+
+  std::string ticket_;
+  std::vector<Pending> pending_;
+  std::set<std::string> inFlight_;
+  std::vector<Hearing> hearings_;
+};
+
+/// A new request id: random, and unlike any other.
+std::string NewRequestId();
+
+}  // namespace mv

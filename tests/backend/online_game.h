@@ -1,0 +1,181 @@
+// The real game, headless, against a real mistvale-server of its own. Its network can hold the
+// server's replies back, to show what the game does while a call is on its way or after a kill.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/client/backend_client.h"
+#include "backend/mv_playfab_api.h"
+#include "backend/playfab_profile.h"
+#include "engine/content/json.h"
+#include "foundation/notification_center.h"
+#include "foundation/player/player_data_manager.h"
+#include "server/api/economy.h"
+#include "server/api/record_json.h"
+#include "support/game_fixture.h"
+#include "support/game_server.h"
+
+namespace mv {
+
+/// The device's network, whose replies can be held back and let through later, or dropped.
+class HeldNetwork : public Network {
+ public:
+  bool holding = false;
+  /// Every request, as it was sent.
+  std::vector<HttpRequest> sent;
+
+  NetworkReachability Reachability() const override { return NetworkReachability::LocalArea; }
+  std::shared_ptr<HttpCall> Send(HttpRequest request) override {
+    sent.push_back(request);
+    std::shared_ptr<HttpCall> call = inner_->Send(std::move(request));
+    if (!holding) return call;
+    auto held = std::make_shared<HttpCall>();
+    held_.push_back({call, held});
+    return held;
+  }
+  /// Waits for the server to have answered every held call, then hands the answers on.
+  void Release() {
+    for (const auto& [real, held] : std::exchange(held_, {})) {
+      while (!real->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      held->Finish(real->Response());
+    }
+  }
+  /// Waits for the server to have answered, and loses the answers.
+  void Drop() {
+    for (const auto& [real, held] : std::exchange(held_, {})) {
+      while (!real->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  std::unique_ptr<Network> inner_ = MakeDeviceNetwork();
+  std::vector<std::pair<std::shared_ptr<HttpCall>, std::shared_ptr<HttpCall>>> held_;
+};
+
+class OnlineGame : public GameTest {
+ protected:
+  OnlineGame() {
+    auto held = std::make_unique<HeldNetwork>();
+    network = held.get();
+    platform.network = std::move(held);
+    platform.settings.serverUrl = server.Url();
+    Listen();
+  }
+
+  void Restart(const std::function<void()>& whileClosed = {}) {
+    GameTest::Restart(0, whileClosed);
+    Listen();
+  }
+
+  /// Ticks until `done`, giving the server real time to answer.
+  void TickUntil(const std::function<bool()>& done, const char* what = "the game to get there") {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "timed out waiting for " << what;
+      Tick();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  /// Until every reply has come and been handled.
+  void Settle() {
+    TickUntil([] {
+      return BackendClient::Instance().IsIdle() && !PlayfabProfile::Instance().IsFlushing();
+    });
+    RunFor(PlayfabProfile::kReadAfterBoosterSync + 0.1f);  // a re-read that is due
+    TickUntil([] {
+      return BackendClient::Instance().IsIdle() && !PlayfabProfile::Instance().IsFlushing();
+    });
+  }
+
+  /// What the lead's start-up step does: the timed login, then the profile and the flush.
+  void StartUp() {
+    posted.clear();
+    MVPlayfabAPI::Instance().StartLogin(true);
+    TickUntil([&] {
+      return Has(NotificationType::PlayfabLoginSuccess) || Has(NotificationType::PlayfabLoginError);
+    });
+    PlayfabProfile& profile = PlayfabProfile::Instance();
+    profile.Init();
+    if (!Has(NotificationType::PlayfabLoginSuccess)) return;
+    profile.GetPlayerLevelAndCards(true);
+    profile.GetUserInventory(true);
+    TickUntil([&] { return Count(NotificationType::PlayfabInventorySuccess) == 2; });
+    PlayerDataManager::Instance().SyncBoostersWithPlayfab(profile.boosterItems, profile.gemCount);
+    profile.CheckCacheAndSync(true);
+    Settle();
+  }
+
+  bool Has(NotificationType type) const { return Count(type) > 0; }
+  int Count(NotificationType type) const {
+    return static_cast<int>(std::ranges::count(posted, type, &Posted::type));
+  }
+  /// The data of the first notification of that type.
+  int DataOf(NotificationType type) const {
+    const auto found = std::ranges::find(posted, type, &Posted::type);
+    return found == posted.end() ? -1 : found->data;
+  }
+
+  /// The server's side, read through a session of the test's own.
+  api::Json ServerCall(std::string_view path, const api::Json& body = api::Json::object()) {
+    if (testTicket_.empty()) {
+      const api::Json login =
+          Post("/v1/login/custom-id", {{"customId", platform.deviceId}, {"createAccount", false}});
+      testTicket_ = login.at("sessionTicket").get<std::string>();
+    }
+    return Post(path, body);
+  }
+  int ServerBooster(std::string_view id) {
+    const api::Json inventory = ServerCall("/v1/inventory");
+    for (const auto& item : inventory.at("items")) {
+      if (item.at("itemId").get<std::string>() == id) return item.at("remainingUses").get<int>();
+    }
+    return 0;
+  }
+  int ServerGems() { return ServerCall("/v1/inventory").at("currencies").at("GM").get<int>(); }
+  std::string ServerData(std::string_view key) {
+    const api::Json data = ServerCall("/v1/user-data/read-only", {{"keys", {key}}}).at("data");
+    return data.contains(key) ? data.at(std::string(key)).get<std::string>() : "";
+  }
+
+  testing::GameServer server;
+  HeldNetwork* network = nullptr;
+  struct Posted {
+    NotificationType type;
+    int data;
+  };
+  std::vector<Posted> posted;
+
+ private:
+  void Listen() {
+    posted.clear();
+    for (const NotificationType type :
+         {NotificationType::PlayfabLoginSuccess, NotificationType::PlayfabLoginError,
+          NotificationType::PlayfabInventorySuccess, NotificationType::PlayfabJustLoginSuccess,
+          NotificationType::PlayfabJustLoginError}) {
+      NotificationCenter::Instance().AddObserver(Scene(), type, [this](const Notification& n) {
+        const int* data = std::any_cast<int>(&n.data);
+        posted.push_back({n.type, data ? *data : 0});
+      });
+    }
+  }
+
+  api::Json Post(std::string_view path, const api::Json& body) {
+    HttpRequest request{
+        .method = "POST", .url = server.Url() + std::string(path), .body = body.dump()};
+    if (!testTicket_.empty()) request.headers = {{"Authorization", "Bearer " + testTicket_}};
+    const std::shared_ptr<HttpCall> call = testNetwork_->Send(std::move(request));
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(call->Response().IsSuccess()) << path << ": " << call->Response().body;
+    return api::Json::parse(call->Response().body, nullptr, false);
+  }
+
+  std::unique_ptr<Network> testNetwork_ = MakeDeviceNetwork();
+  std::string testTicket_;
+};
+
+}  // namespace mv
