@@ -40,8 +40,8 @@ struct Step {
 
 /// The fonts come after the texts, whose characters they need.
 constexpr Step kSteps[] = {
-    {"data", CopyData},     {"patterns", BakePatterns}, {"pictures", BakePictures},
-    {"sounds", BakeSounds}, {"texts", BakeTexts},       {"fonts", BakeFonts},
+    {"data", CopyData},       {"patterns", BakePatterns}, {"pictures", BakePictures},
+    {"sounds", BakeSounds},   {"texts", BakeTexts},       {"fonts", BakeFonts},
     {"bundles", BakeBundles},
 };
 

@@ -19,19 +19,17 @@ using enum NotificationType;
 constexpr float kProgressSeconds = 0.2f;
 constexpr float kRetryWaitSeconds = 1;
 
-constexpr std::string_view kStateNames[] = {
-    "WaitingDependencies", "DeterminingMainDownloader", "LoadingMainDownloader",
-    "CheckingAssets",      "UpdatingAssets",            "Ready",
-    "Error"};
+constexpr std::string_view kStateNames[] = {"WaitingDependencies",
+                                            "DeterminingMainDownloader",
+                                            "LoadingMainDownloader",
+                                            "CheckingAssets",
+                                            "UpdatingAssets",
+                                            "Ready",
+                                            "Error"};
 constexpr std::string_view kNetworkNames[] = {"NotReachable", "CarrierData", "LocalArea"};
 constexpr std::string_view kInternetNames[] = {"Checking", "Internet", "NoInternet"};
 
 ConnectionManager& Connection() { return ConnectionManager::Instance(); }
-
-template <class T>
-Wait Finished(std::shared_ptr<T> operation) {
-  return Until([operation] { return operation->isDone; });
-}
 
 std::string ConnectionReport() {
   return fmt::format("network {}, internet {}",
@@ -134,12 +132,12 @@ Routine BundleManager::InitializeWithBackend(bool isRetry) {
   RegisterContentProviders();
   _contentInitOutcome.reset();
   const auto initialization = Bundles().Initialize();
-  co_await Finished(initialization);
+  co_await bundles::Done(initialization);
   if (!initialization->succeeded) {
-    LogWarning("{}: {}",
-               isRetry ? "Content initialisation failed again on retry" :
-                         "Content initialisation failed",
-               initialization->error);
+    LogWarning(
+        "{}: {}",
+        isRetry ? "Content initialisation failed again on retry" : "Content initialisation failed",
+        initialization->error);
     _contentInitOutcome = false;
     co_return;
   }
@@ -185,7 +183,7 @@ Routine BundleManager::Initialize() {
 Routine BundleManager::UpdateCatalog() {
   ChangeState(LoadingMainDownloader);
   const auto check = Bundles().CheckForCatalogUpdates();
-  co_await Finished(check);
+  co_await bundles::Done(check);
   if (!check->succeeded) {
     LogWarning("Bundle Manager: the catalog check failed: {}", check->error);
     co_return ChangeState(Error);
@@ -193,7 +191,7 @@ Routine BundleManager::UpdateCatalog() {
   if (!check->result.empty()) {
     // A catalog that fails to update leaves the one on the device in use.
     const auto update = Bundles().UpdateCatalogs(check->result);
-    co_await Finished(update);
+    co_await bundles::Done(update);
   }
 }
 
@@ -226,7 +224,7 @@ Routine BundleManager::CheckBundleUpdates() {
   const std::vector<Requirement> requirements = _requirementCollection.contentLabels;
   for (const Requirement& requirement : requirements) {
     const auto size = Bundles().GetDownloadSize(requirement.label);
-    co_await Finished(size);
+    co_await bundles::Done(size);
     if (!size->succeeded) {
       LogWarning("Bundle Manager: {}", size->error);
       continue;
@@ -248,7 +246,7 @@ Routine BundleManager::DownloadBundleDependencies() {
   ChangeState(UpdatingAssets);
   _downloadRequest = Bundles().DownloadDependencies(_downloadRequestList);
   const auto download = _downloadRequest;
-  co_await Finished(download);
+  co_await bundles::Done(download);
   if (!download->succeeded) {
     LogWarning("Download error: {}", download->error);
     co_return ChangeState(Error);

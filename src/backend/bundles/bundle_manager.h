@@ -66,10 +66,10 @@ class BundleManager : public Singleton<BundleManager> {
  public:
   /// How the providers get a short-lived link to a file of the content storage: the backend's,
   /// unless this is set.
-  using LinkSource = std::function<void(
-      const std::string& key, std::optional<bool> throughCdn, const Referable& owner,
-      std::function<void(const std::string& url)> onSuccess,
-      std::function<void(const BackendError&)> onError)>;
+  using LinkSource = std::function<void(const std::string& key, std::optional<bool> throughCdn,
+                                        const Referable& owner,
+                                        std::function<void(const std::string& url)> onSuccess,
+                                        std::function<void(const BackendError&)> onError)>;
 
   /// Whether catalogs and bundles are fetched through the content network.
   static inline bool UseCdn = true;

@@ -19,7 +19,8 @@ void BundleRequirementCollection::Fields(JsonFields& field) {
 BundleRequirementCollection BundleRequirementCollection::Load(Content& content,
                                                               std::string_view name) {
   try {
-    return FromJson<BundleRequirementCollection>(content.Read(fmt::format("bundles/{}.json", name)));
+    return FromJson<BundleRequirementCollection>(
+        content.Read(fmt::format("bundles/{}.json", name)));
   } catch (const std::runtime_error& error) {
     // Without it no label is needed: the game plays on with what it has.
     LogWarning("No bundle requirements: {}", error.what());

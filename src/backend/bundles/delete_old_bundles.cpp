@@ -48,7 +48,7 @@ Routine BundleManager::DeleteOldBundles() {
   const std::set<std::string, std::less<>> labels = _cachedBundles;
   for (const std::string& label : labels) {
     const auto locations = Bundles().LoadResourceLocations(label);
-    co_await Until([locations] { return locations->isDone; });
+    co_await bundles::Done(locations);
     if (!locations->succeeded) continue;
     for (const bundles::Location& bundle : bundles::BundlesOf(locations->result)) {
       inUse[bundle->data->bundleName] = bundle->data->hash;

@@ -14,7 +14,7 @@ using bundles::ResourceLocation;
 
 Routine WhenProvided(std::shared_ptr<ProvideOperation> load,
                      std::function<void(const ProvideOperation&)> then) {
-  co_await Until([load] { return load->isDone; });
+  co_await bundles::Done(load);
   then(*load);
 }
 
@@ -80,7 +80,8 @@ void PlayFabStorageAssetBundleProvider::Provide(ProvideRequest request) {
     LoadFromLink(request, AtLink(request.GetLocation(), url, AssetBundleProvider::kId),
                  [this, size](const ProvideOperation&) {
                    _downloadedBytes += size;
-                   if (_downloadedBytes == _bytesToDownload) _bytesToDownload = _downloadedBytes = 0;
+                   if (_downloadedBytes == _bytesToDownload)
+                     _bytesToDownload = _downloadedBytes = 0;
                  });
   };
   const auto onError = [this, request](const BackendError& error) {

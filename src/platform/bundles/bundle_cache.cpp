@@ -34,7 +34,8 @@ std::vector<Entry> Unpack(std::string_view bytes, std::string_view name) {
       throw BundleError(fmt::format("{} is cut short or damaged", name));
     }
     const std::string_view path = rest.substr(space + 1, end - space - 1);
-    if (!IsPlainPath(path)) throw BundleError(fmt::format("{} holds a path that is not plain", name));
+    if (!IsPlainPath(path))
+      throw BundleError(fmt::format("{} holds a path that is not plain", name));
     entries.push_back({path, rest.substr(end + 1, size)});
     rest.remove_prefix(end + 1 + size);
   }
@@ -98,9 +99,9 @@ void BundleCache::ClearAllCachedVersions(std::string_view name) {
 
 LoadedBundle BundleCache::Store(const BundleOptions& options, std::string_view bytes) {
   const fs::path version = VersionFolder(options.bundleName, options.hash);
-  if (static_cast<std::int64_t>(bytes.size()) != options.size ||
-      Sha256Hex(bytes) != options.hash) {
-    throw BundleError(fmt::format("the download of {} does not match its hash", options.bundleName));
+  if (static_cast<std::int64_t>(bytes.size()) != options.size || Sha256Hex(bytes) != options.hash) {
+    throw BundleError(
+        fmt::format("the download of {} does not match its hash", options.bundleName));
   }
   const std::vector<Entry> entries = Unpack(bytes, options.bundleName);
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 Routine WhenDone(std::shared_ptr<ProvideOperation> part,
                  std::function<void(const ProvideOperation&)> then) {
-  co_await Until([part] { return part->isDone; });
+  co_await Done(part);
   then(*part);
 }
 
@@ -190,7 +190,8 @@ OperationHandle<std::int64_t> ContentBundles::GetDownloadSize(std::string label)
   std::int64_t size = 0;
   if (cache_.IsEnabled()) {
     for (const Location& bundle : BundlesOf(*locations)) {
-      if (!cache_.IsCached(bundle->data->bundleName, bundle->data->hash)) size += bundle->data->size;
+      if (!cache_.IsCached(bundle->data->bundleName, bundle->data->hash))
+        size += bundle->data->size;
     }
   }
   return Finished(size);
@@ -213,9 +214,7 @@ std::shared_ptr<DownloadOperation> ContentBundles::DownloadDependencies(
     for (const Location& bundle : BundlesOf(locations)) download->parts.push_back(Provide(bundle));
   }
   Run([](std::shared_ptr<DownloadOperation> download, std::string error) -> Routine {
-    co_await Until([download] {
-      return std::ranges::all_of(download->parts, [](auto& part) { return part->isDone; });
-    });
+    for (const auto& part : download->parts) co_await Done(part);
     for (const auto& part : download->parts) {
       if (!part->succeeded && error.empty()) error = part->error;
     }

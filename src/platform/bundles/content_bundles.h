@@ -38,6 +38,13 @@ struct DownloadOperation : Operation<bool> {
   float PercentComplete() const;
 };
 
+/// Waits for an operation: `co_await Done(size);`. A function of its own, so that no capturing
+/// lambda is a temporary of the awaiting routine.
+template <class T>
+Wait Done(std::shared_ptr<T> operation) {
+  return Until([operation] { return operation->isDone; });
+}
+
 struct BundleSettings {
   /// The device's data folder. Empty: there is no cache, and every label is on the device.
   std::filesystem::path dataFolder;

@@ -1,10 +1,10 @@
 #include "platform/bundles/content_catalog.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace mv::bundles {

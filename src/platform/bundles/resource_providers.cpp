@@ -14,9 +14,13 @@ namespace {
 
 constexpr int kDownloadSeconds = 120;
 
+Wait Answered(std::shared_ptr<HttpCall> call) {
+  return Until([call] { return call->IsDone(); });
+}
+
 Routine AwaitResponse(std::shared_ptr<HttpCall> call,
                       std::function<void(const HttpResponse&)> then) {
-  co_await Until([call] { return call->IsDone(); });
+  co_await Answered(call);
   then(call->Response());
 }
 
@@ -36,7 +40,8 @@ void Fetch(ProvideRequest request, std::function<void(std::string)> then) {
   if (!location.storageKey.empty()) {
     // "http://" and a storage key is no address: fetching it would ask a host of that name.
     request.Manager().Later([request, key = location.storageKey]() mutable {
-      request.Complete({}, false, fmt::format("{} is in the content storage: it needs a link", key));
+      request.Complete({}, false,
+                       fmt::format("{} is in the content storage: it needs a link", key));
     });
     return;
   }
@@ -45,10 +50,10 @@ void Fetch(ProvideRequest request, std::function<void(std::string)> then) {
     const auto call = ThePlatform().network->Send({.url = id, .timeoutSeconds = kDownloadSeconds});
     request.Manager().Run(AwaitResponse(call, [request, then](const HttpResponse& answer) mutable {
       if (answer.IsSuccess()) return then(answer.body);
-      request.Complete({}, false,
-                       fmt::format("cannot download {}: {}", request.GetLocation().primaryKey,
-                                   answer.status ? fmt::format("status {}", answer.status)
-                                                 : answer.error));
+      request.Complete(
+          {}, false,
+          fmt::format("cannot download {}: {}", request.GetLocation().primaryKey,
+                      answer.status ? fmt::format("status {}", answer.status) : answer.error));
     }));
     return;
   }
@@ -72,9 +77,8 @@ void ProvideRequest::Complete(std::any result, bool succeeded, std::string error
 }
 
 void TextDataProvider::Provide(ProvideRequest request) {
-  Fetch(request, [request](std::string bytes) mutable {
-    request.Complete(std::move(bytes), true, {});
-  });
+  Fetch(request,
+        [request](std::string bytes) mutable { request.Complete(std::move(bytes), true, {}); });
 }
 
 void JsonAssetProvider::Provide(ProvideRequest request) {
@@ -100,8 +104,9 @@ void AssetBundleProvider::Provide(ProvideRequest request) {
   }
   if (!options || !cache.IsEnabled()) {
     request.Manager().Later([request]() mutable {
-      request.Complete({}, false,
-                       fmt::format("{} cannot be kept on this device", request.GetLocation().primaryKey));
+      request.Complete(
+          {}, false,
+          fmt::format("{} cannot be kept on this device", request.GetLocation().primaryKey));
     });
     return;
   }

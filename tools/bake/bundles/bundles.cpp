@@ -1,10 +1,10 @@
 #include "bake/bundles/bundles.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace mv::bake {
 namespace {
