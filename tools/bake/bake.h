@@ -13,9 +13,10 @@ namespace mv::bake {
 namespace fs = std::filesystem;
 
 struct Folders {
-  fs::path source;  ///< content/ in the repository
-  fs::path baked;   ///< what ships beside the game
-  fs::path cache;   ///< fingerprints and intermediate results
+  fs::path source;   ///< content/ in the repository
+  fs::path baked;    ///< what ships beside the game
+  fs::path cache;    ///< fingerprints and intermediate results
+  fs::path storage;  ///< what the server's content storage serves: the catalog and the bundles
 };
 
 /// Throws if the file cannot be read.

@@ -1,11 +1,13 @@
 // mistvale-bake SOURCE BAKED [KIND]: turns content/, or one kind of it, into what the game loads,
-// redoing only what changed.
+// redoing only what changed. The content storage that the server serves goes beside BAKED, in
+// BAKED-storage.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "bake/bake.h"
+#include "bake/bundles/bundles.h"
 #include "bake/fonts/fonts.h"
 #include "bake/patterns.h"
 #include "bake/pictures/pictures.h"
@@ -38,8 +40,9 @@ struct Step {
 
 /// The fonts come after the texts, whose characters they need.
 constexpr Step kSteps[] = {
-    {"data", CopyData},     {"patterns", BakePatterns}, {"pictures", BakePictures},
-    {"sounds", BakeSounds}, {"texts", BakeTexts},       {"fonts", BakeFonts},
+    {"data", CopyData},       {"patterns", BakePatterns}, {"pictures", BakePictures},
+    {"sounds", BakeSounds},   {"texts", BakeTexts},       {"fonts", BakeFonts},
+    {"bundles", BakeBundles},
 };
 
 }  // namespace
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path baked = fs::absolute(argv[2]);
-    const Folders folders{argv[1], baked, baked.parent_path() / "bake-cache"};
+    const Folders folders{argv[1], baked, baked.parent_path() / "bake-cache",
+                          baked.parent_path() / (baked.filename().string() + "-storage")};
     fs::create_directories(folders.baked);
     const auto isWanted = [&](const Step& step) { return argc == 3 || step.kind == argv[3]; };
     if (std::ranges::none_of(kSteps, isWanted)) throw std::runtime_error("no such kind of content");

@@ -10,6 +10,18 @@ namespace {
 
 constexpr int kLevelWithTwoVersions = 34;
 
+LevelSource& Source() {
+  static LevelSource source;
+  return source;
+}
+
+std::string ReadLevelFile(const std::string& path) {
+  if (!Source()) return TheContent().Read(path);
+  std::optional<std::string> bytes = Source()(path);
+  if (!bytes) throw std::runtime_error(fmt::format("the content has no file {}", path));
+  return std::move(*bytes);
+}
+
 }  // namespace
 
 LevelData ParseLevel(std::string_view json) {
@@ -30,11 +42,13 @@ std::string LevelKey(int level) {
   return fmt::format("level{}{}", level, isSecondVersion ? "a" : "");
 }
 
+void SetLevelSource(LevelSource source) { Source() = std::move(source); }
+
 std::shared_ptr<LevelLoad> LoadLevel(std::string key) {
   auto load = std::make_shared<LevelLoad>();
   Detached().Later([load, key = std::move(key)] {
     try {
-      load->level = ParseLevel(TheContent().Read(fmt::format("levels/{}.json", key)));
+      load->level = ParseLevel(ReadLevelFile(fmt::format("levels/{}.json", key)));
     } catch (const std::runtime_error& error) {
       load->error = fmt::format("Cannot load {}: {}", key, error.what());
       LogWarning("{}", load->error);

@@ -5,6 +5,7 @@
 //   if (!load->level) ShowProblem(load->error);
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,12 @@ struct LevelLoad {
 
 /// "level7", or "level34a" for the players who get that level's second version.
 std::string LevelKey(int level);
+
+/// Where level files come from, by path such as "levels/level81.json"; nothing if it has none.
+using LevelSource = std::function<std::optional<std::string>(std::string_view path)>;
+/// Replaces the source for the rest of the run. An empty one restores the default, the build's
+/// content.
+void SetLevelSource(LevelSource source);
 
 /// Finishes on the next tick. A failure is left to the caller to show, and logged as a warning.
 std::shared_ptr<LevelLoad> LoadLevel(std::string key);
