@@ -9,6 +9,8 @@
 #include "app/game.h"
 #include "app/game_server.h"
 #include "app/settings.h"
+#include "backend/bundles/bundled_levels.h"
+#include "board/records/level_loader.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/content/content.h"
 #include "engine/render/window.h"
@@ -48,6 +50,8 @@ void Play(const Options& options) {
   const auto [width, height] = options.windowSize;
   Window window({.title = "Mistvale", .width = width, .height = height});
 
+  // The tools and the tests read every level from the build; the game, its packs from downloads.
+  BasicMatch3::SetLevelSource(ReadBundledLevel);
   Game game(content, platform, std::random_device()());
   window.SetIcon("app/icon");
   Sounds().Attach(OpenAudioDevice());

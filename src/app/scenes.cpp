@@ -7,6 +7,7 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "play/level_scene.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/startup/startup_step.h"
 
 namespace mv {
 namespace {
@@ -31,8 +32,17 @@ Routine EnterPlayersLevel() {
 }
 
 void BuildMainMenuScene(Node& root) {
-  LoadingScene::Create(AddCanvas(root, "Canvas").GetNode()).PlayIdle();
-  root.Run(EnterPlayersLevel());
+  Node& canvas = AddCanvas(root, "Canvas").GetNode();
+  LoadingScene& curtain = LoadingScene::Create(canvas);
+  curtain.PlayIdle();
+  if (TheSceneHandOver().is2ndLoginScene) {
+    root.Run(EnterPlayersLevel());
+    return;
+  }
+  // TODO(shell): the game starts in the start-up scene, which leads on to the menu.
+  StartupStep::Create(root, canvas, curtain).onDone.Set(root, [&root] {
+    root.Run(EnterPlayersLevel());
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/random.h"
 #include "playtest/commands.h"
@@ -58,6 +59,9 @@ Engine& Session::Running() {
 
 void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
+    // Online, a tick takes as long as it would in the game, so that the server can keep up.
+    if (gameServer) std::this_thread::sleep_until(lastTick_ + kRealTick);
+    lastTick_ = std::chrono::steady_clock::now();
     Running().Tick();
     if (!drawsEveryTick) continue;
     Draw();

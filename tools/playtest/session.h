@@ -1,6 +1,7 @@
 // The real game on a throw-away save, driven only through its pointer and keys.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,8 @@ class Session {
  private:
   Content& content_;
   Moment lastTouch_ = 0;
+  static constexpr std::chrono::microseconds kRealTick{16'667};
+  std::chrono::steady_clock::time_point lastTick_;
   int windowWidth_ = 540;
   int windowHeight_ = 960;
   float topInset_ = 0;

@@ -7,7 +7,10 @@ namespace mv {
 
 std::optional<std::string> ReadBundledLevel(std::string_view path) {
   if (BundleManager* manager = BundleManager::TryInstance()) {
-    if (std::optional<std::string> bytes = manager->Bundles().ReadCached(path)) return bytes;
+    const bundles::ContentBundles& content = manager->Bundles();
+    // A packed level is played only from its downloaded bundle, which the hash has vouched for.
+    if (content.Catalog() && content.Catalog()->EntryLocation(path))
+      return content.ReadCached(path);
   }
   return TheContent().TryRead(path);
 }

@@ -1,4 +1,5 @@
-// Levels of the packs come from the bundle cache, once downloaded; the rest from the build.
+// Levels of the packs come from the bundle cache, once downloaded, and only from there; the rest
+// from the build.
 #pragma once
 
 #include <optional>

@@ -218,9 +218,13 @@ TEST_F(BundleManagerTest, APackLevelLoadsFromTheDownloadedBundle) {
   BasicMatch3::SetLevelSource(ReadBundledLevel);
   const auto fromPack = BasicMatch3::LoadLevel("level100");
   const auto fromBuild = BasicMatch3::LoadLevel("level2");
+  // The build has it too, but a pack that was never downloaded is not played.
+  const auto notHere = BasicMatch3::LoadLevel("level900");
   Tick(2);
   BasicMatch3::SetLevelSource({});
   ASSERT_TRUE(fromPack->level && fromBuild->level);
+  EXPECT_FALSE(notHere->level);
+  ASSERT_TRUE(TestContent().TryRead("levels/level900.json"));
   EXPECT_EQ(ToJson(*fromPack->level), ToJson(BasicMatch3::ParseLevel(levelOne)));
   EXPECT_EQ(ToJson(*fromBuild->level),
             ToJson(BasicMatch3::ParseLevel(TestContent().Read("levels/level2.json"))));

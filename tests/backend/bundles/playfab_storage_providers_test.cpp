@@ -1,9 +1,9 @@
 #include "backend/bundles/playfab_storage_providers.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "backend/bundles/bundle_manager.h"
 #include "platform/bundles/content_bundles.h"
@@ -47,7 +47,8 @@ class StorageProvidersTest : public GameTest {
   void PlaceCatalog(std::int64_t first, std::int64_t second) {
     const Json catalog = {
         {"catalogId", "main"},
-        {"remoteHash", {{"key", "catalog/catalog.hash"}, {"provider", "PlayFabStorageHashProvider"}}},
+        {"remoteHash",
+         {{"key", "catalog/catalog.hash"}, {"provider", "PlayFabStorageHashProvider"}}},
         {"remoteCatalog", {{"key", "catalog/catalog.json"}, {"provider", "JsonAssetProvider"}}},
         {"bundles",
          {{{"name", "one"},
