@@ -7,6 +7,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
 
 namespace mv {
@@ -39,8 +40,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   engine.Service<SaveWarning>();
   StartManagers();
   RegisterScenes(engine.world);
-  // Until there is a menu, its scene only leads into the player's level.
-  engine.world.LoadScene(BasicMatch3::kMainMenuScene);
+  engine.world.LoadScene(scenes::kLogin);
 }
 
 }  // namespace mv

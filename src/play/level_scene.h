@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "foundation/screens/scene_names.h"
+
 namespace mv {
 class Node;
 }  // namespace mv
@@ -11,8 +13,8 @@ namespace mv::BasicMatch3 {
 
 class GameSceneController;
 
-inline constexpr char kLevelScene[] = "Match3Scene";
-inline constexpr char kMainMenuScene[] = "MainMenuScene";
+inline constexpr const char* kLevelScene = scenes::kLevel;
+inline constexpr const char* kMainMenuScene = scenes::kMainMenu;
 
 void BuildLevelScene(Node& root);
 

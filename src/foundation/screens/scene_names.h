@@ -1,0 +1,12 @@
+// The game's scenes, by the names they are loaded with. The level and the menu know each other
+// only by these.
+#pragma once
+
+namespace mv::scenes {
+
+/// Where the game starts: the login and the loading bar.
+inline constexpr char kLogin[] = "LoginScene";
+inline constexpr char kMainMenu[] = "MainMenuScene";
+inline constexpr char kLevel[] = "Match3Scene";
+
+}  // namespace mv::scenes
