@@ -1,5 +1,6 @@
 #include "shell/startup/login_scene.h"
 
+#include "backend/admost_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/screens/scene_names.h"
@@ -9,6 +10,7 @@
 namespace mv {
 
 void BuildLoginScene(Node& root) {
+  AdmostManager::Instance().Initialize();
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
   LoadingScene& curtain = LoadingScene::Create(canvas);
   curtain.PlayIdle();
