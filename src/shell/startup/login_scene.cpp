@@ -3,6 +3,7 @@
 #include "backend/admost_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "foundation/crash_metadata.h"
 #include "foundation/screens/scene_names.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/startup/startup_step.h"
@@ -11,6 +12,7 @@ namespace mv {
 
 void BuildLoginScene(Node& root) {
   AdmostManager::Instance().Initialize();
+  InitializeCrashCustomMetaData();
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
   LoadingScene& curtain = LoadingScene::Create(canvas);
   curtain.PlayIdle();
