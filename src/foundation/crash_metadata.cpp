@@ -13,12 +13,18 @@ constexpr std::string_view kStoredPlayerIdKey = "playfab_user_id";
 
 constexpr std::string_view NameOf(MVEventType type) {
   switch (type) {
-    case MVEventType::Streak: return "Streak";
-    case MVEventType::VictoryOrFireworkFest: return "VictoryOrFireworkFest";
-    case MVEventType::KittyBank: return "KittyBank";
-    case MVEventType::RescueMission: return "RescueMission";
-    case MVEventType::HiddenTreasure: return "HiddenTreasure";
-    case MVEventType::None: break;
+    case MVEventType::Streak:
+      return "Streak";
+    case MVEventType::VictoryOrFireworkFest:
+      return "VictoryOrFireworkFest";
+    case MVEventType::KittyBank:
+      return "KittyBank";
+    case MVEventType::RescueMission:
+      return "RescueMission";
+    case MVEventType::HiddenTreasure:
+      return "HiddenTreasure";
+    case MVEventType::None:
+      break;
   }
   return "None";
 }

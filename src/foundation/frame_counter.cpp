@@ -20,7 +20,8 @@ constexpr TextStyle kBoldWhite = TextStyle::Outlined(Color::Hex(0x000000), 0.12f
 FrameCounter& FrameCounter::Create(Node& parent) {
   RootCanvas& canvas = AddCanvas(parent, "FrameCounter", kOverPopups);
   FrameCounter& counter = canvas.GetNode().Add<FrameCounter>();
-  const float fontSize = static_cast<float>(static_cast<int>(TheScreen().Size().y) / kLinesPerScreen);
+  const float fontSize =
+      static_cast<float>(static_cast<int>(TheScreen().Size().y) / kLinesPerScreen);
   Text& label = AddLabel(canvas, "Label", "", Place::Stretch(kMargin), fontSize, kBoldWhite);
   label.format.alignment = TextAlignment::BottomLeft;
   counter.label_ = label;

@@ -14,8 +14,8 @@ float BatteryLevel() {
     std::string type;
     std::ifstream(supply.path() / "type") >> type;
     int percent = -1;
-    if (type == "Battery" && std::ifstream(supply.path() / "capacity") >> percent &&
-        percent >= 0 && percent <= 100) {
+    if (type == "Battery" && std::ifstream(supply.path() / "capacity") >> percent && percent >= 0 &&
+        percent <= 100) {
       return static_cast<float>(percent) / 100;
     }
   }

@@ -73,7 +73,9 @@ class Writer {
     buffer_[length_] = '\0';
     return *this;
   }
-  Writer& operator<<(const char* text) { return *this << std::string_view(text, std::strlen(text)); }
+  Writer& operator<<(const char* text) {
+    return *this << std::string_view(text, std::strlen(text));
+  }
   /// Zero-padded to `width` digits.
   Writer& Number(unsigned long long value, int width = 1) {
     char digits[24];
@@ -162,7 +164,8 @@ void OnFatalSignal(int number, siginfo_t*, void*) {
 /// A report's value stays on its line.
 std::string OneLine(std::string_view value) {
   std::string line(value);
-  std::ranges::replace_if(line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return line;
 }
 
@@ -181,7 +184,8 @@ void RemoveOldReports(const fs::path& folder) {
   // The names begin with the time, padded, so they sort from the oldest.
   std::ranges::sort(reports);
   const auto excess = static_cast<std::ptrdiff_t>(reports.size()) - CrashReporter::kKeptReports;
-  for (std::ptrdiff_t i = 0; i < excess; ++i) fs::remove(reports[static_cast<std::size_t>(i)], error);
+  for (std::ptrdiff_t i = 0; i < excess; ++i)
+    fs::remove(reports[static_cast<std::size_t>(i)], error);
 }
 
 class ReportingSink : public EventSink {

@@ -26,13 +26,13 @@ TEST_F(SupportDeskTest, OpensOurPageInThePlayersLanguageWithTheFieldsOutOfTheQue
     Desk().SetLanguage();
     Desk().SetHiddenFields();
     Desk().Show();
-    EXPECT_EQ(OpenedLinks().back(),
-              fmt::format("https://help.example/desk?from=game&lang={}"
-                          "#app_version=1.4.0&player_id=not-logged-in",
-                          c.locale));
+    EXPECT_EQ(OpenedLinks().back(), fmt::format("https://help.example/desk?from=game&lang={}"
+                                                "#app_version=1.4.0&player_id=not-logged-in",
+                                                c.locale));
   }
   Desk().SetCustomHiddenFields({{"player_id", "A1 & B2"}});
-  EXPECT_EQ(Desk().PageUrl(), "https://help.example/desk?from=game&lang=en#player_id=A1%20%26%20B2");
+  EXPECT_EQ(Desk().PageUrl(),
+            "https://help.example/desk?from=game&lang=en#player_id=A1%20%26%20B2");
 }
 
 TEST_F(SupportDeskTest, WithoutAWebAddressNothingOpens) {

@@ -84,12 +84,13 @@ void TestVideo::Build(VideoSupply supply) {
               .GetNode();
   kitten_ = AddImage(screen, "Kitten", "video/kitten", {Anchor::Center, {}, kKittenSize, {0.5f, 0}})
                 .GetNode();
-  burst_ = AddImage(screen, "Burst", "success/spark", {Anchor::Center, {}, {kBurstSize, kBurstSize}})
-               .GetNode();
+  burst_ =
+      AddImage(screen, "Burst", "success/spark", {Anchor::Center, {}, {kBurstSize, kBurstSize}})
+          .GetNode();
   burst_->SetActive(false);
-  earned_ = AddLocalizedTitle(screen, "Earned", "TestVideo_Earned", kEarned, 84,
-                              TextStyles::kShinyTitle)
-                .GetNode();
+  earned_ =
+      AddLocalizedTitle(screen, "Earned", "TestVideo_Earned", kEarned, 84, TextStyles::kShinyTitle)
+          .GetNode();
   earned_->SetActive(false);
 
   Image& plate = AddPanel(stage, "Label", "ui/panel_wood", kLabelPlate);
@@ -108,7 +109,8 @@ void TestVideo::Build(VideoSupply supply) {
   close_ = close.GetNode();
   close_->SetActive(false);
 
-  GeneralHelper::Instance().AddNewBackButtonAction(*this, [this] { Close(); }, "TestVideo");
+  GeneralHelper::Instance().AddNewBackButtonAction(
+      *this, [this] { Close(); }, "TestVideo");
   Pose(0);
 }
 

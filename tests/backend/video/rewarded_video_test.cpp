@@ -17,7 +17,8 @@ class RewardedVideo : public GameTest {
 
   RewardedVideo() {
     Sounds().StartPlaylist("gamePlaylist");
-    Sounds().played.Add(Scene(), [this](std::string_view name, float) { sounds.emplace_back(name); });
+    Sounds().played.Add(Scene(),
+                        [this](std::string_view name, float) { sounds.emplace_back(name); });
     Ads().Initialize();
     RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
   }
@@ -106,7 +107,8 @@ TEST_F(RewardedVideo, OnlyTheLatestCallerHearsAndOnceItsScreenIsGoneNobody) {
 
   RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
   Node& screen = Scene().AddChild("Screen");
-  Ads().ShowRewardedVideo(screen, [&] { latest.push_back(3); }, [&] { latest.push_back(4); });
+  Ads().ShowRewardedVideo(
+      screen, [&] { latest.push_back(3); }, [&] { latest.push_back(4); });
   screen.Destroy();
   RunFor(TestVideo::kLengthSeconds + 1.5f);
   EXPECT_THAT(latest, ElementsAre(1));

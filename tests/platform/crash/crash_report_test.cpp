@@ -78,8 +78,9 @@ TEST(CrashReport, ACrashLeavesAReportWithTheMetadataAndTheSaveOpensWhole) {
     EXPECT_EQ(reports[0].extension(), ".txt");
     const std::string report = Read(reports[0]);
     EXPECT_THAT(report, HasSubstr(c.cause)) << c.name;
-    for (const std::string& line : {"AppVersion: " + Platform::GameVersion(), std::string("Level: 1"),
-                                   std::string("ActiveScene: "), std::string("ActiveEvent: ")}) {
+    for (const std::string& line :
+         {"AppVersion: " + Platform::GameVersion(), std::string("Level: 1"),
+          std::string("ActiveScene: "), std::string("ActiveEvent: ")}) {
       EXPECT_THAT(report, HasSubstr(line)) << c.name;
     }
     EXPECT_THAT(report, HasSubstr("Stack:\n")) << c.name;
