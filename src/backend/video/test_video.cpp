@@ -48,6 +48,8 @@ constexpr float kBurstSize = 260;
 /// watched one stays up before it closes itself.
 constexpr float kSkipsAfter = 1.5f;
 constexpr float kClosesAfterEnd = 1;
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kFadeOutSeconds = 0.2f;
 
 float Smooth(float x) {
   x = std::clamp(x, 0.0f, 1.0f);
@@ -68,6 +70,7 @@ TestVideo& TestVideo::Create(Node& parent, VideoSupply supply) {
 void TestVideo::Build(VideoSupply supply) {
   supply_ = supply;
   Node& root = GetNode();
+  root.Add<CanvasGroup>(0).Fade(*this, 1, kFadeInSeconds).RealTime();
   AddFill(root, "Surround", kSurround);
   RectTransform& stage = AddRect(root, "Stage", {Anchor::Center, {0, 0}, kStage});
 
@@ -169,7 +172,11 @@ void TestVideo::Finish() {
 void TestVideo::Close() {
   if (std::exchange(isClosing_, true)) return;
   GeneralHelper::Instance().RemoveBackButtonAction(*this, "TestVideo");
-  GetNode().Destroy();
+  // The game is the player's again at once; the picture fades off it.
+  auto& group = GetNode().Require<CanvasGroup>();
+  group.blocksTaps = false;
+  group.interactable = false;
+  group.Fade(*this, 0, kFadeOutSeconds).RealTime().OnComplete([this] { GetNode().Destroy(); });
   closed();
 }
 

@@ -24,7 +24,7 @@ class TestVideo : public Component {
 
   /// The countdown ran out: the reward is earned. Before `closed`, once.
   Delegate<> completed;
-  /// The player closed it, early or not. It is destroyed as this is called.
+  /// The player closed it, early or not. It lets taps through from then on, and fades away.
   Delegate<> closed;
 
   /// Holds the video where it is, as the game goes into the background.

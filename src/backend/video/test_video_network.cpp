@@ -51,7 +51,10 @@ void TestVideoNetwork::Show() {
   TestVideo& video = TestVideo::Create(home_, supply);
   video.SetPaused(isPaused_);
   video.completed.Set(*this, [this] { listener_.HandleUserEarnedReward(); });
-  video.closed.Set(*this, [this] { listener_.HandleRewardedAdClosed(); });
+  video.closed.Set(*this, [this] {
+    showing_ = {};
+    listener_.HandleRewardedAdClosed();
+  });
   showing_ = video;
   Later([this] { Shown(); });
 }
