@@ -1,13 +1,13 @@
 #include "foundation/support_desk.h"
 
+#include "backend/online_game.h"
 #include "foundation/localization/localization_manager.h"
 #include "support/game_fixture.h"
 
 namespace mv {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using ::testing::IsEmpty;
 
 class SupportDeskTest : public GameTest {
  protected:
@@ -41,6 +41,18 @@ TEST_F(SupportDeskTest, WithoutAWebAddressNothingOpens) {
     Desk().Show();
   }
   EXPECT_THAT(OpenedLinks(), IsEmpty());
+}
+
+using SupportDeskOnline = OnlineGame;
+
+TEST_F(SupportDeskOnline, ALoggedInPlayerIsKnownByTheirBackendId) {
+  PlayerDataManager::Instance().SetPlayerLevel(3, false);
+  StartUp();
+  ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+  platform.settings.supportUrl = "https://help.example/desk";
+  SupportDesk::Instance().SetHiddenFields();
+  EXPECT_THAT(SupportDesk::Instance().PageUrl(),
+              ::testing::EndsWith("&player_id=" + Prefs().GetString(MVPlayfabAPI::kUserIdKey)));
 }
 
 }  // namespace

@@ -97,6 +97,18 @@ TEST_F(RewardedVideo, ThePlayerSkipsOrWatchesToTheEndAndCloses) {
   EXPECT_FALSE(IsMusicMuted());
 }
 
+TEST_F(RewardedVideo, AVideoHoldsWhileTheGameIsInTheBackground) {
+  Show(VideoSupply::Watched);
+  RunFor(1);
+  platform.pauseChanged.Emit(true);
+  RunFor(TestVideo::kLengthSeconds + 5);
+  ASSERT_NE(Showing(), nullptr);
+  EXPECT_NEAR(Showing()->Elapsed(), 1, 0.05f);
+  platform.pauseChanged.Emit(false);
+  RunFor(TestVideo::kLengthSeconds + 1);
+  EXPECT_THAT(heard, ElementsAre(Heard::Success));
+}
+
 TEST_F(RewardedVideo, OnlyTheLatestCallerHearsAndOnceItsScreenIsGoneNobody) {
   Show(VideoSupply::Watched);
   std::vector<int> latest;
