@@ -12,8 +12,14 @@ class AdmostManager : public Singleton<AdmostManager> {
   bool IsRewardedReady() const { return false; }
   /// Runs `successAction` once a video has been watched to the end, else `skipAction`, always on
   /// a later tick. With no video there, it is skipped.
-  void ShowRewardedVideo(Callback /*successAction*/, Callback skipAction) {
-    Detached().After(0, std::move(skipAction));
+  void ShowRewardedVideo(Callback /*success*/, Callback skip) {
+    Detached().After(0, std::move(skip));
+  }
+  /// The same, skipped once `caller` is gone.
+  void ShowRewardedVideo(const Referable& caller, Callback /*success*/, Callback skip) {
+    Detached().After(0, [caller = caller.GetHandle(), skip = std::move(skip)] {
+      if (caller.IsAlive()) skip();
+    });
   }
 };
 

@@ -311,14 +311,8 @@ void TopHudLives::VideoButtonClicked() {
   if (!IsPopupShown()) return;
   After(kVideoHideDelay, [this] {
     popupGroup_->alpha = 0;
-    const Ref<TopHudLives> self = *this;
     AdmostManager::Instance().ShowRewardedVideo(
-        [self] {
-          if (TopHudLives* lives = self.Get()) lives->OnVideoWatched();
-        },
-        [self] {
-          if (TopHudLives* lives = self.Get()) lives->OnVideoSkipped();
-        });
+        *this, [this] { OnVideoWatched(); }, [this] { OnVideoSkipped(); });
   });
 }
 

@@ -142,6 +142,17 @@ TEST_F(LivesCounter, TheCounterShowsTheTimeToTheNextLifeOrTheUnlimitedHours) {
   EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Unlimited);
 }
 
+TEST_F(LivesCounter, AVideoThatIsNotWatchedBringsThePopupBackWithoutALife) {
+  SetLives(0, 600);
+  OpenPopup();
+  lives.VideoButtonClicked();
+  RunFor(1);
+  EXPECT_EQ(Lives(), 0);
+  EXPECT_TRUE(lives.IsPopupShown());
+  EXPECT_FLOAT_EQ(lives.livesPopup->Parent()->Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 0);
+}
+
 TEST_F(LivesCounter, TheZeroLifePopupWaitsOutTheFirstStart) {
   SetLives(0, 600);
   LivesManager::Instance().SetFirstTime(true);
