@@ -277,6 +277,13 @@ void MainMenuTutorialController::SkipButtonPressed() {
   });
 }
 
+void MainMenuTutorialController::LateUpdate() {
+  const bool waitsForNothing = std::ranges::any_of(lifted_, [](const Lifted& lifted) {
+    return lifted.tappable && (!lifted.node || !lifted.node->IsActiveInHierarchy());
+  });
+  if (waitsForNothing) OnClickHandlerForTutorial();
+}
+
 // The parts.
 
 void MainMenuTutorialController::Dim(float seconds, float delay) {
@@ -326,7 +333,7 @@ void MainMenuTutorialController::HideArrow() {
 
 void MainMenuTutorialController::Highlight(Node& node, bool tappable) {
   Lift(node, kHighlighted);
-  Lifted lifted{.node = node};
+  Lifted lifted{.node = node, .tappable = tappable};
   // A group of its own would be passed over.
   if (!tappable && !node.Get<CanvasGroup>()) {
     CanvasGroup& group = node.Add<CanvasGroup>();

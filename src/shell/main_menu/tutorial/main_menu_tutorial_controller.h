@@ -56,6 +56,8 @@ class MainMenuTutorialController : public Component {
   void SkipButtonPressed();
 
   bool HasTutorial() const { return _hasTutorial; }
+  /// A lesson ends once the button it waits for has gone, as when the back key closes its popup.
+  void LateUpdate() override;
   /// Something is dimmed.
   bool IsShowing() const;
 
@@ -108,6 +110,7 @@ class MainMenuTutorialController : public Component {
   bool _boosterLessonGiven = false;
   struct Lifted {
     Ref<Node> node;
+    bool tappable = false;
     /// The group that let taps through it, added for the lesson.
     Ref<CanvasGroup> passThrough;
   };

@@ -132,5 +132,22 @@ TEST_F(MenuLessons, ABoosterIsExplainedOnItsUnlockLevelOnceAVisit) {
   EXPECT_EQ(selected.size(), 2U);
 }
 
+TEST_F(MenuLessons, ALessonEndsWhenItsButtonHasGone) {
+  AfterLevel(2, true);
+  tutorial.LevelEnterTutorial();
+  tutorial.isMainPlayPressed = true;
+  tutorial.PlayPressTutorial();
+  RunFor(2);
+  ASSERT_TRUE(IsLifted(play.GetNode()));
+  // The level-enter popup closes without Play.
+  play.GetNode().SetActive(false);
+  Tick();
+  EXPECT_FALSE(tutorial.IsShowing());
+  EXPECT_FALSE(IsLifted(play.GetNode()));
+  const int& shop = Clicks(shopTab);
+  Tap(shopTab);
+  EXPECT_EQ(shop, 1) << "the menu takes taps again";
+}
+
 }  // namespace
 }  // namespace mv
