@@ -141,15 +141,16 @@ void MainMenuTutorialController::Initialize() {
 void MainMenuTutorialController::Show() {
   if (!_hasTutorial || _boosterLessonGiven) return;
   const auto found = std::ranges::find_if(boosterButtons, [this](const BoosterButton& b) {
-    return b.boosterType == _activeBooster && b.button;
+    return b.boosterType == _activeBooster && b.node && b.node->GetInChildren<Button>();
   });
   if (found == boosterButtons.end()) {
     LogWarning("The level-enter popup shows no {} for its lesson", ToString(_activeBooster));
     return;
   }
   _boosterLessonGiven = true;
-  _selectedButton = found->button;
-  Node& button = _selectedButton->GetNode();
+  _selectedNode = found->node;
+  _selectedButton = _selectedNode->GetInChildren<Button>();
+  Node& button = *_selectedNode;
 
   bg->color = kClear;
   bg->GetNode().SetActive(true);

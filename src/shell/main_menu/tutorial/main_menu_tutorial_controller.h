@@ -27,11 +27,12 @@ class Text;
 
 class MainMenuTutorialController : public Component {
  public:
-  /// A pre-game booster button of the level-enter popup, as the booster lesson sees it. The
-  /// button's own click, which selects the booster, comes before the lesson's.
+  /// A pre-game booster button of the level-enter popup, as the booster lesson sees it: what is
+  /// lifted, and the first button below it, whose own click, which selects the booster, comes
+  /// before the lesson's.
   struct BoosterButton {
     BoosterType boosterType = BoosterType::None;
-    Ref<Button> button;
+    Ref<Node> node;
   };
 
   /// The boosters that have a lesson.
@@ -106,6 +107,7 @@ class MainMenuTutorialController : public Component {
   bool _hasTutorial = false;
   BoosterType _activeBooster = BoosterType::None;
   Ref<Button> _selectedButton;
+  Ref<Node> _selectedNode;
   /// The lesson for this visit's booster has begun.
   bool _boosterLessonGiven = false;
   struct Lifted {

@@ -17,7 +17,7 @@ class MenuLessons : public UiTest {
     tutorial.playButton = play.GetNode();
     for (auto [type, button] :
          {std::pair{BoosterType::Disco, &disco}, std::pair{BoosterType::Triple, &triple}}) {
-      tutorial.boosterButtons.push_back({type, *button});
+      tutorial.boosterButtons.push_back({type, button->GetNode()});
       button->onClick.Add(scene, [this, type] { selected.push_back(type); });
     }
     Tick();
