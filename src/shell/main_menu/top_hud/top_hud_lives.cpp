@@ -224,10 +224,6 @@ void TopHudLives::ShowLivesPopup(float /*delay*/) {
   UpdateLifeCounter();
 
   const int lives = LivesManager::Instance().GetLifeCount();
-  const bool unlimited = lives < 0;
-  Show(*popupRemainingLives, !unlimited);
-  Show(*PopupImgInfitite, unlimited);
-  popupRemainingLives->SetText(std::to_string(lives));
   popupRemainingTime->SetText(timer_);
   popupRemainingHours->SetText(timer_);
   Sounds().Play("Popup");
@@ -255,6 +251,10 @@ void TopHudLives::ShowLivesPopup(float /*delay*/) {
 
 void TopHudLives::ApplyVariant(Variant variant) {
   variant_ = variant;
+  const int lives = LivesManager::Instance().GetLifeCount();
+  popupRemainingLives->SetText(std::to_string(lives));
+  Show(*popupRemainingLives, variant != Variant::Unlimited);
+  Show(*PopupImgInfitite, variant == Variant::Unlimited);
   const VariantText text = TextOf(variant);
   livesAreFull = variant == Variant::Full;
   popupRemainingTimeTopExplanation->SetText(Localized(text.explanation));

@@ -39,13 +39,12 @@ constexpr float kBriefTextSize = 50;
 constexpr Place kSkip{Anchor::Bottom, {0, -150}, {380, 150}, {0.5f, 1}};
 
 // The booster lesson: the bubble above the level-enter Play button drops into place, and the
-// arrow points at the booster from its right.
+// arrow points at the booster from its right, from where the next booster would be.
 constexpr float kBoosterDimSeconds = 0.2f;
 constexpr Vec2 kBoosterBriefOverPlay{0, 70};
 constexpr float kBoosterBriefDrop = 100;
 constexpr float kBoosterBriefDelay = 0.2f;
 constexpr float kBoosterBriefSeconds = 0.3f;
-constexpr float kBoosterArrowRight = 200;
 
 // The level-2 lesson: the Play tab, then the level-enter popup's Play.
 constexpr float kPlayTabDimDelay = 3.5f;
@@ -170,8 +169,7 @@ void MainMenuTutorialController::Show() {
       .Delay(kBoosterBriefDelay)
       .Ease(Ease::OutBack);
 
-  const Vec2 target = GetNode().WorldToLocal(button.Position()) + Vec2{kBoosterArrowRight, 0};
-  PointArrow(GetNode().LocalToWorld(target), kLeft);
+  PointArrow(button.Position(), kLeft);
 }
 
 void MainMenuTutorialController::OnClickHandlerForTutorial() {

@@ -108,6 +108,7 @@ TEST_F(LivesCounter, ThePopupFollowsTheLifeCountAndBringsInThePlayPage) {
   dynamic_cast<ManualClock&>(*platform.clock).Advance(3);
   RunFor(1.1f);
   EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Some);
+  EXPECT_EQ(lives.popupRemainingLives->GetText(), "1");
   EXPECT_FALSE(Visible("FillNow"));
 }
 
