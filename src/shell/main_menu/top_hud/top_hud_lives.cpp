@@ -340,7 +340,6 @@ void TopHudLives::PopupFillNowClicked() {
       .kind = TransactionKind::LifeRefill, .price = kRefillPrice, .lives = kRefillLives};
   if (PlayerDataManager::Instance().GetGemCount() > kRefillPrice &&
       Transact(refill) == TransactionResult::Done) {
-    BrontelEventManager::Instance().LifeBoughtWithGem(kRefillPrice);
     UpdateLifeCounter();
   } else {
     SelectPage(MenuPages::kShop);

@@ -1,5 +1,7 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 
+#include "backend/backend_services.h"
+#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/text/text.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -45,6 +47,9 @@ class LivesCounter : public UiTest {
     RunFor(0.8f);
   }
 
+  /// What writes the purchases down.
+  BackendServices backend_;
+  BackendLinkInstall backendInstall_{backend_};
   PageHost& pages = PageHost::Build(canvas, "Pages");
   RectTransform& bar = AddRect(canvas, "TopBar", {Anchor::Top, {0, 0}, {1080, 170}, {0.5f, 1}});
   Node& layer = AddStretch(canvas, "Popups").GetNode();
@@ -64,6 +69,7 @@ TEST_F(LivesCounter, ARefillTakesMoreThanItsPriceAndOtherwiseLeadsToTheShop) {
     pages.Show(kInventoryPage);
     SetLives(0, 600);
     PlayerDataManager::Instance().SetGemCountForCheats(c.gems);
+    Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
     OpenPopup();
     ASSERT_TRUE(Visible("FillNow")) << c.gems;
     EXPECT_EQ(pages.Selected(), kInventoryPage) << "with no lives the page stays";
@@ -72,6 +78,10 @@ TEST_F(LivesCounter, ARefillTakesMoreThanItsPriceAndOtherwiseLeadsToTheShop) {
     RunFor(1.2f);
     EXPECT_EQ(Lives(), c.livesAfter) << c.gems;
     EXPECT_EQ(Gems(), c.gemsAfter) << c.gems;
+    EXPECT_EQ(Prefs().GetString(DataBalanceManager::kLogTypeHistory).find("buy_life") !=
+                  std::string::npos,
+              c.livesAfter == 5)
+        << c.gems;
     EXPECT_EQ(pages.Selected(), c.page) << c.gems;
     EXPECT_FALSE(lives.IsPopupShown()) << c.gems;
     EXPECT_FALSE(Visible("LivesPopup")) << c.gems;
