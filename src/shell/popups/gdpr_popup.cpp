@@ -8,13 +8,13 @@
 namespace mv {
 namespace {
 
-constexpr Vec2 kFrameSize{920, 1300};
+constexpr Vec2 kFrameSize{920, 1440};
 // The picture reaches up behind the ribbon's tails.
-constexpr Place kIllustration{Anchor::Top, {0, -70}, {560, 420}, {0.5f, 1}};
-constexpr Place kDescription{Anchor::Top, {0, -500}, {760, 250}, {0.5f, 1}};
+constexpr Place kIllustration{Anchor::Top, {0, -60}, {480, 360}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {0, -430}, {770, 330}, {0.5f, 1}};
 constexpr float kDescriptionSize = 50;
 constexpr Vec2 kLinkSize{370, 116};
-constexpr float kLinksHeight = 330;
+constexpr float kLinksHeight = 350;
 constexpr float kLinksApart = 195;
 constexpr Place kAccept{Anchor::Bottom, {0, 110}};
 

@@ -19,15 +19,18 @@
 namespace mv {
 namespace {
 
-// Over the curtain, from the bottom up: the buttons, the popups, the update popup (which
-// places itself), and the cover that closes over all of it as the scene is left.
-constexpr Sorting kButtonsSorting{Layer::Loading, 5};
-constexpr Sorting kPopupSorting{Layer::Loading, 10};
-constexpr Sorting kTransitionSorting{Layer::Loading, 50};
+// The main menu builds itself underneath while the bar fills, curtain and all; the start-up stays
+// over it. From the bottom up: the curtain, the buttons, the popups, the update popup, and the
+// cover that closes over all of it as the scene is left.
+constexpr Sorting kCurtainSorting{Layer::Loading, 100};
+constexpr Sorting kButtonsSorting{Layer::Loading, 105};
+constexpr Sorting kPopupSorting{Layer::Loading, 110};
+constexpr Sorting kUpdateSorting{Layer::Loading, 130};
+constexpr Sorting kTransitionSorting{Layer::Loading, 150};
 
 // The hint sits over the bar, on the curtain's caption, and comes and goes with it.
-constexpr Place kHint{Anchor::Center, {0, 330}, {940, 210}};
-constexpr float kHintSize = 50;
+constexpr Place kHint{Anchor::Center, {0, 272}, {960, 150}};
+constexpr float kHintSize = 46;
 constexpr Place kPlay{Anchor::Bottom, {0, 470}, {600, 210}};
 
 void BuildButtons(Node& canvas, LoginSceneController& controller) {
@@ -65,7 +68,10 @@ void BuildPopups(Node& canvas, LoginSceneController& controller) {
   quit.quit->onClick.Add(controller, [&controller] { controller.QuitGame(); });
   controller.quitPopup = quit;
 
-  controller.updatePopup = UpdateRequiredPopup::Create(canvas, ThePlatform().settings.storeUrl);
+  UpdateRequiredPopup& update =
+      UpdateRequiredPopup::Create(canvas, ThePlatform().settings.storeUrl);
+  update.GetNode().Require<Canvas>().OverrideSorting(kUpdateSorting);
+  controller.updatePopup = update;
 }
 
 void BuildTransition(Node& canvas, LoginSceneController& controller) {
@@ -81,6 +87,7 @@ void BuildLoginScene(Node& root) {
   auto& controller = root.AddChild("SceneController").Add<LoginSceneController>();
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
   LoadingScene& curtain = LoadingScene::Create(canvas);
+  curtain.GetNode().Require<Canvas>().OverrideSorting(kCurtainSorting);
   curtain.PlayIdle();
 
   StartupProgress& progress = StartupProgress::Create(curtain);
