@@ -9,10 +9,10 @@
 namespace mv {
 namespace {
 
-constexpr Vec2 kFrameSize{900, 1100};
+constexpr Vec2 kFrameSize{900, 1180};
 // The picture reaches up behind the ribbon's tails.
-constexpr Place kIllustration{Anchor::Top, {0, -70}, {560, 420}, {0.5f, 1}};
-constexpr Place kDescription{Anchor::Top, {0, -500}, {740, 200}, {0.5f, 1}};
+constexpr Place kIllustration{Anchor::Top, {0, -60}, {540, 400}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {0, -480}, {740, 210}, {0.5f, 1}};
 constexpr float kDescriptionSize = 56;
 constexpr Vec2 kButtonSize{360, 150};
 constexpr Place kStay{Anchor::Bottom, {-200, 110}, kButtonSize};
