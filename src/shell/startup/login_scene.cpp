@@ -62,7 +62,7 @@ void BuildPopups(Node& canvas, LoginSceneController& controller) {
   controller.internetPopup = internet;
 
   StartupQuitPopup& quit = StartupQuitPopup::Build(host);
-  quit.onBack = [&controller] { controller.ToggleQuitPopup(); };
+  quit.onBack = [&controller] { controller.BackKeyPressed(); };
   quit.stay->onClick.Add(controller, [&controller] { controller.HideQuitPopup(); });
   quit.close->onClick.Add(controller, [&controller] { controller.HideQuitPopup(); });
   quit.quit->onClick.Add(controller, [&controller] { controller.QuitGame(); });

@@ -113,7 +113,7 @@ void LoginSceneController::OnStart() {
   ConnectionManager::Instance().Initialize();
   BundleManager& bundles = BundleManager::Instance();
   bundles.Run(bundles.Initialize());
-  popups->SetSceneBackAction(*this, [this] { OnBackKey(); });
+  popups->SetSceneBackAction(*this, [this] { BackKeyPressed(); });
   StartGame();
 }
 
@@ -375,7 +375,8 @@ void LoginSceneController::AnimateButtons() {
 }
 
 void LoginSceneController::GrantConsent() {
-  if (!gdprPopup->IsOpen()) return;
+  // A second tap, while the popup is on its way out, changes nothing.
+  if (!gdprPopup->IsOpen() || Prefs().HasKey(kConsentKey)) return;
   Prefs().SetInt(kConsentKey, 1);
   Record().Save();
   After(kAfterConsentClose, [this] {
@@ -443,7 +444,7 @@ Routine LoginSceneController::LoadAnotherScene() {
 
 // The back key.
 
-void LoginSceneController::OnBackKey() {
+void LoginSceneController::BackKeyPressed() {
   if (!canPressBackButton_) return;
   ToggleQuitPopup();
   canPressBackButton_ = false;

@@ -64,7 +64,9 @@ class LoginSceneController : public Component {
   /// The internet-needed popup's button: forgets the account server's credentials, asks again
   /// whether the internet is there, and starts the login over.
   void TryAgain();
-  /// The back key.
+  /// The back key, here and over the quit popup: it opens or closes the popup once Play is up, and
+  /// rests a moment after each press.
+  void BackKeyPressed();
   void ToggleQuitPopup();
   void HideQuitPopup();
   void QuitGame();
@@ -104,7 +106,6 @@ class LoginSceneController : public Component {
   void CompleteLater();
 
   Routine LoadMainMenuAsync();
-  void OnBackKey();
   Routine LoadAnotherScene();
 
   float maxValue_ = 0;

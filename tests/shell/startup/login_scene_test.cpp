@@ -112,7 +112,14 @@ TEST_F(LoginScene, ANewPlayerConsentsAndPlaysTheFirstLevelWithTheFirstHero) {
   EXPECT_FALSE(Controller().IsMainMenuPreloading()) << "level 1 never goes through the menu";
   EXPECT_TRUE(Controller().LoadingHints().empty()) << "no hint at level 1";
 
+  platform.settings.termsUrl = "https://mistvale.example/terms";
+  platform.settings.privacyUrl = "https://mistvale.example/privacy";
+  Controller().ShowTerms();
+  Controller().ShowPrivacy();
+  EXPECT_THAT(OpenedLinks(), ElementsAre(platform.settings.termsUrl, platform.settings.privacyUrl));
+
   Controller().GrantConsent();
+  Controller().GrantConsent();  // a second tap as it closes
   UntilPlay();
   EXPECT_EQ(Prefs().GetInt(LoginSceneController::kConsentKey), 1);
   Controller().ShowMainScene();
