@@ -11,11 +11,11 @@
 #include "foundation/screens/scene_names.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
-#include "shell/startup/login_scene_controller.h"
 #include "playtest/commands.h"
 #include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
+#include "shell/startup/login_scene_controller.h"
 
 namespace mv::playtest {
 namespace {

@@ -264,7 +264,7 @@ TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses)
   EXPECT_TRUE(TheEngine().isQuitRequested);
 }
 
-TEST_F(LoginScene, AKillAtAnyMomentOfTheStartUpLeavesAWholeSave) {
+TEST_F(LoginScene, ARestartAtAnyMomentOfTheStartUpKeepsTheRecordWhole) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetPlayerLevel(12, false);
   player.SetGemCount(40, false);
