@@ -134,30 +134,34 @@ TEST_F(LoginScene, ANewPlayerConsentsAndPlaysTheFirstLevelWithTheFirstHero) {
   EXPECT_FALSE(Controller().gdprPopup->IsOpen()) << "consent is asked once";
 }
 
-TEST_F(LoginScene, OfflineItCompletesTwoSecondsAfterTheDecision) {
+TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecision) {
   const struct {
     const char* name;
     int level;
     bool signedInBefore;
+    bool serverUp;
   } cases[] = {
-      {"a new player", 1, false},
-      {"a player who has signed in before", 12, true},
+      {"a new player offline", 1, false, false},
+      {"a player who has signed in before, offline", 12, true, false},
+      // Accounts are made from level 3 on, so the server turns this one down.
+      {"a login that the server turns down", 2, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Restart([&] {});
+    Restart();
     RegisterScenes();
     PlayerDataManager::Instance().SetPlayerLevel(c.level, false);
     Prefs().SetInt(LoginSceneController::kConsentKey, 1);
     if (c.signedInBefore) Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
-    server.Kill();
+    if (!c.serverUp) server.Kill();
     targets.clear();
     Begin();
     UntilPlay();
     EXPECT_THAT(targets, ElementsAre(FloatEq(0), FloatEq(0.1f), FloatEq(1)));
     EXPECT_LT(Now(), 5);
     EXPECT_FALSE(Controller().internetPopup->IsShown());
-    server.Restart();
+    EXPECT_EQ(Has(NotificationType::PlayfabLoginError), c.serverUp);
+    if (!c.serverUp) server.Restart();
   }
 }
 
