@@ -197,8 +197,13 @@ void PlayfabProfile::GetPlayerLevelAndCards(bool isLoginScene) {
           OnPlayfabInventorySuccessNonLoginScene(4);
         }
       },
-      [](const BackendError& error) {
+      [this, isLoginScene](const BackendError& error) {
         LogWarning("PF: read card data error: {}", error.Report());
+        // The start-up waits for both reads; it must hear of a failed one to go on without it.
+        if (isLoginScene) {
+          NotificationCenter::Instance().PostNotification(
+              this, NotificationType::PlayfabInventoryError, kUserDataApplied);
+        }
       });
 }
 
@@ -213,8 +218,12 @@ void PlayfabProfile::GetUserInventory(bool isLoginScene) {
         NotificationCenter::Instance().PostNotification(
             this, NotificationType::PlayfabInventorySuccess, kInventoryApplied);
       },
-      [](const BackendError& error) {
+      [this, isLoginScene](const BackendError& error) {
         LogWarning("PF : reading inventory data failed: {}", error.Report());
+        if (isLoginScene) {
+          NotificationCenter::Instance().PostNotification(
+              this, NotificationType::PlayfabInventoryError, kInventoryApplied);
+        }
       });
 }
 

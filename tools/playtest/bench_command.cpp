@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "backend/mv_playfab_api.h"
 #include "board/records/level_loader.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -11,8 +12,10 @@
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "playtest/commands.h"
+#include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
+#include "shell/startup/login_scene_controller.h"
 
 namespace mv::playtest {
 namespace {
@@ -145,6 +148,14 @@ double WorkUntil(Session& session, const std::function<bool()>& done, float seco
   return work;
 }
 
+/// The start-up's bar has filled and its Play button has come up.
+bool PlayIsUp() {
+  const Node* login = TheWorld().FindScene(scenes::kLogin);
+  const Node* controller = login ? login->Find("SceneController") : nullptr;
+  const auto* startup = controller ? controller->Get<LoginSceneController>() : nullptr;
+  return startup && startup->CanClickPlay();
+}
+
 bool MenuStands() {
   return TheWorld().FindScene(scenes::kMainMenu) && !TheWorld().FindScene(scenes::kLogin);
 }
@@ -165,11 +176,15 @@ MenuFigures MeasureMenu(Content& content) {
   session.Running();
   PlayerDataManager::Instance().SetPlayerLevel(kPlayerLevel, false);
   PlayerDataManager::Instance().Save();
+  // A player who has signed in before may play on offline.
+  session.platform.preferences.SetString(MVPlayfabAPI::kUserIdKey, "a returning player");
   session.Quit();
 
   MenuFigures figures;
   session.Running();
-  figures.startupWorkMs = WorkUntil(session, MenuStands, kLongestStart, "the menu");
+  figures.startupWorkMs = WorkUntil(session, PlayIsUp, kLongestStart, "the Play button");
+  session.Tap(ScreenRectOf(VisibleNode("PlayButton")).Center());
+  figures.startupWorkMs += WorkUntil(session, MenuStands, kLongestStart, "the menu");
   session.Wait(kSettleSeconds);
 
   TheWorld().LoadScene(scenes::kLevel);

@@ -69,6 +69,10 @@ std::string LocalizationManager::GetString(std::string_view key) const {
   return std::string(key);
 }
 
+bool LocalizationManager::HasString(std::string_view key) const {
+  return table_ && table_->stringDic.contains(key);
+}
+
 std::string LocalizationManager::GetLanguage() const {
   return Prefs().GetString(kLanguagePreference, kNoLanguageYet);
 }

@@ -32,6 +32,8 @@ class LocalizationManager : public Singleton<LocalizationManager> {
 
   /// A key that the table lacks stands for itself, and is logged as an error.
   std::string GetString(std::string_view key) const;
+  /// For tables that run until a key is missing: asks without logging.
+  bool HasString(std::string_view key) const;
 
   /// The stored code, which an old or damaged save may have set to anything.
   std::string GetLanguage() const;

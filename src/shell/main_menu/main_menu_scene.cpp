@@ -17,6 +17,8 @@ namespace {
 // TODO(shell): there is no menu, so the curtain stays down and the player's level is loaded again,
 // with the hero that it recommends.
 Routine EnterPlayersLevel() {
+  // Loaded under the start-up, it waits for the player's Play there.
+  while (TheWorld().FindScene(scenes::kLogin)) co_await NextTick();
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
   if (const auto& override = TheSceneHandOver().levelOverride) {

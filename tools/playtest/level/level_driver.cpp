@@ -1,10 +1,14 @@
 #include "playtest/level/level_driver.h"
 
 #include "board/detection/pattern_finder.h"
+#include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "engine/content/content.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
+#include "foundation/screens/scene_names.h"
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
@@ -56,6 +60,25 @@ std::string Disagreement(const GameSceneController& gsc, int tile) {
   return glm::distance(view->GetNode().Position(), cell) > kOffCell ? "has a stray drop" : "";
 }
 
+/// What the menu's Play leads to: the level's record decides its look, and the hero that it
+/// recommends plays it if the player has that hero. All of it happens before the game's first
+/// tick, so the start-up scene never starts.
+void EnterLevel() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.RepairCards();
+  if (const auto& override = TheSceneHandOver().levelOverride) {
+    player.SetLevelType(override->levelType);
+  } else {
+    const std::string key = fmt::format("levels/level{}.json", player.GetPlayerLevel(true));
+    const LevelData level = ParseLevel(TheEngine().content.Read(key));
+    player.SetLevelType(level.levelType);
+    const CatType hero{level.catRecommended};
+    if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
+  }
+  player.Save();
+  TheWorld().LoadScene(scenes::kLevel);
+}
+
 }  // namespace
 
 void LevelDriver::Load(int level) {
@@ -71,6 +94,8 @@ void LevelDriver::Load(LevelData levelData) {
 }
 
 void LevelDriver::AwaitBoard() {
+  session_.Running();
+  EnterLevel();
   const auto isBuilt = [] { return CurrentLevel() && CurrentLevel()->IsLevelLoaded(); };
   if (!session_.WaitUntil(isBuilt, kLoadSeconds))
     throw std::runtime_error("the level did not load");

@@ -31,7 +31,9 @@ class LevelDriver {
   /// Plays `levelData` in place of the player's present level.
   void Load(BasicMatch3::LevelData levelData);
 
-  /// Throws if none is built within a few seconds.
+  /// Goes straight into the player's level, or the one handed over, and throws if none is built
+  /// within a few seconds. The start-up and the menu, which wait for the player's taps, are passed
+  /// by: these runs are about the level.
   void AwaitBoard();
 
   /// Throws if no level is loaded.

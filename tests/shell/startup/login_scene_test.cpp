@@ -1,0 +1,290 @@
+// The start-up scene as the player meets it, against a real server: online, offline, for a new
+// player, without a connection it cannot do without, and when the profile cannot be read.
+
+#include "shell/startup/login_scene.h"
+
+#include "backend/account_server/mv_http_api.h"
+#include "backend/bundles/bundle_manager.h"
+#include "backend/online_game.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "foundation/connection_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/popups/bundle_error_popup.h"
+#include "shell/popups/gdpr_popup.h"
+#include "shell/popups/internet_needed_popup.h"
+#include "shell/popups/startup_quit_popup.h"
+#include "shell/popups/update_required_popup.h"
+#include "shell/startup/login_scene_controller.h"
+#include "shell/startup/startup_progress.h"
+
+namespace mv {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::FloatEq;
+
+class LoginScene : public OnlineGame {
+ protected:
+  LoginScene() { RegisterScenes(); }
+
+  void RegisterScenes() {
+    World& world = TheWorld();
+    world.RegisterScene(scenes::kLogin, BuildLoginScene);
+    // What the start-up leads to, as bare scenes: only that they come matters here.
+    world.RegisterScene(scenes::kMainMenu, [](Node&) {});
+    world.RegisterScene(scenes::kLevel, [](Node&) {});
+  }
+
+  /// Starts it as the game does, against the test's server.
+  LoginSceneController& Begin() {
+    PointAtServer();
+    TheWorld().LoadScene(scenes::kLogin, LoadMode::Additive);
+    Tick();
+    controller_ =
+        TheWorld().FindScene(scenes::kLogin)->Find("SceneController")->Get<LoginSceneController>();
+    // Two answers may land in one tick: the target is noted after each, once the scene has seen it.
+    Node& watch = Scene().AddChild("TargetWatch");
+    for (const NotificationType type :
+         {NotificationType::PlayfabLoginSuccess, NotificationType::PlayfabInventorySuccess}) {
+      NotificationCenter::Instance().AddObserver(watch, type, [this](auto&) { NoteTarget(); });
+    }
+    return *controller_;
+  }
+  void PointAtServer() {
+    platform.settings.serverUrl = server.Url();
+    platform.settings.probeUrl = server.Url() + "/v1/probe";  // as the game names its own
+  }
+  LoginSceneController& Controller() { return *controller_; }
+
+  /// Ticks until `done`, noting each new target of the bar on the way.
+  void FollowTargets(const std::function<bool()>& done, const char* what) {
+    TickUntil(
+        [&] {
+          NoteTarget();
+          return done();
+        },
+        what);
+  }
+  void NoteTarget() {
+    if (controller_ && (targets.empty() || targets.back() != controller_->MaxValue())) {
+      targets.push_back(controller_->MaxValue());
+    }
+  }
+  void UntilPlay() {
+    FollowTargets([this] { return Controller().CanClickPlay(); }, "the Play button");
+  }
+  bool HasScene(const char* name) const { return TheWorld().FindScene(name) != nullptr; }
+  float Now() const { return TheEngine().time.Seconds(); }
+
+  std::vector<float> targets;
+  Ref<LoginSceneController> controller_;
+};
+
+TEST_F(LoginScene, OnlineTheBarRisesWithEachStepAndPlayUncoversTheMenuLoadedBeneath) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  UntilPlay();
+  // The second read takes the target to 0.6 and, in the same step, on to 0.95.
+  EXPECT_THAT(targets, ElementsAre(FloatEq(0), FloatEq(0.1f), FloatEq(0.3f), FloatEq(0.45f),
+                                   FloatEq(0.95f), FloatEq(1)));
+  EXPECT_TRUE(TheSceneHandOver().is2ndLoginScene);
+  EXPECT_TRUE(TheSceneHandOver().comesFromLoginScene);
+  EXPECT_TRUE(HasScene(scenes::kMainMenu)) << "the menu loads underneath while the bar fills";
+  EXPECT_FALSE(Controller().gdprPopup->IsOpen()) << "consent is for new players";
+
+  Controller().ShowMainScene();
+  TickUntil([this] { return !HasScene(scenes::kLogin); }, "the start-up to leave");
+  EXPECT_TRUE(HasScene(scenes::kMainMenu));
+  EXPECT_FALSE(HasScene(scenes::kLevel));
+  EXPECT_FALSE(PlayerDataManager::Instance().shouldInitManagers);
+  Settle();
+  EXPECT_EQ(ServerGems(), PlayfabProfile::Instance().gemCount) << "an account was made at level 12";
+}
+
+TEST_F(LoginScene, ANewPlayerConsentsAndPlaysTheFirstLevelWithTheFirstHero) {
+  Begin();
+  FollowTargets([this] { return Controller().gdprPopup->IsOpen(); }, "the consent popup");
+  RunFor(2);
+  EXPECT_FALSE(Controller().CanClickPlay()) << "no Play before consent";
+  EXPECT_FALSE(Controller().IsMainMenuPreloading()) << "level 1 never goes through the menu";
+  EXPECT_TRUE(Controller().LoadingHints().empty()) << "no hint at level 1";
+
+  platform.settings.termsUrl = "https://mistvale.example/terms";
+  platform.settings.privacyUrl = "https://mistvale.example/privacy";
+  Controller().ShowTerms();
+  Controller().ShowPrivacy();
+  EXPECT_THAT(OpenedLinks(), ElementsAre(platform.settings.termsUrl, platform.settings.privacyUrl));
+
+  Controller().GrantConsent();
+  Controller().GrantConsent();  // a second tap as it closes
+  UntilPlay();
+  EXPECT_EQ(Prefs().GetInt(LoginSceneController::kConsentKey), 1);
+  Controller().ShowMainScene();
+  TickUntil([this] { return HasScene(scenes::kLevel); }, "the first level");
+  EXPECT_FALSE(HasScene(scenes::kLogin));
+  EXPECT_EQ(PlayerDataManager::Instance().Data().selectedCat.catType, CatType::EuropeanShortHair);
+
+  Restart();
+  RegisterScenes();
+  Begin();
+  UntilPlay();
+  EXPECT_FALSE(Controller().gdprPopup->IsOpen()) << "consent is asked once";
+}
+
+TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecision) {
+  const struct {
+    const char* name;
+    int level;
+    bool signedInBefore;
+    bool serverUp;
+  } cases[] = {
+      {"a new player offline", 1, false, false},
+      {"a player who has signed in before, offline", 12, true, false},
+      // Accounts are made from level 3 on, so the server turns this one down.
+      {"a login that the server turns down", 2, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    RegisterScenes();
+    PlayerDataManager::Instance().SetPlayerLevel(c.level, false);
+    Prefs().SetInt(LoginSceneController::kConsentKey, 1);
+    if (c.signedInBefore) Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
+    if (!c.serverUp) server.Kill();
+    targets.clear();
+    Begin();
+    UntilPlay();
+    EXPECT_THAT(targets, ElementsAre(FloatEq(0), FloatEq(0.1f), FloatEq(1)));
+    EXPECT_LT(Now(), 5);
+    EXPECT_FALSE(Controller().internetPopup->IsShown());
+    EXPECT_EQ(Has(NotificationType::PlayfabLoginError), c.serverUp);
+    if (!c.serverUp) server.Restart();
+  }
+}
+
+TEST_F(LoginScene, WithNoConnectionAndNoSignInTryAgainWaitsForTheServer) {
+  PlayerDataManager::Instance().SetPlayerLevel(2, false);
+  Prefs().SetString("user_id", "an old account");
+  server.Kill();
+  Begin();
+  TickUntil([this] { return Controller().internetPopup->IsShown(); }, "the internet popup");
+  RunFor(5);
+  EXPECT_FALSE(Controller().CanClickPlay()) << "nothing goes on until Try Again";
+  EXPECT_FLOAT_EQ(Controller().MaxValue(), 0.1f);
+
+  Controller().TryAgain();
+  TickUntil([this] { return Controller().internetPopup->IsShown(); }, "the popup again");
+  EXPECT_FALSE(Prefs().HasKey("user_id")) << "the account server's credentials are reset";
+  EXPECT_TRUE(MVHTTPAPI::Instance().uid.empty());
+
+  server.Restart();
+  PointAtServer();
+  RunFor(1);
+  Controller().TryAgain();
+  UntilPlay();
+  EXPECT_FALSE(Controller().internetPopup->IsShown());
+  // Accounts are made from level 3 on: the server turns this login down, and the game goes on.
+  EXPECT_TRUE(Has(NotificationType::PlayfabLoginError));
+}
+
+TEST_F(LoginScene, AProfileThatCannotBeReadLetsTheStartUpGoOn) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  TickUntil([this] { return Has(NotificationType::PlayfabLoginSuccess); }, "the login");
+  network->holding = true;  // the reads go out and their answers never come
+  const float loggedInAt = Now();
+  TickUntil([this] { return Controller().MaxValue() == 1; }, "the bar's last step");
+  EXPECT_NEAR(Now() - loggedInAt, LoginSceneController::kReadsTimeout + 2, 0.1f);
+  UntilPlay();
+  network->Drop();
+  EXPECT_TRUE(HasScene(scenes::kMainMenu));
+}
+
+TEST_F(LoginScene, AFailedDownloadHoldsTheBarUntilTheRetrySucceeds) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  RunFor(0.5f);
+  BundleManager::Instance().ChangeState(BundleManagerState::Error);
+  RunFor(5);
+  Node* popup = TheWorld().FindScene(scenes::kLogin)->Find(BundleErrorPopup::kKey);
+  ASSERT_TRUE(popup && popup->IsActiveInHierarchy());
+  EXPECT_LT(Controller().progress->Shown(), 0.5f + 0.01f) << "half the bar at most";
+  EXPECT_FALSE(Controller().CanClickPlay());
+
+  HideBundleErrorPopup(*Controller().popups);  // as its button does, which retries
+  UntilPlay();
+  EXPECT_EQ(BundleManager::Instance().Status->State, BundleManagerState::Ready);
+}
+
+TEST_F(LoginScene, AGameTooOldToPlayShowsNoPlayButton) {
+  ASSERT_EQ(server.Admin({"set-title-data", "iOSMinVer", "999.0"}), 0);
+  ASSERT_EQ(server.Admin({"set-title-data", "AndroidMinVer", "999.0"}), 0);
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  TickUntil([this] { return !Controller().progress->loadingBar->IsActiveSelf(); }, "the bar");
+  RunFor(2);
+  EXPECT_TRUE(Controller().updatePopup->IsShown());
+  EXPECT_FALSE(Controller().CanClickPlay());
+}
+
+TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
+  server.Kill();
+  Begin();
+  const auto quitShown = [this] {
+    return Controller().quitPopup->quitPopup->IsActiveInHierarchy();
+  };
+  const auto press = [this] {
+    TheEngine().input.Push({.kind = InputEvent::Kind::KeyDown, .key = std::string(kBackKey)});
+    Tick();
+    TheEngine().input.Push({.kind = InputEvent::Kind::KeyUp, .key = std::string(kBackKey)});
+    Tick();
+  };
+  RunFor(1);
+  press();
+  RunFor(1);
+  EXPECT_FALSE(quitShown()) << "not while loading";
+
+  UntilPlay();
+  press();
+  RunFor(0.5f);
+  EXPECT_TRUE(quitShown());
+  press();
+  RunFor(0.1f);
+  EXPECT_TRUE(quitShown()) << "the key rests for 0.7 s";
+  RunFor(0.3f);
+  press();
+  RunFor(1);
+  EXPECT_FALSE(quitShown());
+  EXPECT_FALSE(TheEngine().isQuitRequested);
+
+  press();
+  RunFor(0.8f);
+  Controller().QuitGame();
+  EXPECT_TRUE(TheEngine().isQuitRequested);
+}
+
+TEST_F(LoginScene, ARestartAtAnyMomentOfTheStartUpKeepsTheRecordWhole) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(12, false);
+  player.SetGemCount(40, false);
+  for (const float killAt : {0.f, 0.05f, 0.5f, 1.5f, 3.f, 6.f}) {
+    SCOPED_TRACE(killAt);
+    Begin();
+    const float started = Now();
+    TickUntil([&] { return Now() - started >= killAt; });
+    Restart();
+    RegisterScenes();
+    EXPECT_EQ(PlayerDataManager::Instance().GetPlayerLevel(false), 12);
+    EXPECT_GE(PlayerDataManager::Instance().GetGemCount(), 40);
+  }
+  Begin();
+  UntilPlay();
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,68 @@
+// Draws the start-up's own popups in every language, for a person to look at: each picture is
+// written to the test's folder as startup_SCREEN_LANGUAGE.png. A letter that no font has fails it.
+
+#include "engine/render/window.h"
+#include "foundation/localization/languages.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/sorting_layers.h"
+#include "shell/loading/loading_scene.h"
+#include "shell/popups/gdpr_popup.h"
+#include "shell/popups/internet_needed_popup.h"
+#include "shell/popups/startup_quit_popup.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+class StartupScreens : public UiTest {
+ protected:
+  StartupScreens() { curtain.PlayIdle(); }
+
+  static PopupHost& HostOn(Node& layer) {
+    layer.Add<Canvas>(Sorting{Layer::Loading, 10});
+    PopupHost& made = PopupHost::Of(layer);
+    made.SetLayer(layer);
+    return made;
+  }
+
+  void Shoot(std::string_view screen, std::string_view language) {
+    window.Draw(engine);
+    window.Capture().SavePng(fmt::format("startup_{}_{}.png", screen, language));
+  }
+
+  Window window{{.width = 540, .height = 960, .offscreen = true}};
+  LoadingScene& curtain = LoadingScene::Create(canvas.GetNode());
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  PopupHost& host = HostOn(layer);
+  GDPRPopup& consent = GDPRPopup::Build(host);
+  InternetNeededPopup& internet = InternetNeededPopup::Build(host);
+  StartupQuitPopup& quit = StartupQuitPopup::Build(host);
+};
+
+TEST_F(StartupScreens, EachIsDrawnInEveryLanguageWithNothingMissing) {
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    consent.Open();
+    RunFor(1);
+    Shoot("consent", language.code);
+    consent.Close();
+    RunFor(1);
+
+    internet.Show();
+    RunFor(1);
+    Shoot("internet", language.code);
+    internet.Hide();
+    RunFor(1);
+
+    quit.Show({});
+    RunFor(1);
+    Shoot("quit", language.code);
+    quit.Hide({});
+    RunFor(1);
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mv
