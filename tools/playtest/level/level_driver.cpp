@@ -18,6 +18,7 @@
 #include "playtest/inspect.h"
 #include "playtest/script.h"
 #include "pool/pool_manager.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 
 namespace mv::playtest {
 namespace {
@@ -71,7 +72,11 @@ void LevelDriver::Load(LevelData levelData) {
 }
 
 void LevelDriver::AwaitBoard() {
-  const auto isBuilt = [] { return CurrentLevel() && CurrentLevel()->IsLevelLoaded(); };
+  const auto isBuilt = [] {
+    // The game comes to its menu first, whose Play leads into the level.
+    if (MainMenuSceneController* menu = MainMenuSceneController::Current()) menu->HandlePlay();
+    return CurrentLevel() && CurrentLevel()->IsLevelLoaded();
+  };
   if (!session_.WaitUntil(isBuilt, kLoadSeconds))
     throw std::runtime_error("the level did not load");
 }
