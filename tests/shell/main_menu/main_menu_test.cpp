@@ -1,6 +1,8 @@
 // The main menu as the player meets it between levels: its pages and tabs, the popups that wait
 // their turn at each visit, Play, and the back key.
 
+#include <ranges>
+
 #include "backend/playfab_profile.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -10,6 +12,7 @@
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -46,8 +49,14 @@ class MainMenu : public GameTest {
     return *menu;
   }
 
-  static Node* Shown(std::string_view name) {
-    Node* node = TheWorld().FindScene(scenes::kMainMenu)->Find(name);
+  /// By its name, or by its popup's and its own: "QuitPopup/Yes".
+  static Node* Shown(std::string_view path) {
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* node = nullptr;
+    for (const auto part : std::views::split(path, '/')) {
+      const std::string_view name(part.begin(), part.end());
+      node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
+    }
     return node && node->IsActiveInHierarchy() ? node : nullptr;
   }
   /// Taps the middle of the visible node of that name.
@@ -68,7 +77,7 @@ class MainMenu : public GameTest {
   }
 };
 
-TEST(MainMenuQueue, AsksToRateAfterWinningIntoItsLevelsUntilThePlayerHasRated) {
+TEST_F(MainMenu, AsksToRateAfterWinningIntoItsLevelsUntilThePlayerHasRated) {
   const struct {
     int level;
     bool won;
@@ -79,7 +88,6 @@ TEST(MainMenuQueue, AsksToRateAfterWinningIntoItsLevelsUntilThePlayerHasRated) {
       {200, true, false, true},  {300, true, false, false}, {8, true, false, false},
       {150, true, false, false}, {7, false, false, false},  {7, true, true, false},
   };
-  EngineTest game;  // for the player's record
   for (const auto& c : cases) {
     PlayerDataManager& player = PlayerDataManager::Instance();
     player.ResetPrefs();
@@ -110,10 +118,10 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
     MainMenuAnimationController::GemGiftAmount() = 25;
     PlayerDataManager::Instance().canShowRescueMission = true;
     Enter();
-    RunFor(1.5f);
+    RunFor(2.5f);  // until the menu takes taps
     ASSERT_NE(Shown("RateUsPopup"), nullptr) << c.name;
     for (const char* tap : c.taps) {
-      Tap(std::string_view(tap).substr(std::string_view(tap).find('/') + 1));
+      Tap(tap);
       RunFor(1.2f);
     }
     EXPECT_EQ(Shown("RateUsPopup"), nullptr) << c.name;
@@ -128,7 +136,7 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
     EXPECT_TRUE(PlayerDataManager::Instance().canShowRescueMission)
         << c.name << ": the queue ran on past the gift";
 
-    Tap("Claim");
+    Tap("AdminGiftPopup/Claim");
     RunFor(1.5f);
     EXPECT_FALSE(PlayerDataManager::Instance().canShowRescueMission) << c.name;
     EXPECT_FALSE(Shown("DisableClickObject3")) << c.name << ": the panel that never came";
@@ -179,16 +187,17 @@ TEST_F(MainMenu, TheTabsFollowThePagesByTapAndBySwipe) {
     std::array<float, MainMenuTabBar::kTabCount> xs;
     float selectedScale;
   } cases[] = {
-      {2, {-440, -264, 0, 264, 440}, MainMenuTabBar::kPlayScale},
       {0, {-352, -88, 88, 264, 440}, 1.3f},
       {3, {-440, -264, -88, 176, 440}, 1.3f},
+      {2, {-440, -264, 0, 264, 440}, MainMenuTabBar::kPlayScale},
       {4, {-440, -264, -88, 88, 352}, 1.3f},
   };
   MainMenuSceneController& menu = Enter();
   RunFor(3);
   MainMenuTabBar& bar = *menu.tabBar;
   for (const auto& c : cases) {
-    Tap(std::array{"Shop", "Inventory", "Play", "Heroes", "Story"}[c.page]);
+    Tap(std::array{"Tabs/Shop", "Tabs/Inventory", "Tabs/Play", "Tabs/Heroes",
+                   "Tabs/Story"}[c.page]);
     RunFor(1);
     EXPECT_EQ(menu.ssbRef->Selected(), c.page);
     for (int i = 0; i < MainMenuTabBar::kTabCount; ++i) {
@@ -226,7 +235,7 @@ TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {
   TheWorld().UnloadScene("Test");
   RunFor(3);
   ASSERT_TRUE(menu.IsLevelReady());
-  Tap("Play");
+  Tap("Tabs/Play");
   RunFor(0.5f);
   EXPECT_TRUE(menu.mmhhRef->IsHidden());
   RunFor(1.5f);
@@ -255,7 +264,8 @@ TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {
 
   PressBack();
   RunFor(1);
-  Tap("Yes");
+  Tap("QuitPopup/Yes");
+  RunFor(0.5f);
   EXPECT_TRUE(TheEngine().isQuitRequested);
 }
 

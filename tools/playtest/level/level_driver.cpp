@@ -25,7 +25,8 @@ namespace {
 
 using namespace BasicMatch3;
 
-constexpr float kLoadSeconds = 5;
+// From a restart: the start-up, the menu, and its way into the level.
+constexpr float kLoadSeconds = 10;
 constexpr float kDoubleTapSeconds = 0.5f;
 constexpr float kTutorialPatience = 3;
 constexpr float kLongestAfterglow = 6;
