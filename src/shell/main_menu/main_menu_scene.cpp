@@ -2,6 +2,7 @@
 
 #include "engine/ui/builders.h"
 #include "foundation/screens/page_host.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
@@ -124,6 +125,13 @@ void BuildMainMenuScene(Node& root) {
   Image& transition = AddFill(canvas, "TransitionPanel", kBlack);
   transition.GetNode().Add<Canvas>(kTransitionSorting);
   controller.newLoadingScene = LoadingScene::Create(canvas);
+  // From a level, the curtain that the level drew stays up without a gap while the menu builds.
+  if (TheSceneHandOver().comesFromLoginScene) {
+    transition.GetNode().SetActive(true);
+  } else {
+    transition.GetNode().SetActive(false);
+    controller.newLoadingScene->PlayIdle();
+  }
 
   popups.mmhhRef = hud;
   popups.mmscRef = controller;

@@ -104,15 +104,16 @@ void MainMenuSceneController::SceneTransaction() {
   StartMusic();
   ReadSettings();
   BrontelEventManager::Instance().shopScene = "shopTab";
-  if (!std::exchange(handOver.comesFromLoginScene, false)) {
-    transitionPanel->GetNode().SetActive(false);
-  }
+  // Every other way in is from a level, behind its curtain.
+  const bool fromLevel = !std::exchange(handOver.comesFromLoginScene, false);
+  if (fromLevel) transitionPanel->GetNode().SetActive(false);
   Sounds().SetSoundOn(canPlaySound_);
   Sounds().SetMusicOn(canPlayMusic_);
   Sounds().FadePlaylistsTo(kPlaylistVolume, kPlaylistFadeSeconds);
   StartLessons();
   // TODO(events): the event buttons and their timers.
-  if (std::exchange(handOver.comesFromGameScene, false)) EnterFromLevel();
+  handOver.comesFromGameScene = false;
+  if (fromLevel) EnterFromLevel();
   WatchPages();
 }
 
@@ -122,24 +123,27 @@ void MainMenuSceneController::LoadLevelRecord() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
   if (const auto& override = TheSceneHandOver().levelOverride) {
-    OnLevelRecord(*override);
+    OnLevelRecord(*override, /*withItsHero=*/false);
     return;
   }
   const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
   Run([](Ref<MainMenuSceneController> self, auto load) -> Routine {
     while (!load->isDone) co_await NextTick();
     // A level that cannot be read leaves Play to the download popups.
-    if (load->level) self->OnLevelRecord(std::move(*load->level));
+    if (load->level) self->OnLevelRecord(std::move(*load->level), /*withItsHero=*/true);
   }(*this, load));
 }
 
-void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record) {
+void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
   player.SetLevelType(record.levelType);
-  // TODO(menu_pages): the hero panel picks the hero; until then the level's own comes along.
+  // TODO(menu_pages): the hero panel picks the hero; until then the level's own comes along, but
+  // not to a level played in place of the player's, which brings its hero.
   const CatType hero{record.catRecommended};
-  if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
+  if (withItsHero && hero != CatType::None && player.GetCatLevel(hero) > 0) {
+    player.SetSelectedCat(hero);
+  }
   player.Save();
   levelData = std::make_shared<const BasicMatch3::LevelData>(std::move(record));
   tabBar->ClickHandler(ssbRef->Selected(), false);

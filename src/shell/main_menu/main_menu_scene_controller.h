@@ -77,7 +77,7 @@ class MainMenuSceneController : public Component {
   Routine WaitForSingleScene();
   void SceneTransaction();
   void LoadLevelRecord();
-  void OnLevelRecord(BasicMatch3::LevelData record);
+  void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
   Routine InitHeroPanelWhenAllowed();
   void StartMusic();
   void ReadSettings();

@@ -40,7 +40,7 @@ constexpr Vec2 kSideLift{0, 40};
 constexpr Vec2 kSidePlateDrop{0, -50};
 constexpr Vec2 kRestPlateDrop{0, -95};
 constexpr Vec2 kCaptionLift{0, 20};
-constexpr Vec2 kCaptionWords{0, -150};
+constexpr Vec2 kCaptionWords{0, -125};
 
 std::string_view PlayPicture(LevelType type) {
   switch (type) {
@@ -87,8 +87,8 @@ MainMenuTabBar& MainMenuTabBar::Build(Node& parent, PageHost& pages) {
                           {Anchor::Center, {0, -38}, {110, 44}}, 40, TextStyles::kOnDark);
   // The caption's place is its slot; its words sit under the lifted tab, on the plate.
   RectTransform& caption = AddRect(tabs, "Caption", {.size = {300, 70}});
-  bar.buttonText = AddLabel(caption, "Text", "", {Anchor::Center, kCaptionWords, {300, 70}}, 46,
-                            TextStyles::kOnDark);
+  bar.buttonText = AddLabel(caption, "CaptionText", "", {Anchor::Center, kCaptionWords, {300, 70}},
+                            46, TextStyles::kOnDark);
   return bar;
 }
 

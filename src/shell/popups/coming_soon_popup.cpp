@@ -12,8 +12,8 @@ constexpr Place kText1{Anchor::Top, {0, -500}, {760, 190}, {0.5f, 1}};
 constexpr Place kText2{Anchor::Top, {0, -700}, {760, 150}, {0.5f, 1}};
 constexpr float kText1Size = 56;
 constexpr float kText2Size = 46;
-constexpr Place kPlay{Anchor::Bottom, {190, 110}, {340, 150}};
-constexpr Place kOkay{Anchor::Bottom, {-190, 110}, {340, 150}};
+constexpr Place kPlay{Anchor::Bottom, {195, 110}, {370, 150}};
+constexpr Place kOkay{Anchor::Bottom, {-195, 110}, {370, 150}};
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 namespace mv {
 namespace {
 
-constexpr Vec2 kFrameSize{900, 1000};
+constexpr Vec2 kFrameSize{900, 1120};
 // The picture reaches up behind the ribbon's tails.
 constexpr Place kIllustration{Anchor::Top, {0, -70}, {440, 400}, {0.5f, 1}};
-constexpr Place kDescription{Anchor::Top, {0, -470}, {740, 200}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {0, -480}, {740, 200}, {0.5f, 1}};
 constexpr float kDescriptionSize = 56;
-constexpr Place kYes{Anchor::Bottom, {-190, 110}, {340, 150}};
-constexpr Place kNo{Anchor::Bottom, {190, 110}, {340, 150}};
+constexpr Place kYes{Anchor::Bottom, {-195, 110}, {370, 150}};
+constexpr Place kNo{Anchor::Bottom, {195, 110}, {370, 150}};
 
 }  // namespace
 

@@ -14,8 +14,8 @@ constexpr Vec2 kFrameSize{900, 1140};
 constexpr Place kIllustration{Anchor::Top, {0, -70}, {520, 440}, {0.5f, 1}};
 constexpr Place kDescription{Anchor::Top, {0, -530}, {760, 220}, {0.5f, 1}};
 constexpr float kDescriptionSize = 56;
-constexpr Place kLeft{Anchor::Bottom, {-190, 110}, {340, 150}};
-constexpr Place kRight{Anchor::Bottom, {190, 110}, {340, 150}};
+constexpr Place kLeft{Anchor::Bottom, {-195, 110}, {370, 150}};
+constexpr Place kRight{Anchor::Bottom, {195, 110}, {370, 150}};
 
 struct Frame {
   PopupFrame frame;

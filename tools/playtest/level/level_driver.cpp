@@ -73,13 +73,17 @@ void LevelDriver::Load(LevelData levelData) {
 }
 
 void LevelDriver::AwaitBoard() {
+  // The game comes to its menu first.
   const auto isBuilt = [] {
-    // The game comes to its menu first, whose Play leads into the level.
-    if (MainMenuSceneController* menu = MainMenuSceneController::Current()) menu->HandlePlay();
+    PlayOnFromMenu();
     return CurrentLevel() && CurrentLevel()->IsLevelLoaded();
   };
   if (!session_.WaitUntil(isBuilt, kLoadSeconds))
     throw std::runtime_error("the level did not load");
+}
+
+void LevelDriver::PlayOnFromMenu() {
+  if (MainMenuSceneController* menu = MainMenuSceneController::Current()) menu->HandlePlay();
 }
 
 GameSceneController& LevelDriver::Level() const {

@@ -33,6 +33,9 @@ class LevelDriver {
 
   /// Throws if none is built within a few seconds.
   void AwaitBoard();
+  /// What a player does in the main menu to get on with the next level: Play. Nothing happens
+  /// until the menu takes it, nor outside the menu.
+  static void PlayOnFromMenu();
 
   /// Throws if no level is loaded.
   GameSceneController& Level() const;
