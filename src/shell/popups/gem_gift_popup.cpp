@@ -7,15 +7,14 @@
 namespace mv {
 namespace {
 
-constexpr Vec2 kFrameSize{900, 1180};
-constexpr Place kRays{Anchor::Top, {0, -10}, {620, 620}, {0.5f, 1}};
+constexpr Vec2 kFrameSize{900, 1260};
 constexpr Place kIllustration{Anchor::Top, {0, -90}, {460, 420}, {0.5f, 1}};
-constexpr Place kAmount{Anchor::Top, {0, -500}, {600, 150}, {0.5f, 1}};
+constexpr Place kGem{Anchor::Top, {-80, -520}, {110, 110}, {0.5f, 1}};
+constexpr Place kAmount{Anchor::Top, {50, -505}, {260, 150}, {0.5f, 1}};
 constexpr float kAmountSize = 120;
 constexpr Place kDescription{Anchor::Top, {0, -660}, {740, 170}, {0.5f, 1}};
 constexpr float kDescriptionSize = 52;
 constexpr Place kButton{Anchor::Bottom, {0, 110}};
-constexpr float kRaysTurnSeconds = 12;
 
 }  // namespace
 
@@ -25,9 +24,8 @@ GemGiftPopup& GemGiftPopup::Build(Node& layer) {
   const PopupFrame frame = AddPopupFrame(root, "Panel", kFrameSize, "GemGift_Title");
   frame.close.GetNode().SetActive(false);
   popup.panel = frame.root;
-  Image& rays = AddImage(frame.body, "Rays", "ui/shine", kRays);
-  popup.Tween(rays.GetNode()).Spin(360, kRaysTurnSeconds).Loops(-1);
   AddImage(frame.body, "Illustration", "menu/gem_gift", kIllustration);
+  AddImage(frame.body, "Gem", "ui/gem", kGem);
   popup.amountText = AddLabel(frame.body, "Amount", "", kAmount, kAmountSize, TextStyles::kTitle);
   AddLocalizedParagraph(frame.body, "Description", "GemGift_Description", kDescription,
                         kDescriptionSize);
