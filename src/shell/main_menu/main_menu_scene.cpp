@@ -1,9 +1,13 @@
 #include "shell/main_menu/main_menu_scene.h"
 
 #include "engine/ui/builders.h"
+#include "foundation/crash_metadata.h"
+#include "foundation/frame_counter.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/sorting_layers.h"
+#include "foundation/support_desk.h"
+#include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
@@ -80,6 +84,9 @@ Node& AddSortedBlocker(Node& canvas, std::string name) {
 }  // namespace
 
 void BuildMainMenuScene(Node& root) {
+  SupportDesk::Instance().SetHiddenFields();
+  root.After(0.1f, [] { SupportDesk::Instance().SetLanguage(); });
+  FrameCounter::Create(root);
   Node& controllerNode = root.AddChild(std::string(MainMenuSceneController::kNodeName));
   auto& controller = controllerNode.Add<MainMenuSceneController>();
   auto& queue = root.AddChild("MainMenuAnimationController").Add<MainMenuAnimationController>();
@@ -117,7 +124,10 @@ void BuildMainMenuScene(Node& root) {
   hud.eventsButtonLeftFirstPos = bars.leftHome;
   hud.eventsButtonRightFirstPos = bars.rightHome;
 
-  controller.tutorial = MainMenuTutorialController::Create(canvas);
+  MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
+  tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
+  tutorial.progressBarObject = bars.progress;
+  controller.tutorial = tutorial;
   controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
 
   queue.disableClickObject = AddSortedBlocker(canvas, "DisableClickObject");

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/connection_manager.h"
+#include "foundation/crash_metadata.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
@@ -115,6 +116,7 @@ void MainMenuSceneController::SceneTransaction() {
   handOver.comesFromGameScene = false;
   if (fromLevel) EnterFromLevel();
   WatchPages();
+  SetCrashCustomMetaData();
 }
 
 // The level.
@@ -252,8 +254,12 @@ void MainMenuSceneController::HandlePlay() {
     mmpcRef->ShowComingSoonPopup();
     return;
   }
-  if (player.hasWonLastGame && level == kChestLessonLevel) tutorial->PlayPressTutorial();
-  if (player.hasWonLastGame && level == kPlayLessonLevel) {
+  if (level == kChestLessonLevel) {
+    tutorial->isMainPlayPressed = false;
+    tutorial->PlayPressTutorial();
+  }
+  if (level == kPlayLessonLevel) {
+    tutorial->isMainPlayPressed = true;
     BrontelEventManager::Instance().MainMenuTutorialEvents(1);
     tutorial->PlayPressTutorial();
   }
