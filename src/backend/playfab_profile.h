@@ -57,8 +57,8 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   bool boostersSuccess = false, cardsSuccess = false;
   /// The play counts have been compared in this run; pushes wait for it.
   bool firstSyncCompleted = false;
-  /// The gems that the server handed over as gifts at start-up. TODO(shell): the main menu's
-  /// start-up queue shows them as its gem gift (GemGiftAmount) and clears this.
+  /// The gems that the server handed over as gifts at start-up, until the main menu's start-up
+  /// queue announces them as its gem gift (`GemGiftAmount`) and clears this.
   int gemGiftAmount = 0;
 
   // The offline cache: what the server has not been sent yet. What is on its way waits in the

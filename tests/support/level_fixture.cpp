@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "playtest/inspect.h"
+#include "playtest/level/level_driver.h"
 #include "playtest/level/level_state.h"
 
 namespace mv::BasicMatch3 {
@@ -25,7 +26,12 @@ Rest LevelTest::Settle() {
 }
 
 void LevelTest::WaitUntil(const std::function<bool()>& condition, float seconds) {
-  EXPECT_TRUE(session.WaitUntil(condition, seconds)) << "It did not happen in " << seconds << " s";
+  // A level that leads back to the menu goes on from there, as a player would.
+  const auto played = [&condition] {
+    playtest::LevelDriver::PlayOnFromMenu();
+    return condition();
+  };
+  EXPECT_TRUE(session.WaitUntil(played, seconds)) << "It did not happen in " << seconds << " s";
 }
 
 }  // namespace mv::BasicMatch3

@@ -14,7 +14,8 @@
 #include "hud/hud_controller.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
-#include "level_flow/level_enter_popup_spawn.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/level_enter_popup_spawn.h"
 #include "play/board_shuffle.h"
 #include "play/boosters/in_game_boosters.h"
 #include "play/game_scene_controller.h"
@@ -91,10 +92,11 @@ void LevelEnding::ShowRetry() {
   if (BoosterUnlocksHere() || LivesManager::Instance().GetLifeCount() == 0) {
     return LeaveForMainMenu();
   }
-  auto& retry = GetNode().Parent()->GetOrAdd<LevelEnterPopupSpawn>();
-  retry.InstantiateLevelEnter(LevelEnterScene::Level);
-  retry.OnCloseHandler.Set(*this, [this] { LeaveForMainMenu(); });
+  LevelEnterPopup& retry = LevelEnterPopupSpawn::Create(GetNode(), LevelEnterPopup::kLevelScene)
+                               .InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
+  retry.OnLevelEnterHide.Set(*this, [this] { LeaveForMainMenu(); });
   retry.OnPlayHandler.Set(*this, [this] { LeaveLevel(gsc, kLevelScene); });
+  retry.Show();
 }
 
 void LevelEnding::LeaveForMainMenu() {

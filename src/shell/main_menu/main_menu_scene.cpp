@@ -1,38 +1,84 @@
 #include "shell/main_menu/main_menu_scene.h"
 
-#include "board/records/level_loader.h"
-#include "engine/scene/world.h"
 #include "engine/ui/builders.h"
 #include "foundation/crash_metadata.h"
 #include "foundation/frame_counter.h"
-#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_hand_over.h"
-#include "foundation/screens/scene_names.h"
+#include "foundation/sorting_layers.h"
 #include "foundation/support_desk.h"
+#include "foundation/widgets/buttons.h"
+#include "foundation/widgets/safe_area.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/level_enter_popup_spawn.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/top_hud/gem_main_menu.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 
 namespace mv {
 namespace {
 
-// TODO(shell): there is no menu, so the curtain stays down and the player's level is loaded again,
-// with the hero that it recommends.
-Routine EnterPlayersLevel() {
-  // Loaded under the start-up, it waits for the player's Play there.
-  while (TheWorld().FindScene(scenes::kLogin)) co_await NextTick();
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  player.RepairCards();
-  if (const auto& override = TheSceneHandOver().levelOverride) {
-    player.SetLevelType(override->levelType);
-    TheWorld().LoadScene(scenes::kLevel);
-    co_return;
+constexpr Sorting kPopupSorting{Layer::HUD, 10};
+/// Over the popups, under the loading curtain.
+constexpr Sorting kBlockerSorting{Layer::Tutorial, 50};
+constexpr Sorting kTransitionSorting{Layer::Loading, 40};
+
+constexpr std::array kPages{"ShopPage", "InventoryPage", "PlayPage", "HeroesPage", "StoryPage"};
+constexpr float kTopBarHeight = 190;
+constexpr float kProgressBarDrop = 200;
+constexpr Vec2 kBackdropSize{1440, 2560};
+constexpr Place kPlayScene{Anchor::Center, {0, 60}, {1000, 1000}};
+
+struct Bars {
+  Node& top;
+  Node& progress;
+  Node& eventHolder;
+  Node& left;
+  Node& right;
+  Node& leftHome;
+  Node& rightHome;
+};
+
+PageHost& BuildPages(Node& safeArea) {
+  PageHost& pages = PageHost::Build(safeArea, "MenuSlider", Place::Stretch());
+  for (std::size_t i = 0; i < kPages.size(); ++i) {
+    pages.AddPage(kPages[i], [i](RectTransform& page) {
+      if (i == MainMenuTabBar::kPlayTab) AddImage(page, "Valley", "menu/play_scene", kPlayScene);
+      // TODO(menu_pages): the shop, inventory, heroes and story pages.
+    });
   }
-  const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
-  while (!load->isDone) co_await NextTick();
-  if (load->level) player.SetLevelType(load->level->levelType);
-  const CatType hero{load->level ? load->level->catRecommended : 0};
-  if (hero != CatType::None && player.GetCatLevel(hero) > 0) player.SetSelectedCat(hero);
-  player.Save();
-  TheWorld().LoadScene(scenes::kLevel);
+  pages.Show(MainMenuTabBar::kPlayTab);
+  return pages;
+}
+
+Bars BuildBars(Node& safeArea) {
+  Node& top = AddPanel(safeArea, "TopBar", "menu/top_bar",
+                       {Anchor::TopEdge, {0, 0}, {0, kTopBarHeight}, {0.5f, 1}})
+                  .GetNode();
+  // TODO(rewards): the star bar and its chests.
+  Node& progress = AddRect(safeArea, "ProgressBar",
+                           {Anchor::TopEdge, {0, -kProgressBarDrop}, {0, 160}, {0.5f, 1}})
+                       .GetNode();
+  // TODO(events): the event buttons down either side.
+  Node& left = AddRect(progress, "EventButtonsLeft", {Anchor::TopLeft, {90, -120}}).GetNode();
+  Node& right = AddRect(progress, "EventButtonsRight", {Anchor::TopRight, {-90, -120}}).GetNode();
+  Node& leftHome = AddRect(progress, "EventsLeftHome", {Anchor::TopLeft, {90, -120}}).GetNode();
+  Node& rightHome = AddRect(progress, "EventsRightHome", {Anchor::TopRight, {-90, -120}}).GetNode();
+  Node& holder = AddStretch(safeArea, "MainMenu").GetNode();
+  return {top, progress, holder, left, right, leftHome, rightHome};
+}
+
+Node& AddSortedBlocker(Node& canvas, std::string name) {
+  Node& blocker = AddBlocker(canvas, std::move(name)).GetNode();
+  blocker.Add<Canvas>(kBlockerSorting);
+  blocker.SetActive(false);
+  return blocker;
 }
 
 }  // namespace
@@ -41,9 +87,77 @@ void BuildMainMenuScene(Node& root) {
   SupportDesk::Instance().SetHiddenFields();
   root.After(0.1f, [] { SupportDesk::Instance().SetLanguage(); });
   FrameCounter::Create(root);
-  LoadingScene::Create(AddCanvas(root, "Canvas").GetNode()).PlayIdle();
-  SetCrashCustomMetaData();
-  root.Run(EnterPlayersLevel());
+  Node& controllerNode = root.AddChild(std::string(MainMenuSceneController::kNodeName));
+  auto& controller = controllerNode.Add<MainMenuSceneController>();
+  auto& queue = root.AddChild("MainMenuAnimationController").Add<MainMenuAnimationController>();
+
+  Node& canvas = AddCanvas(root, "Canvas").GetNode();
+  controller.canvasGroup = canvas.Add<CanvasGroup>();
+  // The fade is the first of the canvas's children while the menu is not hidden behind it.
+  Image& fade = AddFill(canvas, "Fade", kBlack.WithAlpha(0));
+  fade.GetNode().SetActive(false);
+  Image& eventsFade = AddFill(canvas, "EventsFade", kBlack.WithAlpha(0));
+  eventsFade.GetNode().SetActive(false);
+  // Drawn for the tallest and the widest screens, it is cut, never stretched.
+  AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
+
+  RectTransform& safeArea = AddSafeArea(canvas);
+  PageHost& pages = BuildPages(safeArea.GetNode());
+  const Bars bars = BuildBars(safeArea.GetNode());
+  MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
+
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  layer.Add<Canvas>(kPopupSorting);
+  auto& popups = layer.Add<MainMenuPopupController>();
+  TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
+  GemMainMenu::Create(bars.top);
+
+  auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();
+  hud.bottombar = tabBar.GetNode();
+  hud.topBar = bars.top;
+  hud.progressBar = bars.progress;
+  hud.fade = fade;
+  hud.eventsFade = eventsFade;
+  hud.mainMenu = bars.eventHolder;
+  hud.eventButtonsLeft = bars.left;
+  hud.eventButtonsRight = bars.right;
+  hud.eventsButtonLeftFirstPos = bars.leftHome;
+  hud.eventsButtonRightFirstPos = bars.rightHome;
+
+  MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
+  tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
+  tutorial.progressBarObject = bars.progress;
+  controller.tutorial = tutorial;
+  controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
+
+  queue.disableClickObject = AddSortedBlocker(canvas, "DisableClickObject");
+  queue.disableClickObjectt3 = AddSortedBlocker(canvas, "DisableClickObject3");
+  Image& transition = AddFill(canvas, "TransitionPanel", kBlack);
+  transition.GetNode().Add<Canvas>(kTransitionSorting);
+  controller.newLoadingScene = LoadingScene::Create(canvas);
+  // From a level, the curtain that the level drew stays up without a gap while the menu builds.
+  if (TheSceneHandOver().comesFromLoginScene) {
+    transition.GetNode().SetActive(true);
+  } else {
+    transition.GetNode().SetActive(false);
+    controller.newLoadingScene->PlayIdle();
+  }
+
+  popups.mmhhRef = hud;
+  popups.mmscRef = controller;
+  popups.livesPopupRef = lives;
+  queue.mmpcRef = popups;
+  queue.mmscRef = controller;
+  queue.hssRef = pages;
+  queue.thlRef = lives;
+  queue.tabBar = tabBar;
+  controller.mmpcRef = popups;
+  controller.mmacRef = queue;
+  controller.mmhhRef = hud;
+  controller.tabBar = tabBar;
+  controller.lives = lives;
+  controller.ssbRef = pages;
+  controller.transitionPanel = transition;
 }
 
 }  // namespace mv

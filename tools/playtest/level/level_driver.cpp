@@ -22,13 +22,15 @@
 #include "playtest/inspect.h"
 #include "playtest/script.h"
 #include "pool/pool_manager.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 
 namespace mv::playtest {
 namespace {
 
 using namespace BasicMatch3;
 
-constexpr float kLoadSeconds = 5;
+// From a restart: the start-up, the menu, and its way into the level.
+constexpr float kLoadSeconds = 10;
 constexpr float kDoubleTapSeconds = 0.5f;
 constexpr float kTutorialPatience = 3;
 constexpr float kLongestAfterglow = 6;
@@ -99,6 +101,10 @@ void LevelDriver::AwaitBoard() {
   const auto isBuilt = [] { return CurrentLevel() && CurrentLevel()->IsLevelLoaded(); };
   if (!session_.WaitUntil(isBuilt, kLoadSeconds))
     throw std::runtime_error("the level did not load");
+}
+
+void LevelDriver::PlayOnFromMenu() {
+  if (MainMenuSceneController* menu = MainMenuSceneController::Current()) menu->HandlePlay();
 }
 
 GameSceneController& LevelDriver::Level() const {

@@ -35,6 +35,9 @@ class LevelDriver {
   /// within a few seconds. The start-up and the menu, which wait for the player's taps, are passed
   /// by: these runs are about the level.
   void AwaitBoard();
+  /// What a player does in the main menu to get on with the next level: Play. Nothing happens
+  /// until the menu takes it, nor outside the menu.
+  static void PlayOnFromMenu();
 
   /// Throws if no level is loaded.
   GameSceneController& Level() const;

@@ -1,0 +1,194 @@
+#include "shell/main_menu/main_menu_animation_controller.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/playfab_profile.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/popups/gem_gift_popup.h"
+
+namespace mv {
+namespace {
+
+constexpr float kBuildDelay = 0.4f;
+constexpr float kQueueBlockSeconds = 1.2f;
+constexpr float kSceneBlockerSeconds = 2.5f;
+
+/// An entry opens its popup this long after its turn, and its blocker goes 0.7 s after that.
+struct EntryTiming {
+  float opensAfter;
+  float blockerAfterOpening = 0.7f;
+  float BlockerSeconds() const { return opensAfter + blockerAfterOpening; }
+};
+constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
+constexpr EntryTiming kLives{.opensAfter = 0.3f};
+constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
+constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+
+constexpr std::array kRateUsLevels{7, 31};
+constexpr int kRateUsEvery = 100;
+/// Past this, the question is not asked again.
+constexpr int kLastRateUsLevel = 289;
+
+constexpr std::string_view kRescueMission = "RescueMissionPopup";
+constexpr std::string_view kHiddenTreasure = "HiddenTreasurePopup";
+
+bool IsRateUsLevel(int level, int highest) {
+  if (std::ranges::find(kRateUsLevels, level) != kRateUsLevels.end()) return true;
+  return level >= kRateUsEvery && level <= highest && level % kRateUsEvery == 0;
+}
+
+bool MayAskToRate() {
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  return player.GetDidPlayerRate() != 1 && player.hasWonLastGame;
+}
+
+// TODO(events): the rescue-mission and hidden-treasure panels; until they are there, neither
+// opens, and the queue goes on past them.
+Node* BuildEventPanel(std::string_view /*key*/, Node& /*parent*/) { return nullptr; }
+
+}  // namespace
+
+void MainMenuAnimationController::DecideNextAnim() {
+  const Node* menu = TheWorld().FindScene(scenes::kMainMenu);
+  if (PopupHost* host = menu ? PopupHost::ExistingOf(*menu) : nullptr) host->DecideNextAnim();
+}
+
+int& MainMenuAnimationController::GemGiftAmount() {
+  return PlayfabProfile::Instance().gemGiftAmount;
+}
+
+bool MainMenuAnimationController::CanShowRateUsPopup() {
+  return MayAskToRate() &&
+         IsRateUsLevel(PlayerDataManager::Instance().GetPlayerLevel(false), kLastRateUsLevel);
+}
+
+PopupHost& MainMenuAnimationController::Host() const { return PopupHost::Of(GetNode()); }
+
+void MainMenuAnimationController::Enqueue(Callback entry) {
+  Host().Enqueue(*this, std::move(entry));
+}
+
+void MainMenuAnimationController::BlockFor(float seconds) {
+  disableClickObjectt3->SetActive(true);
+  disableClickObjectt3->SetAsLastSibling();
+  KillTweensOf(*disableClickObjectt3);
+  Tween(*disableClickObjectt3).Scale(1, seconds).OnComplete([this] { ReleaseBlocker(); });
+}
+
+void MainMenuAnimationController::ReleaseBlocker() {
+  KillTweensOf(*disableClickObjectt3);
+  disableClickObjectt3->SetActive(false);
+}
+
+void MainMenuAnimationController::InitAnims() {
+  Host().BlockClicks(kQueueBlockSeconds, /*realTime=*/true);
+  After(kBuildDelay, [this] { SetQueueElements(); });
+  BrontelEventManager::Instance().gemLifeStickerType = "starChest";
+  After(kSceneBlockerSeconds, [this] { disableClickObject->SetActive(false); }).RealTime();
+}
+
+void MainMenuAnimationController::SetQueueElements() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  // TODO(menu_pages): a completed chapter first, on the story page.
+  if (player.GetShowStarProgress() >= 1) {
+    Enqueue([this] { ShowStars(); });
+  } else {
+    Enqueue([] { DecideNextAnim(); });
+  }
+  Enqueue([this] {
+    canInitHeroSelectionPanel = true;
+    DecideNextAnim();
+  });
+  if (CanShowRateUsPopup()) {
+    Enqueue([this] {
+      BlockFor(kRateUs.BlockerSeconds());
+      After(kRateUs.opensAfter, [this] { CheckRateUs(); });
+    });
+  }
+  // TODO(shell): the adventurer-pack and cat-day offers, unless an event popup is due.
+  if (thlRef->CanShowZeroLifePopup()) {
+    Enqueue([this] {
+      BlockFor(kLives.BlockerSeconds());
+      After(kLives.opensAfter, [this] { thlRef->ShowLivesPopup(0); });
+    });
+  }
+  // TODO(shell): the free booster of the level just reached.
+  // TODO(events): the acorn streak's start.
+  if (GemGiftAmount() > 0) Enqueue([this] { ShowGemGift(); });
+  // TODO(events): the victory feast and the firework fest.
+  if (player.canShowRescueMission) {
+    Enqueue([this] {
+      PlayerDataManager::Instance().canShowRescueMission = false;
+      OpenEventPanel(kRescueMission);
+    });
+  }
+  if (player.canShowHiddenTreasure) {
+    Enqueue([this] {
+      PlayerDataManager::Instance().canShowHiddenTreasure = false;
+      OpenEventPanel(kHiddenTreasure);
+    });
+  }
+  // TODO(events): the kitty bank, and the Halloween offer unless an event popup is due.
+  DecideNextAnim();
+}
+
+bool MainMenuAnimationController::CanShowAnyEventPopup() const {
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  return canShowAcornEvent || canShowVictoryFeastEndPopup || canShowVictoryFeastEvent ||
+         player.canShowRescueMission || player.canShowHiddenTreasure || player.canShowKittyBank;
+}
+
+void MainMenuAnimationController::CheckRateUs() {
+  if (!MayAskToRate()) return;
+  const int level = PlayerDataManager::Instance().GetPlayerLevel(false);
+  if (IsRateUsLevel(level, std::numeric_limits<int>::max())) mmpcRef->ShowRateUsPopup();
+}
+
+// TODO(rewards): the star bar, whose stars fly in and whose chests open; until then the stars
+// are taken as landed at once.
+void MainMenuAnimationController::ShowStars() {
+  PlayerDataManager::Instance().SetShowStarProgress(0);
+  tabBar->WriteLevelNumber();
+  DecideNextAnim();
+}
+
+void MainMenuAnimationController::ShowGemGift() {
+  // Taken before the popup is there, so that the gift is announced once whatever happens next.
+  const int amount = std::exchange(GemGiftAmount(), 0);
+  BlockFor(kGemGift.BlockerSeconds());
+  GemGiftPopup& popup = GemGiftPopup::Build(*mmpcRef->host->Layer());
+  popup.GetNode().SetActive(false);
+  popup.onClaimed.Set(*this, [this, shown = Ref<GemGiftPopup>(popup)] {
+    mmpcRef->ShowMainMenu(shown->GetNode());
+    DecideNextAnim();
+  });
+  After(kGemGift.opensAfter, [this, amount, shown = Ref<GemGiftPopup>(popup)] {
+    shown->Open(amount);
+    mmpcRef->HideMainMenu(shown->GetNode(), [shown] { shown->Claim(); });
+    ReleaseBlocker();
+  });
+}
+
+void MainMenuAnimationController::OpenEventPanel(std::string_view key) {
+  BlockFor(kEventPanel.BlockerSeconds());
+  After(kEventPanel.opensAfter, [this, key] {
+    Node* panel = BuildEventPanel(key, *mmpcRef->host->Layer());
+    if (!panel) {
+      // Nothing would ever close it: the queue must not wait for it.
+      LogWarning("The main menu has no {} to open", key);
+      ReleaseBlocker();
+      DecideNextAnim();
+      return;
+    }
+    mmpcRef->HideMainMenu(*panel, {});
+    After(kEventPanel.blockerAfterOpening, [this] { ReleaseBlocker(); });
+  });
+}
+
+}  // namespace mv

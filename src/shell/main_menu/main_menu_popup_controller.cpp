@@ -1,0 +1,282 @@
+#include "shell/main_menu/main_menu_popup_controller.h"
+
+#include "backend/bundles/bundle_manager.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "foundation/widgets/buttons.h"
+#include "foundation/widgets/safe_area.h"
+#include "level_entry/level_enter_popup.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/popup_spawner.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/popups/bundle_error_popup.h"
+#include "shell/popups/bundle_required_popup.h"
+#include "shell/popups/coming_soon_popup.h"
+#include "shell/popups/quit_popup.h"
+
+namespace mv {
+namespace {
+
+constexpr char kSound[] = "Popup";
+// The standard show and hide, as the host plays them for the popups that it builds.
+constexpr float kSmallSize = 0.3f;
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kBackdropSeconds = 0.3f;
+constexpr float kOpacityDelay = 0.15f;
+constexpr float kOpacitySeconds = 0.15f;
+constexpr float kShrinkDelay = 0.1f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kBackdropExitDelay = 0.3f;
+constexpr float kSettleBlockSeconds = 1;
+// A full-screen panel's backdrop.
+constexpr float kPanelExitDelay = 0.1f;
+
+constexpr float kGuardSeconds = 0.3f;
+constexpr float kDelayedBackdropSeconds = 0.5f;
+constexpr float kPlayAgainAfter = 0.25f;
+/// A rate-us question is over once the backdrop of its last popup has gone.
+constexpr float kRateUsGoneSeconds = kBackdropExitDelay + kBackdropSeconds;
+
+/// The answer of the first rate-us popup whose yes leads on to the second.
+constexpr bool kWentOn = true;
+
+}  // namespace
+
+float MainMenuPopupController::HandleScale() {
+  const Node* active = TheWorld().ActiveScene();
+  if (!active || active->name != scenes::kMainMenu) return 1;
+  return ScreenFitScale();
+}
+
+void MainMenuPopupController::OnCreate() {
+  Node& layer = GetNode();
+  host = PopupHost::Of(layer);
+  host->SetLayer(layer);
+  host->fitScale = [] { return HandleScale(); };
+  host->SetSceneBackAction(*this, [this] { BackKeyWithNothingOpen(); });
+  RegisterBundleErrorPopup(*host);
+  spawner = layer.Add<MVPopup::PopupSpawner>();
+  spawner->Register(*host, *this);
+  quitPopup = QuitPopup::Build(layer, *this).GetNode();
+}
+
+void MainMenuPopupController::BringToFront() { GetNode().SetAsLastSibling(); }
+void MainMenuPopupController::SendToBack() { GetNode().SetAsFirstSibling(); }
+
+bool MainMenuPopupController::IsGateOpen() {
+  if (!host->CanPlayerMakeAction()) return false;
+  host->CloseGate(kGuardSeconds);
+  return true;
+}
+
+// The standard show and hide of the popups placed in the scene.
+
+void MainMenuPopupController::ShowStandard(Node& popup, ShowStyle style) {
+  if (IsShownStandard(popup)) return;
+  Sounds().Play(kSound);
+  const float fit = HandleScale();
+  KillTweensOf(popup);
+  popup.SetLocalScale(kSmallSize * fit);
+  CanvasGroup& group = popup.GetOrAdd<CanvasGroup>();
+  group.interactable = true;
+  // Taken now, so that the back key and a second show find it on its way up.
+  openIds_[popup.InstanceId()] = 0;
+  After(style.delay,
+        [this, shown = Ref<Node>(popup), opacity = Ref<CanvasGroup>(group), fit, style] {
+          if (!openIds_.contains(shown->InstanceId())) return;
+          BringToFront();
+          shown->SetActive(true);
+          openIds_[shown->InstanceId()] = host->Open(
+              *shown, {.node = shown, .onBack = style.onBack, .fadeInSeconds = kBackdropSeconds});
+          if (style.groupOpacity) {
+            opacity->alpha = 0;
+            opacity->Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
+          }
+          Tween(*shown).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+        });
+}
+
+void MainMenuPopupController::HideStandard(Node& popup, HideStyle style) {
+  const auto open = openIds_.find(popup.InstanceId());
+  if (open == openIds_.end()) return;
+  const int id = open->second;
+  openIds_.erase(open);
+  Sounds().Play(kSound);
+  popup.GetOrAdd<CanvasGroup>().interactable = false;
+  host->Close(id, {.delay = kBackdropExitDelay, .seconds = style.backdropSeconds});
+  const bool isLast = !host->HasOpenPopups();
+  const float backdropGone = kBackdropExitDelay + style.backdropSeconds;
+  After(backdropGone, [this, isLast, style] {
+    if (isLast && style.lateReturn && !host->HasOpenPopups()) SendToBack();
+    if (style.onBackdropGone) style.onBackdropGone();
+  });
+  KillTweensOf(popup);
+  Tween(popup)
+      .Scale(kSmallSize * HandleScale(), kShrinkSeconds)
+      .Delay(kShrinkDelay)
+      .Ease(Ease::InBack)
+      .OnComplete([this, shrunk = Ref<Node>(popup), isLast, late = style.lateReturn] {
+        if (isLast && !late && !host->HasOpenPopups()) SendToBack();
+        shrunk->SetActive(false);
+      });
+  if (style.clickBlocker) host->BlockClicks(kSettleBlockSeconds);
+}
+
+bool MainMenuPopupController::IsShownStandard(const Node& popup) const {
+  return openIds_.contains(popup.InstanceId());
+}
+
+// Full-screen panels.
+
+void MainMenuPopupController::HideMainMenu(Node& panel, Callback onBack) {
+  mmhhRef->Hide(false);
+  panel.SetParent(GetNode(), Keep::LocalPose);
+  BringToFront();
+  openIds_[panel.InstanceId()] = host->Open(panel, {.node = panel, .onBack = std::move(onBack)});
+}
+
+void MainMenuPopupController::ShowMainMenu(Node& panel) {
+  mmhhRef->Show();
+  if (const auto open = openIds_.find(panel.InstanceId()); open != openIds_.end()) {
+    host->Close(open->second, {.delay = kPanelExitDelay, .seconds = kBackdropSeconds});
+    openIds_.erase(open);
+  }
+  After(kPanelExitDelay + kBackdropSeconds, [this] {
+    if (!host->HasOpenPopups()) SendToBack();
+  });
+  host->BlockClicks(kSettleBlockSeconds);
+}
+
+void MainMenuPopupController::HideAllPopups() {
+  host->ClearBackButtonStack();
+  for (const auto& [node, id] : openIds_) host->Close(id);
+  openIds_.clear();
+  mmhhRef->Show();
+  SendToBack();
+  host->BlockClicks(kSettleBlockSeconds);
+}
+
+// The back key, once no popup and no button wants it.
+
+void MainMenuPopupController::BackKeyWithNothingOpen() {
+  // The dark fade stands high while a full-screen moment hides the menu.
+  if (mmhhRef->IsFadeRaised()) return;
+  if (mmscRef->levelEnterPopup && mmscRef->levelEnterPopup->IsShown()) return;
+  ShowQuitPopup();
+}
+
+void MainMenuPopupController::ShowQuitPopup() {
+  ShowStandard(*quitPopup, {.onBack = [this] { HideQuitPopup(); }});
+}
+
+void MainMenuPopupController::HideQuitPopup() { HideStandard(*quitPopup, {}); }
+
+// Coming soon: past the last level, before the replay levels.
+
+void MainMenuPopupController::ShowComingSoonPopup() {
+  if (!IsGateOpen()) return;
+  if (!comingSoonPopup) {
+    ComingSoonPopup& popup = ComingSoonPopup::Build(GetNode());
+    popup.okay->onClick.Add(popup, [this] {
+      HideComingSoonPopup(false);
+      mmscRef->comingSoonPopupShowed = false;
+    });
+    popup.play->onClick.Add(popup, [this] {
+      HideComingSoonPopup(true);
+      After(kPlayAgainAfter, [this] { mmscRef->HandlePlay(); });
+    });
+    comingSoonPopup = popup.GetNode();
+  }
+  ShowStandard(*comingSoonPopup, {.onBack = [this] {
+    HideComingSoonPopup(false);
+    mmscRef->comingSoonPopupShowed = false;
+  }});
+}
+
+void MainMenuPopupController::HideComingSoonPopup(bool delayed) {
+  if (!comingSoonPopup) return;
+  HideStandard(*comingSoonPopup,
+               {.backdropSeconds = delayed ? kDelayedBackdropSeconds : kBackdropSeconds,
+                .lateReturn = true});
+}
+
+// Rate us: yes leads to the second question, and either way the queue goes on once.
+
+void MainMenuPopupController::ShowRateUsPopup() {
+  if (!spawner->SpawnPopup(PopupType::RateUsPopup)) return;
+  rateUsFlowOpen_ = true;
+  host->Show(PopupType::RateUsPopup, *this, [this](const PopupResult& answer) {
+    const bool* wentOn = std::any_cast<bool>(&answer);
+    if (!wentOn || !*wentOn) EndRateUsFlow();
+  });
+}
+
+void MainMenuPopupController::HideRateUsPopup() { host->Hide(PopupType::RateUsPopup); }
+
+void MainMenuPopupController::ShowRateUs2Popup() {
+  if (!spawner->SpawnPopup(PopupType::RateUs2Popup)) return;
+  // Shown first, so that the first one's hide leaves the backdrop dark for it.
+  host->Show(PopupType::RateUs2Popup, *this, [this](const PopupResult&) { EndRateUsFlow(); });
+  host->Hide(PopupType::RateUsPopup, kWentOn);
+}
+
+void MainMenuPopupController::HideRateUs2Popup() {
+  host->Hide(PopupType::RateUs2Popup);
+  host->Hide(PopupType::RateUsPopup);
+}
+
+void MainMenuPopupController::EndRateUsFlow() {
+  if (!std::exchange(rateUsFlowOpen_, false)) return;
+  After(kRateUsGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
+}
+
+// Missing downloads.
+
+// TODO(shell): the download's progress popup, and this popup queued when a download fails.
+void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
+  if (!host->CanPlayerMakeAction()) return;
+  const auto show = [this] {
+    if (!IsGateOpen()) return;
+    if (!bundleRequiredPopup) {
+      BundleRequiredPopup& popup = BundleRequiredPopup::Build(GetNode());
+      popup.retry->onClick.Add(popup, [this] {
+        BundleManager::Instance().RetryDownloadDependencies();
+        HideBundleRequiredPopup();
+        mmscRef->bundleRequiredPopupShowed = false;
+      });
+      bundleRequiredPopup = popup.GetNode();
+    }
+    ShowStandard(*bundleRequiredPopup, {.groupOpacity = false, .onBack = [this] {
+                                          HideBundleRequiredPopup();
+                                          mmscRef->bundleRequiredPopupShowed = false;
+                                        }});
+  };
+  if (calledFromStart) {
+    host->Enqueue(*this, show);
+  } else {
+    show();
+  }
+}
+
+void MainMenuPopupController::HideBundleRequiredPopup() {
+  if (!bundleRequiredPopup) return;
+  HideStandard(*bundleRequiredPopup,
+               {.lateReturn = true, .clickBlocker = false, .onBackdropGone = [] {
+                  MainMenuAnimationController::DecideNextAnim();
+                }});
+}
+
+void MainMenuPopupController::ShowBundleErrorPopup() {
+  if (!IsGateOpen()) return;
+  mv::ShowBundleErrorPopup(*host, *this, [this] { mmscRef->bundleErrorPopupShowed = false; });
+}
+
+void MainMenuPopupController::ShowLivesPopup() { livesPopupRef->ShowLivesPopup(0.2f); }
+void MainMenuPopupController::HideLivesPopup() { livesPopupRef->HideLivesPopup(); }
+
+}  // namespace mv

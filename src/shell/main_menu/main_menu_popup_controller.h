@@ -1,0 +1,94 @@
+// The main menu's popups over the one backdrop of the scene's popup host. The host builds the
+// seldom-seen ones by `PopupType` on their first show (through `MVPopup::PopupSpawner`); the rest
+// are placed in the scene, or built on their first show, and move here with the same standard
+// show and hide. Full-screen panels put the menu's bars away while they are up, and the back key
+// offers to quit once nothing else wants it.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/node.h"
+
+namespace mv {
+
+class MainMenuHideHud;
+class MainMenuSceneController;
+class PopupHost;
+class TopHudLives;
+
+namespace MVPopup {
+class PopupSpawner;
+}
+
+class MainMenuPopupController : public Component {
+ public:
+  /// The popups' size, as a share of their own: smaller on screens wider than 9:16, and 1 outside
+  /// the main menu.
+  static float HandleScale();
+
+  /// How a popup placed in the scene departs from the standard show.
+  struct ShowStyle {
+    float delay = 0.1f;
+    bool groupOpacity = true;
+    /// What the back key does while it is on top.
+    Callback onBack;
+  };
+  /// And from the standard hide.
+  struct HideStyle {
+    /// The backdrop's fade, after its 0.3 s delay.
+    float backdropSeconds = 0.3f;
+    /// The layer goes back once the backdrop has gone, not once the popup has shrunk.
+    bool lateReturn = false;
+    bool clickBlocker = true;
+    /// Once the backdrop has gone.
+    Callback onBackdropGone;
+  };
+  /// For a popup that is a child of the popup layer.
+  void ShowStandard(Node& popup, ShowStyle style);
+  void HideStandard(Node& popup, HideStyle style);
+  bool IsShownStandard(const Node& popup) const;
+
+  /// A full-screen panel over the menu, whose bars go away meanwhile.
+  void HideMainMenu(Node& panel, Callback onBack);
+  void ShowMainMenu(Node& panel);
+  /// Lets the backdrop go and the bars come back, and leaves whatever is open where it is.
+  void HideAllPopups();
+
+  void ShowQuitPopup();
+  void HideQuitPopup();
+  void ShowComingSoonPopup();
+  void HideComingSoonPopup(bool delayed);
+  void ShowRateUsPopup();
+  void HideRateUsPopup();
+  void ShowRateUs2Popup();
+  void HideRateUs2Popup();
+  void ShowBundleRequiredPopup(bool calledFromStart);
+  void HideBundleRequiredPopup();
+  void ShowBundleErrorPopup();
+  void ShowLivesPopup();
+  void HideLivesPopup();
+
+  void OnCreate() override;
+
+  Ref<PopupHost> host;
+  Ref<MVPopup::PopupSpawner> spawner;
+  Ref<MainMenuHideHud> mmhhRef;
+  Ref<MainMenuSceneController> mmscRef;
+  Ref<TopHudLives> livesPopupRef;
+  Ref<Node> quitPopup;
+  /// Built on their first show.
+  Ref<Node> comingSoonPopup, bundleRequiredPopup;
+
+ private:
+  void BringToFront();
+  void SendToBack();
+  bool IsGateOpen();
+  void BackKeyWithNothingOpen();
+  /// The rate-us question hands the queue on once, however it ends.
+  void EndRateUsFlow();
+
+  std::map<int, int> openIds_;
+  bool rateUsFlowOpen_ = false;
+};
+
+}  // namespace mv

@@ -1,0 +1,330 @@
+#include "shell/main_menu/main_menu_scene_controller.h"
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "backend/bundles/bundle_manager.h"
+#include "board/records/level_loader.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/world.h"
+#include "engine/ui/builders.h"
+#include "foundation/connection_manager.h"
+#include "foundation/crash_metadata.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/screens/scene_names.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/buttons.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/level_enter_popup_spawn.h"
+#include "platform/platform.h"
+#include "shell/loading/loading_scene.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
+
+namespace mv {
+namespace {
+
+constexpr std::string_view kMusicKey = "gameSceneMusic";
+constexpr std::string_view kSoundKey = "gameSceneSound";
+constexpr std::string_view kNotificationsKey = "gameNotifications";
+// TODO(shell): a playlist of the menu's own; until then it plays the level's.
+constexpr std::string_view kPlaylist = "gamePlaylist";
+constexpr float kPlaylistVolume = 0.2f;
+constexpr float kPlaylistFadeSeconds = 0.05f;
+constexpr float kPlaylistDelay = 0.1f;
+
+constexpr float kHeroPanelDelay = 0.2f;
+constexpr float kTransitionDelay = 0.9f;
+constexpr float kTransitionSeconds = 0.3f;
+constexpr float kFromLevelCurtainSeconds = 1.2f;
+constexpr float kMenuReturnsAfterCurtain = 0.01f;
+
+constexpr float kPlayTapLockSeconds = 0.3f;
+constexpr float kPlayPageSettles = 0.2f;
+constexpr float kHudLeavesAfter = 0.2f;
+constexpr float kLevelEnterAfterHud = 0.1f;
+
+constexpr float kMusicOutSeconds = 0.95f;
+constexpr float kMenuGoneAfter = 1;
+constexpr float kLevelLoadsAfter = 1.2f;
+
+constexpr int kPlayLessonLevel = 2;
+constexpr int kChestLessonLevel = 3;
+constexpr int kBoosterLessonLevel = 4;
+
+bool SwitchIsOn(std::string_view key) { return Prefs().GetInt(key) == 1; }
+
+}  // namespace
+
+MainMenuSceneController* MainMenuSceneController::Current() {
+  const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  return scene ? scene->GetInChildren<MainMenuSceneController>() : nullptr;
+}
+
+void MainMenuSceneController::OnStart() {
+  mmacRef->disableClickObject->SetActive(true);
+  BrontelEventManager::Instance().ResetEventParamsM3();
+  Run(WaitForSingleScene());
+}
+
+void MainMenuSceneController::OnDestroy() {
+  if (!TheEngine().IsQuitting()) Sounds().StopPlaylist();
+}
+
+// When the start-up scene loaded the menu underneath itself, the menu waits for it to go.
+Routine MainMenuSceneController::WaitForSingleScene() {
+  const auto scenesLoaded = [] {
+    World& world = TheWorld();
+    return std::ranges::count_if(world.Roots(), [&world](const auto& root) {
+      return root.get() != &world.Persistent() && !root->IsDoomed();
+    });
+  };
+  while (scenesLoaded() > 1) co_await NextTick();
+  SceneTransaction();
+}
+
+void MainMenuSceneController::SceneTransaction() {
+  SceneHandOver& handOver = TheSceneHandOver();
+  LoadLevelRecord();
+  // TODO(menu_pages): the bank's place in the menu.
+  ssbRef->SetSwipeable(true);
+  mmacRef->InitAnims();
+  After(kTransitionDelay, [this] {
+    Tween(*transitionPanel).Fade(0, kTransitionSeconds).Ease(Ease::OutSine).OnComplete([this] {
+      transitionPanel->GetNode().SetActive(false);
+      transitionPanel->color = kBlack;
+    });
+  });
+  // TODO(shell): the fortune tower's daily reminder, once the tower is there.
+  StartMusic();
+  ReadSettings();
+  BrontelEventManager::Instance().shopScene = "shopTab";
+  // Every other way in is from a level, behind its curtain.
+  const bool fromLevel = !std::exchange(handOver.comesFromLoginScene, false);
+  if (fromLevel) transitionPanel->GetNode().SetActive(false);
+  Sounds().SetSoundOn(canPlaySound_);
+  Sounds().SetMusicOn(canPlayMusic_);
+  Sounds().FadePlaylistsTo(kPlaylistVolume, kPlaylistFadeSeconds);
+  StartLessons();
+  // TODO(events): the event buttons and their timers.
+  handOver.comesFromGameScene = false;
+  if (fromLevel) EnterFromLevel();
+  WatchPages();
+  SetCrashCustomMetaData();
+}
+
+// The level.
+
+void MainMenuSceneController::LoadLevelRecord() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.RepairCards();
+  if (const auto& override = TheSceneHandOver().levelOverride) {
+    OnLevelRecord(*override, /*withItsHero=*/false);
+    return;
+  }
+  const auto load = BasicMatch3::LoadLevel(player.GetPlayerLevel(true));
+  Run([](Ref<MainMenuSceneController> self, auto load) -> Routine {
+    while (!load->isDone) co_await NextTick();
+    // A level that cannot be read leaves Play to the download popups.
+    if (load->level) self->OnLevelRecord(std::move(*load->level), /*withItsHero=*/true);
+  }(*this, load));
+}
+
+void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
+  player.SetLevelType(record.levelType);
+  // TODO(menu_pages): the hero panel picks the hero; until then the level's own comes along, but
+  // not to a level played in place of the player's, which brings its hero.
+  const CatType hero{record.catRecommended};
+  if (withItsHero && hero != CatType::None && player.GetCatLevel(hero) > 0) {
+    player.SetSelectedCat(hero);
+  }
+  player.Save();
+  levelData = std::make_shared<const BasicMatch3::LevelData>(std::move(record));
+  tabBar->ClickHandler(ssbRef->Selected(), false);
+
+  LevelEnterPopup& popup = levelEnterPopupSpawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  levelEnterPopup = popup;
+  popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
+  popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });
+  popup.OnNoLives.Set(*this, [this] { lives->ShowLivesPopup(0); });
+  popup.OnOpened.Set(*this, [this] { tutorial->Show(); });
+  After(kHeroPanelDelay, [this] { Run(InitHeroPanelWhenAllowed()); });
+}
+
+Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
+  while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
+  // TODO(menu_pages): the hero panel, the hero page and the inventory page.
+}
+
+// Sound and settings.
+
+void MainMenuSceneController::StartMusic() {
+  After(kPlaylistDelay, [] { Sounds().StartPlaylist(kPlaylist); });
+}
+
+void MainMenuSceneController::ReadSettings() {
+  if (!Prefs().HasKey(kNotificationsKey)) Prefs().SetInt(kNotificationsKey, 1);
+  for (std::string_view key : {kMusicKey, kSoundKey}) {
+    if (!Prefs().HasKey(key)) Prefs().SetInt(key, 1);
+  }
+  canPlayMusic_ = SwitchIsOn(kMusicKey);
+  canPlaySound_ = SwitchIsOn(kSoundKey);
+  canNoti_ = SwitchIsOn(kNotificationsKey);
+}
+
+void MainMenuSceneController::ToggleSound() {
+  canPlaySound_ = !canPlaySound_;
+  Prefs().SetInt(kSoundKey, canPlaySound_ ? 1 : 0);
+  Sounds().SetSoundOn(canPlaySound_);
+}
+
+void MainMenuSceneController::ToggleMusic() {
+  canPlayMusic_ = !canPlayMusic_;
+  Prefs().SetInt(kMusicKey, canPlayMusic_ ? 1 : 0);
+  Sounds().SetMusicOn(canPlayMusic_);
+}
+
+void MainMenuSceneController::ToggleNoti() {
+  canNoti_ = !canNoti_;
+  Prefs().SetInt(kNotificationsKey, canNoti_ ? 1 : 0);
+  PlayerDataManager::Instance().SetGetNotification(canNoti_ ? 1 : 0);
+}
+
+// The lessons come only right after a won level.
+void MainMenuSceneController::StartLessons() {
+  tutorial->Initialize();
+  if (!PlayerDataManager::Instance().hasWonLastGame) return;
+  const int level = PlayerDataManager::Instance().GetPlayerLevel(false);
+  if (level == kPlayLessonLevel) tutorial->LevelEnterTutorial();
+  if (level == kChestLessonLevel) tutorial->ChestTutorial();
+}
+
+void MainMenuSceneController::EnterFromLevel() {
+  canvasGroup->alpha = 0;
+  newLoadingScene->PlayIdle();
+  After(kFromLevelCurtainSeconds, [this] {
+    newLoadingScene->PlayOutro();
+    After(kMenuReturnsAfterCurtain, [this] { canvasGroup->alpha = 1; });
+  });
+}
+
+// A step from the inventory or the heroes onto the play page counts at once; a glide from further
+// away once it has nearly arrived.
+void MainMenuSceneController::WatchPages() {
+  ssbRef->onPageChanged.Add(*this, [this, from = ssbRef->Selected()](int page) mutable {
+    const int before = std::exchange(from, page);
+    tabBar->ClickHandler(page, true);
+    if (page != MainMenuTabBar::kPlayTab) {
+      mainMenu_ = false;
+      return;
+    }
+    if (before == MainMenuTabBar::kPlayTab - 1 || before == MainMenuTabBar::kPlayTab + 1) {
+      mainMenu_ = true;
+      return;
+    }
+    After(kPlayPageSettles, [this] { mainMenu_ = ssbRef->Selected() == MainMenuTabBar::kPlayTab; });
+  });
+  tabBar->buttons[MainMenuTabBar::kPlayTab]->onClick.Add(*this, [this] {
+    if (ssbRef->Selected() == MainMenuTabBar::kPlayTab) HandlePlay();
+  });
+}
+
+// Play.
+
+void MainMenuSceneController::HandlePlay() {
+  if (!canPlayerMakeAction) return;
+  canPlayerMakeAction = false;
+  After(kPlayTapLockSeconds, [this] { canPlayerMakeAction = true; });
+  // Before the level's record is there, there is no popup to open.
+  if (!levelEnterPopup || levelEnterPopup->IsShown() || !mainMenu_) return;
+  if (IsStoppedByDownloads()) return;
+
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const int level = player.GetPlayerLevel(false);
+  if (level > GeneralHelper::Instance().maxLevel && !comingSoonPopupShowed) {
+    comingSoonPopupShowed = true;
+    mmpcRef->ShowComingSoonPopup();
+    return;
+  }
+  if (level == kChestLessonLevel) {
+    tutorial->isMainPlayPressed = false;
+    tutorial->PlayPressTutorial();
+  }
+  if (level == kPlayLessonLevel) {
+    tutorial->isMainPlayPressed = true;
+    BrontelEventManager::Instance().MainMenuTutorialEvents(1);
+    tutorial->PlayPressTutorial();
+  }
+  OpenLevelEnter();
+}
+
+bool MainMenuSceneController::IsStoppedByDownloads() {
+  if (!BundleManager::Instance().IsAnyBundleRequired()) return false;
+  const InternetReachability status = ConnectionManager::Instance().InternetStatus();
+  if (status == InternetReachability::Internet) {
+    bundleRequiredPopupShowed = true;
+    mmpcRef->ShowBundleRequiredPopup(false);
+    return true;
+  }
+  // Offline with the error already on show, the level is tried all the same.
+  if (status == InternetReachability::NoInternet && bundleErrorPopupShowed) return false;
+  bundleErrorPopupShowed = true;
+  mmpcRef->ShowBundleErrorPopup();
+  return true;
+}
+
+void MainMenuSceneController::OpenLevelEnter() {
+  Node& playTab = tabBar->buttons[MainMenuTabBar::kPlayTab]->GetNode();
+  Animations::ButtonPress(playTab);
+  After(kHudLeavesAfter, [this] {
+    ssbRef->SetSwipeable(false);
+    mmhhRef->Hide(false);
+    After(kLevelEnterAfterHud, [this] {
+      if (levelEnterPopup) levelEnterPopup->Show();
+    });
+  });
+}
+
+void MainMenuSceneController::OnLevelEnterHide() {
+  mmhhRef->Show();
+  ssbRef->SetSwipeable(true);
+}
+
+void MainMenuSceneController::HideLevelEnter() {
+  if (levelEnterPopup) levelEnterPopup->Hide(false);
+}
+
+void MainMenuSceneController::PlayDelegateMethod() {
+  if (!std::exchange(canClickOnce_, false)) return;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const int level = player.GetPlayerLevel(false);
+  if (level == kPlayLessonLevel || level == kBoosterLessonLevel) {
+    tutorial->GetNode().SetActive(false);
+  }
+  if (level == kPlayLessonLevel && player.hasWonLastGame) {
+    BrontelEventManager::Instance().MainMenuTutorialEvents(2);
+  }
+  Run(LeaveForLevel());
+}
+
+// A routine, because the level is loaded after every tween has been killed.
+Routine MainMenuSceneController::LeaveForLevel() {
+  newLoadingScene->PlayIntro();
+  if (canPlayMusic_) Sounds().FadePlaylistsTo(0, kMusicOutSeconds);
+  After(kMenuGoneAfter, [this] { canvasGroup->alpha = 0; });
+  co_await Seconds(kLevelLoadsAfter);
+  KillAllTweens();
+  TheWorld().LoadScene(scenes::kLevel);
+}
+
+void MainMenuSceneController::QuitYesClicked() { TheEngine().isQuitRequested = true; }
+
+}  // namespace mv

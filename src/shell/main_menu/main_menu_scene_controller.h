@@ -1,0 +1,97 @@
+// The main menu's controller, on the scene's node "SceneController". It builds the menu on every
+// entry, once the menu is the only scene: the level's record and the level-enter popup, the pages,
+// the start-up popup queue, the music and the lessons. Play on the play tab opens the level-enter
+// popup, and the popup's Play leads into the level.
+#pragma once
+
+#include <memory>
+
+#include "board/records/level_data.h"
+#include "engine/scene/node.h"
+
+namespace mv {
+
+class CanvasGroup;
+class Image;
+class LevelEnterPopup;
+class LevelEnterPopupSpawn;
+class LoadingScene;
+class MainMenuAnimationController;
+class MainMenuHideHud;
+class MainMenuPopupController;
+class MainMenuTabBar;
+class MainMenuTutorialController;
+class PageHost;
+class TopHudLives;
+
+class MainMenuSceneController : public Component {
+ public:
+  static constexpr std::string_view kNodeName = "SceneController";
+
+  /// That of the loaded main menu, or null.
+  static MainMenuSceneController* Current();
+
+  /// The play tab on the play page.
+  void HandlePlay();
+  /// The level-enter popup's Play: into the level.
+  void PlayDelegateMethod();
+  /// The level-enter popup closed without Play.
+  void OnLevelEnterHide();
+  void HideLevelEnter();
+  /// The quit popup's yes.
+  void QuitYesClicked();
+  void ToggleSound();
+  void ToggleMusic();
+  void ToggleNoti();
+
+  /// The level's record has loaded, and the level-enter popup is there.
+  bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
+  /// The page scroller rests on the play page.
+  bool IsOnPlayPage() const { return mainMenu_; }
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+  Ref<MainMenuPopupController> mmpcRef;
+  Ref<MainMenuAnimationController> mmacRef;
+  Ref<MainMenuHideHud> mmhhRef;
+  Ref<MainMenuTutorialController> tutorial;
+  Ref<MainMenuTabBar> tabBar;
+  Ref<TopHudLives> lives;
+  Ref<PageHost> ssbRef;
+  /// Covers the menu as it comes from the start-up scene.
+  Ref<Image> transitionPanel;
+  /// The whole menu.
+  Ref<CanvasGroup> canvasGroup;
+  Ref<LoadingScene> newLoadingScene;
+  Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
+
+  Ref<LevelEnterPopup> levelEnterPopup;
+  std::shared_ptr<const BasicMatch3::LevelData> levelData;
+  bool comingSoonPopupShowed = false;
+  bool bundleErrorPopupShowed = false;
+  bool bundleRequiredPopupShowed = false;
+  bool canPlayerMakeAction = true;
+
+ private:
+  Routine WaitForSingleScene();
+  void SceneTransaction();
+  void LoadLevelRecord();
+  void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
+  Routine InitHeroPanelWhenAllowed();
+  void StartMusic();
+  void ReadSettings();
+  void StartLessons();
+  void EnterFromLevel();
+  void WatchPages();
+  /// True when a missing download stops Play, after showing why.
+  bool IsStoppedByDownloads();
+  void OpenLevelEnter();
+  Routine LeaveForLevel();
+
+  bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
+  bool canClickOnce_ = true;
+  bool mainMenu_ = true;
+};
+
+}  // namespace mv

@@ -1,0 +1,31 @@
+#include "shell/popups/bundle_required_popup.h"
+
+#include "foundation/localization/labels.h"
+#include "foundation/widgets/kit.h"
+
+namespace mv {
+namespace {
+
+constexpr Vec2 kFrameSize{900, 1200};
+constexpr Place kIllustration{Anchor::Top, {0, -70}, {560, 440}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {0, -520}, {740, 250}, {0.5f, 1}};
+constexpr float kDescriptionSize = 54;
+constexpr Place kButton{Anchor::Bottom, {0, 110}};
+
+}  // namespace
+
+BundleRequiredPopup& BundleRequiredPopup::Build(Node& layer) {
+  const PopupFrame frame =
+      AddPopupFrame(layer, "BundleRequiredPopup", kFrameSize, "BundleRequiredPopup_Title");
+  frame.close.GetNode().SetActive(false);
+  AddImage(frame.body, "Illustration", "popups/tangled_parcel", kIllustration);
+  AddLocalizedParagraph(frame.body, "Description", "BundleRequiredPopup_Description", kDescription,
+                        kDescriptionSize);
+  auto& popup = frame.root.Add<BundleRequiredPopup>();
+  popup.retry = AddStyledButton(frame.body, "TryAgain", ButtonColor::Green,
+                                "BundleErrorPopup_TryAgain", kButton);
+  frame.root.SetActive(false);
+  return popup;
+}
+
+}  // namespace mv

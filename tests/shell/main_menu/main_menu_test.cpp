@@ -1,0 +1,273 @@
+// The main menu as the player meets it between levels: its pages and tabs, the popups that wait
+// their turn at each visit, Play, and the back key.
+
+#include <ranges>
+
+#include "backend/playfab_profile.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "foundation/widgets/buttons.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
+#include "support/game_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class MainMenu : public GameTest {
+ protected:
+  MainMenu() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    platform.settings.storeUrl = "https://store.example/mistvale";
+  }
+
+  /// A player at `level` who has just won their way there, or lost.
+  static void Reach(int level, bool won) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.SetPlayerLevel(level, false);
+    player.hasWonLastGame = won;
+  }
+
+  /// Loads the menu alone and lets it build itself and run its queue's first entries.
+  MainMenuSceneController& Enter() {
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.2f);
+    MainMenuSceneController* menu = MainMenuSceneController::Current();
+    if (!menu) throw std::runtime_error("the menu did not load");
+    return *menu;
+  }
+
+  /// By its name, or by its popup's and its own: "QuitPopup/Yes".
+  static Node* Shown(std::string_view path) {
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* node = nullptr;
+    for (const auto part : std::views::split(path, '/')) {
+      const std::string_view name(part.begin(), part.end());
+      node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
+    }
+    return node && node->IsActiveInHierarchy() ? node : nullptr;
+  }
+  /// Taps the middle of the visible node of that name.
+  void Tap(std::string_view name) {
+    Node* node = Shown(name);
+    ASSERT_NE(node, nullptr) << name << " is not shown";
+    const Vec2 at = ScreenRect(*node).Center();
+    TheEngine().input.Push({Kind::PointerDown, at, {}});
+    Tick();
+    TheEngine().input.Push({Kind::PointerUp, at, {}});
+    Tick();
+  }
+  void PressBack() {
+    for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+      TheEngine().input.Push({kind, {}, std::string(kBackKey)});
+      Tick();
+    }
+  }
+};
+
+TEST_F(MainMenu, AsksToRateAfterWinningIntoItsLevelsUntilThePlayerHasRated) {
+  const struct {
+    int level;
+    bool won;
+    bool rated;
+    bool asks;
+  } cases[] = {
+      {7, true, false, true},    {31, true, false, true},   {100, true, false, true},
+      {200, true, false, true},  {300, true, false, false}, {8, true, false, false},
+      {150, true, false, false}, {7, false, false, false},  {7, true, true, false},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.ResetPrefs();
+    player.SetPlayerLevel(c.level, false);
+    player.hasWonLastGame = c.won;
+    if (c.rated) player.SetDidPlayerRate();
+    EXPECT_EQ(MainMenuAnimationController::CanShowRateUsPopup(), c.asks)
+        << "level " << c.level << (c.won ? " won" : " lost") << (c.rated ? ", rated" : "");
+  }
+}
+
+// Behind the rate-us question wait a gift of gems and an event's panel, which is not in the game
+// yet: each must come once, in turn, whichever way the question ends.
+TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
+  const struct {
+    const char* name;
+    std::vector<const char*> taps;
+    bool rated;
+  } cases[] = {
+      {"no", {"RateUsPopup/No"}, false},
+      {"yes, then later", {"RateUsPopup/Yes", "RateUs2Popup/Later"}, false},
+      {"yes, then rate now", {"RateUsPopup/Yes", "RateUs2Popup/RateNow"}, true},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager::Instance().ResetPrefs();
+    OpenedLinks().clear();
+    Reach(7, /*won=*/true);
+    MainMenuAnimationController::GemGiftAmount() = 25;
+    PlayerDataManager::Instance().canShowRescueMission = true;
+    Enter();
+    RunFor(2.5f);  // until the menu takes taps
+    ASSERT_NE(Shown("RateUsPopup"), nullptr) << c.name;
+    for (const char* tap : c.taps) {
+      Tap(tap);
+      RunFor(1.2f);
+    }
+    EXPECT_EQ(Shown("RateUsPopup"), nullptr) << c.name;
+    EXPECT_EQ(Shown("RateUs2Popup"), nullptr) << c.name;
+    EXPECT_EQ(PlayerDataManager::Instance().GetDidPlayerRate() == 1, c.rated) << c.name;
+    EXPECT_EQ(OpenedLinks().size(), c.rated ? 1u : 0u) << c.name;
+
+    RunFor(1);
+    Node* gift = Shown("AdminGiftPopup");
+    ASSERT_NE(gift, nullptr) << c.name;
+    EXPECT_EQ(gift->Find("Amount")->Require<Text>().PlainText(), "25") << c.name;
+    EXPECT_TRUE(PlayerDataManager::Instance().canShowRescueMission)
+        << c.name << ": the queue ran on past the gift";
+
+    Tap("AdminGiftPopup/Claim");
+    RunFor(1.5f);
+    EXPECT_FALSE(PlayerDataManager::Instance().canShowRescueMission) << c.name;
+    EXPECT_FALSE(Shown("DisableClickObject3")) << c.name << ": the panel that never came";
+    EXPECT_FALSE(PopupHost::Of(*Shown("Popups")).HasOpenPopups()) << c.name;
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(MainMenu, AGiftIsShownOnceAndNotOnTheNextVisit) {
+  Reach(12, /*won=*/false);
+  MainMenuAnimationController::GemGiftAmount() = 25;
+  Enter();
+  RunFor(1.5f);
+  ASSERT_NE(Shown("AdminGiftPopup"), nullptr);
+  EXPECT_EQ(MainMenuAnimationController::GemGiftAmount(), 0);
+  // The player leaves for a level without collecting it.
+  TheWorld().LoadScene(scenes::kLevel);
+  RunFor(0.5f);
+  Enter();
+  RunFor(2);
+  EXPECT_EQ(Shown("AdminGiftPopup"), nullptr);
+}
+
+// What a visit queued ends with it: a chest screen in the level that hands on runs none of it,
+// and the next visit starts its own queue.
+TEST_F(MainMenu, AVisitsWaitingEntriesEndWithIt) {
+  Reach(7, /*won=*/true);
+  MainMenuAnimationController::GemGiftAmount() = 25;
+  Enter();
+  RunFor(1.5f);
+  ASSERT_NE(Shown("RateUsPopup"), nullptr);
+  TheWorld().LoadScene(scenes::kLevel);
+  RunFor(0.5f);
+  MainMenuAnimationController::DecideNextAnim();
+  RunFor(1);
+  EXPECT_EQ(MainMenuAnimationController::GemGiftAmount(), 25) << "a gift for no one to see";
+
+  PlayerDataManager::Instance().hasWonLastGame = false;
+  Enter();
+  RunFor(1.5f);
+  EXPECT_NE(Shown("AdminGiftPopup"), nullptr);
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(MainMenu, TheTabsFollowThePagesByTapAndBySwipe) {
+  const struct {
+    int page;
+    std::array<float, MainMenuTabBar::kTabCount> xs;
+    float selectedScale;
+  } cases[] = {
+      {0, {-352, -88, 88, 264, 440}, 1.3f},
+      {3, {-440, -264, -88, 176, 440}, 1.3f},
+      {2, {-440, -264, 0, 264, 440}, MainMenuTabBar::kPlayScale},
+      {4, {-440, -264, -88, 88, 352}, 1.3f},
+  };
+  MainMenuSceneController& menu = Enter();
+  RunFor(3);
+  MainMenuTabBar& bar = *menu.tabBar;
+  for (const auto& c : cases) {
+    Tap(std::array{"Tabs/Shop", "Tabs/Inventory", "Tabs/Play", "Tabs/Heroes",
+                   "Tabs/Story"}[c.page]);
+    RunFor(1);
+    EXPECT_EQ(menu.ssbRef->Selected(), c.page);
+    for (int i = 0; i < MainMenuTabBar::kTabCount; ++i) {
+      EXPECT_NEAR(bar.buttons[i]->GetNode().LocalPosition().x, c.xs[i], 0.5f)
+          << "tab " << i << " with page " << c.page;
+    }
+    EXPECT_NEAR(bar.buttons[c.page]->GetNode().LocalScale().x, c.selectedScale, 0.01f);
+  }
+  // From the story page, a swipe to the right goes back to the heroes.
+  const Vec2 middle = ScreenRect(*Shown("MenuSlider")).Center();
+  TheEngine().input.Push({Kind::PointerDown, middle, {}});
+  Tick();
+  for (int i = 1; i <= 10; ++i) {
+    TheEngine().input.Push({Kind::PointerMove, middle + Vec2{40.f * i, 0}, {}});
+    Tick();
+  }
+  TheEngine().input.Push({Kind::PointerUp, middle + Vec2{400, 0}, {}});
+  RunFor(1);
+  EXPECT_EQ(menu.ssbRef->Selected(), 3);
+  EXPECT_NEAR(bar.buttons[3]->GetNode().LocalPosition().x, 176, 0.5f);
+  EXPECT_NEAR(bar.buttonText->GetNode().Parent()->LocalPosition().x, 176, 0.5f);
+}
+
+TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {
+  Reach(12, /*won=*/false);
+  // While the start-up scene is still there, the menu waits under it, and so does its level.
+  TheWorld().LoadScene(scenes::kMainMenu, LoadMode::Additive);
+  RunFor(0.5f);
+  MainMenuSceneController& menu = *MainMenuSceneController::Current();
+  menu.HandlePlay();
+  RunFor(0.5f);
+  EXPECT_FALSE(menu.IsLevelReady());
+  EXPECT_FALSE(menu.mmhhRef->IsHidden()) << "Play before the level is there hid the menu";
+
+  TheWorld().UnloadScene("Test");
+  RunFor(3);
+  ASSERT_TRUE(menu.IsLevelReady());
+  Tap("Tabs/Play");
+  RunFor(0.5f);
+  EXPECT_TRUE(menu.mmhhRef->IsHidden());
+  RunFor(1.5f);
+  EXPECT_NE(TheWorld().FindScene(scenes::kLevel), nullptr);
+  EXPECT_EQ(MainMenuSceneController::Current(), nullptr);
+}
+
+TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {
+  Reach(12, /*won=*/false);
+  MainMenuSceneController& menu = Enter();
+  RunFor(3);
+  menu.mmpcRef->ShowRateUsPopup();
+  RunFor(1);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Shown("RateUsPopup"), nullptr);
+  EXPECT_EQ(Shown("QuitPopup"), nullptr) << "one key, one step back";
+
+  PressBack();
+  RunFor(1);
+  ASSERT_NE(Shown("QuitPopup"), nullptr);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Shown("QuitPopup"), nullptr);
+  EXPECT_FALSE(TheEngine().isQuitRequested);
+
+  PressBack();
+  RunFor(1);
+  Tap("QuitPopup/Yes");
+  RunFor(0.5f);
+  EXPECT_TRUE(TheEngine().isQuitRequested);
+}
+
+}  // namespace
+}  // namespace mv
