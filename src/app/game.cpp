@@ -19,7 +19,8 @@ bool ReadSwitch(std::string_view key) {
   return Prefs().GetInt(key) == 1;
 }
 
-// TODO(shell): the start-up scene does this, and then logs in.
+// The start-up scene does this too; the tools and tests that open a level straight away rely on
+// it here.
 void StartManagers() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
