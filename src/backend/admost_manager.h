@@ -9,6 +9,11 @@ namespace mv {
 class AdmostManager : public Singleton<AdmostManager> {
  public:
   bool IsRewardedReady() const { return false; }
+  /// Exactly one of the two runs, once the video has closed: `onSucceeded` if it was watched to
+  /// the end. With no video to show, the skip runs on the next tick.
+  void ShowRewardedVideo(Callback /*onSucceeded*/, Callback onSkipped) {
+    Later(std::move(onSkipped));
+  }
 };
 
 }  // namespace mv

@@ -14,7 +14,7 @@
 #include "hud/hud_controller.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
-#include "level_flow/level_enter_popup_spawn.h"
+#include "level_entry/level_enter_popup_spawn.h"
 #include "play/board_shuffle.h"
 #include "play/boosters/in_game_boosters.h"
 #include "play/game_scene_controller.h"
@@ -91,8 +91,8 @@ void LevelEnding::ShowRetry() {
   if (BoosterUnlocksHere() || LivesManager::Instance().GetLifeCount() == 0) {
     return LeaveForMainMenu();
   }
-  auto& retry = GetNode().Parent()->GetOrAdd<LevelEnterPopupSpawn>();
-  retry.InstantiateLevelEnter(LevelEnterScene::Level);
+  auto& retry = LevelEnterPopupSpawn::Create(GetNode(), LevelEnterPopup::kLevelScene);
+  retry.InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
   retry.OnCloseHandler.Set(*this, [this] { LeaveForMainMenu(); });
   retry.OnPlayHandler.Set(*this, [this] { LeaveLevel(gsc, kLevelScene); });
 }
