@@ -10,8 +10,9 @@ namespace mv {
 namespace {
 
 constexpr Place kStage{.position = {0, 40}, .size = {560, 560}};
-constexpr float kFeetY = -210;
-constexpr float kHeroScale = 0.62f;
+constexpr Place kValley{.position = {0, 10}, .size = Vec2(500)};
+constexpr float kFeetY = -200;
+constexpr float kHeroScale = 0.7f;
 constexpr Vec2 kFloorSize{520, 150};
 constexpr Color kFloorLight = Color::Hex(0xffe9a8).WithAlpha(0.85f);
 constexpr Color kLockedShade = Color::Hex(0x6d6f86);
@@ -23,6 +24,7 @@ HeroSelectionPanel& HeroSelectionPanel::Build(Node& parent, LevelEnterPopup& pop
   RectTransform& stage = AddRect(parent, "HeroStage", kStage);
   auto& panel = stage.GetNode().Add<HeroSelectionPanel>();
   panel.popup_ = popup;
+  AddImage(stage, "Valley", "level_start/frame", kValley);
   Image& floor = AddImage(stage, "Floor", "ui/glow", {.position = {0, kFeetY}, .size = kFloorSize});
   floor.preserveAspect = false;
   floor.color = kFloorLight;

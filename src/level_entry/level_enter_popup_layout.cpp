@@ -14,27 +14,27 @@ namespace mv {
 namespace {
 
 // The booster panel above, the hero panel below.
-constexpr Vec2 kBoosterPanelAt{0, 250};
-constexpr Vec2 kBoosterPanelSize{940, 620};
-constexpr Vec2 kHeroPanelAt{0, -470};
-constexpr Vec2 kHeroPanelSize{940, 700};
-constexpr Place kCloseButton{.position = {414, 520}, .size = Vec2(132)};
+constexpr Vec2 kBoosterPanelAt{0, 300};
+constexpr Vec2 kBoosterPanelSize{940, 580};
+constexpr Vec2 kHeroPanelAt{0, -440};
+constexpr Vec2 kHeroPanelSize{940, 760};
+constexpr Place kCloseButton{.position = {414, 550}, .size = Vec2(132)};
 
 constexpr float kBoosterSpacing = 280;
-constexpr float kBoosterY = 20;
+constexpr float kBoosterY = -20;
 constexpr float kBoosterSize = 230;
-constexpr Place kBoostersSign{.position = {0, 190}, .size = {700, 90}};
-constexpr Place kUnlockText{.position = {0, -170}, .size = {760, 80}};
+constexpr Place kBoostersSign{.position = {0, 140}, .size = {700, 90}};
+constexpr Place kUnlockText{.position = {0, -190}, .size = {760, 80}};
 
-constexpr Place kInfoPlate{.position = {0, 430}, .size = {980, 200}};
+constexpr Place kInfoPlate{.position = {0, 720}, .size = {980, 200}};
 
-constexpr Vec2 kPlayAt{0, -250};
+constexpr Vec2 kPlayAt{0, -270};
 constexpr Vec2 kPlaySize{520, 170};
-constexpr Vec2 kPlay2At{-100, -250};
+constexpr Vec2 kPlay2At{-100, -270};
 constexpr Vec2 kPlay2Size{460, 170};
-constexpr Place kVideoButton{.position = {250, -250}, .size = Vec2(170)};
+constexpr Place kVideoButton{.position = {250, -270}, .size = Vec2(170)};
 constexpr Place kBadge{Anchor::TopRight, {-10, -6}, Vec2(120)};
-constexpr Place kHint{.position = {0, 170}, .size = {760, 240}};
+constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
 constexpr std::array<std::string_view, 3> kBadgeIconPictures{"hud/energy", "popups/extra_moves",
@@ -72,7 +72,7 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
 MVButton& AddPlay(Node& parent, std::string name, Vec2 at, Vec2 size, LevelEnterPopup& popup) {
   MVButton& play = AddStyledButton(parent, name, ButtonColor::Green, "MM_Play_Button",
                                    {.position = at, .size = size});
-  play.GetNode().Add<MVButtonClicked>();
+  play.GetNode().Add<MVButtonClicked>().butImage = play.GetNode().Require<Image>();
   play.onClick.Add(popup, [&popup] { popup.Play(); });
   return play;
 }
@@ -124,7 +124,8 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
 
   Image& bubble = AddImage(panel, "HeroCardStatus", "popups/bubble", kHint);
   bubble.preserveAspect = false;
-  popup.heroCardStatusLabel = AddLocalizedParagraph(bubble, "Text", {}, Place::Stretch(44), 50);
+  popup.heroCardStatusLabel =
+      AddParagraph(bubble, "Text", {}, Place::Stretch(44), 50, TextStyles::kOnCream);
   popup.textHeroSelectionHeroCardStatus = bubble.GetNode().Add<CanvasGroup>(0.f);
   bubble.GetNode().SetActive(false);
 }
@@ -132,7 +133,7 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
 void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
   Image& plate = AddPanel(content, "BoosterInfo", "ui/well_dark", kInfoPlate);
   popup.boosterInfoLabel =
-      AddLocalizedParagraph(plate, "Explanation", {}, Place::Stretch(30), 58, TextStyles::kTitle);
+      AddParagraph(plate, "Explanation", {}, Place::Stretch(30), 58, TextStyles::kTitle);
   popup.boosterInfoText = plate.GetNode().Add<CanvasGroup>(0.f);
 
   RectTransform& place = AddRect(content, "BuyBoosterPlace", {.position = kBoosterPanelAt});
@@ -161,8 +162,9 @@ void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
 
 LevelEnterPopup& LevelEnterPopup::Build(Node& layer, int type, Node& disableClick) {
   Node& root = AddStretch(layer, "LevelEnterPopup").GetNode();
-  auto& popup = root.Add<LevelEnterPopup>();
+  // Off before it has its component, which would show it as it is enabled.
   root.SetActive(false);
+  auto& popup = root.Add<LevelEnterPopup>();
   popup.levelEnterPopupType = type;
   popup.group = root.Add<CanvasGroup>();
   popup.disableClickObj = disableClick;

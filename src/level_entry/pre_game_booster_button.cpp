@@ -51,7 +51,7 @@ std::string_view PreGameBoosterPicture(BoosterType type) {
     case BoosterType::Triple:
       return "power_ups/triple";
     case BoosterType::Double:
-      return "power_ups/double";
+      return "power_ups/double_horizontal";
     default:
       return "power_ups/disco_ball";
   }

@@ -12,10 +12,10 @@ namespace {
 
 /// Over the screens, as a lesson would be.
 constexpr Sorting kNoticeSorting{Layer::Tutorial, 20};
-constexpr Vec2 kFrameSize{860, 820};
-constexpr Place kPicture{Anchor::Top, {0, -70}, {300, 260}, {0.5f, 1}};
-constexpr Place kText{.position = {0, 10}, .size = {700, 300}};
-constexpr Place kTextUnderPicture{.position = {0, -90}, .size = {700, 220}};
+constexpr Vec2 kFrameSize{860, 900};
+constexpr Place kPicture{Anchor::Top, {0, -60}, {260, 220}, {0.5f, 1}};
+constexpr Place kText{.position = {0, 40}, .size = {720, 360}};
+constexpr Place kTextUnderPicture{.position = {0, -40}, .size = {720, 250}};
 constexpr Place kButton{Anchor::Bottom, {0, 110}};
 
 // The press that closes it.
@@ -41,7 +41,8 @@ ShopNoConnectionPopup& ShopNoConnectionPopup::Create(Node& parent) {
   notice.img = AddImage(frame.body, "Picture", {}, kPicture);
   notice.img->preserveAspect = true;
   notice.img->GetNode().SetActive(false);
-  notice.text = AddParagraph(frame.body, "Text", {}, kText, 56, TextStyles::kOnCream);
+  notice.text = AddParagraph(frame.body, "Text", {}, kText, 52, TextStyles::kOnCream);
+  notice.text->format.autoSize = FontSizeRange{34, 52};
   MVButton& button =
       AddStyledButton(frame.body, "Ok", ButtonColor::Green, "Match3_Shop_Ok_Button", kButton);
   button.onClick.Add(notice, [&notice] { notice.HideSettingsPopup(); });
