@@ -1,6 +1,9 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/popups/level_ending.h"
+#include "level_entry/level_enter_popup_spawn.h"
+#include "play/boosters/in_game_boosters.h"
+#include "play/level_scene.h"
 #include "hud/popups/popup_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -46,6 +49,26 @@ TEST_F(Retry, PlayTriesTheLevelAgainAndClosingGoesToTheMenu) {
     EXPECT_EQ(TheSceneHandOver().comesFromGameScene, !plays) << plays;
     EXPECT_FALSE(PlayerDataManager::Instance().hasWonLastGame) << "a lost level is no win";
   }
+}
+
+// The retry is not offered on a booster's unlock level, so the popup is made here as it would be.
+TEST_F(Retry, AFreeBoosterStaysArmedAndTheNextTryThrowsItWithoutLoweringItsCount) {
+  PlayWithGems(0);
+  Player().SetPlayerLevel(Player().GetBoosterDataByType(BoosterType::Disco)->unlockLevel, false);
+  auto& spawn = LevelEnterPopupSpawn::Create(Popups().GetNode(), LevelEnterPopup::kLevelScene);
+  spawn.InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
+  spawn.OnPlayHandler.Set(Level(), [this] { LeaveLevel(Level(), kLevelScene); });
+  session.Wait(1);
+  for (int tap = 0; tap < 2; ++tap) Choose("DiscoBooster");
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 1);
+  Tap("Play");
+  WaitUntil([&] { return Level().isLeaving; }, 2);
+  session.Wait(4);
+  EXPECT_THAT(Level().boosters.boosterUsageList,
+              testing::Contains(static_cast<int>(CardType::BoosterDisco)))
+      << "the next try throws it";
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 0);
+  EXPECT_EQ(Player().GetBoosterDataByType(BoosterType::Disco)->count, 0);
 }
 
 }  // namespace
