@@ -39,9 +39,8 @@ float Gap() { return TheScreen().Size().x; }
 
 Node& BuildPack(BuyPreGameBoosterPopup& panel, int pack) {
   const auto [amount, price] = BuyPreGameBoosterPopup::kPacks.at(pack);
-  Image& card =
-      AddPanel(panel, fmt::format("Pack{}", amount), "popups/pack_card",
-               {.position = {PackX(pack) - Gap(), kPackY}, .size = kPackSize});
+  Image& card = AddPanel(panel, fmt::format("Pack{}", amount), "popups/pack_card",
+                         {.position = {PackX(pack) - Gap(), kPackY}, .size = kPackSize});
   RectTransform& stage = AddRect(card, "Stage", {.position = {0, 92}});
   AddRays(stage, 280);
   Image& picture =
@@ -54,9 +53,9 @@ Node& BuildPack(BuyPreGameBoosterPopup& panel, int pack) {
   MVButton& buy = AddStyledButton(card, fmt::format("Buy{}", amount), ButtonColor::Green, {},
                                   {Anchor::Bottom, {0, 98}, {276, 132}});
   AddImage(buy, "Gem", "ui/gem", {.position = {-80, 7}, .size = Vec2(72)});
-  panel.prices.at(pack) = AddLabel(buy, "Price", std::to_string(price),
-                                   {.position = {36, 8}, .size = {138, 84}}, 56,
-                                   TextStyles::kOnGreen);
+  panel.prices.at(pack) =
+      AddLabel(buy, "Price", std::to_string(price), {.position = {36, 8}, .size = {138, 84}}, 56,
+               TextStyles::kOnGreen);
   buy.onClick.Add(panel, [&panel, amount] { panel.buyClicked.Emit(amount); });
   return card.GetNode();
 }
@@ -67,8 +66,8 @@ void BuildGemPanel(BuyPreGameBoosterPopup& panel) {
   AddImage(plate, "Gem", "ui/gem", {Anchor::Left, {70, 4}, Vec2(96)});
   panel.textGemCount = AddLabel(plate, "GemCount", "0", {.position = {10, 4}, .size = {200, 84}},
                                 64, TextStyles::kOnWood);
-  Button& more = AddButton<Button>(plate, "MoreGems", "ui/round_green",
-                                   {Anchor::Right, {-62, 4}, Vec2(100)});
+  Button& more =
+      AddButton<Button>(plate, "MoreGems", "ui/round_green", {Anchor::Right, {-62, 4}, Vec2(100)});
   AddImage(more, "Plus", "ui/plus", {.size = Vec2(56)});
   more.onClick.Add(panel, [&panel] { panel.gemClicked.Emit(); });
   panel.buyGemPanel = plate.GetNode();

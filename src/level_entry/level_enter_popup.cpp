@@ -144,8 +144,9 @@ void LevelEnterPopup::Init() {
   }
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
-  label.SetKey(ThePlayer().isRandomLevelActive ? "Level_Type_Random_Level" : "Level_Type_Level_Name",
-               true, {}, std::to_string(level));
+  label.SetKey(
+      ThePlayer().isRandomLevelActive ? "Level_Type_Random_Level" : "Level_Type_Level_Name", true,
+      {}, std::to_string(level));
 }
 
 // Showing and hiding.
@@ -258,9 +259,9 @@ void LevelEnterPopup::SlidePanelsOut(Callback arrived) {
 void LevelEnterPopup::OpenBackdrop() {
   if (backdrop_ != 0) return;
   PopupHost& host = PopupHost::Of(GetNode());
-  backdrop_ = host.Open(*this, {.node = GetNode(),
-                                .onBack = [this] { Hide(false); },
-                                .fadeInSeconds = kBackdropSeconds});
+  backdrop_ = host.Open(
+      *this,
+      {.node = GetNode(), .onBack = [this] { Hide(false); }, .fadeInSeconds = kBackdropSeconds});
 }
 
 void LevelEnterPopup::CloseBackdrop() {

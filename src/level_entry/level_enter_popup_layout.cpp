@@ -54,12 +54,12 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
   controller.levelEnterPopup = popup;
   constexpr std::array kTypes{BoosterType::Disco, BoosterType::Triple, BoosterType::Double};
   for (int slot = 0; slot < std::ssize(kTypes); ++slot) {
-    RectTransform& column =
-        AddRect(frame.root, fmt::format("Slot{}", slot + 1),
-                {.position = {(slot - 1) * kBoosterSpacing, kBoosterY}, .size = Vec2(kBoosterSize)});
-    Node& node = AddRect(column, fmt::format("{}Booster", ToString(kTypes.at(slot))),
-                         Place::Stretch())
-                     .GetNode();
+    RectTransform& column = AddRect(
+        frame.root, fmt::format("Slot{}", slot + 1),
+        {.position = {(slot - 1) * kBoosterSpacing, kBoosterY}, .size = Vec2(kBoosterSize)});
+    Node& node =
+        AddRect(column, fmt::format("{}Booster", ToString(kTypes.at(slot))), Place::Stretch())
+            .GetNode();
     auto& button = node.Add<PreGameBoosterButton>(kTypes.at(slot));
     controller.boosterButtonList.at(slot) = button;
     popup.preGameBoosterButtons.at(slot) = button;
@@ -80,8 +80,7 @@ MVButton& AddPlay(Node& parent, std::string name, Vec2 at, Vec2 size, LevelEnter
 /// The grey look of Play while the hero is locked; taps go through it to Play.
 Node& AddGreyCover(NodeArg play) {
   Image& cover = AddImage(play, "Gray", "ui/button_grey", Place::Stretch());
-  AddLocalizedLabel(cover, "Label", "MM_Play_Button", Place::Stretch(30), 76,
-                    TextStyles::kOnDark);
+  AddLocalizedLabel(cover, "Label", "MM_Play_Button", Place::Stretch(30), 76, TextStyles::kOnDark);
   cover.GetNode().SetActive(false);
   return cover.GetNode();
 }

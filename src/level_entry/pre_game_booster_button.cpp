@@ -77,8 +77,8 @@ void PreGameBoosterButton::OnCreate() {
   countContainer = AddImage(face, "Count", "boosters/badge_count",
                             {.position = kBadgeAt, .size = Vec2(kBadgeSize)})
                        .GetNode();
-  countText = AddLabel(*countContainer, "CountText", "0", Place::Stretch(8), 54,
-                       TextStyles::kOnRed);
+  countText =
+      AddLabel(*countContainer, "CountText", "0", Place::Stretch(8), 54, TextStyles::kOnRed);
   plusButton = AddImage(face, "Plus", "boosters/badge_plus",
                         {.position = kBadgeAt, .size = Vec2(kBadgeSize)})
                    .GetNode();

@@ -178,8 +178,8 @@ void PreGameBoosterController::ShowBank() {
         .Ease(Ease::InOutBack);
   };
   bankSlide_ = slide(*buyPreGameBooster3, kFarPack.outDelay);
-  for (Node* node : {heroSelectionPanel.Get(), buyPreGameBooster2.Get(),
-                     buyPreGameBooster2Gem.Get()}) {
+  for (Node* node :
+       {heroSelectionPanel.Get(), buyPreGameBooster2.Get(), buyPreGameBooster2Gem.Get()}) {
     slide(*node, kMiddle.outDelay);
   }
   slide(*buyPreGameBooster1, kNearPack.outDelay);
@@ -204,8 +204,8 @@ void PreGameBoosterController::HideBank() {
         .Ease(Ease::OutBack);
   };
   slide(*buyPreGameBooster3, kFarPack.backDelay);
-  for (Node* node : {heroSelectionPanel.Get(), buyPreGameBooster2.Get(),
-                     buyPreGameBooster2Gem.Get()}) {
+  for (Node* node :
+       {heroSelectionPanel.Get(), buyPreGameBooster2.Get(), buyPreGameBooster2Gem.Get()}) {
     slide(*node, kMiddle.backDelay);
   }
   slide(*buyPreGameBooster1, kNearPack.backDelay).OnComplete([this] {

@@ -1,10 +1,10 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/popups/level_ending.h"
+#include "hud/popups/popup_fixture.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "play/boosters/in_game_boosters.h"
 #include "play/level_scene.h"
-#include "hud/popups/popup_fixture.h"
 
 namespace mv::BasicMatch3 {
 namespace {

@@ -24,8 +24,8 @@ enum class BankPlace {
 class MVBank : public Component {
  public:
   /// Opens after `openDelay`. `bankClosed` is skipped once `owner` is gone.
-  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace place,
-                           const Referable& owner, Callback bankClosed);
+  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace place, const Referable& owner,
+                           Callback bankClosed);
 
   /// Only closing by the button runs `OnBankClosed`.
   void SpawnedBankCloseAnim(bool fromButton);

@@ -12,10 +12,10 @@ namespace {
 
 /// Over the screens, as a lesson would be.
 constexpr Sorting kNoticeSorting{Layer::Tutorial, 20};
-constexpr Vec2 kFrameSize{860, 900};
-constexpr Place kPicture{Anchor::Top, {0, -60}, {260, 220}, {0.5f, 1}};
+constexpr Vec2 kFrameSize{860, 960};
+constexpr Place kPicture{Anchor::Top, {0, -60}, {240, 190}, {0.5f, 1}};
 constexpr Place kText{.position = {0, 40}, .size = {720, 360}};
-constexpr Place kTextUnderPicture{.position = {0, -40}, .size = {720, 250}};
+constexpr Place kTextUnderPicture{.position = {0, -10}, .size = {720, 270}};
 constexpr Place kButton{Anchor::Bottom, {0, 110}};
 
 // The press that closes it.
@@ -31,8 +31,8 @@ ShopNoConnectionPopup& ShopNoConnectionPopup::Create(Node& parent) {
   root.Add<Canvas>(kNoticeSorting);
   auto& notice = root.Add<ShopNoConnectionPopup>();
   // The backdrop comes up over what is there already, and the notice goes over it.
-  notice.hostEntry_ = PopupHost::Of(root).Open(
-      notice, {.onBack = [&notice] { notice.HideSettingsPopup(); }});
+  notice.hostEntry_ =
+      PopupHost::Of(root).Open(notice, {.onBack = [&notice] { notice.HideSettingsPopup(); }});
   root.SetAsLastSibling();
 
   const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, {});
