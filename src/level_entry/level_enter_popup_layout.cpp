@@ -33,7 +33,7 @@ constexpr Vec2 kPlaySize{520, 170};
 constexpr Vec2 kPlay2At{-100, -270};
 constexpr Vec2 kPlay2Size{460, 170};
 constexpr Place kVideoButton{.position = {250, -270}, .size = Vec2(170)};
-constexpr Place kBadge{Anchor::TopRight, {-10, -6}, Vec2(120)};
+constexpr Place kBadge{Anchor::TopRight, {-4, 0}, Vec2(150)};
 constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
@@ -89,7 +89,7 @@ Node& AddBadge(NodeArg play, std::array<Ref<Node>, 3>& icons) {
   Image& badge = AddImage(play, "FreeBoosterBadge", "level_enter/badge", kBadge);
   for (int icon = 0; icon < std::ssize(icons); ++icon) {
     icons.at(icon) =
-        AddImage(badge, "Icon", kBadgeIconPictures.at(icon), {.size = Vec2(72)}).GetNode();
+        AddImage(badge, "Icon", kBadgeIconPictures.at(icon), {.size = Vec2(90)}).GetNode();
   }
   badge.GetNode().SetActive(false);
   return badge.GetNode();
