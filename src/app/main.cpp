@@ -14,6 +14,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/content/content.h"
 #include "engine/render/window.h"
+#include "platform/crash_report.h"
 #include "platform/device_id.h"
 #include "platform/device_language.h"
 #include "platform/save_file.h"
@@ -36,12 +37,13 @@ void Play(const Options& options) {
   Settings settings = LoadSettings(folder);
   // Before the game, which it outlives: the game's last requests go out as it closes.
   const GameServer server(folder, Content::DefaultFolder(), settings);
+  CrashReporter crashes(folder);
   Platform platform{
       .preferences = Preferences(OpenSaveFile(folder)),
       .clock = std::make_unique<SystemClock>(),
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
-      .events = MakeEventLog(folder + "/events.log"),
+      .events = ReportingCrashes(MakeEventLog(folder + "/events.log"), crashes),
       .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
@@ -52,10 +54,16 @@ void Play(const Options& options) {
 
   // The tools and the tests read every level from the build; the game, its packs from downloads.
   BasicMatch3::SetLevelSource(ReadBundledLevel);
-  Game game(content, platform, std::random_device()());
-  window.SetIcon("app/icon");
-  Sounds().Attach(OpenAudioDevice());
-  RunFrames(game.engine, window);
+  crashes.Install();
+  try {
+    Game game(content, platform, std::random_device()());
+    window.SetIcon("app/icon");
+    Sounds().Attach(OpenAudioDevice());
+    RunFrames(game.engine, window);
+  } catch (const std::exception& error) {
+    crashes.Report(error.what());
+    throw;
+  }
 }
 
 }  // namespace

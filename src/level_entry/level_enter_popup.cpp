@@ -371,15 +371,9 @@ void LevelEnterPopup::OnFreeBoosterWatchClicked() {
   if (!AdmostManager::Instance().IsRewardedReady()) return;
   group->alpha = 0;
   BlockClicks(true);
-  // The video may close after this popup has gone, with its scene.
   After(kVideoDelay, [this] {
     AdmostManager::Instance().ShowRewardedVideo(
-        [popup = Ref(*this)] {
-          if (popup) popup->OnFreeBoosterVideoSucceeded();
-        },
-        [popup = Ref(*this)] {
-          if (popup) popup->OnFreeBoosterSkipped();
-        });
+        *this, [this] { OnFreeBoosterVideoSucceeded(); }, [this] { OnFreeBoosterSkipped(); });
   });
 }
 

@@ -17,6 +17,8 @@ void Settings::Fields(JsonFields& field) {
   field("storeUrl", storeUrl);
   field("termsUrl", termsUrl);
   field("levelCompleteToken", levelCompleteToken);
+  field("supportUrl", supportUrl);
+  field("rewardedVideo", rewardedVideo);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

@@ -11,6 +11,7 @@
 #include "platform/links.h"
 #include "platform/network.h"
 #include "platform/preferences.h"
+#include "platform/video_supply.h"
 
 namespace mv {
 
@@ -29,6 +30,10 @@ struct Settings {
   std::string termsUrl;
   /// The attribution service's name for the event of winning level 10.
   std::string levelCompleteToken = "mvlv10";
+  /// The help desk's page, which opens with the player's language and version in its address.
+  std::string supportUrl;
+  /// How the test videos that stand in for rewarded videos behave.
+  VideoSupply rewardedVideo = VideoSupply::Ready;
 
   void Fields(JsonFields& field);
 };

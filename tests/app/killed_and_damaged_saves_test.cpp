@@ -93,7 +93,8 @@ TEST_F(KilledAndDamagedSaves, LoseAtMostTheLastTick) {
     return done.size() == 3 &&
            std::ranges::all_of(done, [](auto kind) { return kind.second >= kEach; });
   };
-  for (int kill = 0; kill < 100 && !isDone(); ++kill) {
+  // On a busy machine many kills come before the first commit, and count for nothing.
+  for (int kill = 0; kill < 300 && !isDone(); ++kill) {
     const pid_t game = Spawn([this] { PlayForever(); });
     usleep(random.Range(60'000, 300'000));
     ::kill(game, SIGKILL);

@@ -19,6 +19,16 @@ TEST(SettingsFile, AreReadFromTheDataFolderIfThere) {
   EXPECT_EQ(LoadSettings(folder.path).probeUrl, "http://probe");
 }
 
+TEST(SettingsFile, PickHowTheTestVideosBehaveByName) {
+  const TempFolder folder;
+  EXPECT_EQ(LoadSettings(folder.path).rewardedVideo, VideoSupply::Ready);
+  std::ofstream(folder.path / "settings.json") << R"({"rewardedVideo": "failing"})";
+  EXPECT_EQ(LoadSettings(folder.path).rewardedVideo, VideoSupply::Failing);
+  std::ofstream(folder.path / "settings.json") << R"({"rewardedVideo": "sometimes"})";
+  EXPECT_THAT([&] { LoadSettings(folder.path); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("expected ready, absent, watched")));
+}
+
 TEST(SettingsFile, WhatCannotBeSettingsIsNamedAndSaidWhy) {
   const TempFolder folder;
   const std::string path = folder.path / "settings.json";

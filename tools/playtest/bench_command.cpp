@@ -6,6 +6,8 @@
 #include "board/records/level_loader.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "playtest/commands.h"
@@ -129,6 +131,77 @@ std::vector<double> MeasureCombos(Content& content, const std::function<void(Ses
   return samples;
 }
 
+/// The work of the ticks from now until `done`, a tick's own processor time each, so that the
+/// waits of a screen count for nothing. Throws if it takes longer than `seconds` of game time.
+double WorkUntil(Session& session, const std::function<bool()>& done, float seconds,
+                 const char* what) {
+  double work = 0;
+  for (int tick = 0; !done(); ++tick) {
+    if (tick > seconds * kTicksPerSecond) {
+      throw std::runtime_error(fmt::format("the bench never saw {}", what));
+    }
+    work += ThreadMillisecondsOf([&] { session.Tick(); });
+  }
+  return work;
+}
+
+bool MenuStands() {
+  return TheWorld().FindScene(scenes::kMainMenu) && !TheWorld().FindScene(scenes::kLogin);
+}
+
+struct MenuFigures {
+  double startupWorkMs = 0;
+  double menuEntryWorkMs = 0;
+  double menuFrameMaxMs = 0;
+};
+
+/// A player past the first level starts offline, comes to the menu, goes into a level and back,
+/// and swipes across the menu's pages.
+MenuFigures MeasureMenu(Content& content) {
+  constexpr int kPlayerLevel = 12;
+  constexpr float kLongestStart = 60;
+  constexpr float kSettleSeconds = 3;
+  Session session(content);
+  session.Running();
+  PlayerDataManager::Instance().SetPlayerLevel(kPlayerLevel, false);
+  PlayerDataManager::Instance().Save();
+  session.Quit();
+
+  MenuFigures figures;
+  session.Running();
+  figures.startupWorkMs = WorkUntil(session, MenuStands, kLongestStart, "the menu");
+  session.Wait(kSettleSeconds);
+
+  TheWorld().LoadScene(scenes::kLevel);
+  session.WaitUntil([] { return TheWorld().FindScene(scenes::kLevel) != nullptr; }, kLongestStart);
+  session.Wait(kSettleSeconds);
+  TheWorld().LoadScene(scenes::kMainMenu);
+  figures.menuEntryWorkMs = WorkUntil(
+      session, [] { return TheWorld().FindScene(scenes::kMainMenu) != nullptr; }, kLongestStart,
+      "the menu again");
+  // The menu builds itself over its first ticks.
+  for (int tick = 0; tick < kSettleSeconds * kTicksPerSecond; ++tick) {
+    figures.menuEntryWorkMs += ThreadMillisecondsOf([&] { session.Tick(); });
+  }
+
+  // Right to left across every page, and back.
+  const Vec2 right{460, 600}, left{80, 600};
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    const bool forth = swipe < 4;
+    figures.menuFrameMaxMs = std::max(figures.menuFrameMaxMs, MillisecondsOf([&] {
+                                        session.Drag(forth ? right : left, forth ? left : right);
+                                        session.Draw();
+                                      }));
+    for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+      figures.menuFrameMaxMs = std::max(figures.menuFrameMaxMs, MillisecondsOf([&] {
+                                          session.Tick();
+                                          session.Draw();
+                                        }));
+    }
+  }
+  return figures;
+}
+
 }  // namespace
 
 void Bench() {
@@ -156,15 +229,19 @@ void Bench() {
       },
       MillisecondsOf);
 
+  const MenuFigures menu = MeasureMenu(content);
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
-             R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},"peak_rss_mb":{}}})"
+             R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
+             R"("startup_work_ms":{:.0f},"menu_entry_work_ms":{:.0f},"menu_frame_ratio":{:.2f},)"
+             R"("peak_rss_mb":{}}})"
              "\n",
              realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
-             startMs, usage.ru_maxrss / 1024);
+             startMs, menu.startupWorkMs, menu.menuEntryWorkMs,
+             menu.menuFrameMaxMs / std::ranges::max(frames), usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

@@ -9,6 +9,7 @@ std::vector<Command> AllCommands() {
   std::vector<Command> commands = GeneralCommands();
   std::ranges::move(LevelCommands(), std::back_inserter(commands));
   std::ranges::move(ServerCommands(), std::back_inserter(commands));
+  std::ranges::move(VideoCommands(), std::back_inserter(commands));
   return commands;
 }
 

@@ -41,6 +41,7 @@ struct Command {
 std::vector<Command> GeneralCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> ServerCommands();
+std::vector<Command> VideoCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

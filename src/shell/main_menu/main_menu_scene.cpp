@@ -3,9 +3,12 @@
 #include "board/records/level_loader.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "foundation/crash_metadata.h"
+#include "foundation/frame_counter.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/support_desk.h"
 #include "shell/loading/loading_scene.h"
 
 namespace mv {
@@ -33,7 +36,11 @@ Routine EnterPlayersLevel() {
 }  // namespace
 
 void BuildMainMenuScene(Node& root) {
+  SupportDesk::Instance().SetHiddenFields();
+  root.After(0.1f, [] { SupportDesk::Instance().SetLanguage(); });
+  FrameCounter::Create(root);
   LoadingScene::Create(AddCanvas(root, "Canvas").GetNode()).PlayIdle();
+  SetCrashCustomMetaData();
   root.Run(EnterPlayersLevel());
 }
 

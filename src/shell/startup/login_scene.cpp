@@ -1,7 +1,9 @@
 #include "shell/startup/login_scene.h"
 
+#include "backend/admost_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "foundation/crash_metadata.h"
 #include "foundation/screens/scene_names.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/startup/startup_step.h"
@@ -9,6 +11,8 @@
 namespace mv {
 
 void BuildLoginScene(Node& root) {
+  AdmostManager::Instance().Initialize();
+  InitializeCrashCustomMetaData();
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
   LoadingScene& curtain = LoadingScene::Create(canvas);
   curtain.PlayIdle();

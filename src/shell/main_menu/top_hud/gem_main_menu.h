@@ -1,14 +1,38 @@
-// The main menu's gem counter and its shop buttons.
+// The main menu's gem counter, whose buttons lead to the shop page.
+//
+//   GemMainMenu& gems = GemMainMenu::Create(topBar);
 #pragma once
 
 #include "engine/scene/node.h"
 
 namespace mv {
 
-// TODO(shell): the counter and its buttons.
+class MVButton;
+class PageHost;
+class Text;
+
 class GemMainMenu : public Component {
  public:
+  /// The counter in `bar`.
   static GemMainMenu& Create(Node& bar);
+
+  // What leads to the shop: the counter's plus, the shop tab and the lives popup's refill.
+  void GotoMainMenuClickedGem();
+  void GotoMainMenuClickedShopButton();
+  void GotoMainMenuClickedLivesRefill();
+
+  /// Follows the gem count through the visit: gems bought, spent and gifted.
+  void Update() override;
+
+  /// The menu's pages. Looked up in the scene while it is not set.
+  Ref<PageHost> hssRef;
+  Ref<Text> textGemCount;
+  Ref<MVButton> buttonGem;
+
+ private:
+  void Refresh();
+
+  int shown_ = -1;
 };
 
 }  // namespace mv

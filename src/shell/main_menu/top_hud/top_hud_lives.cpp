@@ -1,15 +1,355 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 
-namespace mv {
+#include <fmt/format.h>
 
-TopHudLives& TopHudLives::Create(Node& bar, PopupHost& /*popups*/) {
-  return bar.AddChild("Lives").Add<TopHudLives>();
+#include <chrono>
+
+#include "backend/admost_manager.h"
+#include "backend/analytics/brontel_event_manager.h"
+#include "engine/audio/sound_manager.h"
+#include "foundation/localization/labels.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tmp_component.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/time/date_time.h"
+#include "foundation/widgets/kit.h"
+#include "platform/platform.h"
+#include "shell/main_menu/top_hud/menu_page_link.h"
+
+namespace mv {
+namespace {
+
+// The counter: a heart that holds the count, on the end of a plate that holds the time.
+constexpr Place kCounter{Anchor::Left, {24, 0}, {370, 136}, {0, 0.5f}};
+constexpr Place kCounterPlate{Anchor::Left, {62, -2}, {300, 92}, {0, 0.5f}};
+constexpr Place kCounterHeart{Anchor::Left, {0, 0}, {136, 126}, {0, 0.5f}};
+constexpr Place kCounterNumber{Anchor::Center, {0, 4}, {96, 80}};
+constexpr Place kCounterSign{Anchor::Center, {0, 2}, {100, 56}};
+constexpr Place kCounterTime{Anchor::Left, {150, 0}, {200, 76}, {0, 0.5f}};
+constexpr float kCounterNumberSize = 66;
+constexpr float kCounterTimeSize = 50;
+
+// The popup. Without buttons it is shorter.
+constexpr float kPopupWidth = 900;
+constexpr float kPopupHeight = 1140;
+constexpr float kPopupHeightWithoutButtons = 900;
+constexpr Place kBigHeart{Anchor::Top, {0, -40}, {330, 304}, {0.5f, 1}};
+constexpr Place kBigNumber{Anchor::Center, {0, 10}, {200, 170}};
+constexpr Place kBigSign{Anchor::Center, {0, 6}, {220, 124}};
+constexpr float kBigNumberSize = 150;
+constexpr Place kExplanation{Anchor::Top, {0, -372}, {760, 110}, {0.5f, 1}};
+constexpr float kExplanationSize = 54;
+constexpr Place kPopupTime{Anchor::Top, {0, -488}, {640, 130}, {0.5f, 1}};
+constexpr float kPopupTimeSize = 100;
+constexpr Place kFillNow{Anchor::Bottom, {0, 96}, {400, 170}};
+constexpr Place kVideo{Anchor::Bottom, {0, 96}, {400, 170}};
+constexpr float kTwoButtonsApart = 210;
+
+// The popup's own motion, over the shared backdrop.
+constexpr float kSmallScale = 0.3f;
+constexpr float kGrowDelay = 0.1f;
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kShrinkDelay = 0.1f;
+constexpr float kShrinkSeconds = 0.3f;
+constexpr BackdropExit kBackdropExit{.delay = 0.3f, .seconds = 0.3f};
+constexpr float kVideoHideDelay = 0.01f;
+constexpr float kVideoReturnSeconds = 0.3f;
+
+struct VariantText {
+  const char* explanation;
+  bool keepsTime;
+};
+
+VariantText TextOf(TopHudLives::Variant variant) {
+  switch (variant) {
+    case TopHudLives::Variant::Full:
+      return {"Main_Menu_Life_Popup_Your_Lives_Full", false};
+    case TopHudLives::Variant::Unlimited:
+      return {"Main_Menu_Life_Popup_Unlimited_Lives", true};
+    case TopHudLives::Variant::None:
+    case TopHudLives::Variant::Some:
+      break;
+  }
+  return {"Main_Menu_Life_Popup_Time_To_Next_Life", true};
 }
 
-void TopHudLives::ShowLivesPopup(float /*delay*/) {}
+TopHudLives::Variant VariantOf(int lives) {
+  if (lives < 0) return TopHudLives::Variant::Unlimited;
+  if (lives == 0) return TopHudLives::Variant::None;
+  if (lives >= LivesManager::Instance().GetMaxLife()) return TopHudLives::Variant::Full;
+  return TopHudLives::Variant::Some;
+}
 
-void TopHudLives::HideLivesPopup() {}
+/// Today as a number of days, on the device's calendar.
+int Today() {
+  return static_cast<int>(
+      std::chrono::floor<std::chrono::days>(LocalNow()).time_since_epoch().count());
+}
 
-bool TopHudLives::CanShowZeroLifePopup() { return false; }
+constexpr const char* kVideoDayKey = "getLifeVideoWatchedDay";
+
+void Show(NodeArg target, bool shown) { target.node.SetActive(shown); }
+
+}  // namespace
+
+TopHudLives& TopHudLives::Create(Node& bar, PopupHost& popups) {
+  Node& node = AddRect(bar, "Lives", kCounter).GetNode();
+  TopHudLives& lives = node.Add<TopHudLives>();
+  lives.popups_ = popups;
+  lives.BuildCounter();
+  return lives;
+}
+
+void TopHudLives::BuildCounter() {
+  MVButton& counter = AddButton<MVButton>(*this, "LivesButton", "", Place::Stretch());
+  counter.onClick.Add(*this, [this] { ShowLivesPopup(0); });
+  AddImage(counter, "Plate", "menu_hud/counter", kCounterPlate);
+  Image& heart = AddImage(counter, "Heart", "menu_hud/heart", kCounterHeart);
+  textLifeNumber =
+      AddLabel(heart, "LifeNumber", "", kCounterNumber, kCounterNumberSize, TextStyles::kOnRed);
+  imgInfitite = AddImage(heart, "Unlimited", "menu_hud/infinity", kCounterSign);
+  imgInfitite->GetNode().SetActive(false);
+  textLifeTimer = AddLabel(counter, "LifeTimer", "", kCounterTime, kCounterTimeSize);
+  textLifeFull = AddLabel(counter, "LifeFull", "", kCounterTime, kCounterTimeSize);
+  textLifeTimer->GetNode().SetActive(false);
+  textLifeNumber->SetText(std::to_string(LivesManager::Instance().GetLifeCount()));
+}
+
+void TopHudLives::BuildPopup(Node& layer) {
+  RectTransform& container = AddStretch(layer, "LivesPopup");
+  popupCont = container.GetNode();
+  popupGroup_ = container.GetNode().Add<CanvasGroup>();
+  const PopupFrame frame =
+      AddPopupFrame(container, "Popup", {kPopupWidth, kPopupHeight}, "Main_Menu_Life_Popup_Title");
+  livesPopup = frame.root;
+  frame.close.onClick.Add(*this, [this] { HideLivesPopup(); });
+
+  heart_ = AddImage(frame.body, "BigHeart", "menu_hud/heart", kBigHeart);
+  brokenHeart_ = AddImage(frame.body, "BrokenHeart", "popups/broken_heart", kBigHeart);
+  popupRemainingLives =
+      AddLabel(*heart_, "RemainingLives", "", kBigNumber, kBigNumberSize, TextStyles::kOnRed);
+  PopupImgInfitite = AddImage(*heart_, "Unlimited", "menu_hud/infinity", kBigSign);
+
+  popupRemainingTimeTopExplanation = AddParagraph(frame.body, "Explanation", "", kExplanation,
+                                                  kExplanationSize, TextStyles::kOnCream);
+  popupRemainingTime =
+      AddLabel(frame.body, "RemainingTime", "", kPopupTime, kPopupTimeSize, TextStyles::kCounter);
+  popupRemainingHours =
+      AddLabel(frame.body, "RemainingHours", "", kPopupTime, kPopupTimeSize, TextStyles::kCounter);
+
+  popupButtonFillNow = AddStyledButton(frame.body, "FillNow", ButtonColor::Green, "", kFillNow,
+                                       {.picture = "ui/gem", .side = ButtonStyle::RightIcon});
+  BindText(popupButtonFillNow->GetNode().Find("Label")->Require<Text>(),
+           "Main_Menu_Life_Popup_Refill", TextReplacement::Amount(kRefillPrice));
+  popupButtonFillNow->onClick.Add(*this, [this] { PopupFillNowClicked(); });
+  popupButtonVideo =
+      AddStyledButton(frame.body, "Video", ButtonColor::Blue, "Main_Menu_Life_Popup_Free_Life",
+                      kVideo, {.picture = "menu_hud/video", .side = ButtonStyle::LeftIcon});
+  popupButtonVideo->onClick.Add(*this, [this] { VideoButtonClicked(); });
+
+  livesPopup->SetActive(false);
+  popupCont->SetActive(false);
+  // TODO(backend): the social life-gift panel, below the popup, once friends can send lives.
+}
+
+// The counter.
+
+void TopHudLives::Update() {
+  if (Time().Seconds() < nextTime) return;
+  UpdateLifeCounter();
+  UpdateLifePopup();
+  nextTime += static_cast<float>(interval);
+}
+
+std::string TopHudLives::UpdateLifeCounter() {
+  LivesManager& livesManager = LivesManager::Instance();
+  const double minutes = std::max(livesManager.RemaningTimeToNextLife(), 0.0);
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::duration<double, std::ratio<60>>(minutes));
+  const auto hours = std::chrono::floor<std::chrono::hours>(left);
+  const auto wholeMinutes = std::chrono::floor<std::chrono::minutes>(left - hours);
+  const auto seconds = left - hours - wholeMinutes;
+  hasHours = hours.count() >= 1;
+  timer_ = hasHours ? fmt::format("{}{} {}{}", hours.count(), Localized("Hours_Short"),
+                                  wholeMinutes.count(), Localized("Minutes_Short"))
+                    : fmt::format("<mspace=.5em>{:02}<mspace=.2em>:<mspace=.5em>{:02}",
+                                  wholeMinutes.count(), seconds.count());
+
+  const int lives = livesManager.GetLifeCount();
+  textLifeNumber->SetText(std::to_string(lives));
+  const bool unlimited = lives < 0;
+  Show(*textLifeNumber, !unlimited);
+  Show(*imgInfitite, unlimited);
+  if (lives >= livesManager.GetMaxLife()) {
+    textLifeFull->SetText(Localized("Main_Menu_Life_Popup_Full"));
+    Show(*textLifeFull, true);
+    Show(*textLifeTimer, false);
+  } else {
+    // An hour or more needs the wider text.
+    (hasHours ? textLifeFull : textLifeTimer)->SetText(timer_);
+    Show(*textLifeFull, hasHours);
+    Show(*textLifeTimer, !hasHours);
+  }
+
+  if (!livesAreFull && popupRemainingTime) {
+    popupRemainingTime->SetText(timer_);
+    popupRemainingHours->SetText(timer_);
+    Show(*popupRemainingTime, !hasHours);
+    Show(*popupRemainingHours, hasHours);
+  }
+  return timer_;
+}
+
+void TopHudLives::UpdateLifePopup() {
+  if (IsPopupShown()) ApplyVariant(VariantOf(LivesManager::Instance().GetLifeCount()));
+}
+
+// The popup.
+
+bool TopHudLives::CanShowZeroLifePopup() {
+  LivesManager& lives = LivesManager::Instance();
+  const bool firstTime = lives.GetFirstTime();
+  lives.SetFirstTime(false);
+  lives.Save();
+  return lives.GetLifeCount() == 0 && !firstTime;
+}
+
+void TopHudLives::ShowLivesPopup(float /*delay*/) {
+  if (IsPopupShown()) return;
+  PopupHost& host = *popups_;
+  if (!popupCont) BuildPopup(host.Layer() ? *host.Layer() : GetNode());
+  UpdateLifeCounter();
+
+  const int lives = LivesManager::Instance().GetLifeCount();
+  popupRemainingTime->SetText(timer_);
+  popupRemainingHours->SetText(timer_);
+  Sounds().Play("Popup");
+  BrontelEventManager::Instance().NavigationTabEvent("7");
+  if (lives != 0) SelectPage(MenuPages::kPlay);
+
+  const Variant variant = VariantOf(lives);
+  Show(*popupButtonVideo, variant == Variant::None && IsVideoLifeOffered());
+  ApplyVariant(variant);
+
+  // It grows over the shared backdrop, which darkens under it.
+  const float fit = host.fitScale();
+  popupGroup_->alpha = 1;
+  popupCont->SetActive(true);
+  popupCont->SetAsLastSibling();
+  livesPopup->SetLocalScale(kSmallScale * fit);
+  popupId_ = host.Open(*this, {.node = popupCont,
+                               .onBackdropTap = [this] { HideLivesPopup(); },
+                               .onBack = [this] { HideLivesPopup(); }});
+  After(kGrowDelay, [this, fit] {
+    livesPopup->SetActive(true);
+    Tween(*livesPopup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+  });
+}
+
+void TopHudLives::ApplyVariant(Variant variant) {
+  variant_ = variant;
+  const int lives = LivesManager::Instance().GetLifeCount();
+  popupRemainingLives->SetText(std::to_string(lives));
+  Show(*popupRemainingLives, variant != Variant::Unlimited);
+  Show(*PopupImgInfitite, variant == Variant::Unlimited);
+  const VariantText text = TextOf(variant);
+  livesAreFull = variant == Variant::Full;
+  popupRemainingTimeTopExplanation->SetText(Localized(text.explanation));
+  if (!text.keepsTime) {
+    popupRemainingTime->SetText("");
+    popupRemainingHours->SetText("");
+  }
+  const bool none = variant == Variant::None;
+  Show(*popupButtonFillNow, none);
+  if (!none) Show(*popupButtonVideo, false);
+  Show(*heart_, !none);
+  Show(*brokenHeart_, none);
+
+  // One button stands in the middle; two share the width.
+  const bool both = none && popupButtonVideo->GetNode().IsActiveSelf();
+  RectOf(*popupButtonFillNow)
+      .SetAnchoredPosition({both ? -kTwoButtonsApart : 0, kFillNow.position.y});
+  RectOf(*popupButtonVideo).SetAnchoredPosition({both ? kTwoButtonsApart : 0, kVideo.position.y});
+  RectOf(*livesPopup).SetSize({kPopupWidth, none ? kPopupHeight : kPopupHeightWithoutButtons});
+}
+
+void TopHudLives::HideLivesPopup() {
+  if (!IsPopupShown()) return;
+  Sounds().Play("Popup");
+  PopupHost& host = *popups_;
+  host.Close(std::exchange(popupId_, 0), kBackdropExit);
+  const float fit = host.fitScale();
+  KillTweensOf(*livesPopup);
+  livesPopup->SetLocalScale(fit);
+  Tween(*livesPopup)
+      .Scale(kSmallScale, kShrinkSeconds)
+      .Delay(kShrinkDelay)
+      .Ease(Ease::InBack)
+      .OnComplete([this] {
+        if (IsPopupShown()) return;  // opened again meanwhile
+        popupCont->SetAsFirstSibling();
+        livesPopup->SetActive(false);
+        popupCont->SetActive(false);
+      });
+  host.DecideNextAnim();
+}
+
+// Its buttons.
+
+bool TopHudLives::IsVideoLifeOffered() const {
+  if (!AdmostManager::Instance().IsRewardedReady()) return false;
+  // TODO(events): the daily reset of the quests clears the flag; until then the day it was set
+  // on ends it.
+  const Preferences& prefs = Prefs();
+  return prefs.GetInt(kVideoWatchedKey) != 1 || prefs.GetInt(kVideoDayKey) != Today();
+}
+
+void TopHudLives::VideoButtonClicked() {
+  if (!IsPopupShown()) return;
+  After(kVideoHideDelay, [this] {
+    popupGroup_->alpha = 0;
+    AdmostManager::Instance().ShowRewardedVideo(
+        *this, [this] { OnVideoWatched(); }, [this] { OnVideoSkipped(); });
+  });
+}
+
+void TopHudLives::OnVideoWatched() {
+  popupGroup_->Fade(*this, 1, kVideoReturnSeconds);
+  Prefs().SetInt(kVideoWatchedKey, 1);
+  Prefs().SetInt(kVideoDayKey, Today());
+  LivesManager::Instance().GiveLife(1, false);
+  BrontelEventManager::Instance().LifeEvent_LoseLevel_RefillLives_RewardedAds(1, "lives_Rewarded");
+  Show(*popupButtonVideo, false);
+  UpdateLifeCounter();
+  UpdateLifePopup();
+}
+
+void TopHudLives::OnVideoSkipped() {
+  popupGroup_->Fade(*this, 1, kVideoReturnSeconds);
+  Show(*popupButtonVideo, variant_ == Variant::None && IsVideoLifeOffered());
+  ApplyVariant(variant_);
+}
+
+void TopHudLives::PopupFillNowClicked() {
+  if (!IsPopupShown()) return;
+  // The refill has always wanted more gems than its price.
+  const Transaction refill{
+      .kind = TransactionKind::LifeRefill, .price = kRefillPrice, .lives = kRefillLives};
+  if (PlayerDataManager::Instance().GetGemCount() > kRefillPrice &&
+      Transact(refill) == TransactionResult::Done) {
+    UpdateLifeCounter();
+  } else {
+    SelectPage(MenuPages::kShop);
+    BrontelEventManager& analytics = BrontelEventManager::Instance();
+    analytics.menuShopOpenedBy = "livesRefillButton";
+    analytics.EventShopOpened(true);
+  }
+  HideLivesPopup();
+}
+
+void TopHudLives::SelectPage(int page) { SelectMenuPage(hssRef, GetNode(), page); }
 
 }  // namespace mv

@@ -1,9 +1,353 @@
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 
+#include <algorithm>
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "engine/core/log.h"
+#include "foundation/localization/labels.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/sorting_layers.h"
+#include "foundation/widgets/kit.h"
+
 namespace mv {
+namespace {
+
+// Back to front: the dimming, what a lesson is about, then the arrow and the bubble.
+constexpr Sorting kDimming{Layer::Tutorial, 0};
+constexpr Sorting kHighlighted{Layer::Tutorial, 10};
+constexpr Sorting kGuide{Layer::Tutorial, 20};
+
+/// Just enough to see that the screen is held while the level-enter popup opens.
+constexpr Color kHoldingColor{0, 0, 0, 0.03f};
+
+// The arrow rests this far from what it points at, and bobs towards it.
+constexpr float kArrowDistance = 150;
+constexpr float kArrowBob = 30;
+constexpr float kArrowBobDelay = 0.3f;
+constexpr float kArrowBobSeconds = 0.5f;
+constexpr float kArrowPopSeconds = 0.28f;
+constexpr float kArrowFadeSeconds = 0.2f;
+constexpr float kDown = -90;
+constexpr float kUp = 90;
+constexpr float kLeft = 180;
+
+constexpr float kBriefFadeSeconds = 0.3f;
+constexpr float kBriefScale = 0.9f;
+constexpr Place kBriefText{.position = {0, 2}, .size = {810, 172}};
+constexpr float kBriefTextSize = 50;
+constexpr Place kSkip{Anchor::Bottom, {0, -150}, {380, 150}, {0.5f, 1}};
+
+// The booster lesson: the bubble above the level-enter Play button drops into place, and the
+// arrow points at the booster from its right, from where the next booster would be.
+constexpr float kBoosterDimSeconds = 0.2f;
+constexpr Vec2 kBoosterBriefOverPlay{0, 70};
+constexpr float kBoosterBriefDrop = 100;
+constexpr float kBoosterBriefDelay = 0.2f;
+constexpr float kBoosterBriefSeconds = 0.3f;
+
+// The level-2 lesson: the Play tab, then the level-enter popup's Play.
+constexpr float kPlayTabDimDelay = 3.5f;
+constexpr float kPlayTabDimSeconds = 0.5f;
+constexpr float kPlayTabBriefDelay = 0.6f;
+constexpr float kPlayTabBriefAbove = 400;
+constexpr float kHoldSeconds = 0.1f;
+constexpr float kPopupOpensSeconds = 1.5f;
+constexpr float kPopupPlayDimSeconds = 0.3f;
+constexpr float kPopupPlayBriefMoveSeconds = 0.2f;
+constexpr float kPopupPlayBriefAbove = 330;
+constexpr float kLevelThreeEndSeconds = 0.2f;
+
+// The level-3 lesson: the star bar.
+constexpr float kChestDimDelay = 1.5f;
+constexpr float kChestDimSeconds = 0.5f;
+constexpr float kChestBriefDelay = 2;
+constexpr float kChestBriefBelow = 420;
+constexpr float kSkipFadeSeconds = 0.27f;
+constexpr float kSkipClearSeconds = 0.3f;
+
+constexpr int kPlayPressedStep = 1;
+constexpr int kSkipPressedStep = 3;
+
+const char* ExplanationOf(BoosterType type) {
+  switch (type) {
+    case BoosterType::Disco:
+      return "Booster_PreGame_Tutorial_Disco_Explanation";
+    case BoosterType::Triple:
+      return "Booster_PreGame_Tutorial_Triple_Explanation";
+    case BoosterType::Double:
+      return "Booster_PreGame_Tutorial_Double_Explanation";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+bool MainMenuTutorialController::HasLesson(BoosterType type) { return *ExplanationOf(type) != 0; }
 
 MainMenuTutorialController& MainMenuTutorialController::Create(Node& canvas) {
-  return canvas.AddChild("MainMenuTutorial").Add<MainMenuTutorialController>();
+  RectTransform& root = AddStretch(canvas, "MainMenuTutorial");
+  root.GetNode().Add<Canvas>(kDimming);
+  auto& tutorial = root.GetNode().Add<MainMenuTutorialController>();
+
+  tutorial.bg = AddFill(root, "Bg", kClear);
+  tutorial.bg->GetNode().SetActive(false);
+
+  RectTransform& guide = AddStretch(root, "Guide");
+  // Its pictures let taps through to whatever is lifted, or to the dimming.
+  guide.GetNode().Add<Canvas>(kGuide);
+
+  Image& sign = AddImage(guide, "Brief", "tutorial/sign");
+  tutorial.briefPanel = sign.GetNode();
+  tutorial.briefPanel->SetLocalScale(kBriefScale);
+  tutorial.briefGroup = sign.GetNode().Add<CanvasGroup>(0);
+  tutorial.briefText =
+      AddParagraph(sign, "BriefText", "", kBriefText, kBriefTextSize, TextStyles::kOnCream);
+  tutorial.briefPanel->SetActive(false);
+
+  Node& arrow = AddRect(guide, "Arrow").GetNode();
+  tutorial.arrow = arrow;
+  tutorial.arrowImage = AddImage(arrow, "Image", "tutorial/arrow");
+  arrow.SetActive(false);
+
+  tutorial.skipButton =
+      AddStyledButton(sign, "Skip", ButtonColor::Green, "Main_Menu_Tut_Okay", kSkip);
+  tutorial.skipButton->onClick.Add(tutorial, [&tutorial] { tutorial.SkipButtonPressed(); });
+  tutorial.skipButton->GetNode().SetActive(false);
+  return tutorial;
+}
+
+bool MainMenuTutorialController::IsShowing() const { return bg->GetNode().IsActiveInHierarchy(); }
+
+bool MainMenuTutorialController::HasWonLastGame() {
+  return PlayerDataManager::Instance().hasWonLastGame;
+}
+
+// The booster lesson.
+
+void MainMenuTutorialController::Initialize() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const int level = player.GetPlayerLevel(false);
+  const auto boosters = player.GetPreGameBoosterItems();
+  const auto first = std::ranges::find_if(boosters, [level](const BoosterItemData* booster) {
+    return booster && booster->unlockLevel == level && HasLesson(booster->type);
+  });
+  _hasTutorial = first != boosters.end();
+  _activeBooster = _hasTutorial ? (*first)->type : BoosterType::None;
+}
+
+void MainMenuTutorialController::Show() {
+  if (!_hasTutorial || _boosterLessonGiven) return;
+  const auto found = std::ranges::find_if(boosterButtons, [this](const BoosterButton& b) {
+    return b.boosterType == _activeBooster && b.node && b.node->GetInChildren<Button>();
+  });
+  if (found == boosterButtons.end()) {
+    LogWarning("The level-enter popup shows no {} for its lesson", ToString(_activeBooster));
+    return;
+  }
+  _boosterLessonGiven = true;
+  _selectedNode = found->node;
+  _selectedButton = _selectedNode->GetInChildren<Button>();
+  Node& button = *_selectedNode;
+
+  bg->color = kClear;
+  bg->GetNode().SetActive(true);
+  Dim(kBoosterDimSeconds);
+  _selectedButton->onClick.Add(*this, [this] { OnClickHandlerForTutorial(); });
+  Highlight(button, /*tappable=*/true);
+
+  const Node& place = playButton ? *playButton : button;
+  const Vec2 rest = GetNode().WorldToLocal(place.Position()) + kBoosterBriefOverPlay;
+  briefText->SetText(Localized(ExplanationOf(_activeBooster)));
+  briefGroup->alpha = 0;
+  briefPanel->SetLocalPosition(rest + Vec2{0, kBoosterBriefDrop});
+  briefPanel->SetActive(true);
+  briefGroup->Fade(*this, 1, kBoosterBriefSeconds).Delay(kBoosterBriefDelay);
+  Tween(*briefPanel)
+      .MoveLocalY(rest.y, kBoosterBriefSeconds)
+      .Delay(kBoosterBriefDelay)
+      .Ease(Ease::OutBack);
+
+  PointArrow(button.Position(), kLeft);
+}
+
+void MainMenuTutorialController::OnClickHandlerForTutorial() {
+  if (Button* button = _selectedButton.Get()) button->onClick.Remove(*this);
+  RestoreHighlights();
+  bg->color = kClear;
+  bg->GetNode().SetActive(false);
+  HideBrief();
+  HideArrow();
+}
+
+// The level-2 lesson.
+
+void MainMenuTutorialController::LevelEnterTutorial() {
+  if (!HasWonLastGame() || !mainPlayButton) return;
+  Node& tab = *mainPlayButton;
+  const Node& place = mainPlayButLoc ? *mainPlayButLoc : tab;
+  bg->color = kClear;
+  bg->GetNode().SetActive(true);
+  Dim(kPlayTabDimSeconds, kPlayTabDimDelay);
+  PointArrow(place.Position(), kDown);
+  Highlight(tab, /*tappable=*/true);
+  const Vec2 brief = GetNode().WorldToLocal(place.Position()) + Vec2{0, kPlayTabBriefAbove};
+  ShowBrief("Main_Menu_Tut_1_1", GetNode().LocalToWorld(brief), kPlayTabBriefDelay);
+}
+
+void MainMenuTutorialController::PlayPressTutorial() {
+  if (!HasWonLastGame()) return;
+  if (!isMainPlayPressed) {
+    // The star bar's lesson ends with the level.
+    Tween(*bg).Color(kClear, kLevelThreeEndSeconds).OnComplete([this] {
+      bg->GetNode().SetActive(false);
+      RestoreHighlights();
+      HideBrief();
+      HideArrow();
+    });
+    return;
+  }
+  if (!bg->GetNode().IsActiveSelf()) return;  // the lesson was not on
+  Tween(*bg).Color(kHoldingColor, kHoldSeconds);
+  Tween(*arrowImage).Fade(0, kHoldSeconds);
+  briefGroup->Fade(*this, 0, kHoldSeconds);
+  KillTweensOf(*arrow);
+  RestoreHighlights();
+  After(kPopupOpensSeconds, [this] {
+    if (!playButton || !playButton->IsActiveInHierarchy()) {
+      OnClickHandlerForTutorial();
+      return;
+    }
+    Node& play = *playButton;
+    Highlight(play, /*tappable=*/true);
+    Dim(kPopupPlayDimSeconds);
+    briefText->SetText(Localized("Main_Menu_Tut_1_2"));
+    const Node& briefPlace = playButtonBriefLoc ? *playButtonBriefLoc : play;
+    const Vec2 brief = GetNode().WorldToLocal(briefPlace.Position()) +
+                       Vec2{0, playButtonBriefLoc ? 0 : kPopupPlayBriefAbove};
+    Tween(*briefPanel).MoveLocal(brief, kPopupPlayBriefMoveSeconds);
+    briefGroup->Fade(*this, 1, kBriefFadeSeconds);
+    const Node& arrowPlace = playButtonArrowLoc ? *playButtonArrowLoc : play;
+    PointArrow(arrowPlace.Position(), kDown);
+  });
+}
+
+// The level-3 lesson.
+
+void MainMenuTutorialController::ChestTutorial() {
+  if (!HasWonLastGame()) return;
+  bg->color = kClear;
+  bg->GetNode().SetActive(true);
+  Dim(kChestDimSeconds, kChestDimDelay);
+  for (const Ref<Node>& chest : animationsObjects) {
+    if (chest) Highlight(*chest, /*tappable=*/false);
+  }
+  if (progressBarObject) Highlight(*progressBarObject, /*tappable=*/false);
+
+  const Node* chest = chest1Loc ? chest1Loc.Get()
+                      : !animationsObjects.empty() && animationsObjects.front()
+                          ? animationsObjects.front().Get()
+                          : progressBarObject.Get();
+  if (!chest) return;
+  const Vec2 chestAt = chest->Position();
+  const Vec2 brief{0, GetNode().WorldToLocal(chestAt).y - kChestBriefBelow};
+  ShowBrief("Main_Menu_Tut_2_1", GetNode().LocalToWorld(brief), kChestBriefDelay);
+  After(kChestBriefDelay + kBriefFadeSeconds, [this, chestAt] {
+    if (isProgressSkipped || !bg->GetNode().IsActiveSelf()) return;
+    skipButton->GetNode().SetActive(true);
+    PointArrow(chestAt, kUp);
+  });
+}
+
+void MainMenuTutorialController::SkipButtonPressed() {
+  skipButton->GetNode().SetActive(false);
+  if (isProgressSkipped) return;
+  isProgressSkipped = true;
+  BrontelEventManager::Instance().MainMenuTutorialEvents(kSkipPressedStep);
+  // Nothing stays above the menu's popups once the lesson is over.
+  RestoreHighlights();
+  Tween(*arrowImage).Fade(0, kSkipFadeSeconds);
+  briefGroup->Fade(*this, 0, kSkipFadeSeconds);
+  Tween(*bg).Color(kClear, kSkipClearSeconds).OnComplete([this] {
+    bg->GetNode().SetActive(false);
+    HideBrief();
+    HideArrow();
+  });
+}
+
+void MainMenuTutorialController::LateUpdate() {
+  const bool waitsForNothing = std::ranges::any_of(lifted_, [](const Lifted& lifted) {
+    return lifted.tappable && (!lifted.node || !lifted.node->IsActiveInHierarchy());
+  });
+  if (waitsForNothing) OnClickHandlerForTutorial();
+}
+
+// The parts.
+
+void MainMenuTutorialController::Dim(float seconds, float delay) {
+  Tween(*bg).Color(_bgColor, seconds).Delay(delay);
+}
+
+void MainMenuTutorialController::ShowBrief(std::string_view key, Vec2 world, float fadeDelay) {
+  KillTweensOf(*briefPanel);
+  briefText->SetText(Localized(key));
+  briefGroup->alpha = 0;
+  briefPanel->SetPosition(world);
+  briefPanel->SetActive(true);
+  briefGroup->Fade(*this, 1, kBriefFadeSeconds).Delay(fadeDelay);
+}
+
+void MainMenuTutorialController::HideBrief() {
+  KillTweensOf(*briefPanel);
+  KillTweensOf(*briefGroup);
+  briefPanel->SetActive(false);
+  skipButton->GetNode().SetActive(false);
+}
+
+void MainMenuTutorialController::PointArrow(Vec2 world, float degrees) {
+  KillTweensOf(*arrow);
+  KillTweensOf(*arrowImage);
+  const Vec2 forward = Direction(degrees);
+  const Vec2 rest = GetNode().WorldToLocal(world) - forward * kArrowDistance;
+  arrow->SetLocalPosition(rest);
+  arrow->SetLocalRotation(degrees);
+  arrow->SetLocalScale(0);
+  arrow->SetActive(true);
+  arrowImage->color = kWhite.WithAlpha(0);
+  Tween(*arrowImage).Color(kWhite, kArrowFadeSeconds);
+  Tween(*arrow).Scale(1, kArrowPopSeconds).Ease(Ease::OutBack);
+  Tween(*arrow)
+      .MoveLocal(rest + forward * kArrowBob, kArrowBobSeconds)
+      .Delay(kArrowBobDelay)
+      .Loops(kForever, LoopType::Yoyo);
+  arrow->SetAsLastSibling();
+}
+
+void MainMenuTutorialController::HideArrow() {
+  KillTweensOf(*arrow);
+  KillTweensOf(*arrowImage);
+  arrow->SetActive(false);
+}
+
+void MainMenuTutorialController::Highlight(Node& node, bool tappable) {
+  Lift(node, kHighlighted);
+  Lifted lifted{.node = node, .tappable = tappable};
+  // A group of its own would be passed over.
+  if (!tappable && !node.Get<CanvasGroup>()) {
+    CanvasGroup& group = node.Add<CanvasGroup>();
+    group.blocksTaps = false;
+    group.interactable = false;
+    lifted.passThrough = group;
+  }
+  lifted_.push_back(std::move(lifted));
+}
+
+void MainMenuTutorialController::RestoreHighlights() {
+  for (Lifted& lifted : std::exchange(lifted_, {})) {
+    if (Node* node = lifted.node.Get()) Unlift(*node);
+    if (CanvasGroup* group = lifted.passThrough.Get()) group->Destroy();
+  }
 }
 
 }  // namespace mv

@@ -1,31 +1,122 @@
 // The main menu's lessons, over a dimmed background with an arrow and a bubble: at level 2 how to
 // open a level and press Play, at level 3 the star bar and its chests, and on a pre-game booster's
-// unlock level what that booster does.
+// unlock level what that booster does. What a lesson is about is lifted above the dimming.
+//
+//   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
+//   tutorial.mainPlayButton = playTab;
+//   tutorial.Initialize();
+//   if (level == 2 && player.hasWonLastGame) tutorial.LevelEnterTutorial();
+//
+// The level lessons are for right after a won level; they check that themselves. The parts that
+// a lesson shows are set by whoever builds them: the menu's Play tab and star bar, and the
+// level-enter popup's Play and booster buttons.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/node.h"
+#include "foundation/records/booster.h"
 
 namespace mv {
 
-// TODO(shell): the lessons.
+class Button;
+class CanvasGroup;
+class Image;
+class MVButton;
+class Text;
+
 class MainMenuTutorialController : public Component {
  public:
-  /// Over the whole of `canvas`.
+  /// A pre-game booster button of the level-enter popup, as the booster lesson sees it: what is
+  /// lifted, and the first button below it, whose own click, which selects the booster, comes
+  /// before the lesson's.
+  struct BoosterButton {
+    BoosterType boosterType = BoosterType::None;
+    Ref<Node> node;
+  };
+
+  /// The boosters that have a lesson.
+  static bool HasLesson(BoosterType type);
+
+  /// Over the whole of `canvas`, above its popups.
   static MainMenuTutorialController& Create(Node& canvas);
 
-  /// While the menu is built: notes a booster that unlocks on the player's level.
-  void Initialize() {}
-  /// The booster lesson, when the level-enter popup has opened.
-  void Show() {}
-  void OnClickHandlerForTutorial() {}
-  /// The level-2 lesson.
-  void LevelEnterTutorial() {}
-  void PlayPressTutorial() {}
-  /// The level-3 lesson.
-  void ChestTutorial() {}
-  void SkipButtonPressed() {}
-  void HeroSelectTutorial() {}
-  bool HasTutorial() const { return false; }
+  /// While the menu is built: notes the first pre-game booster that unlocks on the player's level.
+  void Initialize();
+  /// The booster lesson, when the level-enter popup has opened: once a visit.
+  void Show();
+  /// The player has selected the booster: the lesson ends.
+  void OnClickHandlerForTutorial();
+  /// The level-2 lesson: the Play tab.
+  void LevelEnterTutorial();
+  /// Play was pressed: at level 2 the lesson goes on to the level-enter popup's Play, at level 3
+  /// it ends.
+  void PlayPressTutorial();
+  /// The level-3 lesson: the star bar and its chests.
+  void ChestTutorial();
+  void SkipButtonPressed();
+
+  bool HasTutorial() const { return _hasTutorial; }
+  /// A lesson ends once the button it waits for has gone, as when the back key closes its popup.
+  void LateUpdate() override;
+  /// Something is dimmed.
+  bool IsShowing() const;
+
+  // What the lessons show, set by the menu and the level-enter popup.
+
+  Ref<Node> mainPlayButton;
+  /// Where the arrow points at the Play tab; the tab itself when not set.
+  Ref<Node> mainPlayButLoc;
+  std::vector<Ref<Node>> animationsObjects;
+  Ref<Node> progressBarObject;
+  /// The first star chest; the first of `animationsObjects` when not set.
+  Ref<Node> chest1Loc;
+  std::vector<BoosterButton> boosterButtons;
+  Ref<Node> playButton;
+  /// Where the arrow and the bubble stand at the level-enter Play button; by the button itself
+  /// when not set.
+  Ref<Node> playButtonArrowLoc;
+  Ref<Node> playButtonBriefLoc;
+
+  // Its own parts.
+
+  Ref<Image> bg;
+  Color _bgColor{0, 0, 0, 0.7f};
+  Ref<Node> briefPanel;
+  Ref<CanvasGroup> briefGroup;
+  Ref<Text> briefText;
+  Ref<Node> arrow;
+  Ref<Image> arrowImage;
+  Ref<MVButton> skipButton;
+
+  bool isMainPlayPressed = false;
+  bool isProgressSkipped = false;
+
+ private:
+  void Dim(float seconds, float delay = 0);
+  void ClearBg(float seconds, bool thenHide);
+  void ShowBrief(std::string_view key, Vec2 world, float fadeDelay);
+  void HideBrief();
+  /// The arrow's tip rests by `world`, pointing along `degrees`; it bobs along the way it points.
+  void PointArrow(Vec2 world, float degrees);
+  void HideArrow();
+  void Highlight(Node& node, bool tappable);
+  void RestoreHighlights();
+  static bool HasWonLastGame();
+
+  bool _hasTutorial = false;
+  BoosterType _activeBooster = BoosterType::None;
+  Ref<Button> _selectedButton;
+  Ref<Node> _selectedNode;
+  /// The lesson for this visit's booster has begun.
+  bool _boosterLessonGiven = false;
+  struct Lifted {
+    Ref<Node> node;
+    bool tappable = false;
+    /// The group that let taps through it, added for the lesson.
+    Ref<CanvasGroup> passThrough;
+  };
+  std::vector<Lifted> lifted_;
 };
 
 }  // namespace mv

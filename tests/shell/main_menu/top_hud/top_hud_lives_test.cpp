@@ -1,0 +1,190 @@
+#include "shell/main_menu/top_hud/top_hud_lives.h"
+
+#include "backend/backend_services.h"
+#include "backend/transaction_log/data_balance_manager.h"
+#include "engine/text/text.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/widgets/buttons.h"
+#include "shell/main_menu/top_hud/gem_main_menu.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+constexpr int kShopPage = 0;
+constexpr int kInventoryPage = 1;
+constexpr int kPlayPage = 2;
+
+/// A menu's top bar over five pages, with the popups over both.
+class LivesCounter : public UiTest {
+ protected:
+  LivesCounter() {
+    for (const char* name : {"Shop", "Inventory", "Play", "Heroes", "Story"}) {
+      pages.AddPage(name, [](RectTransform&) {});
+    }
+    pages.Show(kInventoryPage);
+    host.SetLayer(layer);
+    Tick();
+  }
+
+  static void SetLives(int lives, int secondsToNext = 0) {
+    LivesManager& manager = LivesManager::Instance();
+    manager.SetLifeCount(lives, true);
+    if (secondsToNext > 0) manager.SetLifeRecharge(secondsToNext);
+  }
+  static int Lives() { return LivesManager::Instance().GetLifeCount(); }
+  static int Gems() { return PlayerDataManager::Instance().GetGemCount(); }
+  bool Visible(const char* name) const {
+    const Node* node = layer.Find(name);
+    return node && node->IsActiveInHierarchy();
+  }
+  void OpenPopup() {
+    lives.ShowLivesPopup(0);
+    // Until its close button takes the back key.
+    RunFor(0.8f);
+  }
+
+  /// What writes the purchases down.
+  BackendServices backend_;
+  BackendLinkInstall backendInstall_{backend_};
+  PageHost& pages = PageHost::Build(canvas, "Pages");
+  RectTransform& bar = AddRect(canvas, "TopBar", {Anchor::Top, {0, 0}, {1080, 170}, {0.5f, 1}});
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  TopHudLives& lives = TopHudLives::Create(bar.GetNode(), host);
+};
+
+TEST_F(LivesCounter, ARefillTakesMoreThanItsPriceAndOtherwiseLeadsToTheShop) {
+  const struct {
+    int gems;
+    int livesAfter, gemsAfter, page;
+  } cases[] = {
+      {91, 5, 1, kInventoryPage},
+      {90, 0, 90, kShopPage},
+  };
+  for (const auto& c : cases) {
+    pages.Show(kInventoryPage);
+    SetLives(0, 600);
+    PlayerDataManager::Instance().SetGemCountForCheats(c.gems);
+    Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
+    OpenPopup();
+    ASSERT_TRUE(Visible("FillNow")) << c.gems;
+    EXPECT_EQ(pages.Selected(), kInventoryPage) << "with no lives the page stays";
+
+    Tap(*lives.popupButtonFillNow);
+    RunFor(1.2f);
+    EXPECT_EQ(Lives(), c.livesAfter) << c.gems;
+    EXPECT_EQ(Gems(), c.gemsAfter) << c.gems;
+    EXPECT_EQ(Prefs().GetString(DataBalanceManager::kLogTypeHistory).find("buy_life") !=
+                  std::string::npos,
+              c.livesAfter == 5)
+        << c.gems;
+    EXPECT_EQ(pages.Selected(), c.page) << c.gems;
+    EXPECT_FALSE(lives.IsPopupShown()) << c.gems;
+    EXPECT_FALSE(Visible("LivesPopup")) << c.gems;
+    EXPECT_FALSE(host.HasOpenPopups()) << c.gems;
+  }
+}
+
+TEST_F(LivesCounter, ThePopupFollowsTheLifeCountAndBringsInThePlayPage) {
+  const struct {
+    int lives;
+    TopHudLives::Variant variant;
+    bool refill;
+  } cases[] = {
+      {5, TopHudLives::Variant::Full, false},
+      {3, TopHudLives::Variant::Some, false},
+      {0, TopHudLives::Variant::None, true},
+  };
+  for (const auto& c : cases) {
+    pages.Show(kShopPage);
+    SetLives(c.lives, 600);
+    OpenPopup();
+    EXPECT_EQ(lives.ShownVariant(), c.variant) << c.lives;
+    EXPECT_EQ(Visible("FillNow"), c.refill) << c.lives;
+    EXPECT_FALSE(Visible("Video")) << "no video is ready";
+    EXPECT_EQ(pages.Selected(), c.lives == 0 ? kShopPage : kPlayPage) << c.lives;
+    PressKey(kBackKey);
+    RunFor(1.2f);
+    EXPECT_FALSE(Visible("LivesPopup")) << c.lives;
+  }
+
+  // A life that comes due while it is open changes it.
+  SetLives(0, 2);
+  OpenPopup();
+  dynamic_cast<ManualClock&>(*platform.clock).Advance(3);
+  RunFor(1.1f);
+  EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Some);
+  EXPECT_EQ(lives.popupRemainingLives->GetText(), "1");
+  EXPECT_FALSE(Visible("FillNow"));
+}
+
+TEST_F(LivesCounter, ClosingLetsTheQueueGoOnHoweverThePopupWasOpened) {
+  int ran = 0;
+  host.Enqueue(scene, [&ran] { ++ran; });
+  SetLives(3, 600);
+  Tap(*lives.GetNode().Find("LivesButton"));
+  RunFor(0.6f);
+  ASSERT_TRUE(lives.IsPopupShown());
+  Tap(*lives.livesPopup->Find("CloseButton"));
+  RunFor(2);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(LivesCounter, TheCounterShowsTheTimeToTheNextLifeOrTheUnlimitedHours) {
+  SetLives(4, 12 * 60 + 5);
+  RunFor(1.1f);
+  EXPECT_EQ(lives.textLifeNumber->GetText(), "4");
+  EXPECT_TRUE(lives.textLifeTimer->GetNode().IsActiveSelf());
+  EXPECT_FALSE(lives.textLifeFull->GetNode().IsActiveSelf());
+  EXPECT_EQ(lives.textLifeTimer->PlainText(), "12:05");
+
+  LivesManager::Instance().SetLifeCount(5, true);
+  LivesManager::Instance().InfiteLives(80);
+  RunFor(1.1f);
+  EXPECT_FALSE(lives.textLifeNumber->GetNode().IsActiveSelf());
+  EXPECT_TRUE(lives.imgInfitite->GetNode().IsActiveSelf());
+  EXPECT_TRUE(lives.textLifeFull->GetNode().IsActiveSelf());
+  EXPECT_EQ(lives.textLifeFull->GetText(), "1h 20m");
+  OpenPopup();
+  EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Unlimited);
+}
+
+TEST_F(LivesCounter, AVideoThatIsNotWatchedBringsThePopupBackWithoutALife) {
+  SetLives(0, 600);
+  OpenPopup();
+  lives.VideoButtonClicked();
+  RunFor(1);
+  EXPECT_EQ(Lives(), 0);
+  EXPECT_TRUE(lives.IsPopupShown());
+  EXPECT_FLOAT_EQ(lives.livesPopup->Parent()->Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 0);
+}
+
+TEST_F(LivesCounter, TheZeroLifePopupWaitsOutTheFirstStart) {
+  SetLives(0, 600);
+  LivesManager::Instance().SetFirstTime(true);
+  EXPECT_FALSE(lives.CanShowZeroLifePopup());
+  EXPECT_TRUE(lives.CanShowZeroLifePopup());
+  SetLives(1);
+  EXPECT_FALSE(lives.CanShowZeroLifePopup());
+}
+
+TEST_F(LivesCounter, TheGemCounterFollowsTheGemsAndLeadsToTheShop) {
+  GemMainMenu& gems = GemMainMenu::Create(bar.GetNode());
+  PlayerDataManager::Instance().SetGemCountForCheats(40);
+  Tick();
+  EXPECT_EQ(gems.textGemCount->GetText(), "40");
+  PlayerDataManager::Instance().SetGemCountForCheats(190);
+  Tick();
+  EXPECT_EQ(gems.textGemCount->GetText(), "190");
+  Tap(*gems.buttonGem);
+  RunFor(1);
+  EXPECT_EQ(pages.Selected(), kShopPage);
+}
+
+}  // namespace
+}  // namespace mv
