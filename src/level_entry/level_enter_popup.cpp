@@ -265,11 +265,9 @@ void LevelEnterPopup::OpenBackdrop() {
 }
 
 void LevelEnterPopup::CloseBackdrop() {
-  if (backdrop_ == 0) return;
-  if (PopupHost* host = PopupHost::ExistingOf(GetNode())) {
-    host->Close(std::exchange(backdrop_, 0), {.delay = 0, .seconds = kBackdropSeconds});
-  }
-  backdrop_ = 0;
+  const int id = std::exchange(backdrop_, 0);
+  PopupHost* host = PopupHost::ExistingOf(GetNode());
+  if (id != 0 && host) host->Close(id, {.delay = 0, .seconds = kBackdropSeconds});
 }
 
 void LevelEnterPopup::BlockClicks(bool isBlocked) {
