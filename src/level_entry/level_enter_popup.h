@@ -7,19 +7,42 @@
 //   popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
 //   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });
 //   popup.Show();
+//
+// It plays its own motion over the scene's one backdrop: the booster panel slides in from the
+// left and the hero panel from the right while the backdrop darkens, and both slide back out as
+// it closes. It may be shown and closed any number of times.
 #pragma once
+
+#include <array>
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
+#include "foundation/records/booster.h"
 
 namespace mv {
 
-// TODO(level_entry): the popup itself; until then Show hands straight on to Play.
+class BuyPreGameBoosterPopup;
+class CanvasGroup;
+class HeroSelectionPanel;
+class LevelEnterEvent;
+class LevelEnterPopupSpawn;
+class PreGameBoosterButton;
+class PreGameBoosterController;
+class Text;
+
 class LevelEnterPopup : public Component {
  public:
   /// Values of `levelEnterPopupType`.
   static constexpr int kMainMenu = 1;
   static constexpr int kLevelScene = 2;
+  /// The opener opens its lives popup this long after `OnNoLives`, once this one has gone.
+  static constexpr float kLivesPopupDelay = 0.24f;
+  /// Play hands over to the opener this long after the tap, once its press has been seen.
+  static constexpr float kPlayDelay = 0.3f;
+
+  /// Builds it, switched off, as the last child of `layer`. `disableClick` is the click blocker
+  /// that it shares with its panels.
+  static LevelEnterPopup& Build(Node& layer, int type, Node& disableClick);
 
   int levelEnterPopupType = kMainMenu;
 
@@ -27,18 +50,104 @@ class LevelEnterPopup : public Component {
   Delegate<> OnPlayHandler;
   /// The popup closed without Play.
   Delegate<> OnLevelEnterHide;
-  /// The player has no life left: the main menu opens its lives popup over this one.
+  /// The player has no life left. The popup closes, and the main menu opens its lives popup.
   Delegate<> OnNoLives;
   /// The opening has ended: the main menu's booster lesson may begin.
   Delegate<> OnOpened;
+  /// The event badges' taps.
+  Delegate<> OnAcornClicked, OnVictoryFeastClicked;
 
+  /// Binds the buttons for the main menu.
+  void InitMainMenu();
+  /// Loads the record of the level to be tried again, then binds the buttons.
+  void InitMatch3();
+
+  /// Shows it, unless it is shown already.
   void Show();
-  /// `isPlayPressed`: the level follows, so the menu's HUD stays away.
-  void Hide(bool isPlayPressed);
-  bool IsShown() const { return shown_; }
+  /// Closes it; with the buy panel open, only that. With `forBoosterPopup`, another popup takes
+  /// the screen and brings this one back itself, so `OnLevelEnterHide` is not run. A second
+  /// request while it closes is ignored.
+  void Hide(bool forBoosterPopup);
+  /// Closes it whatever it is doing.
+  void HideForce();
+  /// Slides the panels away over the backdrop, for an event's popup that comes back to it.
+  void HideLevelEnterForEventBadges();
+  /// From `Show` until a close begins.
+  bool IsShown() const { return isShown_; }
+
+  void ShowBuyBoosterPanel(BoosterType type);
+  void HideBuyBoosterPanel();
+  bool IsBuyPanelOpen() const;
+
+  /// Greys Play while the hero in front is locked.
+  void CheckIsHeroActive();
+  void Play();
+
+  void OnFreeBoosterWatchClicked();
+  void OnFreeBoosterVideoSucceeded();
+  void OnFreeBoosterSkipped();
+  /// The free booster that a video gives, from a draw in [0, 1): 40 % two single fireworks, 40 %
+  /// a full gauge, 20 % extra moves.
+  static BoosterType FreeBoosterOfDraw(float draw);
+
+  void AcornClicked();
+  void VictoryFeastClicked();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Where the close button rests, saved once the panels have arrived.
+  Vec2 closeButtonPos{};
+
+  // The parts, which the builder binds.
+
+  Ref<CanvasGroup> group;
+  Ref<Node> levelEnterContainer, boosterPanel, heroSelectionPanel;
+  Ref<LevelEnterEvent> leeRef;
+  Ref<PreGameBoosterController> preGameBoosterController;
+  Ref<BuyPreGameBoosterPopup> buyBoosterPopup;
+  Ref<Node> buyBoosterPopupObj;
+  Ref<CanvasGroup> boosterInfoText;
+  Ref<Text> boosterInfoLabel;
+  std::array<Ref<PreGameBoosterButton>, 3> preGameBoosterButtons;
+  Ref<HeroSelectionPanel> heroSelectionPanelRef;
+  Ref<Text> textLevelNoSign;
+  Ref<Node> closeButton;
+  Ref<Node> playGreen, play2Green, playGray, play2Gray, videoButton;
+  Ref<CanvasGroup> textHeroSelectionHeroCardStatus;
+  Ref<Text> heroCardStatusLabel;
+  /// Each Play variant's badge of the free booster that waits for the level, with its icons:
+  /// full gauge, extra moves, two single fireworks.
+  std::array<Ref<Node>, 2> badges;
+  std::array<std::array<Ref<Node>, 3>, 2> badgeIcons;
+  Ref<Node> disableClickObj;
+  Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
+  /// What the main menu's lesson points at.
+  Ref<Node> sittingHero, playButtonArrowLoc, playButtonBriefLoc;
+
+  float boosterPanelScaleDownDur = 0.3f;
+  float boosterPanelDelay = 0.5f;
 
  private:
-  bool shown_ = false;
+  void Init();
+  void BindButtons(bool closesAfterPress);
+  void PlayShow();
+  void SlidePanelsOut(Callback arrived);
+  void OpenBackdrop();
+  void CloseBackdrop();
+  void BlockClicks(bool isBlocked);
+  void ShowHeroHint();
+  void SetButtonState();
+  void SetBadgeState();
+  void PlayBadge(Node& badge);
+  void RestoreAfterVideo();
+
+  bool isShown_ = false;
+  bool closeButtonClicked_ = false;
+  bool canOpenGameScene_ = true;
+  int catLevel_ = 1;
+  int catCardCount_ = 0;
+  int backdrop_ = 0;
 };
 
 }  // namespace mv

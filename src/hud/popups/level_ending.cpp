@@ -14,7 +14,6 @@
 #include "hud/hud_controller.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
-#include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "play/board_shuffle.h"
 #include "play/boosters/in_game_boosters.h"
@@ -92,11 +91,10 @@ void LevelEnding::ShowRetry() {
   if (BoosterUnlocksHere() || LivesManager::Instance().GetLifeCount() == 0) {
     return LeaveForMainMenu();
   }
-  LevelEnterPopup& retry = LevelEnterPopupSpawn::Create(GetNode(), LevelEnterPopup::kLevelScene)
-                               .InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
-  retry.OnLevelEnterHide.Set(*this, [this] { LeaveForMainMenu(); });
+  auto& retry = LevelEnterPopupSpawn::Create(GetNode(), LevelEnterPopup::kLevelScene);
+  retry.InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
+  retry.OnCloseHandler.Set(*this, [this] { LeaveForMainMenu(); });
   retry.OnPlayHandler.Set(*this, [this] { LeaveLevel(gsc, kLevelScene); });
-  retry.Show();
 }
 
 void LevelEnding::LeaveForMainMenu() {

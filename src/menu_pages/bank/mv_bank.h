@@ -6,6 +6,8 @@
 
 namespace mv {
 
+class ShopNoConnectionPopup;
+
 enum class BankPlace {
   MainMenu = 1,
   LevelEnter,
@@ -17,29 +19,26 @@ enum class BankPlace {
   KittyOffer,
 };
 
-// TODO(menu_pages): it has no looks and sells nothing; it closes at the moment it would open.
+// TODO(menu_pages): the bank itself, with its packs of gems and the store. Until then it opens a
+// notice that says so, and closing the notice closes the bank.
 class MVBank : public Component {
  public:
-  /// `bankClosed` is skipped once `owner` is gone.
-  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace, const Referable& owner,
-                           Callback bankClosed) {
-    auto& bank = parent.AddChild("Bank").Add<MVBank>();
-    bank.OnBankClosed.Set(owner, std::move(bankClosed));
-    bank.closing_ = bank.After(openDelay, [&bank] { bank.SpawnedBankCloseAnim(true); });
-    return bank;
-  }
+  /// Opens after `openDelay`. `bankClosed` is skipped once `owner` is gone.
+  static MVBank& SpawnBank(Node& parent, float openDelay, BankPlace place, const Referable& owner,
+                           Callback bankClosed);
 
   /// Only closing by the button runs `OnBankClosed`.
-  void SpawnedBankCloseAnim(bool fromButton) {
-    closing_.Kill();
-    if (fromButton) OnBankClosed();
-    GetNode().Destroy();
-  }
+  void SpawnedBankCloseAnim(bool fromButton);
 
   Delegate<> OnBankClosed;
+  BankPlace place = BankPlace::MainMenu;
+  /// Null until it has opened, and once it has closed.
+  Ref<ShopNoConnectionPopup> notice;
 
  private:
-  TweenHandle closing_;
+  void Open();
+
+  TweenHandle opening_;
 };
 
 }  // namespace mv

@@ -18,6 +18,7 @@
 #include "foundation/widgets/buttons.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "level_entry/pre_game_booster_button.h"
 #include "platform/platform.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -154,8 +155,14 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   levelEnterPopup = popup;
   popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });
-  popup.OnNoLives.Set(*this, [this] { lives->ShowLivesPopup(0); });
+  popup.OnNoLives.Set(*this, [this] { lives->ShowLivesPopup(LevelEnterPopup::kLivesPopupDelay); });
   popup.OnOpened.Set(*this, [this] { tutorial->Show(); });
+  // The lessons point at the popup's boosters and its Play.
+  tutorial->boosterButtons.clear();
+  for (const Ref<PreGameBoosterButton>& button : popup.preGameBoosterButtons) {
+    if (button) tutorial->boosterButtons.push_back({button->boosterType, button->GetNode()});
+  }
+  tutorial->playButton = popup.playGreen;
   After(kHeroPanelDelay, [this] { Run(InitHeroPanelWhenAllowed()); });
 }
 

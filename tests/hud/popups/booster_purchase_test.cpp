@@ -45,7 +45,7 @@ TEST_F(BoosterPurchase, APackIsPaidForOnceAndSavedWithItsGems) {
 TEST_F(BoosterPurchase, TheExactPriceLeadsToTheBankAndBackToTheOffer) {
   Offer(BoosterType::HammerLevel1, 190);
   Choose("Buy3");
-  session.Wait(1.5f);
+  Choose("Ok");
   EXPECT_EQ(Stock(BoosterType::HammerLevel1), 0);
 
   Player().SetGemCount(1, false);

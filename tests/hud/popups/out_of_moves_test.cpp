@@ -165,7 +165,10 @@ TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
   for (const char* button : {"PlayOn", "GemButton"}) {
     Tap(button);
     WaitUntil([&] { return !IsShown("PlayOn"); });
-    session.Wait(2);
+    WaitUntil([&] { return IsShown("Ok"); });
+    session.Wait(0.5f);
+    Choose("Ok");
+    session.Wait(1);
     EXPECT_EQ(TextOf("Price"), "90") << button;
     EXPECT_EQ(TextOf("GemCount"), "89") << button;
   }
@@ -196,7 +199,7 @@ TEST_F(OutOfMoves, OnlyTheFirstChoiceCounts) {
     Tap(paysFirst ? "CloseButton" : "PlayOn");
     session.Wait(0.8f);
     EXPECT_EQ(Player().GetGemCount(), paysFirst ? 10 : 100);
-    EXPECT_EQ(Level().isLeaving, !paysFirst);
+    EXPECT_EQ(HasEnded(), !paysFirst);
     EXPECT_EQ(IsLogged("lose"), !paysFirst);
   }
 }
@@ -276,7 +279,8 @@ TEST_F(OutOfMoves, ALossLeadsToAnotherTryUnlessItWasTheLastLife) {
     LivesManager::Instance().SetLifeCount(lives, false);
     RunOutOfMoves();
     Tap("CloseButton");
-    WaitUntil([&] { return Level().isLeaving; });
+    WaitUntil([&] { return HasEnded(); });
+    EXPECT_EQ(Level().isLeaving, lives == 0);
     EXPECT_EQ(TheSceneHandOver().comesFromGameScene, lives == 0);
   }
 }

@@ -55,6 +55,8 @@ class PopupTest : public LevelTest {
     WaitUntil([&] { return !Popups().isAnyPopupActive; });
     WaitUntil([&] { return MovesLeft() == 5; }, 4);
   }
+  /// The level is over: it leaves, or offers another try.
+  bool HasEnded() const { return Level().isLeaving || IsShown("LevelEnterPopup"); }
   void PutAcornsAtStake() const { Level().gameEventController->tempAcornStreak = 2; }
 };
 

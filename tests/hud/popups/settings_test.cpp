@@ -55,7 +55,7 @@ TEST_F(Settings, QuittingAsksFirstAndContinuingRulesItOut) {
   Choose("Quit");
   EXPECT_TRUE(IsShown("Acorn"));
   Tap("Quit");
-  WaitUntil([&] { return Level().isLeaving; }, 1);
+  WaitUntil([&] { return HasEnded(); }, 1);
   EXPECT_TRUE(IsLogged("quit"));
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
+#include "level_entry/level_enter_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -238,7 +239,10 @@ TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {
   Tap("Tabs/Play");
   RunFor(0.5f);
   EXPECT_TRUE(menu.mmhhRef->IsHidden());
-  RunFor(1.5f);
+  ASSERT_TRUE(menu.levelEnterPopup->IsShown());
+  RunFor(1);
+  menu.levelEnterPopup->Play();
+  RunFor(2);
   EXPECT_NE(TheWorld().FindScene(scenes::kLevel), nullptr);
   EXPECT_EQ(MainMenuSceneController::Current(), nullptr);
 }

@@ -12,6 +12,8 @@
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/level_enter_popup_spawn.h"
 #include "level_flow/level_summary.h"
 #include "play/animation_locks.h"
 #include "play/board_input.h"
@@ -104,7 +106,14 @@ void LevelDriver::AwaitBoard() {
 }
 
 void LevelDriver::PlayOnFromMenu() {
-  if (MainMenuSceneController* menu = MainMenuSceneController::Current()) menu->HandlePlay();
+  MainMenuSceneController* menu = MainMenuSceneController::Current();
+  if (!menu) return;
+  // Play on the menu opens the level's popup, whose Play starts it.
+  if (menu->levelEnterPopup && menu->levelEnterPopup->IsShown()) {
+    menu->levelEnterPopup->Play();
+  } else {
+    menu->HandlePlay();
+  }
 }
 
 GameSceneController& LevelDriver::Level() const {
@@ -172,7 +181,10 @@ std::optional<Rest> LevelDriver::RestNow() const {
   const GameSceneController* gsc = CurrentLevel();
   if (!gsc || !gsc->IsLevelLoaded()) return std::nullopt;
   if (gsc->turnEnd.successScreenFirstTime) return Rest::Won;
-  if (gsc->isLeaving) return Rest::Lost;
+  // A level that offers another try has been lost.
+  if (gsc->isLeaving || gsc->hudController->GetNode().GetInChildren<LevelEnterPopupSpawn>()) {
+    return Rest::Lost;
+  }
   if (gsc->hudController->IsAnyPopupActive()) return Rest::Popup;
   // A step that waits for a tap is the player's to end, even with no move left to make.
   const TutorialController& tutorial = *gsc->tutorialController;

@@ -1,0 +1,187 @@
+// The level-enter popup's node tree, bound to the fields of its components.
+#include "engine/anim/skeleton.h"
+#include "foundation/localization/labels.h"
+#include "foundation/widgets/buttons.h"
+#include "foundation/widgets/kit.h"
+#include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/hero_selection_panel.h"
+#include "level_entry/level_enter_event.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/pre_game_booster_button.h"
+#include "level_entry/pre_game_booster_controller.h"
+
+namespace mv {
+namespace {
+
+// The booster panel above, the hero panel below.
+constexpr Vec2 kBoosterPanelAt{0, 300};
+constexpr Vec2 kBoosterPanelSize{940, 580};
+constexpr Vec2 kHeroPanelAt{0, -440};
+constexpr Vec2 kHeroPanelSize{940, 760};
+constexpr Place kCloseButton{.position = {414, 550}, .size = Vec2(132)};
+
+constexpr float kBoosterSpacing = 280;
+constexpr float kBoosterY = -20;
+constexpr float kBoosterSize = 230;
+constexpr Place kBoostersSign{.position = {0, 140}, .size = {700, 90}};
+constexpr Place kUnlockText{.position = {0, -190}, .size = {760, 80}};
+
+constexpr Place kInfoPlate{.position = {0, 720}, .size = {980, 200}};
+
+constexpr Vec2 kPlayAt{0, -270};
+constexpr Vec2 kPlaySize{520, 170};
+constexpr Vec2 kPlay2At{-100, -270};
+constexpr Vec2 kPlay2Size{460, 170};
+constexpr Place kVideoButton{.position = {250, -270}, .size = Vec2(170)};
+constexpr Place kBadge{Anchor::TopRight, {-4, 0}, Vec2(150)};
+constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
+
+/// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
+constexpr std::array<std::string_view, 3> kBadgeIconPictures{"hud/energy", "popups/extra_moves",
+                                                             "power_ups/single"};
+
+void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
+  const PopupFrame frame = AddPopupFrame(content, "BoosterPanel", kBoosterPanelSize, {});
+  frame.root.SetLocalPosition(kBoosterPanelAt);
+  frame.close.GetNode().SetActive(false);
+  popup.boosterPanel = frame.root;
+  popup.textLevelNoSign = frame.title;
+  AddLocalizedLabel(frame.root, "BoostersSign", "boosters_Sign", kBoostersSign, 60,
+                    TextStyles::kOnCream);
+
+  auto& controller = frame.root.Add<PreGameBoosterController>();
+  popup.preGameBoosterController = controller;
+  controller.levelEnterPopup = popup;
+  constexpr std::array kTypes{BoosterType::Disco, BoosterType::Triple, BoosterType::Double};
+  for (int slot = 0; slot < std::ssize(kTypes); ++slot) {
+    RectTransform& column = AddRect(
+        frame.root, fmt::format("Slot{}", slot + 1),
+        {.position = {(slot - 1) * kBoosterSpacing, kBoosterY}, .size = Vec2(kBoosterSize)});
+    Node& node =
+        AddRect(column, fmt::format("{}Booster", ToString(kTypes.at(slot))), Place::Stretch())
+            .GetNode();
+    auto& button = node.Add<PreGameBoosterButton>(kTypes.at(slot));
+    controller.boosterButtonList.at(slot) = button;
+    popup.preGameBoosterButtons.at(slot) = button;
+  }
+  Text& unlock = AddLabel(frame.root, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
+  unlock.GetNode().SetActive(false);
+  controller.unlockText = unlock;
+}
+
+MVButton& AddPlay(Node& parent, std::string name, Vec2 at, Vec2 size, LevelEnterPopup& popup) {
+  MVButton& play = AddStyledButton(parent, name, ButtonColor::Green, "MM_Play_Button",
+                                   {.position = at, .size = size});
+  play.GetNode().Add<MVButtonClicked>().butImage = play.GetNode().Require<Image>();
+  play.onClick.Add(popup, [&popup] { popup.Play(); });
+  return play;
+}
+
+/// The grey look of Play while the hero is locked; taps go through it to Play.
+Node& AddGreyCover(NodeArg play) {
+  Image& cover = AddImage(play, "Gray", "ui/button_grey", Place::Stretch());
+  AddLocalizedLabel(cover, "Label", "MM_Play_Button", Place::Stretch(30), 76, TextStyles::kOnDark);
+  cover.GetNode().SetActive(false);
+  return cover.GetNode();
+}
+
+Node& AddBadge(NodeArg play, std::array<Ref<Node>, 3>& icons) {
+  Image& badge = AddImage(play, "FreeBoosterBadge", "level_enter/badge", kBadge);
+  for (int icon = 0; icon < std::ssize(icons); ++icon) {
+    icons.at(icon) =
+        AddImage(badge, "Icon", kBadgeIconPictures.at(icon), {.size = Vec2(90)}).GetNode();
+  }
+  badge.GetNode().SetActive(false);
+  return badge.GetNode();
+}
+
+void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
+  Image& frame = AddPanel(content, "HeroSelectionPanel", "ui/popup_frame",
+                          {.position = kHeroPanelAt, .size = kHeroPanelSize});
+  Node& panel = frame.GetNode();
+  popup.heroSelectionPanel = panel;
+  HeroSelectionPanel& hero = HeroSelectionPanel::Build(panel, popup);
+  hero.disableClickObj = popup.disableClickObj;
+  popup.heroSelectionPanelRef = hero;
+  popup.sittingHero = hero.GetNode();
+
+  MVButton& play = AddPlay(panel, "Play", kPlayAt, kPlaySize, popup);
+  popup.playGreen = play.GetNode();
+  popup.playGray = AddGreyCover(play);
+  popup.badges.at(0) = AddBadge(play, popup.badgeIcons.at(0));
+
+  RectTransform& withVideo = AddStretch(panel, "PlayWithVideo");
+  MVButton& play2 = AddPlay(withVideo.GetNode(), "Play2", kPlay2At, kPlay2Size, popup);
+  popup.play2Green = withVideo.GetNode();
+  popup.play2Gray = AddGreyCover(play2);
+  popup.badges.at(1) = AddBadge(play2, popup.badgeIcons.at(1));
+  Button& video = AddButton<Button>(withVideo, "VideoButton", "ui/round_purple", kVideoButton);
+  AddImage(video, "Icon", "level_enter/video", {.size = Vec2(110)});
+  popup.videoButton = video.GetNode();
+  popup.playButtonArrowLoc = AddRect(panel, "PlayArrowLoc", {.position = {0, -110}}).GetNode();
+  popup.playButtonBriefLoc = AddRect(panel, "PlayBriefLoc", {.position = {0, 120}}).GetNode();
+
+  Image& bubble = AddImage(panel, "HeroCardStatus", "popups/bubble", kHint);
+  bubble.preserveAspect = false;
+  popup.heroCardStatusLabel =
+      AddParagraph(bubble, "Text", {}, Place::Stretch(44), 50, TextStyles::kOnCream);
+  popup.textHeroSelectionHeroCardStatus = bubble.GetNode().Add<CanvasGroup>(0.f);
+  bubble.GetNode().SetActive(false);
+}
+
+void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
+  Image& plate = AddPanel(content, "BoosterInfo", "ui/well_dark", kInfoPlate);
+  popup.boosterInfoLabel =
+      AddParagraph(plate, "Explanation", {}, Place::Stretch(30), 58, TextStyles::kTitle);
+  popup.boosterInfoText = plate.GetNode().Add<CanvasGroup>(0.f);
+
+  RectTransform& place = AddRect(content, "BuyBoosterPlace", {.position = kBoosterPanelAt});
+  BuyPreGameBoosterPopup& buy = BuyPreGameBoosterPopup::Build(place.GetNode());
+  popup.buyBoosterPopup = buy;
+  popup.buyBoosterPopupObj = buy.GetNode();
+  buy.disableClickObj = popup.disableClickObj;
+  buy.closeButton = popup.closeButton;
+  buy.boosterInfoText = plate.GetNode();
+  buy.levelEnterPopupRef = popup;
+
+  PreGameBoosterController& controller = *popup.preGameBoosterController;
+  controller.buyPanel = buy;
+  controller.textGemCount = buy.textGemCount;
+  controller.disableClick = popup.disableClickObj;
+  controller.heroSelectionPanel = popup.heroSelectionPanel;
+  controller.buyPreGameBooster1 = buy.packPanels.at(0);
+  controller.buyPreGameBooster2 = buy.packPanels.at(1);
+  controller.buyPreGameBooster3 = buy.packPanels.at(2);
+  controller.buyPreGameBooster2Gem = buy.buyGemPanel;
+  buy.buyClicked.Add(controller, [&controller](int amount) { controller.BuyClicked(amount); });
+  buy.gemClicked.Add(controller, [&controller] { controller.BuyGemClicked(); });
+}
+
+}  // namespace
+
+LevelEnterPopup& LevelEnterPopup::Build(Node& layer, int type, Node& disableClick) {
+  Node& root = AddStretch(layer, "LevelEnterPopup").GetNode();
+  // Off before it has its component, which would show it as it is enabled.
+  root.SetActive(false);
+  auto& popup = root.Add<LevelEnterPopup>();
+  popup.levelEnterPopupType = type;
+  popup.group = root.Add<CanvasGroup>();
+  popup.disableClickObj = disableClick;
+
+  Node& content = AddStretch(root, "Content").GetNode();
+  popup.levelEnterContainer = content;
+  auto& events = AddStretch(content, "Events").GetNode().Add<LevelEnterEvent>();
+  events.levelEnterContainer = content;
+  events.levelEnterPopup = popup;
+  popup.leeRef = events;
+
+  BuildBoosterPanel(popup, content);
+  BuildHeroPanel(popup, content);
+  popup.closeButton = AddCloseButton(content, kCloseButton).GetNode();
+  BuildBuyPanel(popup, content);
+  disableClick.SetParent(root, Keep::LocalPose);
+  disableClick.SetActive(false);
+  return popup;
+}
+
+}  // namespace mv

@@ -1,0 +1,217 @@
+#include "level_entry/pre_game_booster_controller.h"
+
+#include <algorithm>
+
+#include "backend/analytics/brontel_event_manager.h"
+#include "engine/scene/screen.h"
+#include "engine/text/text.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
+#include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/level_enter_popup.h"
+#include "level_entry/pre_game_booster_button.h"
+#include "level_entry/pre_game_booster_keys.h"
+#include "menu_pages/bank/mv_bank.h"
+#include "platform/platform.h"
+
+namespace mv {
+namespace {
+
+namespace Keys = PreGameBoosterKeys;
+
+constexpr float kBuyTapGuardSeconds = 0.6f;
+constexpr float kCountUpDelay = 0.6f;
+constexpr float kBankBlockSeconds = 1.5f;
+constexpr float kBankOpenDelay = 0.5f;
+constexpr float kBankSlideSeconds = 0.5f;
+/// Past the screen's edge, in pixels.
+constexpr float kBankSlideMargin = 500;
+
+// Out to the right one after the other, the far pack first; back in the other way round.
+struct BankSlide {
+  float outDelay;
+  float backDelay;
+};
+constexpr BankSlide kFarPack{0.1f, 0.7f};
+constexpr BankSlide kMiddle{0.25f, 0.55f};
+constexpr BankSlide kNearPack{0.4f, 0.4f};
+
+std::string_view ArmedKey(BoosterType type) {
+  switch (type) {
+    case BoosterType::Disco:
+      return Keys::kDisco;
+    case BoosterType::Triple:
+      return Keys::kTriple;
+    case BoosterType::Double:
+      return Keys::kDouble;
+    default:
+      return {};
+  }
+}
+
+InGameShopOpenButton ShopButtonOf(int amount) {
+  switch (amount) {
+    case 3:
+      return InGameShopOpenButton::purchaseButtonx3;
+    case 9:
+      return InGameShopOpenButton::purchaseButtonx9;
+    default:
+      return InGameShopOpenButton::purchaseButtonx18;
+  }
+}
+
+bool IsSold(BoosterType type) { return !ArmedKey(type).empty(); }
+
+PlayerDataManager& ThePlayer() { return PlayerDataManager::Instance(); }
+
+}  // namespace
+
+void PreGameBoosterController::StartOnce() {
+  if (std::exchange(isStarted_, true)) return;
+  if (unlockText) defaultUnlockTextPos_ = unlockText->GetNode().Position();
+  currentBuyBooster = BoosterType::None;
+
+  // A new popup starts with nothing armed, so the level spends only what the player can see
+  // chosen: a choice made in a popup that was closed without playing is dropped here.
+  for (const std::string_view key : {Keys::kDisco, Keys::kTriple, Keys::kDouble, Keys::kMoreMoves,
+                                     Keys::kMoreMovesEnabled, Keys::kFullGauge}) {
+    Prefs().SetInt(key, 0);
+  }
+
+  for (const Ref<PreGameBoosterButton>& button : boosterButtonList) {
+    button->OnBoosterActivated.Set(*this, [this](BoosterType type, PreGameBoosterButton& armed) {
+      SetBoosterBeforeGameStart(type, armed);
+    });
+    button->OnBoosterDeactivated.Set(*this,
+                                     [this](BoosterType type, PreGameBoosterButton& disarmed) {
+                                       SetBoosterBeforeGameStart(type, disarmed);
+                                     });
+    button->OnBuyBoosterPopupActivated.Set(
+        *this, [this](BoosterType type) { OnBuyBoosterPopupActivated(type); });
+    button->SetData();
+    button->SetAsClickable();
+    button->unlockText = unlockText;
+    button->defaultUnlockTextPos = defaultUnlockTextPos_;
+  }
+}
+
+void PreGameBoosterController::SetBoosterBeforeGameStart(BoosterType type,
+                                                         const PreGameBoosterButton& button) {
+  if (const std::string_view key = ArmedKey(type); !key.empty()) {
+    Prefs().SetInt(key, button.IsSelected() ? 1 : 0);
+  }
+}
+
+void PreGameBoosterController::OnBuyBoosterPopupActivated(BoosterType type) {
+  BrontelEventManager::Instance().shopBooster = type;
+  currentBuyBooster = type;
+  levelEnterPopup->ShowBuyBoosterPanel(type);
+}
+
+PreGameBoosterButton* PreGameBoosterController::ButtonOf(BoosterType type) const {
+  const auto found =
+      std::ranges::find_if(boosterButtonList, [type](const Ref<PreGameBoosterButton>& button) {
+        return button && button->boosterType == type;
+      });
+  return found != boosterButtonList.end() ? found->Get() : nullptr;
+}
+
+void PreGameBoosterController::BuyClicked(int amount) {
+  if (!canClickBuy_) return;
+  canClickBuy_ = false;
+  After(kBuyTapGuardSeconds, [this] { canClickBuy_ = true; });
+
+  const auto pack = std::ranges::find(BuyPreGameBoosterPopup::kPacks, amount,
+                                      &BuyPreGameBoosterPopup::Pack::amount);
+  PreGameBoosterButton* button = ButtonOf(currentBuyBooster);
+  if (!IsSold(currentBuyBooster) || pack == BuyPreGameBoosterPopup::kPacks.end() || !button) {
+    return RefreshGemText();
+  }
+  const Transaction purchase{.kind = TransactionKind::BoosterPack,
+                             .price = pack->price,
+                             .booster = currentBuyBooster,
+                             .boosters = amount};
+  if (Transact(purchase) == TransactionResult::TooFewGems) {
+    ShowBank();
+    BrontelEventManager& analytics = BrontelEventManager::Instance();
+    analytics.inGameShopOpenButton = ShopButtonOf(amount);
+    analytics.shopBooster = currentBuyBooster;
+    return;
+  }
+  OnBoosterPurchased(*button, amount);
+  RefreshGemText();
+}
+
+void PreGameBoosterController::OnBoosterPurchased(PreGameBoosterButton& button, int amount) {
+  levelEnterPopup->HideBuyBoosterPanel();
+  // The panel opens only for a booster that has run out, so the pack is the whole new count.
+  After(kCountUpDelay, [this, type = button.boosterType, amount] {
+    if (PreGameBoosterButton* bought = ButtonOf(type)) bought->UpdateCount(amount);
+  });
+}
+
+void PreGameBoosterController::RefreshGemText() {
+  if (textGemCount) textGemCount->SetText(std::to_string(ThePlayer().GetGemCount()));
+}
+
+void PreGameBoosterController::BuyGemClicked() {
+  BlockClicksFor(kBankBlockSeconds);
+  BrontelEventManager::Instance().inGameShopOpenButton = InGameShopOpenButton::boosterGemButton;
+  ShowBank();
+}
+
+void PreGameBoosterController::BlockClicksFor(float seconds) {
+  if (!disableClick) return;
+  disableClick->SetActive(true);
+  disableClick->SetAsLastSibling();
+  After(seconds, [this] { disableClick->SetActive(false); });
+}
+
+void PreGameBoosterController::ShowBank() {
+  BlockClicksFor(kBankBlockSeconds);
+  moveDifference_ = TheScreen().Size().x + kBankSlideMargin;
+  const auto slide = [this](Node& node, float delay) {
+    return Tween(node)
+        .MoveLocalX(moveDifference_, kBankSlideSeconds)
+        .Relative()
+        .Delay(delay)
+        .Ease(Ease::InOutBack);
+  };
+  bankSlide_ = slide(*buyPreGameBooster3, kFarPack.outDelay);
+  for (Node* node :
+       {heroSelectionPanel.Get(), buyPreGameBooster2.Get(), buyPreGameBooster2Gem.Get()}) {
+    slide(*node, kMiddle.outDelay);
+  }
+  slide(*buyPreGameBooster1, kNearPack.outDelay);
+  MVBank::SpawnBank(*levelEnterPopup->GetNode().Parent(), kBankOpenDelay, BankPlace::LevelEnter,
+                    *this, [this] { HideBank(); });
+}
+
+void PreGameBoosterController::HideBank() {
+  for (const Ref<PreGameBoosterButton>& button : boosterButtonList) button->RenderState();
+  disableClick->SetActive(true);
+  disableClick->SetAsLastSibling();
+  // Closed before the popup had finished leaving: it comes back once it has left.
+  if (bankSlide_.IsActive()) {
+    bankSlide_.OnComplete([this] { HideBank(); });
+    return;
+  }
+  const auto slide = [this](Node& node, float delay) {
+    return Tween(node)
+        .MoveLocalX(-moveDifference_, kBankSlideSeconds)
+        .Relative()
+        .Delay(delay)
+        .Ease(Ease::OutBack);
+  };
+  slide(*buyPreGameBooster3, kFarPack.backDelay);
+  for (Node* node :
+       {heroSelectionPanel.Get(), buyPreGameBooster2.Get(), buyPreGameBooster2Gem.Get()}) {
+    slide(*node, kMiddle.backDelay);
+  }
+  slide(*buyPreGameBooster1, kNearPack.backDelay).OnComplete([this] {
+    disableClick->SetActive(false);
+  });
+  RefreshGemText();
+}
+
+}  // namespace mv

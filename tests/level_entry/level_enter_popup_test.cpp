@@ -1,0 +1,281 @@
+#include "level_entry/level_enter_popup.h"
+
+#include "backend/admost_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "engine/ui/canvas.h"
+#include "foundation/localization/localization_tmp_component.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/level_enter_popup_spawn.h"
+#include "level_entry/pre_game_booster_button.h"
+#include "menu_pages/bank/mv_bank.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using enum BoosterType;
+using Kind = InputEvent::Kind;
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+
+/// The popup as the main menu has it, over a layer of its own.
+class LevelEnterPopupTest : public GameTest {
+ protected:
+  LevelEnterPopupTest() { host.SetLayer(layer); }
+
+  /// Makes the popup for a player at `level`, shows it and lets it settle.
+  LevelEnterPopup& Open(int level) {
+    Player().SetPlayerLevel(level, false);
+    LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+    popup.OnPlayHandler.Set(scene, [this] { ++plays; });
+    popup.OnLevelEnterHide.Set(scene, [this] { ++hides; });
+    popup.OnNoLives.Set(scene, [this] { ++livesAsked; });
+    popup.Show();
+    RunFor(1);
+    return popup;
+  }
+
+  void Tap(const Node& target) {
+    const Vec2 at = ScreenRect(const_cast<Node&>(target)).Center();
+    for (const Kind kind : {Kind::PointerDown, Kind::PointerUp}) {
+      TheEngine().input.Push({kind, at, {}});
+      Tick();
+    }
+  }
+  /// The popup's part of that name, or the bank's in front of it.
+  void Tap(std::string_view name) {
+    const Node* found = layer.Find(name);
+    ASSERT_TRUE(found && found->IsActiveInHierarchy()) << name;
+    Tap(*found);
+  }
+
+  static PreGameBoosterButton& Button(LevelEnterPopup& popup, BoosterType type) {
+    for (const Ref<PreGameBoosterButton>& button : popup.preGameBoosterButtons) {
+      if (button->boosterType == type) return *button;
+    }
+    throw std::logic_error("no such booster");
+  }
+  static int Count(BoosterType type) { return Player().GetBoosterDataByType(type)->count; }
+  bool IsBankOpen() const { return layer.GetInChildren<MVBank>() != nullptr; }
+
+  Node& scene = TheWorld().CreateScene("Menu");
+  Node& canvas = AddCanvas(scene, "Canvas").GetNode();
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  LevelEnterPopupSpawn& spawn = LevelEnterPopupSpawn::Create(canvas, LevelEnterPopup::kMainMenu);
+  int plays = 0, hides = 0, livesAsked = 0;
+};
+
+TEST_F(LevelEnterPopupTest, ALockedHeroGreysPlayAndShowsItsHintInsteadOfPlaying) {
+  const struct {
+    int cards;
+    const char* hint;
+  } cases[] = {
+      {0, "Level_Enter_Popup_Keep_Opening_Chests"},
+      {2, "Level_Enter_Popup_Keep_Opening_Chests_For_Sticker"},
+  };
+  for (const auto& c : cases) {
+    Player().SetSelectedCatEditor(CatType::Siamese, 0);
+    Player().SetCardLevel(CardOf(CatType::Siamese), 0);
+    Player().SetCardCount(CardOf(CatType::Siamese), c.cards);
+    LevelEnterPopup& popup = Open(20);
+    EXPECT_TRUE(popup.playGray->IsActiveInHierarchy());
+
+    CanvasGroup& hint = *popup.textHeroSelectionHeroCardStatus;
+    Tap("Play");
+    RunFor(0.3f);
+    ASSERT_TRUE(hint.GetNode().IsActiveSelf()) << c.cards;
+    EXPECT_EQ(popup.heroCardStatusLabel->GetNode().Require<LocalizationTMPComponent>().Key(),
+              c.hint);
+    RunFor(1.5f);
+    EXPECT_LT(hint.alpha, 1) << "it takes two seconds to come in";
+    Tap("Play");
+    RunFor(1.5f);
+    EXPECT_FALSE(hint.GetNode().IsActiveSelf()) << "and one to go, whatever the second tap";
+    EXPECT_EQ(plays, 0);
+    popup.GetNode().Destroy();
+    spawn.levelEnterPopupRef = nullptr;
+    Tick();
+  }
+}
+
+TEST_F(LevelEnterPopupTest, WithoutALifePlayClosesItAndAsksForLivesAndLaterPlaysOnce) {
+  LivesManager::Instance().SetLifeCount(0, false);
+  LevelEnterPopup& popup = Open(20);
+  Tap("Play");
+  RunFor(1);
+  EXPECT_EQ(livesAsked, 1);
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(popup.GetNode().IsActiveSelf());
+  EXPECT_FALSE(host.HasOpenPopups());
+
+  LivesManager::Instance().SetLifeCount(1, false);
+  popup.Show();
+  RunFor(1);
+  Tap("Play");
+  Tap("Play");
+  RunFor(1);
+  EXPECT_EQ(plays, 1);
+}
+
+TEST_F(LevelEnterPopupTest, ABoosterOnItsUnlockLevelIsFreeAndStaysArmed) {
+  LevelEnterPopup& popup = Open(Player().GetBoosterDataByType(Disco)->unlockLevel);
+  PreGameBoosterButton& disco = Button(popup, Disco);
+  EXPECT_TRUE(Player().IsFreeBooster(Disco));
+  EXPECT_EQ(disco.ShownCount(), "") << "a free booster shows no count";
+  EXPECT_FALSE(popup.GetNode().Find("Plus")->IsActiveInHierarchy());
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap(disco.Icon());
+    RunFor(0.5f);
+    EXPECT_TRUE(disco.IsSelected()) << tap;
+    EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 1) << tap;
+  }
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+}
+
+TEST_F(LevelEnterPopupTest, ArmingAndDisarmingIsStoredAtOnceAndANewPopupStartsUnarmed) {
+  Player().SetBoosterCount(Disco, 2);
+  Player().SetBoosterCount(Double, 2);
+  Prefs().SetInt("BoosterTripleEnabled", 1);  // left by an earlier visit that did not play
+  LevelEnterPopup& popup = Open(40);
+  EXPECT_EQ(Prefs().GetInt("BoosterTripleEnabled"), 0);
+  for (const BoosterType type : {Disco, Double}) Tap(Button(popup, type).Icon());
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 1);
+  EXPECT_EQ(Prefs().GetInt("BoosterDoubleEnabled"), 1);
+  Tap(Button(popup, Disco).Icon());
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 0);
+  EXPECT_EQ(Count(Disco), 2) << "arming spends nothing";
+}
+
+TEST_F(LevelEnterPopupTest, APackNeedsAGemMoreThanItsPriceAndCountsUpWhenBought) {
+  const struct {
+    int gems;
+    bool buys;
+  } cases[] = {{190, false}, {191, true}};
+  for (const auto& c : cases) {
+    Player().SetBoosterCount(Triple, 0);
+    Player().SetGemCountForCheats(c.gems);
+    LevelEnterPopup& popup = Open(40);
+    PreGameBoosterButton& triple = Button(popup, Triple);
+    Tap(triple.Icon());
+    RunFor(2);
+    ASSERT_TRUE(popup.IsBuyPanelOpen()) << c.gems;
+    Tap("Buy3");
+    RunFor(0.7f);
+    EXPECT_EQ(IsBankOpen(), !c.buys) << c.gems;
+    EXPECT_EQ(Player().GetGemCount(), c.buys ? 1 : c.gems);
+    EXPECT_EQ(Count(Triple), c.buys ? 3 : 0);
+    if (c.buys) {
+      EXPECT_EQ(triple.ShownCount(), "0") << "it runs up from nothing";
+      EXPECT_FALSE(triple.IsEnabled());
+      RunFor(1);
+      EXPECT_EQ(triple.ShownCount(), "3");
+      EXPECT_TRUE(triple.IsEnabled());
+      EXPECT_FALSE(popup.IsBuyPanelOpen());
+    } else {
+      RunFor(0.5f);
+      Tap("Ok");
+      RunFor(2);
+      EXPECT_FALSE(IsBankOpen());
+      EXPECT_TRUE(popup.IsBuyPanelOpen()) << "the packs wait behind the bank";
+      EXPECT_NEAR(popup.heroSelectionPanel->LocalPosition().x, 0, 0.01f) << "and come back";
+    }
+    popup.GetNode().Destroy();
+    spawn.levelEnterPopupRef = nullptr;
+    Tick();
+  }
+}
+
+TEST_F(LevelEnterPopupTest, TwoQuickTapsOnAPackBuyItOnce) {
+  Player().SetGemCountForCheats(1000);
+  LevelEnterPopup& popup = Open(40);
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  Tap("Buy3");
+  Tap("Buy3");
+  RunFor(2);
+  EXPECT_EQ(Count(Disco), 3);
+  EXPECT_EQ(Player().GetGemCount(), 810);
+}
+
+TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
+  LevelEnterPopup& popup = Open(40);
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  popup.Hide(false);
+  RunFor(2);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_TRUE(popup.IsShown());
+  EXPECT_EQ(hides, 0);
+  EXPECT_FLOAT_EQ(popup.boosterPanel->LocalScale().x, 1) << "the boosters are back";
+
+  popup.Hide(false);
+  popup.Hide(false);
+  RunFor(1);
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(popup.GetNode().IsActiveSelf());
+  EXPECT_FALSE(host.HasOpenPopups());
+}
+
+TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
+  for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
+    Player().hasWonLastGame = false;
+    LevelEnterPopupSpawn& other = LevelEnterPopupSpawn::Create(canvas, type);
+    LevelEnterPopup& popup = other.InstantiateLevelEnter(type);
+    popup.Show();
+    RunFor(1);
+    EXPECT_EQ(Player().hasWonLastGame, type == LevelEnterPopup::kMainMenu) << type;
+    other.GetNode().Destroy();
+    popup.GetNode().Destroy();
+    Tick();
+  }
+}
+
+TEST_F(LevelEnterPopupTest, AWatchedVideoGivesItsBoosterAndBadgeASkippedOneNothing) {
+  const struct {
+    float draw;
+    BoosterType earned;
+  } draws[] = {{0.39f, TwoSingle}, {0.4f, FullEnergy}, {0.79f, FullEnergy}, {0.8f, ExtraMoves}};
+  for (const auto& d : draws) EXPECT_EQ(LevelEnterPopup::FreeBoosterOfDraw(d.draw), d.earned);
+
+  LevelEnterPopup& popup = Open(40);
+  popup.OnFreeBoosterSkipped();
+  RunFor(1.5f);
+  EXPECT_EQ(Player().GetSelectedFreeBoosterType(), None);
+  EXPECT_FALSE(popup.badges[0]->IsActiveInHierarchy() || popup.badges[1]->IsActiveInHierarchy());
+
+  popup.OnFreeBoosterVideoSucceeded();
+  RunFor(1.5f);
+  const BoosterType earned = Player().GetSelectedFreeBoosterType();
+  ASSERT_NE(earned, None);
+  EXPECT_TRUE(popup.badges[0]->IsActiveInHierarchy() || popup.badges[1]->IsActiveInHierarchy());
+  const char* key = earned == FullEnergy   ? "BoosterFullGaugeEnabled"
+                    : earned == ExtraMoves ? "BoosterMoreMovesEnabled"
+                                           : "BoosterTwoSingleEnabled";
+  EXPECT_EQ(Prefs().GetInt(key), 1);
+  EXPECT_FLOAT_EQ(popup.group->alpha, 1);
+}
+
+TEST_F(LevelEnterPopupTest, PlayBesideTheVideoOfferStartsTheLevel) {
+  AdmostManager::Instance().Initialize();
+  RunFor(6);
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+  LevelEnterPopup& popup = Open(41);
+  ASSERT_TRUE(popup.play2Green->IsActiveInHierarchy()) << "the video is offered";
+  Tap("Play2");
+  RunFor(1);
+  EXPECT_EQ(plays, 1);
+  popup.Play();  // as the playtest presses it
+  RunFor(1);
+  EXPECT_EQ(plays, 1) << "once";
+}
+
+}  // namespace
+}  // namespace mv

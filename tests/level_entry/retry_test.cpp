@@ -1,0 +1,75 @@
+#include "foundation/player/lives_manager.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "hud/popups/level_ending.h"
+#include "hud/popups/popup_fixture.h"
+#include "level_entry/level_enter_popup_spawn.h"
+#include "play/boosters/in_game_boosters.h"
+#include "play/level_scene.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+class Retry : public PopupTest {
+ protected:
+  void GiveUp(int playerLevel, int lives) {
+    PlayWithGems(0);
+    TheSceneHandOver().comesFromGameScene = false;
+    Player().SetPlayerLevel(playerLevel, false);
+    LivesManager::Instance().SetLifeCount(lives, false);
+    Popups().ending->Lose();
+    WaitUntil([&] { return HasEnded(); });
+  }
+};
+
+TEST_F(Retry, ALostLevelOffersAnotherTryUnlessABoosterUnlocksOrNoLifeIsLeft) {
+  const struct {
+    const char* name;
+    int level, lives;
+    bool offers;
+  } cases[] = {
+      {"the disco ball's unlock level", 12, 3, false},
+      {"an ordinary level", 20, 3, true},
+      {"the last life", 20, 0, false},
+  };
+  for (const auto& c : cases) {
+    GiveUp(c.level, c.lives);
+    session.Wait(1);
+    EXPECT_EQ(IsShown("LevelEnterPopup"), c.offers) << c.name;
+    EXPECT_EQ(Level().isLeaving, !c.offers) << c.name;
+    EXPECT_EQ(TheSceneHandOver().comesFromGameScene, !c.offers) << c.name;
+  }
+}
+
+TEST_F(Retry, PlayTriesTheLevelAgainAndClosingGoesToTheMenu) {
+  for (const bool plays : {true, false}) {
+    GiveUp(20, 3);
+    session.Wait(1);
+    Tap(plays ? "Play" : "CloseButton");
+    WaitUntil([&] { return Level().isLeaving; }, 2);
+    EXPECT_EQ(TheSceneHandOver().comesFromGameScene, !plays) << plays;
+    EXPECT_FALSE(PlayerDataManager::Instance().hasWonLastGame) << "a lost level is no win";
+  }
+}
+
+// The retry is not offered on a booster's unlock level, so the popup is made here as it would be.
+TEST_F(Retry, AFreeBoosterStaysArmedAndTheNextTryThrowsItWithoutLoweringItsCount) {
+  PlayWithGems(0);
+  Player().SetPlayerLevel(Player().GetBoosterDataByType(BoosterType::Disco)->unlockLevel, false);
+  auto& spawn = LevelEnterPopupSpawn::Create(Popups().GetNode(), LevelEnterPopup::kLevelScene);
+  spawn.InstantiateLevelEnter(LevelEnterPopup::kLevelScene);
+  spawn.OnPlayHandler.Set(Level(), [this] { LeaveLevel(Level(), kLevelScene); });
+  session.Wait(1);
+  for (int tap = 0; tap < 2; ++tap) Choose("DiscoBooster");
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 1);
+  Tap("Play");
+  WaitUntil([&] { return Level().isLeaving; }, 2);
+  session.Wait(4);
+  EXPECT_THAT(Level().boosters.boosterUsageList,
+              testing::Contains(static_cast<int>(CardType::BoosterDisco)))
+      << "the next try throws it";
+  EXPECT_EQ(Prefs().GetInt("BoosterDiscoEnabled"), 0);
+  EXPECT_EQ(Player().GetBoosterDataByType(BoosterType::Disco)->count, 0);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
