@@ -577,6 +577,9 @@ void PlayfabProfile::HearStoredAnswer(const WaitingAnswer& answer) {
     }
     if (moved < 1) return;
     gemGiftAmount = moved;
+    // The read that found the gift counted the gems before it was moved; the start-up copies that
+    // count into the record once both reads are in, which may be after this answer.
+    gemCount += moved;
     TheRecord().SetGemCount(moved, /*toPlayfab=*/false);
     return;
   }

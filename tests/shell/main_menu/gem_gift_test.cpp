@@ -43,5 +43,26 @@ TEST_F(GemGift, TwentyFiveGemsOnTheServerShowAsTwentyFiveOnce) {
   EXPECT_EQ(ServerGems(), before + 25);
 }
 
+TEST_F(GemGift, AGiftMovedBeforeTheStartUpCopiesTheReadCountsStaysInTheRecord) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  StartUp();
+  const int before = PlayerDataManager::Instance().GetGemCount();
+  ASSERT_EQ(server.Admin({"grant-gifts", PlayfabProfile::Instance().playfabID, "25"}), 0);
+
+  Restart();
+  PlayfabProfile& profile = PlayfabProfile::Instance();
+  MVPlayfabAPI::Instance().StartLogin(true);
+  TickUntil([&] { return Has(NotificationType::PlayfabLoginSuccess); });
+  profile.Init();
+  profile.GetPlayerLevelAndCards(true);
+  profile.GetUserInventory(true);
+  // The gift's answer comes first; the start-up copies the counts of its reads after it.
+  TickUntil([&] {
+    return Count(NotificationType::PlayfabInventorySuccess) == 2 && profile.gemGiftAmount > 0;
+  });
+  PlayerDataManager::Instance().SyncBoostersWithPlayfab(profile.boosterItems, profile.gemCount);
+  EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), before + 25);
+}
+
 }  // namespace
 }  // namespace mv
