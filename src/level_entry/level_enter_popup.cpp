@@ -110,7 +110,8 @@ void LevelEnterPopup::InitMatch3() {
   if (level > GeneralHelper::Instance().maxLevel) return;
   const std::shared_ptr<BasicMatch3::LevelLoad> load = BasicMatch3::LoadLevel(level);
   Run([](LevelEnterPopup& popup, std::shared_ptr<BasicMatch3::LevelLoad> load) -> Routine {
-    co_await Until([load] { return load->isDone; });
+    // No capturing lambda in the await: the compiler would destroy its copy of `load` twice.
+    while (!load->isDone) co_await NextTick();
     if (load->level) {
       ThePlayer().SetLockedPreGameBoosters(load->level->lockedPreGameBoosters);
       ThePlayer().SetLevelType(load->level->levelType);

@@ -29,7 +29,8 @@ struct HttpResponse {
   bool IsSuccess() const { return status >= 200 && status <= 299; }
 };
 
-/// A request on its way. Wait for it in a routine: `co_await Until([call] { ... IsDone() ... })`.
+/// A request on its way. Wait for it in a routine with `while (!call->IsDone()) co_await
+/// NextTick();`: a lambda that holds the call inside an await is destroyed twice by the compiler.
 class HttpCall {
  public:
   bool IsDone() const { return done_; }

@@ -1,7 +1,7 @@
 // Reads levels for play, from content/levels/ or from a text.
 //
 //   const auto load = LoadLevel(7);
-//   co_await Until([load] { return load->isDone; });
+//   while (!load->isDone) co_await NextTick();  // no lambda that holds `load` in an await
 //   if (!load->level) ShowProblem(load->error);
 #pragma once
 

@@ -3,7 +3,7 @@
 // a later tick; wait for it in a routine:
 //
 //   const auto size = bundles.GetDownloadSize("levels-81-160");
-//   co_await Until([size] { return size->isDone; });
+//   co_await Done(size);
 #pragma once
 
 #include <cstdint>
