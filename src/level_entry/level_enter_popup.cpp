@@ -297,11 +297,15 @@ void LevelEnterPopup::ShowBuyBoosterPanel(BoosterType type) {
   }
   buyBoosterPopupObj->SetActive(true);
   Tween(*boosterPanel).Scale(0, kBoosterPanelShrinkSeconds).Ease(Ease::InBack);
-  After(boosterPanelDelay * kBuyPanelShare, [this, type] { buyBoosterPopup->Show(type); });
+  packsComing_ =
+      After(boosterPanelDelay * kBuyPanelShare, [this, type] { buyBoosterPopup->Show(type); });
 }
 
 void LevelEnterPopup::HideBuyBoosterPanel() {
   leeRef->ScaleUpEvents(kEventsBackDelay);
+  // A close that comes before the packs and the explanation have begun to come in stops them.
+  packsComing_.Kill();
+  KillTweensOf(*boosterInfoText);
   buyBoosterPopup->Hide();
   boosterInfoText->Fade(*this, 0, boosterPanelScaleDownDur * 0.5f);
   After(boosterPanelDelay, [this] {

@@ -148,6 +148,8 @@ class LevelEnterPopup : public Component {
   int catLevel_ = 1;
   int catCardCount_ = 0;
   int backdrop_ = 0;
+  /// The packs' entrance, which waits a moment after the booster panel begins to shrink.
+  TweenHandle packsComing_;
 };
 
 }  // namespace mv

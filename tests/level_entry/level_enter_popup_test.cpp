@@ -216,6 +216,16 @@ TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
   EXPECT_EQ(hides, 0);
   EXPECT_FLOAT_EQ(popup.boosterPanel->LocalScale().x, 1) << "the boosters are back";
 
+  // Closed (by the back key, which no blocker stops) before the packs have begun to come in.
+  Tap(Button(popup, Disco).Icon());
+  Tick();
+  popup.Hide(false);
+  RunFor(2);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_EQ(popup.boosterInfoText->alpha, 0) << "the explanation leaves with its packs";
+  EXPECT_FLOAT_EQ(popup.boosterPanel->LocalScale().x, 1);
+  EXPECT_EQ(hides, 0);
+
   popup.Hide(false);
   popup.Hide(false);
   RunFor(1);

@@ -14,6 +14,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/popup_spawner.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
@@ -167,6 +168,8 @@ void MainMenuPopupController::BackKeyWithNothingOpen() {
   // The dark fade stands high while a full-screen moment hides the menu.
   if (mmhhRef->IsFadeRaised()) return;
   if (mmscRef->levelEnterPopup && mmscRef->levelEnterPopup->IsShown()) return;
+  // A lesson dims the menu over the popups, and would hide the question's buttons.
+  if (mmscRef->tutorial && mmscRef->tutorial->IsShowing()) return;
   ShowQuitPopup();
 }
 

@@ -289,7 +289,8 @@ void LoginSceneController::Update() {
   if (!canRunProgress_) return;
   const BundleStatusInfo& status = Bundles();
   if (status.State == BundleManagerState::UpdatingAssets) {
-    progress->SetTarget(status.CurrentProgress);
+    // However far the download has come, the content is not ready until it says so.
+    progress->SetTarget(status.CurrentProgress, /*mayFillUp=*/false);
     return;
   }
   const bool ready = status.State == BundleManagerState::Ready;

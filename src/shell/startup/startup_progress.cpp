@@ -49,7 +49,10 @@ StartupProgress& StartupProgress::Create(LoadingScene& curtain) {
   return progress;
 }
 
-void StartupProgress::SetTarget(float share) { target_ = Clamp01(share); }
+void StartupProgress::SetTarget(float share, bool mayFillUp) {
+  target_ = Clamp01(share);
+  mayFillUp_ = mayFillUp;
+}
 
 float StartupProgress::Shown() const { return width_ / kFullWidth; }
 
@@ -72,7 +75,7 @@ void StartupProgress::ShowLoading() {
 void StartupProgress::Update() {
   if (!following_) return;
   SetWidth(Lerp(width_, target_ * kFullWidth, Clamp01(Time().delta * kFollowRate)));
-  if (Shown() >= kCompleteShare) Complete();
+  if (mayFillUp_ && Shown() >= kCompleteShare) Complete();
 }
 
 void StartupProgress::SetWidth(float width) {

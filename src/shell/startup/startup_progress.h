@@ -30,8 +30,9 @@ class StartupProgress : public Component {
   /// Rides with the curtain's caption, which it replaces, and comes and goes with it.
   static StartupProgress& Create(LoadingScene& curtain);
 
-  /// A share of the bar, 0 to 1, that the fill eases towards from now on.
-  void SetTarget(float share);
+  /// A share of the bar, 0 to 1, that the fill eases towards from now on. A download's own share
+  /// may come close to the end without filling the bar up: only the sequence's end does that.
+  void SetTarget(float share, bool mayFillUp = true);
   float Target() const { return target_; }
   /// What the fill shows now, 0 to 1.
   float Shown() const;
@@ -58,6 +59,7 @@ class StartupProgress : public Component {
   void Complete();
 
   float target_ = 0;
+  bool mayFillUp_ = true;
   float width_ = 0;
   bool following_ = true;
 };

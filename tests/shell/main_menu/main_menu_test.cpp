@@ -273,5 +273,16 @@ TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {
   EXPECT_TRUE(TheEngine().isQuitRequested);
 }
 
+// The quit popup would open under the lesson's dimming and bubble, out of reach.
+TEST_F(MainMenu, TheBackKeyDoesNotOfferToQuitDuringALesson) {
+  Reach(2, /*won=*/true);
+  Enter();
+  RunFor(5);
+  ASSERT_NE(Shown("MainMenuTutorial/Bg"), nullptr) << "the level-2 lesson";
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Shown("QuitPopup"), nullptr);
+}
+
 }  // namespace
 }  // namespace mv

@@ -219,6 +219,22 @@ TEST_F(LoginScene, AFailedDownloadHoldsTheBarUntilTheRetrySucceeds) {
   EXPECT_EQ(BundleManager::Instance().Status->State, BundleManagerState::Ready);
 }
 
+TEST_F(LoginScene, ADownloadNearItsEndDoesNotFillTheBarBeforeTheContentIsReady) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  RunFor(0.5f);
+  BundleStatusInfo& status = *BundleManager::Instance().Status;
+  status.CurrentProgress = 0.99f;  // the last file still coming
+  BundleManager::Instance().ChangeState(BundleManagerState::UpdatingAssets);
+  RunFor(6);
+  EXPECT_GT(Controller().progress->Shown(), 0.96f) << "the bar shows the download alone";
+  EXPECT_TRUE(Controller().progress->loadingBar->IsActiveSelf());
+  EXPECT_FALSE(Controller().CanClickPlay());
+
+  BundleManager::Instance().ChangeState(BundleManagerState::Ready);
+  UntilPlay();
+}
+
 TEST_F(LoginScene, AGameTooOldToPlayShowsNoPlayButton) {
   ASSERT_EQ(server.Admin({"set-title-data", "iOSMinVer", "999.0"}), 0);
   ASSERT_EQ(server.Admin({"set-title-data", "AndroidMinVer", "999.0"}), 0);
