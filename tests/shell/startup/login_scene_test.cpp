@@ -51,6 +51,17 @@ class LoginScene : public OnlineGame {
          {NotificationType::PlayfabLoginSuccess, NotificationType::PlayfabInventorySuccess}) {
       NotificationCenter::Instance().AddObserver(watch, type, [this](auto&) { NoteTarget(); });
     }
+    // The moment the start-up learns that it plays offline: a refused login, or no connection.
+    decidedAt = -1;
+    const auto decided = [this] {
+      if (decidedAt < 0) decidedAt = Now();
+    };
+    NotificationCenter::Instance().AddObserver(watch, NotificationType::PlayfabLoginError,
+                                               [decided](auto&) { decided(); });
+    NotificationCenter::Instance().AddObserver(
+        watch, NotificationType::InternetStatusChanged, [decided](const Notification& n) {
+          if (n.Data<InternetReachability>() == InternetReachability::NoInternet) decided();
+        });
     return *controller_;
   }
   void PointAtServer() {
@@ -71,6 +82,7 @@ class LoginScene : public OnlineGame {
   void NoteTarget() {
     if (controller_ && (targets.empty() || targets.back() != controller_->MaxValue())) {
       targets.push_back(controller_->MaxValue());
+      targetTimes.push_back(Now());
     }
   }
   void UntilPlay() {
@@ -80,6 +92,9 @@ class LoginScene : public OnlineGame {
   float Now() const { return TheEngine().time.Seconds(); }
 
   std::vector<float> targets;
+  /// When each of `targets` was first seen, on the game's clock.
+  std::vector<float> targetTimes;
+  float decidedAt = -1;
   Ref<LoginSceneController> controller_;
 };
 
@@ -155,10 +170,14 @@ TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecisio
     if (c.signedInBefore) Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
     if (!c.serverUp) server.Kill();
     targets.clear();
+    targetTimes.clear();
     Begin();
     UntilPlay();
     EXPECT_THAT(targets, ElementsAre(FloatEq(0), FloatEq(0.1f), FloatEq(1)));
-    EXPECT_LT(Now(), 5);
+    // The server answers in its own time, while the game's clock runs on: only what follows the
+    // answer is the game's.
+    ASSERT_GE(decidedAt, 0);
+    EXPECT_NEAR(targetTimes.back() - decidedAt, 2, 0.1);
     EXPECT_FALSE(Controller().internetPopup->IsShown());
     EXPECT_EQ(Has(NotificationType::PlayfabLoginError), c.serverUp);
     if (!c.serverUp) server.Restart();
