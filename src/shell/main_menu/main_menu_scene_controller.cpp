@@ -34,8 +34,7 @@ namespace {
 constexpr std::string_view kMusicKey = "gameSceneMusic";
 constexpr std::string_view kSoundKey = "gameSceneSound";
 constexpr std::string_view kNotificationsKey = "gameNotifications";
-// TODO(shell): a playlist of the menu's own; until then it plays the level's.
-constexpr std::string_view kPlaylist = "gamePlaylist";
+constexpr std::string_view kPlaylist = "menuPlaylist";
 constexpr float kPlaylistVolume = 0.2f;
 constexpr float kPlaylistFadeSeconds = 0.05f;
 constexpr float kPlaylistDelay = 0.1f;

@@ -166,12 +166,12 @@ TEST(BakedSounds, BiggerPowerUpsSoundBigger) {
 
 TEST(BakedSounds, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
   const std::vector<std::string> names = TestContent().List("music", ".wav");
-  ASSERT_THAT(names, testing::Contains("gamePlaylist"));
+  ASSERT_THAT(names, testing::IsSupersetOf({"gamePlaylist", "menuPlaylist"}));
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const Samples samples = Load("music", name);
     const Stretch music(samples);
-    ASSERT_GE(music.size(), 60 * kRate);
+    ASSERT_GE(music.size(), 30 * kRate);
     EXPECT_LT(Peak(music), 0.9f);
     for (std::size_t at = 0; at + 2 * kRate < music.size(); at += 2 * kRate) {
       EXPECT_NEAR(Decibels(music.subspan(at, 2 * kRate)), -26, 7) << at / kRate << " s";

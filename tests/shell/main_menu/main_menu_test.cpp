@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "backend/playfab_profile.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/player/player_data_manager.h"
@@ -236,6 +237,7 @@ TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {
   TheWorld().UnloadScene("Test");
   RunFor(3);
   ASSERT_TRUE(menu.IsLevelReady());
+  EXPECT_EQ(Sounds().CurrentPlaylist(), "menuPlaylist") << "the menu plays its own music";
   Tap("Tabs/Play");
   RunFor(0.5f);
   EXPECT_TRUE(menu.mmhhRef->IsHidden());
