@@ -225,7 +225,8 @@ TEST_F(LoginScene, AProfileThatCannotBeReadLetsTheStartUpGoOn) {
 TEST_F(LoginScene, AFailedDownloadHoldsTheBarUntilTheRetrySucceeds) {
   PlayerDataManager::Instance().SetPlayerLevel(12, false);
   Begin();
-  RunFor(0.5f);
+  TickUntil([] { return BundleManager::Instance().Status->State == BundleManagerState::Ready; },
+            "the bundles");
   BundleManager::Instance().ChangeState(BundleManagerState::Error);
   RunFor(5);
   Node* popup = TheWorld().FindScene(scenes::kLogin)->Find(BundleErrorPopup::kKey);
@@ -241,7 +242,9 @@ TEST_F(LoginScene, AFailedDownloadHoldsTheBarUntilTheRetrySucceeds) {
 TEST_F(LoginScene, ADownloadNearItsEndDoesNotFillTheBarBeforeTheContentIsReady) {
   PlayerDataManager::Instance().SetPlayerLevel(12, false);
   Begin();
-  RunFor(0.5f);
+  // The bundles' own start-up ends first, so that nothing but the test moves their state.
+  TickUntil([] { return BundleManager::Instance().Status->State == BundleManagerState::Ready; },
+            "the bundles");
   BundleStatusInfo& status = *BundleManager::Instance().Status;
   status.CurrentProgress = 0.99f;  // the last file still coming
   BundleManager::Instance().ChangeState(BundleManagerState::UpdatingAssets);
