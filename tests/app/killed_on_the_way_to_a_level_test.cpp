@@ -237,6 +237,8 @@ class KilledOnTheWayToALevel : public ::testing::Test {
       const auto found = std::ranges::find(kRoad, Now());
       EXPECT_NE(found, kRoad.end()) << Now() << ", killed at " << killedAt;
       if (!url.empty()) {
+        EXPECT_THAT(BackendClient::Instance().Waiting(), ::testing::IsEmpty()) << "all was sent";
+        EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << "all was sent";
         const auto [gems, discos] = ServerCounts(url, device);
         EXPECT_EQ(gems, Now().gems) << "on the server";
         EXPECT_EQ(discos, Now().discos) << "on the server";
