@@ -1,5 +1,6 @@
-// The real game on a real save, killed at random on its way from the start-up through the menu and
-// the level-enter popup into a level, offline and against a real server, and started again.
+// The real game on a real save, killed on its way from the start-up through the menu and the
+// level-enter popup into a level, just after each of its commits and at random moments between
+// them, offline and against a real server, and started again.
 
 #include <csignal>
 #include <fstream>
@@ -64,13 +65,35 @@ Standing Now() {
           LivesManager::Instance().GetLifeCount(), player.GetPlayerLevel(false)};
 }
 
+/// The save on disk, which counts its commits and may kill its game just after one of them: some
+/// commits come in the middle of a tick, and what they hold must be whole too.
+class CountedSave : public PreferenceStorage {
+ public:
+  CountedSave(const fs::path& folder, int killAfter)
+      : save_(OpenSaveFile(folder)), killAfter_(killAfter) {}
+  StoredPreferences Load() override { return save_->Load(); }
+  void Store(const PreferenceChanges& changes) override {
+    save_->Store(changes);
+    if (++commits == killAfter_) std::raise(SIGKILL);
+  }
+
+  int commits = 0;
+
+ private:
+  std::unique_ptr<PreferenceStorage> save_;
+  int killAfter_;
+};
+
 /// One run of the game on the save in `folder`, against the server at `serverUrl` if there is one.
 class GameRun {
  public:
-  GameRun(const fs::path& folder, const std::string& serverUrl, const std::string& deviceId)
+  GameRun(const fs::path& folder, const std::string& serverUrl, const std::string& deviceId,
+          int killAfterCommit = 0)
       : online_(!serverUrl.empty()) {
     Platform& platform = session_.platform;
-    platform.preferences = Preferences(OpenSaveFile(folder));
+    auto save = std::make_unique<CountedSave>(folder, killAfterCommit);
+    save_ = save.get();
+    platform.preferences = Preferences(std::move(save));
     platform.settings.rewardedVideo = VideoSupply::Absent;
     platform.deviceId = deviceId;
     if (online_) {
@@ -121,6 +144,7 @@ class GameRun {
   }
 
   std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
+  int Commits() const { return save_->commits; }
 
  private:
   void OpenLevelEnter() {
@@ -145,11 +169,11 @@ class GameRun {
     }
   }
 
-  /// At a pace that spreads the kills, and near real time while the server is to answer, so that
-  /// the game's own waits for it keep their meaning.
+  /// Near real time while the server is to answer, so that the game's own waits for it keep their
+  /// meaning.
   void Tick() {
     session_.Tick();
-    std::this_thread::sleep_for(BackendClient::Instance().IsIdle() ? 300us : 5ms);
+    std::this_thread::sleep_for(BackendClient::Instance().IsIdle() ? 50us : 5ms);
   }
   void Wait(float seconds) {
     for (int tick = 0; tick < static_cast<int>(seconds * 60); ++tick) Tick();
@@ -181,6 +205,7 @@ class GameRun {
 
   bool online_;
   playtest::Session session_{TestContent()};
+  CountedSave* save_ = nullptr;
 };
 
 /// The gems and disco balls that the server holds for that device.
@@ -205,8 +230,24 @@ std::pair<int, int> ServerCounts(const std::string& url, const std::string& devi
   return {inventory.at("currencies").at("GM").get<int>(), discos};
 }
 
+/// Kills the game at `after`, unless it has died by then.
+void StopBy(pid_t game, std::chrono::steady_clock::duration after) {
+  const auto deadline = std::chrono::steady_clock::now() + after;
+  while (waitpid(game, nullptr, WNOHANG) != game) {
+    if (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+      continue;
+    }
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    return;
+  }
+}
+
 class KilledOnTheWayToALevel : public ::testing::Test {
  protected:
+  static constexpr int kRandomKills = 8;
+
   /// A player at the level with no lives and the gems of a new account, who has played online
   /// before if the game is to be offline.
   void Begin(const fs::path& folder, bool online) {
@@ -235,7 +276,7 @@ class KilledOnTheWayToALevel : public ::testing::Test {
       const Standing killedAt = Now();
       run.StartUp();
       const auto found = std::ranges::find(kRoad, Now());
-      EXPECT_NE(found, kRoad.end()) << Now() << ", killed at " << killedAt;
+      EXPECT_TRUE(found != kRoad.end()) << "off the road: " << Now() << ", killed at " << killedAt;
       if (!url.empty()) {
         EXPECT_THAT(BackendClient::Instance().Waiting(), ::testing::IsEmpty()) << "all was sent";
         EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << "all was sent";
@@ -263,34 +304,43 @@ TEST_F(KilledOnTheWayToALevel, ReopensWholeWithNothingSpentTwice) {
     const TempFolder start;
     Begin(start.path, online);
 
-    // Once all the way, to learn how long the road takes.
-    int run = 0;
+    // Once all the way, to learn how long the road takes and how many commits it makes.
+    int runs = 0;
     const auto fresh = [&](const TempFolder& folder) {
       for (const auto& file : fs::directory_iterator(start.path)) {
         fs::copy_file(file.path(), folder.path / file.path().filename());
       }
-      return fmt::format("kills-{}-{}", online ? "online" : "offline", ++run);
+      return fmt::format("kills-{}-{}", online ? "online" : "offline", ++runs);
     };
     const TempFolder whole;
     const std::string device = fresh(whole);
     const auto began = std::chrono::steady_clock::now();
-    RunApart([&] { GameRun(whole.path, url, device).DriveIntoTheLevel(); });
+    RunApart([&] {
+      GameRun run(whole.path, url, device);
+      run.DriveIntoTheLevel();
+      std::ofstream(whole.path / "commits") << run.Commits();
+    });
     const auto road = std::chrono::steady_clock::now() - began;
+    int commits = 0;
+    std::ifstream(whole.path / "commits") >> commits;
     ASSERT_FALSE(HasFailure()) << "the road itself is broken";
     EXPECT_EQ(StartAgain(whole.path, url, device), std::ssize(kRoad) - 1);
 
+    // Just after each of its commits, and at random moments between them.
+    std::vector<int> killAfterCommits(kRandomKills, 0);
+    for (int commit = 1; commit <= commits; ++commit) killAfterCommits.push_back(commit);
     std::map<int, int> stops;
-    for (int kill = 0; kill < 16 && !HasFailure(); ++kill) {
+    for (const int killAfterCommit : killAfterCommits) {
+      if (HasFailure()) break;
       const TempFolder folder;
       const std::string id = fresh(folder);
       const pid_t game = Spawn([&] {
-        GameRun running(folder.path, url, id);
+        GameRun running(folder.path, url, id, killAfterCommit);
         running.DriveIntoTheLevel();
         running.Forever();
       });
-      std::this_thread::sleep_for(road * random.Range(0, 1000) / 1000);
-      ::kill(game, SIGKILL);
-      waitpid(game, nullptr, 0);
+      // A run online may make a commit fewer than the whole one did, and is killed anyway.
+      StopBy(game, killAfterCommit ? road * 3 / 2 : road * random.Range(0, 1000) / 1000);
       ++stops[StartAgain(folder.path, url, id)];
     }
     // The kills land all along the road, not only before its first change or after its last.
