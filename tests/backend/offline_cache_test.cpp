@@ -1,5 +1,6 @@
 #include "backend/online_game.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -159,6 +160,63 @@ TEST_F(OfflineCache, TheLevelStatisticCarriesTheLevelOfTheLastProfileRead) {
   const api::Json statistics = ServerCall("/v1/statistics").at("statistics");
   ASSERT_EQ(statistics.size(), 1u);
   EXPECT_EQ(statistics[0].at("value"), 5) << "read at the start, before the level was won";
+}
+
+/// A save that keeps what each commit leaves on disk.
+class CommitsSeen : public PreferenceStorage {
+ public:
+  explicit CommitsSeen(PreferenceValues values) : values_(std::move(values)) {}
+  StoredPreferences Load() override { return {.values = values_}; }
+  void Store(const PreferenceChanges& changes) override {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        values_.insert_or_assign(key, *value);
+      } else {
+        values_.erase(key);
+      }
+    }
+    commits.push_back(values_);
+  }
+
+  std::vector<PreferenceValues> commits;
+
+ private:
+  PreferenceValues values_;
+};
+
+// Giving lives sends a request that goes to disk before it leaves, in the middle of a tick. A kill
+// just after that must find the whole refill there, its gems owed to the server as well.
+TEST_F(OfflineCache, ARefillIsOnDiskWholeBeforeItsLivesAreSent) {
+  CommitsSeen* save = nullptr;
+  Restart([&] {
+    auto seen = std::make_unique<CommitsSeen>(Prefs().All());
+    save = seen.get();
+    platform.preferences = Preferences(std::move(seen));
+  });
+  StartUp();
+  LivesManager::Instance().SetLifeCount(0, false);
+  LivesManager::Instance().Save();
+  Player().SetGemCountForCheats(200);
+  Tick();
+  save->commits.clear();
+  network->holding = true;
+  ASSERT_EQ(Transact({.kind = TransactionKind::LifeRefill, .price = 90, .lives = 5}),
+            TransactionResult::Done);
+  ASSERT_FALSE(save->commits.empty()) << "the lives' request is stored as it is sent";
+
+  const PreferenceValues& killedHere = save->commits.front();
+  const auto stored = [&](std::string_view key) -> const PreferenceValue& {
+    return killedHere.find(key)->second;
+  };
+  EXPECT_EQ(FromJson<PlayerData>(std::get<std::string>(stored(PlayerDataManager::kPreferenceKey)))
+                .gemCount,
+            110);
+  EXPECT_EQ(std::get<int>(stored(PlayfabProfile::kGemKey)), -90);
+  EXPECT_EQ(
+      FromJson<LivesData>(std::get<std::string>(stored(LivesManager::kPreferenceKey))).lifeAmount,
+      5);
+  network->Release();
+  network->holding = false;
 }
 
 }  // namespace

@@ -108,11 +108,12 @@ void LivesManager::UseLife() {
 void LivesManager::GiveLife(int lifeCount, bool scheduledGive) {
   if (data_.lifeAmount >= data_.maxLifeAmount) return;
   data_.lifeAmount = std::min(data_.lifeAmount + lifeCount, data_.maxLifeAmount);
+  // Saved before the server is told, since telling it commits the save.
+  Save();
   Backend().LivesChanged(data_.lifeAmount);
   if (BackendLink& backend = Backend(); !scheduledGive && backend.IsClientLoggedIn()) {
     backend.AddUserVirtualCurrency("LF", lifeCount);
   }
-  Save();
 }
 
 void LivesManager::InfiteLives(int minutes) {

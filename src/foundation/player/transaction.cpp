@@ -22,8 +22,10 @@ TransactionResult Transact(const Transaction& transaction) {
   if (transaction.boosters != 0) {
     player.BuyBooster(transaction.booster, transaction.boosters, /*isPurchase=*/true);
   }
-  if (transaction.lives > 0) LivesManager::Instance().GiveLife(transaction.lives, false);
   Backend().Record(transaction);
+  // Last: lives given online send a request that commits the save before it leaves, and a kill
+  // after that commit must find the rest of the transaction on disk with it.
+  if (transaction.lives > 0) LivesManager::Instance().GiveLife(transaction.lives, false);
   return TransactionResult::Done;
 }
 
