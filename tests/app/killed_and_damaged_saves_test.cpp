@@ -25,6 +25,10 @@ class KilledAndDamagedSaves : public testing::Test {
   void PlayForever() const {
     Platform platform{.preferences = Preferences(OpenSaveFile(folder.path))};
     Game game(TestContent(), platform, /*seed=*/1);
+    // A still scene in place of the start-up, whose own saves of the record would break the one
+    // gem a commit that the damage below counts on.
+    game.engine.world.RegisterScene("Still", [](Node&) {});
+    game.engine.world.LoadScene("Still");
     for (;;) {
       PlayerDataManager::Instance().SetGemCount(1, /*toPlayfab=*/false);
       game.engine.Tick();
