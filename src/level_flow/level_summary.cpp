@@ -399,7 +399,7 @@ void LevelSummary::DecideNextQuest() {
     if (*done) continue;
     *done = true;
     // TODO(rewards): open the quest's chest, which was drawn as the win was credited.
-    if (tally->isDone) LogDebug("A quest chest is due: {}", tally->chest.drawnChest);
+    if (tally->isDone) LogDebug("A quest chest is due: {} cards", tally->chest->noDupes.size());
   }
   canPassToMainMenu = true;
 }

@@ -69,7 +69,7 @@ void Commit(const Category& category, QuestTally& tally) {
   if (tally.isDone) {
     tally.progressCount = missing;
     tally.idDataBalance = stored.quest.questID;
-    DrawChest(tally.chest, stored.quest.chestType);
+    DrawChest(*tally.chest, stored.quest.chestType);
     BrontelEventManager::Instance().EventDailyQuestCompleted(stored.quest.questID);
   }
   PlayerDataManager& player = PlayerDataManager::Instance();

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "foundation/level_type.h"
 #include "foundation/records/quest.h"
-#include "rewards/model/chest_reward_m3_scene.h"
+#include "rewards/model/chest_rewards.h"
 
 namespace mv::BasicMatch3 {
 
@@ -18,7 +18,8 @@ struct QuestTally {
   int progressCount = 0;
   /// The win completed the quest, and `chest` holds its reward.
   bool isDone = false;
-  ChestRewardM3Scene chest;
+  /// Shared, so that a tally can be copied while its chest screen still reads the draw.
+  std::shared_ptr<ChestRewardM3Scene> chest = std::make_shared<ChestRewardM3Scene>();
   // For the transaction log: the quest, and the count before it was cut to the target.
   int idDataBalance = 0;
   int progressCountForDataBalance = 0;

@@ -103,7 +103,7 @@ TEST_F(LevelCounters, TheCommitStopsAtTheTargetAndDrawsTheChest) {
   EXPECT_EQ(solo.progressCountForDataBalance, 3);
   EXPECT_EQ(solo.progressCount, 2);
   EXPECT_EQ(solo.idDataBalance, 7);
-  EXPECT_EQ(solo.chest.drawnChest, 2);
+  EXPECT_EQ(solo.chest->_rewardChestType, ChestRewardM3Scene::RewardChestType::QuestChest);
   Play(level);
   const PlayerQuestData& stored = Player().GetQuestData();
   EXPECT_EQ(stored.solo.progressCount, 10);
