@@ -348,7 +348,9 @@ void NewChestAnimController::CardsFinished() {
   }
   After(kBonusOfferDelay, [this] {
     const bool offers = AdmostManager::Instance().IsRewardedReady() &&
-                        ConnectionManager::Instance().HasNetwork() && !_dgBonusCardClaimed &&
+                        ConnectionManager::Instance().GetNetworkState() !=
+                            NetworkReachability::NotReachable &&
+                        !_dgBonusCardClaimed &&
                         chestRewardsDataOther;
     if (!offers) {
       BrontelEventManager::Instance().DailyGiftBonusSceneAdsNotLoaded();

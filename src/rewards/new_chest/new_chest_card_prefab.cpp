@@ -175,7 +175,7 @@ NewChestCardPrefab& NewChestCardPrefab::Build(Node& parent) {
   card.textBarCount = AddCardLabel(*card.imgBarBase, "BarCount", Place::Stretch(), 22);
 
   card.textLiveGem = AddCardLabel(node, "Amount", kLiveGem, 28);
-  card.imgBoosterCount = AddImage(node, "BoosterCount", "ui/round", kBoosterCount);
+  card.imgBoosterCount = AddImage(node, "BoosterCount", "ui/round_purple", kBoosterCount);
   card.textEarnedBoosterCount =
       AddCardLabel(*card.imgBoosterCount, "Count", Place::Stretch(), 24);
   card.imgBoosterCount->GetNode().SetActive(false);

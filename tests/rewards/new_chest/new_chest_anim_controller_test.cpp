@@ -1,0 +1,233 @@
+#include "rewards/new_chest/new_chest_anim_controller.h"
+
+#include <ranges>
+
+#include "backend/admost_manager.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "foundation/connection_manager.h"
+#include "foundation/localization/localization_manager.h"
+#include "rewards/new_chest/new_chest_card_layout.h"
+#include "rewards/new_chest/new_chest_card_prefab.h"
+#include "rewards/new_chest/new_chest_prefab.h"
+#include "rewards/new_chest/new_chest_ref_points.h"
+#include "rewards/new_chest/new_chest_spit_cards.h"
+#include "support/game_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using enum CardRewardType;
+
+/// A row as the grant leaves it: `first` stickers before the chest, `won` from it.
+CardRow Row(CardType card, CardRewardType type, int won, int first = 0, int cap = 30) {
+  auto row = std::make_shared<ChestCardsData>();
+  row->card = card;
+  row->cardRewardType = type;
+  row->isHero = type == Hero ? 1 : 0;
+  row->level1Cap = cap;
+  row->collectedForAnim = won;
+  row->firstCardCountForAnim = first;
+  row->level1Done = first + won >= cap ? 1 : 0;
+  return row;
+}
+
+class NewChest : public GameTest {
+ protected:
+  NewChestAnimController& Open(ChestRewardType type, CardRows cards,
+                               ChestType kind = ChestType::Chest2) {
+    draw.noDupes = std::move(cards);
+    NewChestAnimController& screen = NewChestAnimController::Build(layer);
+    screen.rewardType = type;
+    screen.chestType = kind;
+    screen.chestRewardsDataOther = draw;
+    screen.questCategory = QuestCategory::Hero;
+    screen.closed.Set(scene, [this] { ++closes; });
+    screen.showBonusScene.Set(scene, [this] { ++bonusOffers; });
+    screen.GetNode().SetActive(true);
+    screen.Init();
+    return screen;
+  }
+
+  /// Opens the chest as soon as it may be opened.
+  NewChestAnimController& OpenAndTap(ChestRewardType type, CardRows cards) {
+    NewChestAnimController& screen = Open(type, std::move(cards));
+    RunFor(2.7f);
+    screen.TapToOpenClicked();
+    return screen;
+  }
+
+  static std::vector<Ref<NewChestCardPrefab>>& Cards(NewChestAnimController& screen) {
+    return screen.spitCards->cardPrefabs;
+  }
+
+  /// Seconds until `done`, ticking; fails after `limit`.
+  static float SecondsUntil(const std::function<bool()>& done, float limit = 20) {
+    const float start = Time().Seconds();
+    while (!done()) {
+      if (Time().Seconds() - start > limit) {
+        ADD_FAILURE() << "it never happened";
+        break;
+      }
+      Tick();
+    }
+    return Time().Seconds() - start;
+  }
+
+  static void PlayToTheEnd(NewChestAnimController& screen) {
+    SecondsUntil([&] { return screen.CanTapToContinue(); }, 60);
+  }
+
+  ChestRewardM3Scene draw;
+  Node& scene = TheWorld().CreateScene("Test");
+  Node& layer = AddStretch(AddCanvas(scene, "Canvas"), "Layer").GetNode();
+  int closes = 0;
+  int bonusOffers = 0;
+};
+
+TEST_F(NewChest, TheFirstTapCountsFromTwoAndAHalfSecondsAndOnlyOnce) {
+  NewChestAnimController& screen =
+      Open(ChestRewardType::Quest, {Row(CardType::Gem100, LivesGem, 5)});
+  RunFor(2.5f);
+  screen.TapToOpenClicked();
+  RunFor(0.2f);
+  EXPECT_TRUE(Cards(screen).empty()) << "a tap during the drop does nothing";
+  RunFor(0.2f);
+  ASSERT_TRUE(screen.CanTapToOpen());
+  screen.TapToOpenClicked();
+  EXPECT_FALSE(screen.CanTapToOpen());
+  RunFor(0.2f);
+  EXPECT_EQ(Cards(screen).size(), 1u);
+  screen.TapToOpenClicked();
+  screen.TapToContinueClicked();
+  RunFor(0.2f);
+  EXPECT_EQ(Cards(screen).size(), 1u) << "further taps do nothing until the cards are done";
+  EXPECT_EQ(closes, 0);
+}
+
+TEST_F(NewChest, TheHeroComesFirstAndACardWithoutStickersIsNotShown) {
+  NewChestAnimController& screen = OpenAndTap(
+      ChestRewardType::Quest,
+      {Row(CardType::Lives30Min, LivesGem, 4), Row(CardType::Gem250, LivesGem, 0),
+       Row(CardType::CatSiamese, Hero, 6, 2), Row(CardType::BoosterPaw, Booster, 3)});
+  PlayToTheEnd(screen);
+  std::vector<CardType> shown;
+  for (const auto& card : Cards(screen)) shown.push_back(card->cardType);
+  EXPECT_THAT(shown, testing::ElementsAre(CardType::CatSiamese, CardType::Lives30Min,
+                                          CardType::BoosterPaw));
+  // Slots go out in that order: the two of the first row, then the booster's row below it.
+  EXPECT_GT(Cards(screen)[1]->finalPos.x, Cards(screen)[0]->finalPos.x);
+  EXPECT_LT(Cards(screen)[2]->finalPos.y, Cards(screen)[0]->finalPos.y);
+}
+
+TEST_F(NewChest, ANewHerosRevealHoldsItsCardThreeSecondsBeforeTheFill) {
+  for (const int revealed : {0, 1}) {
+    CardRow hero = Row(CardType::CatSphynx, Hero, 5);
+    hero->heroRevealed = revealed;
+    NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, {hero});
+    SecondsUntil([&] { return !Cards(screen).empty(); });
+    const NewChestCardPrefab& card = *Cards(screen)[0];
+    const float fill =
+        SecondsUntil([&] { return card.textEarnedCardCount->GetNode().IsActiveSelf(); });
+    EXPECT_NEAR(fill, card.durCardChestToMid + NewChestCardPrefab::kRevealSeconds * revealed,
+                0.05f)
+        << revealed;
+    screen.GetNode().Destroy();
+  }
+}
+
+TEST_F(NewChest, SkipDealsTheRestStraightToTheirSlotsFourTenthsApart) {
+  CardRows cards;
+  for (CardType card : {CardType::Gem100, CardType::Gem250, CardType::Lives1Hour,
+                        CardType::BoosterDisco, CardType::BoosterTriple}) {
+    cards.push_back(Row(card, card >= CardType::BoosterHammerLevel1 ? Booster : LivesGem, 4));
+  }
+  NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, cards);
+  SecondsUntil([&] { return screen.spitCards->skipButton->GetNode().IsActiveSelf(); });
+  screen.spitCards->SkipPressed();
+  SecondsUntil([&] { return Cards(screen).size() == 2; });
+  for (std::size_t next = 3; next <= cards.size(); ++next) {
+    EXPECT_NEAR(SecondsUntil([&] { return Cards(screen).size() == next; }),
+                NewChestCardPrefab::kSkippedCardGap, 0.02f)
+        << next;
+  }
+  RunFor(1.5f);
+  for (const auto& card : Cards(screen) | std::views::drop(1)) {
+    EXPECT_TRUE(card->skipPressed);
+    EXPECT_LT(glm::distance(card->GetNode().Position(), card->finalPos), 0.5f);
+    EXPECT_EQ(card->textBarCount->GetText(), "4/30") << "shown with its stickers at once";
+  }
+}
+
+TEST_F(NewChest, TheFeastChestLandsLowerAndItsCloseHandsBackOnce) {
+  NewChestAnimController& screen = Open(ChestRewardType::VictoryFeast,
+                                        {Row(CardType::Lives2Hour, LivesGem, 10)}, ChestType::Chest1);
+  RunFor(2.7f);
+  EXPECT_TRUE(screen.chestPrefab->isFeastChest);
+  EXPECT_EQ(screen.chestRefPoints->chestDropPos->LocalPosition(), Vec2(0, -584));
+  EXPECT_EQ(screen.particleChestGlow1->LocalPosition(), Vec2(0, -82));
+  screen.TapToOpenClicked();
+  PlayToTheEnd(screen);
+  EXPECT_EQ(screen.textTapToOpen->GetText(),
+            LocalizationManager::Instance().GetString("Tap_To_Continue"));
+  screen.TapToContinueClicked();
+  screen.TapToContinueClicked();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(screen.GetNode().IsActiveSelf()) << "hidden, for its opener to remove";
+}
+
+TEST_F(NewChest, ANonLatinLanguageTitlesAQuestChestInEnglish) {
+  LocalizationManager::Instance().SetLanguage("jp");
+  NewChestAnimController& screen = Open(ChestRewardType::Quest, {});
+  EXPECT_EQ(screen.textReward->GetText(), "Quest Reward");
+}
+
+TEST_F(NewChest, TheDailyGiftOffersItsBonusCardOnlyWithAVideoReadyAndANetwork) {
+  const struct {
+    const char* name;
+    bool video, network;
+  } cases[] = {
+      {"no video", false, true},
+      {"no network", true, false},
+      {"both", true, true},
+  };
+  for (const auto& c : cases) {
+    if (c.video) {
+      AdmostManager::Instance().Initialize();
+      RunFor(AdmostManager::kLoadDelaySeconds + 1);
+      ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+    }
+    ConnectionManager::Instance().forcedNetworkState =
+        c.network ? NetworkReachability::LocalArea : NetworkReachability::NotReachable;
+    bonusOffers = 0;
+    NewChestAnimController& screen =
+        OpenAndTap(ChestRewardType::DailyGift, {Row(CardType::Gem100, LivesGem, 5)});
+    SecondsUntil([&] { return bonusOffers > 0 || screen.CanTapToContinue(); });
+    const bool offers = c.video && c.network;
+    ASSERT_EQ(bonusOffers, offers ? 1 : 0) << c.name;
+    if (!offers) {
+      EXPECT_TRUE(screen.GetNode().IsActiveSelf()) << c.name;
+      screen.GetNode().Destroy();
+      continue;
+    }
+    EXPECT_FALSE(screen.GetNode().IsActiveSelf()) << "hidden while the video is offered";
+    draw.noDupes = {Row(CardType::BoosterHammerLevel1, Booster, 2)};
+    const std::size_t before = Cards(screen).size();
+    screen.SpitCardsDailyForGiftMore();
+    EXPECT_TRUE(screen.GetNode().IsActiveSelf());
+    PlayToTheEnd(screen);
+    ASSERT_GT(Cards(screen).size(), before) << "the bonus card is dealt";
+    const Vec2 bonusSlot = screen.chestCardLayout->bonusCardPos->Position();
+    for (std::size_t i = before; i < Cards(screen).size(); ++i) {
+      EXPECT_LT(glm::distance(Cards(screen)[i]->finalPos, bonusSlot), 0.5f);
+    }
+    EXPECT_EQ(bonusOffers, 1) << "offered once";
+    screen.TapToContinueClicked();
+    EXPECT_EQ(closes, 1);
+  }
+}
+
+}  // namespace
+}  // namespace mv
