@@ -19,6 +19,8 @@
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
+#include "rewards/model/chest_rewards.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -44,6 +46,13 @@ constexpr float kPanelSeconds = 0.4f;
 constexpr float kBetweenPanels = 0.12f;
 constexpr float kQuestBarDelay = 1;
 constexpr float kTapWaitDelay = 1.5f;
+// Before a chest screen: the summary fades, then the chest comes.
+constexpr float kSummaryFadeSeconds = 0.5f;
+constexpr float kSummaryFadedAlpha = 0.001f;
+constexpr float kChestBackdropAlpha = 200.0f / 255;
+constexpr float kChestBackdropSeconds = 0.2f;
+constexpr float kCatFadeSeconds = 0.1f;
+constexpr float kChestOpenDelay = 0.7f;
 /// Between putting the level away behind the curtain and loading the menu.
 constexpr float kMenuLoadDelay = 0.2f;
 
@@ -388,20 +397,95 @@ void LevelSummary::DecideNextQuest() {
   // TODO(level_flow): the kitty-bank screen, for what the bank collected in this level.
   kittyBankDone = true;
   if (!feastAnimChestDone) {
+    if (gsc->gameEventController->canGiveChestReward) {
+      FadeSummaryWithCat();
+      return void(After(kChestOpenDelay, [this] { OpenChestAnimFeast(); }));
+    }
     feastAnimChestDone = true;
-    // TODO(rewards): fade the summary and open the event's chest, when one is due.
-    if (gsc->gameEventController->canGiveChestReward) LogDebug("An event chest is due");
   }
   const QuestManagerMatch3Scene& quests = *gsc->questManager;
-  for (auto [done, tally] : {std::pair{&questSoloAnimChestDone, &quests.solo},
-                             std::pair{&questHeroAnimChestDone, &quests.hero},
-                             std::pair{&questClanAnimChestDone, &quests.clan}}) {
+  for (auto [done, tally, category] :
+       {std::tuple{&questSoloAnimChestDone, &quests.solo, QuestCategory::Solo},
+        std::tuple{&questHeroAnimChestDone, &quests.hero, QuestCategory::Hero},
+        std::tuple{&questClanAnimChestDone, &quests.clan, QuestCategory::Clan}}) {
     if (*done) continue;
+    if (tally->isDone) {
+      FadeSummaryWithCat();
+      return void(After(kChestOpenDelay, [this, category] { OpenChestAnimQuest(category); }));
+    }
     *done = true;
-    // TODO(rewards): open the quest's chest, which was drawn as the win was credited.
-    if (tally->isDone) LogDebug("A quest chest is due: {} cards", tally->chest->noDupes.size());
   }
   canPassToMainMenu = true;
+}
+
+void LevelSummary::FadeSummaryWithCat() {
+  CanvasGroup& group = GetNode().Require<CanvasGroup>();
+  group.Fade(*this, kSummaryFadedAlpha, kSummaryFadeSeconds).OnComplete([this] {
+    stage_->SetActive(false);
+  });
+  // The backdrop stays, dark, behind the chest.
+  fadeImg_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
+  Tween(*fadeImg_).Fade(kChestBackdropAlpha, kChestBackdropSeconds);
+  cat_->color.a = 1;
+  Tween(*cat_).Fade(0, kCatFadeSeconds);
+}
+
+NewChestAnimController& LevelSummary::MakeChestScreen() {
+  NewChestAnimController& screen = NewChestAnimController::Build(GetNode());
+  screen.GetNode().SetLocalPosition({0, 0});
+  return screen;
+}
+
+void LevelSummary::OpenChestAnimFeast() {
+  const int level = gsc->gameEventController->chestLevel;
+  if (!crRefFeast_) crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
+  crRefFeast_->Init();
+  switch (level) {
+    case 1:
+      crRefFeast_->GetChest1Rewards(true);
+      break;
+    case 2:
+      crRefFeast_->GetChest2Rewards(true);
+      break;
+    case 3:
+      crRefFeast_->GetChest3Rewards(true);
+      break;
+    default:
+      break;
+  }
+  NewChestAnimController& screen = MakeChestScreen();
+  screen.rewardType = ChestRewardType::VictoryFeast;
+  screen.chestRewardsDataOther = *crRefFeast_;
+  screen.chestType = static_cast<ChestType>(level);
+  screen.closed.Set(*this, [this] {
+    feastAnimChestDone = true;
+    DecideNextQuest();
+  });
+  screen.GetNode().SetActive(true);
+  screen.Init();
+}
+
+void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
+  const QuestManagerMatch3Scene& quests = *gsc->questManager;
+  const QuestTally& tally = category == QuestCategory::Solo   ? quests.solo
+                            : category == QuestCategory::Hero ? quests.hero
+                                                              : quests.clan;
+  NewChestAnimController& screen = MakeChestScreen();
+  screen.rewardType = ChestRewardType::Quest;
+  screen.chestRewardsDataOther = *tally.chest;
+  screen.chestType = tally.quest.chestType;
+  screen.questCategory = category;
+  // Keeps the draw alive for as long as the screen reads it.
+  screen.closed.Set(*this, [this, category, draw = tally.chest] {
+    bool& done = category == QuestCategory::Solo   ? questSoloAnimChestDone
+                 : category == QuestCategory::Hero ? questHeroAnimChestDone
+                                                   : questClanAnimChestDone;
+    done = true;
+    DecideNextQuest();
+  });
+  screen.GetNode().SetActive(true);
+  screen.Init();
+  // TODO(rewards): the quest chest's entry in the open-chest log, by the model's log writer.
 }
 
 // TODO(level_flow): the bar of each active quest, from its stored progress to the new one.

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/scene/component.h"
 #include "foundation/level_type.h"
+#include "foundation/records/quest.h"
 
 namespace mv {
+class ChestRewardM3Scene;
 class Image;
+class NewChestAnimController;
 class Skeleton;
 class Text;
 }  // namespace mv
@@ -82,6 +86,11 @@ class LevelSummary : public Component {
   void AnimateChestPanel();
   void StartQuestBar(int category);
   void WaitForClick();
+  /// Before a chest: the summary fades away over the backdrop.
+  void FadeSummaryWithCat();
+  void OpenChestAnimFeast();
+  void OpenChestAnimQuest(QuestCategory category);
+  NewChestAnimController& MakeChestScreen();
   void Exit();
 
   int starCount_ = 0;
@@ -107,6 +116,8 @@ class LevelSummary : public Component {
   std::array<Ref<Node>, 3> questPanels_;
   Ref<Node> tapToContinue_;
   Ref<Node> tapCatcher_;
+  /// The event's chest, drawn as it opens.
+  std::shared_ptr<ChestRewardM3Scene> crRefFeast_;
 };
 
 }  // namespace mv::BasicMatch3

@@ -37,7 +37,8 @@ constexpr Vec2 kCardMiddleNormal{0, 250};
 constexpr Vec2 kCardMiddleLevelUp{0, 300};
 constexpr Place kTitle{Anchor::Center, {0, 790}, {900, 130}};
 constexpr Place kPrompt{Anchor::Center, {0, -860}, {860, 100}};
-constexpr Place kGlow{Anchor::Center, {0, -470}, {1000, 1000}};
+constexpr Place kGlow{Anchor::Center, {0, -440}, {940, 940}};
+constexpr float kGlowAlpha = 0.8f;
 constexpr Place kDust{Anchor::Center, {0, -700}, {760, 260}};
 constexpr Vec2 kFeastGlowKind1{0, -82}, kFeastGlowKind2{0, -56};
 
@@ -132,6 +133,7 @@ NewChestAnimController& NewChestAnimController::Build(Node& parent) {
   screen.chestRefPoints = refs;
 
   Image& glow = AddImage(stage, "ChestGlow", "new_chest/glow", kGlow);
+  glow.color.a = kGlowAlpha;
   glow.GetNode().SetActive(false);
   screen.particleChestGlow1 = glow.GetNode();
   screen.Tween(glow.GetNode()).Spin(360, 14).Ease(Ease::Linear).Loops(kForever);
@@ -139,7 +141,8 @@ NewChestAnimController& NewChestAnimController::Build(Node& parent) {
   screen.chestPrefab = NewChestPrefab::Build(stage);
   screen.feastChestPrefab = NewChestPrefab::BuildFeast(stage);
   Image& feastGlow =
-      AddImage(*screen.feastChestPrefab, "FeastGlow", "new_chest/glow_feast", {.size = {1000, 1000}});
+      AddImage(*screen.feastChestPrefab, "FeastGlow", "new_chest/glow_feast", {.size = kGlow.size});
+  feastGlow.color.a = kGlowAlpha;
   feastGlow.GetNode().SetAsFirstSibling();
   feastGlow.GetNode().SetActive(false);
   screen.particleChestGlowFeast = feastGlow.GetNode();

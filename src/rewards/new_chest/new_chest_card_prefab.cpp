@@ -123,12 +123,18 @@ bool IsChestHero(CardType card) {
 
 /// The card pictures are drawn apart from the screen; one that is missing leaves its place empty.
 void ShowPicture(Image& image, const std::string& name) {
-  if (name.empty()) return;
-  if (!HasPicture(name)) {
-    LogWarning("The chest card has no picture \"{}\" yet", name);
-    return;
-  }
-  image.SetPicture(name);
+  const bool found = !name.empty() && HasPicture(name);
+  if (!found && !name.empty()) LogWarning("The chest card has no picture \"{}\" yet", name);
+  if (found) image.SetPicture(name);
+  image.SetEnabled(image.picture != nullptr);
+}
+
+/// A place for a picture that the card's type fills in.
+Image& AddCardPicture(Node& parent, std::string name, const Place& place) {
+  Image& image = AddImage(parent, std::move(name), "", place);
+  image.preserveAspect = true;
+  image.SetEnabled(false);
+  return image;
 }
 
 void Localize(Text& text, std::string_view key) { BindText(text, key); }
@@ -145,25 +151,23 @@ NewChestCardPrefab& NewChestCardPrefab::Build(Node& parent) {
   auto& card = node.Add<NewChestCardPrefab>();
   card.group = node.Add<CanvasGroup>();
 
-  auto addEffect = [&](std::string name, std::string_view picture, float size) -> Node& {
+  auto addEffect = [&](std::string name, std::string_view picture, float size,
+                       float alpha = 1) -> Node& {
     Image& image = AddImage(node, std::move(name), picture, {.size = {size, size}});
+    image.color.a = alpha;
     image.GetNode().SetActive(false);
     return image.GetNode();
   };
-  card.particleUnlockedIdle = addEffect("IdleRays", "new_chest/card_rays", 520);
+  card.particleUnlockedIdle = addEffect("IdleRays", "new_chest/card_rays", 300, 0.6f);
   card.particleSquare = addEffect("SquareSparkle", "new_chest/sparkle_square", 300);
   card.particleCircle = addEffect("CircleSparkle", "new_chest/sparkle_circle", 300);
   card.Tween(*card.particleUnlockedIdle).Spin(-360, 9).Ease(Ease::Linear).Loops(kForever);
 
-  card.imgFrame = AddImage(node, "Frame", "", Place::Stretch());
-  card.imgFrame->preserveAspect = true;
-  card.imgCard = AddImage(node, "Picture", "", kPicture);
-  card.imgCard->preserveAspect = true;
-  card.imgHeroSitPoze = AddImage(node, "HeroSit", "", kHeroSit);
-  card.imgHeroSitPoze->preserveAspect = true;
+  card.imgFrame = AddCardPicture(node, "Frame", Place::Stretch());
+  card.imgCard = AddCardPicture(node, "Picture", kPicture);
+  card.imgHeroSitPoze = AddCardPicture(node, "HeroSit", kHeroSit);
   card.imgHeroSitPoze->GetNode().SetActive(false);
-  card.imgHeroStandPoze = AddImage(node, "HeroStand", "", kHeroStand);
-  card.imgHeroStandPoze->preserveAspect = true;
+  card.imgHeroStandPoze = AddCardPicture(node, "HeroStand", kHeroStand);
   card.imgHeroStandPoze->GetNode().SetActive(false);
 
   card.imgBarBase = AddImage(node, "BarBase", "new_chest/bar_base", kBarBase);
