@@ -66,6 +66,9 @@ constexpr std::array<std::string_view, 4> kFireworks{
 constexpr int kStreakDaysPerRound = 5;
 constexpr std::string_view kStreakDayKey = "dailyGiftStreakDay";
 
+/// The star chest's title, which the others replace.
+constexpr std::string_view kStarTitle = "chestAnimStarReward";
+
 struct TitleOf {
   ChestRewardType type;
   std::string_view key;
@@ -160,8 +163,9 @@ NewChestAnimController& NewChestAnimController::Build(Node& parent) {
   screen.tapButton = tap;
 
   Node& cards = AddRect(stage, "Cards", Place::Stretch()).GetNode();
-  screen.textReward =
-      AddLocalizedTitle(stage, "Title", "chestAnimStarReward", kTitle, 96, TextStyles::kShinyTitle);
+  // Bound to its key by `Init`: some titles stay in English.
+  screen.textReward = AddLabel(stage, "Title", "", kTitle, 96, TextStyles::kShinyTitle);
+  screen.textReward->GetNode().Add<TextEffect>().playOnEnable = true;
   screen.textReward->GetNode().SetActive(false);
   screen.textTapToOpen = AddLocalizedLabel(stage, "TapToOpen", "tap_To_Open", kPrompt, 64);
   screen.textTapToOpen->GetNode().SetActive(false);
@@ -180,6 +184,7 @@ void NewChestAnimController::Init() {
 
   switch (rewardType) {
     case ChestRewardType::Star:
+      BindText(*textReward, kStarTitle);
       hideHud();
       After(kStarBarResetDelay, [this] {
         if (chestType == ChestType::Chest3) resetStarBar();
@@ -196,9 +201,6 @@ void NewChestAnimController::Init() {
         if (LocalizationManager::Instance().IsLatin()) {
           BindText(*textReward, title.key);
         } else {
-          if (auto* bound = textReward->GetNode().Get<LocalizationTMPComponent>()) {
-            bound->Destroy();
-          }
           textReward->SetText(title.latin);
         }
       }
