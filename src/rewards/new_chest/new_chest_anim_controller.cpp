@@ -352,11 +352,10 @@ void NewChestAnimController::CardsFinished() {
     return;
   }
   After(kBonusOfferDelay, [this] {
-    const bool offers = AdmostManager::Instance().IsRewardedReady() &&
-                        ConnectionManager::Instance().GetNetworkState() !=
-                            NetworkReachability::NotReachable &&
-                        !_dgBonusCardClaimed &&
-                        chestRewardsDataOther;
+    const bool offers =
+        AdmostManager::Instance().IsRewardedReady() &&
+        ConnectionManager::Instance().GetNetworkState() != NetworkReachability::NotReachable &&
+        !_dgBonusCardClaimed && chestRewardsDataOther;
     if (!offers) {
       BrontelEventManager::Instance().DailyGiftBonusSceneAdsNotLoaded();
       return FinishSpitCardsForDailyGift();

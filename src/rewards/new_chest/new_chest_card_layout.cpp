@@ -29,19 +29,21 @@ float SpacingFor(int count) {
   }
 }
 
-bool IsFirstRow(const ChestCardsData& card) { return card.cardRewardType != CardRewardType::Booster; }
+bool IsFirstRow(const ChestCardsData& card) {
+  return card.cardRewardType != CardRewardType::Booster;
+}
 
 }  // namespace
 
 NewChestCardLayout& NewChestCardLayout::Build(Node& parent) {
   Node& root = AddRect(parent, "CardLayout", Place::Stretch()).GetNode();
   auto& layout = root.Add<NewChestCardLayout>();
-  layout.row1 = AddRect(root, "Row1", {.position = kFirstRow, .size = {kRowWidth, kSlotSize.y}})
-                    .GetNode();
-  layout.row2 = AddRect(root, "Row2", {.position = kSecondRow, .size = {kRowWidth, kSlotSize.y}})
-                    .GetNode();
-  layout.bonusCardPos = AddRect(root, "BonusCard", {.position = kBonusSlot, .size = kSlotSize})
-                            .GetNode();
+  layout.row1 =
+      AddRect(root, "Row1", {.position = kFirstRow, .size = {kRowWidth, kSlotSize.y}}).GetNode();
+  layout.row2 =
+      AddRect(root, "Row2", {.position = kSecondRow, .size = {kRowWidth, kSlotSize.y}}).GetNode();
+  layout.bonusCardPos =
+      AddRect(root, "BonusCard", {.position = kBonusSlot, .size = kSlotSize}).GetNode();
   return layout;
 }
 

@@ -180,8 +180,7 @@ NewChestCardPrefab& NewChestCardPrefab::Build(Node& parent) {
 
   card.textLiveGem = AddCardLabel(node, "Amount", kLiveGem, 28);
   card.imgBoosterCount = AddImage(node, "BoosterCount", "ui/round_purple", kBoosterCount);
-  card.textEarnedBoosterCount =
-      AddCardLabel(*card.imgBoosterCount, "Count", Place::Stretch(), 24);
+  card.textEarnedBoosterCount = AddCardLabel(*card.imgBoosterCount, "Count", Place::Stretch(), 24);
   card.imgBoosterCount->GetNode().SetActive(false);
 
   card.textType = AddCardLabel(node, "ItemName", kType, 36, TextStyles::kOnDark);
@@ -436,9 +435,8 @@ void NewChestCardPrefab::PlaySkippedCard() {
     Tween(node).RotateLocal(kSkippedTilt, kSkipPopSeconds);
   });
   After(kSkipTiltBack, [this, &node] { Tween(node).RotateLocal(0, kSkipTiltBackSeconds); });
-  After(kSkipSettle, [this, &node] {
-    Tween(node).Scale(kSlotScale, kSkipSettleSeconds).Ease(Ease::OutBack);
-  });
+  After(kSkipSettle,
+        [this, &node] { Tween(node).Scale(kSlotScale, kSkipSettleSeconds).Ease(Ease::OutBack); });
 }
 
 void NewChestCardPrefab::MoveFromMidToBack() {

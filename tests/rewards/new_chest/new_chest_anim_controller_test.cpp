@@ -108,10 +108,10 @@ TEST_F(NewChest, TheFirstTapCountsFromTwoAndAHalfSecondsAndOnlyOnce) {
 }
 
 TEST_F(NewChest, TheHeroComesFirstAndACardWithoutStickersIsNotShown) {
-  NewChestAnimController& screen = OpenAndTap(
-      ChestRewardType::Quest,
-      {Row(CardType::Lives30Min, LivesGem, 4), Row(CardType::Gem250, LivesGem, 0),
-       Row(CardType::CatSiamese, Hero, 6, 2), Row(CardType::BoosterPaw, Booster, 3)});
+  NewChestAnimController& screen =
+      OpenAndTap(ChestRewardType::Quest,
+                 {Row(CardType::Lives30Min, LivesGem, 4), Row(CardType::Gem250, LivesGem, 0),
+                  Row(CardType::CatSiamese, Hero, 6, 2), Row(CardType::BoosterPaw, Booster, 3)});
   PlayToTheEnd(screen);
   std::vector<CardType> shown;
   for (const auto& card : Cards(screen)) shown.push_back(card->cardType);
@@ -131,8 +131,7 @@ TEST_F(NewChest, ANewHerosRevealHoldsItsCardThreeSecondsBeforeTheFill) {
     const NewChestCardPrefab& card = *Cards(screen)[0];
     const float fill =
         SecondsUntil([&] { return card.textEarnedCardCount->GetNode().IsActiveSelf(); });
-    EXPECT_NEAR(fill, card.durCardChestToMid + NewChestCardPrefab::kRevealSeconds * revealed,
-                0.05f)
+    EXPECT_NEAR(fill, card.durCardChestToMid + NewChestCardPrefab::kRevealSeconds * revealed, 0.05f)
         << revealed;
     screen.GetNode().Destroy();
   }
@@ -162,8 +161,8 @@ TEST_F(NewChest, SkipDealsTheRestStraightToTheirSlotsFourTenthsApart) {
 }
 
 TEST_F(NewChest, TheFeastChestLandsLowerAndItsCloseHandsBackOnce) {
-  NewChestAnimController& screen = Open(ChestRewardType::VictoryFeast,
-                                        {Row(CardType::Lives2Hour, LivesGem, 10)}, ChestType::Chest1);
+  NewChestAnimController& screen = Open(
+      ChestRewardType::VictoryFeast, {Row(CardType::Lives2Hour, LivesGem, 10)}, ChestType::Chest1);
   RunFor(2.7f);
   EXPECT_TRUE(screen.chestPrefab->isFeastChest);
   EXPECT_EQ(screen.chestRefPoints->chestDropPos->LocalPosition(), Vec2(0, -584));
