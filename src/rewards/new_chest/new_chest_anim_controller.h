@@ -44,7 +44,10 @@ class NewChestAnimController : public Component {
   Ref<ChestRewardM3Scene> chestRewardsDataOther;  // daily gift, quests, feast
   QuestCategory questCategory = QuestCategory::None;
 
-  /// The opener's steps of the close, run by CloseByRewardType after the screen's own.
+  /// The opener's steps of the close, run by CloseByRewardType after the screen's own (it hides
+  /// itself). A star chest's opener brings the menu's bars back, hides the click blocker, marks
+  /// the star chest done and runs the start-up queue on; the daily gift's tells the daily gift;
+  /// the level summary sets the chest's flag and steps on.
   Delegate<> closed;
 
   // What the main menu does around a star or daily-gift chest. Unbound, the step is skipped.
