@@ -177,6 +177,34 @@ TEST_F(NewChest, TheFeastChestLandsLowerAndItsCloseHandsBackOnce) {
   EXPECT_FALSE(screen.GetNode().IsActiveSelf()) << "hidden, for its opener to remove";
 }
 
+// The star bar binds these; the third chest empties the bar behind the screen 1.2 s in.
+TEST_F(NewChest, AStarChestHidesTheMenuAndItsBarIconAtOnceAndOnlyTheThirdEmptiesTheBar) {
+  for (const ChestType kind : {ChestType::Chest1, ChestType::Chest3}) {
+    ChestRewards stars;
+    stars.noDupes = {Row(CardType::Gem500, LivesGem, 3)};
+    int hides = 0, resets = 0;
+    ChestType iconHidden = ChestType::None;
+    NewChestAnimController& screen = NewChestAnimController::Build(layer);
+    screen.rewardType = ChestRewardType::Star;
+    screen.chestType = kind;
+    screen.chestRewardsData = stars;
+    screen.hideHud.Set(scene, [&] { ++hides; });
+    screen.resetStarBar.Set(scene, [&] { ++resets; });
+    screen.hideStarBarIcon.Set(scene, [&](ChestType icon) { iconHidden = icon; });
+    screen.GetNode().SetActive(true);
+    screen.Init();
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(iconHidden, kind);
+    EXPECT_EQ(screen.noDupes, stars.noDupes);
+    RunFor(1.1f);
+    EXPECT_EQ(resets, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(resets, kind == ChestType::Chest3 ? 1 : 0);
+    screen.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+}
+
 TEST_F(NewChest, ANonLatinLanguageTitlesAQuestChestInEnglish) {
   LocalizationManager::Instance().SetLanguage("jp");
   NewChestAnimController& screen = Open(ChestRewardType::Quest, {});
