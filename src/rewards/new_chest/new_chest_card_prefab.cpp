@@ -89,6 +89,7 @@ struct ItemLooks {
   /// Lives show their time, gems their amount; boosters nothing.
   std::string_view amount;
   std::string_view unit;
+  /// Lives and gems lift their picture to make room for the amount; boosters keep the middle.
   float pictureY;
 };
 
@@ -245,7 +246,7 @@ void NewChestCardPrefab::ApplyLooks() {
   }
   ShowPicture(*imgFrame, CardFrame(cardType, false));
   ShowPicture(*imgCard, CardFace(cardType));
-  imgCard->GetNode().SetLocalPosition({0, kPicture.position.y + item->pictureY - 14});
+  if (item->pictureY != 0) imgCard->GetNode().SetLocalPosition({0, item->pictureY});
   Localize(*textType, item->name);
   textLiveGem->GetNode().SetActive(!item->amount.empty());
   if (item->unit.empty()) {
