@@ -54,6 +54,8 @@ class NewChestAnimController : public Component {
   /// At `Init`: the menu's bars slide away with the dark fade.
   Delegate<> hideHud;
   /// At the close of a daily-gift chest, unless the streak has come to a fifth day.
+  // TODO(events): the daily gift binds `showHud`, `showBonusScene` and `closed` (its
+  // `ChestAnimFinished`) as it opens its chest on this screen.
   Delegate<> showHud;
   /// A third star chest, 1.2 s after `Init`: the star bar behind the screen empties.
   Delegate<> resetStarBar;
