@@ -137,6 +137,27 @@ TEST_F(NewChest, ANewHerosRevealHoldsItsCardThreeSecondsBeforeTheFill) {
   }
 }
 
+TEST_F(NewChest, AFilledBarCountsUpToItsCapThenTheItemTakesTheCardOver) {
+  NewChestAnimController& screen =
+      OpenAndTap(ChestRewardType::Quest, {Row(CardType::Gem250, LivesGem, 17, 13)});
+  SecondsUntil([&] { return !Cards(screen).empty(); });
+  const NewChestCardPrefab& card = *Cards(screen)[0];
+  SecondsUntil([&] { return card.textEarnedCardCount->GetNode().IsActiveSelf(); });
+  EXPECT_EQ(card.textEarnedCardCount->GetText(), "+17");
+  EXPECT_EQ(card.textBarCount->GetText(), "13/30");
+  RunFor(0.7f + 0.6f);
+  EXPECT_EQ(card.textBarCount->GetText(), "30/30");
+  EXPECT_FLOAT_EQ(card.imgBarGreen->fillAmount, 1);
+  EXPECT_FALSE(card.textType->GetNode().IsActiveSelf()) << "the card shakes first";
+  SecondsUntil([&] { return card.textType->GetNode().IsActiveSelf(); }, 2);
+  EXPECT_EQ(card.textType->GetText(),
+            LocalizationManager::Instance().GetString("Chest_Card_Won_Item_250Gems"));
+  PlayToTheEnd(screen);
+  EXPECT_LT(glm::distance(card.GetNode().Position(),
+                          screen.chestCardLayout->CardSlots().front()->Position()),
+            0.5f);
+}
+
 TEST_F(NewChest, SkipDealsTheRestStraightToTheirSlotsFourTenthsApart) {
   CardRows cards;
   for (CardType card : {CardType::Gem100, CardType::Gem250, CardType::Lives1Hour,
