@@ -1,5 +1,6 @@
 #include "rewards/new_chest/new_chest_anim_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -289,7 +290,10 @@ void NewChestAnimController::TapToOpenClicked() {
   }
   After(kFirstCardDelay, [this] {
     SpitCards();
-    After(kSkipButtonsDelay, [this] { spitCards->ShowSkipButtons(true); });
+    // Not over a chest that had nothing to deal: the skip would take the tap to continue.
+    After(kSkipButtonsDelay, [this] {
+      if (CardsLeft() > 0) spitCards->ShowSkipButtons(true);
+    });
   });
   After(kGlowDelay, [this] { particleChestGlow1->SetActive(true); });
 }
@@ -302,6 +306,7 @@ void NewChestAnimController::SpitCards() {
     spitCards->SpitCard(card);
     return;
   }
+  spitCards->ShowSkipButtons(false);
   Sequence()
       .AppendInterval(kCompletedDelay)
       .AppendCallback([] { Sounds().Play("ChestCompleted"); })
@@ -311,13 +316,15 @@ void NewChestAnimController::SpitCards() {
       .AppendCallback([this] { CardsFinished(); });
 }
 
+int NewChestAnimController::CardsLeft() const {
+  return static_cast<int>(std::ranges::count_if(noDupes, [](const CardRow& card) {
+    return card && card->collectedForAnim != 0 && !card->animCompleted;
+  }));
+}
+
+// The card in the middle and at least one more.
 void NewChestAnimController::PlayJumpAnimation() {
-  if (spitCards->skipPressed) return;
-  int waiting = 0;
-  for (const CardRow& card : noDupes) {
-    if (card && card->collectedForAnim != 0 && !card->animCompleted) ++waiting;
-  }
-  if (waiting >= 2) chestPrefab->PlayAnimation("open");
+  if (!spitCards->skipPressed && CardsLeft() >= 2) chestPrefab->PlayAnimation("open");
 }
 
 void NewChestAnimController::PlayFireWorks(int count) {

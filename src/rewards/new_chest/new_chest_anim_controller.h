@@ -112,6 +112,8 @@ class NewChestAnimController : public Component {
   void SetUpChest();
   void DropChest();
   void ShowBonusVideo();
+  /// Cards with stickers that have not yet gone to their slots.
+  int CardsLeft() const;
   static CardRows PreviewCards();
 
   bool _tap1Clicked = false, _canTap1Click = false;

@@ -107,6 +107,16 @@ TEST_F(NewChest, TheFirstTapCountsFromTwoAndAHalfSecondsAndOnlyOnce) {
   EXPECT_EQ(closes, 0);
 }
 
+TEST_F(NewChest, AChestWithNothingToDealGoesStraightToItsEndWithoutOfferingTheSkip) {
+  NewChestAnimController& screen =
+      OpenAndTap(ChestRewardType::Quest, {Row(CardType::Gem100, LivesGem, 0)});
+  const float end = SecondsUntil([&] { return screen.CanTapToContinue(); });
+  EXPECT_NEAR(end, 0.098f + 0.6f + 0.3f + 1, 0.05f);
+  EXPECT_TRUE(Cards(screen).empty());
+  EXPECT_FALSE(screen.spitCards->skipButton->GetNode().IsActiveSelf())
+      << "the tap to continue reaches the screen";
+}
+
 TEST_F(NewChest, TheHeroComesFirstAndACardWithoutStickersIsNotShown) {
   NewChestAnimController& screen =
       OpenAndTap(ChestRewardType::Quest,
