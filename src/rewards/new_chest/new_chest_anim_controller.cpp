@@ -41,6 +41,10 @@ constexpr Place kPrompt{Anchor::Center, {0, -860}, {860, 100}};
 constexpr Place kGlow{Anchor::Center, {0, -440}, {940, 940}};
 constexpr float kGlowAlpha = 0.8f;
 constexpr Place kDust{Anchor::Center, {0, -700}, {760, 260}};
+// The dust spreads along the ground where the chest lands, and settles.
+constexpr Vec2 kDustBelowChest{0, -180};
+constexpr float kDustStartScale = 0.6f, kDustEndScale = 1.15f, kDustSpreadSeconds = 0.5f;
+constexpr float kDustFadeDelay = 0.3f, kDustFadeSeconds = 1.2f;
 constexpr Vec2 kFeastGlowKind1{0, -82}, kFeastGlowKind2{0, -56};
 
 // The timeline of the chest, from `Init`.
@@ -248,12 +252,13 @@ void NewChestAnimController::DropChest() {
   chestPrefab->PlayAnimation("drop");
   Tween(chest).Move(chestRefPoints->chestDropPos->Position(), kDropSeconds).OnComplete([this] {
     Node& dust = *particleChestHitBottom;
+    dust.SetLocalPosition(chestRefPoints->chestDropPos->LocalPosition() + kDustBelowChest);
     dust.SetActive(true);
-    dust.SetLocalScale(0.6f);
-    Tween(dust).Scale(1.15f, 0.5f);
+    dust.SetLocalScale(kDustStartScale);
+    Tween(dust).Scale(kDustEndScale, kDustSpreadSeconds);
     Image& puff = *dust.Get<Image>();
     puff.color.a = 1;
-    Tween(puff).Fade(0, 1.2f).Delay(0.3f);
+    Tween(puff).Fade(0, kDustFadeSeconds).Delay(kDustFadeDelay);
     Sounds().Play("chestLanding");
   });
   After(kPromptDelay, [this] {
