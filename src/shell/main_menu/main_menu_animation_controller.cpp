@@ -6,7 +6,9 @@
 #include "engine/scene/world.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_names.h"
+#include "menu_pages/story/main_menu_story_page.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
@@ -29,6 +31,13 @@ constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+
+/// The chapter chest's step: the pages speed to the story, where the chest waits.
+constexpr float kChapterBlockSeconds = 4;
+constexpr float kToStoryAfter = 0.2f;
+constexpr float kFastPagesSeconds = 1;
+constexpr float kFastTransitionSpeed = 50;
+constexpr float kTransitionSpeed = 7.5f;
 
 constexpr std::array kRateUsLevels{7, 31};
 constexpr int kRateUsEvery = 100;
@@ -95,7 +104,8 @@ void MainMenuAnimationController::InitAnims() {
 
 void MainMenuAnimationController::SetQueueElements() {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  // TODO(menu_pages): a completed chapter first, on the story page.
+  // The test itself starts the chest on the story page; the entry only goes there.
+  if (mmspRef && mmspRef->IsChapterCompleted()) Enqueue([this] { ShowChapterChest(); });
   if (player.GetShowStarProgress() >= 1) {
     Enqueue([this] { ShowStars(); });
   } else {
@@ -148,6 +158,15 @@ void MainMenuAnimationController::CheckRateUs() {
   if (!MayAskToRate()) return;
   const int level = PlayerDataManager::Instance().GetPlayerLevel(false);
   if (IsRateUsLevel(level, std::numeric_limits<int>::max())) mmpcRef->ShowRateUsPopup();
+}
+
+void MainMenuAnimationController::ShowChapterChest() {
+  BlockFor(kChapterBlockSeconds);
+  After(kToStoryAfter, [this] {
+    hssRef->scroller->transitionSpeed = kFastTransitionSpeed;
+    hssRef->Select(MainMenuStoryPage::kStoryPage);
+    After(kFastPagesSeconds, [this] { hssRef->scroller->transitionSpeed = kTransitionSpeed; });
+  });
 }
 
 // TODO(rewards): the star bar, whose stars fly in and whose chests open; until then the stars

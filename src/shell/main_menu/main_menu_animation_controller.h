@@ -14,6 +14,7 @@ namespace mv {
 
 class MainMenuPopupController;
 class MainMenuSceneController;
+class MainMenuStoryPage;
 class MainMenuTabBar;
 class PageHost;
 class PopupHost;
@@ -43,6 +44,7 @@ class MainMenuAnimationController : public Component {
   Ref<Node> disableClickObjectt3;
   Ref<MainMenuPopupController> mmpcRef;
   Ref<MainMenuSceneController> mmscRef;
+  Ref<MainMenuStoryPage> mmspRef;
   Ref<PageHost> hssRef;
   Ref<TopHudLives> thlRef;
   Ref<MainMenuTabBar> tabBar;
@@ -60,6 +62,7 @@ class MainMenuAnimationController : public Component {
   void BlockFor(float seconds);
   void ReleaseBlocker();
 
+  void ShowChapterChest();
   void ShowStars();
   void ShowGemGift();
   /// An event's panel that opens over the hidden menu. One that is not there lets the queue go

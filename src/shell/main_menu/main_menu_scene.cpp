@@ -11,6 +11,7 @@
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -45,16 +46,23 @@ struct Bars {
   Node& rightHome;
 };
 
-PageHost& BuildPages(Node& safeArea) {
+struct Pages {
+  PageHost& host;
+  MainMenuStoryPage& story;
+};
+
+Pages BuildPages(Node& safeArea) {
   PageHost& pages = PageHost::Build(safeArea, "MenuSlider", Place::Stretch());
+  MainMenuStoryPage* story = nullptr;
   for (std::size_t i = 0; i < kPages.size(); ++i) {
-    pages.AddPage(kPages[i], [i](RectTransform& page) {
+    pages.AddPage(kPages[i], [i, &story](RectTransform& page) {
       if (i == MainMenuTabBar::kPlayTab) AddImage(page, "Valley", "menu/play_scene", kPlayScene);
-      // TODO(menu_pages): the shop, inventory, heroes and story pages.
+      if (i == MainMenuStoryPage::kStoryPage) story = &MainMenuStoryPage::Build(page);
+      // TODO(menu_pages): the shop, inventory and heroes pages.
     });
   }
   pages.Show(MainMenuTabBar::kPlayTab);
-  return pages;
+  return {pages, *story};
 }
 
 Bars BuildBars(Node& safeArea) {
@@ -99,10 +107,10 @@ void BuildMainMenuScene(Node& root) {
   Image& eventsFade = AddFill(canvas, "EventsFade", kBlack.WithAlpha(0));
   eventsFade.GetNode().SetActive(false);
   // Drawn for the tallest and the widest screens, it is cut, never stretched.
-  AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
+  Image& backdrop = AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
 
   RectTransform& safeArea = AddSafeArea(canvas);
-  PageHost& pages = BuildPages(safeArea.GetNode());
+  const auto [pages, story] = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
 
@@ -143,6 +151,10 @@ void BuildMainMenuScene(Node& root) {
     controller.newLoadingScene->PlayIdle();
   }
 
+  story.backGroundImage = backdrop;
+  story.hssRef = pages;
+  story.mmhhRef = hud;
+  queue.mmspRef = story;
   popups.mmhhRef = hud;
   popups.mmscRef = controller;
   popups.livesPopupRef = lives;
