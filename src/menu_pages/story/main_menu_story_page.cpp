@@ -58,8 +58,11 @@ constexpr float kTextPanelAlpha = 0.6666667f;
 constexpr float kOpenBlockSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.6f;
 constexpr float kCloseBlockSeconds = 0.7f;
-constexpr Place kTextPanel{Anchor::Bottom, {0, 150}, {980, 900}, {0.5f, 0}};
-constexpr Place kClose{Anchor::TopRight, {-40, -250}, {140, 140}};
+constexpr Place kTextPanel{Anchor::Bottom, {0, 150}, {980, 980}, {0.5f, 0}};
+constexpr Place kStoryTitle{Anchor::Top, {0, -50}, {840, 100}, {0.5f, 1}};
+constexpr Padding kStoryTextMargins{.left = 70, .right = 70, .top = 170, .bottom = 70};
+constexpr Place kClose{Anchor::TopRight, {-100, -240}, {140, 140}};
+constexpr float kStoryTitleSize = 76;
 constexpr float kStoryTextSize = 54;
 
 }  // namespace
@@ -88,10 +91,12 @@ MainMenuStoryPage& MainMenuStoryPage::Build(RectTransform& page) {
   mask.GetNode().Add<RectClip>();
   mask.GetNode().SetActive(false);
   story.mask = mask.GetNode();
-  story.storyTextImage = AddFill(root, "StoryTextPanel", Color::Hex(0x140b26), kTextPanel);
-  story.storyText = AddParagraph(*story.storyTextImage, "StoryText", "",
-                                 Place::Stretch({.left = 70, .right = 70, .top = 70, .bottom = 70}),
-                                 kStoryTextSize, TextStyles::kOnDark);
+  story.storyTextImage = AddPanel(root, "StoryTextPanel", "ui/well_dark", kTextPanel);
+  story.storyTitle = AddLabel(*story.storyTextImage, "StoryTitle", "", kStoryTitle, kStoryTitleSize,
+                              TextStyles::kTitle);
+  story.storyText =
+      AddParagraph(*story.storyTextImage, "StoryText", "", Place::Stretch(kStoryTextMargins),
+                   kStoryTextSize, TextStyles::kOnDark);
   story.closeButton = AddCloseButton(root, kClose);
   story.closeButton->GetNode().Add<CanvasGroup>();
   story.closeButton->onClick.Add(story, [&story] { story.CloseStoryClicked(); });
@@ -126,7 +131,8 @@ void MainMenuStoryPage::OnStart() {
 void MainMenuStoryPage::BuildCards() {
   if (!storySOs.empty()) storySOs.back().maxLevel = GeneralHelper::Instance().maxLevel;
   for (const MainMenuStoryPageOneStorySO& chapter : storySOs) {
-    MainMenuStoryPageOneStory& card = MainMenuStoryPageOneStory::Build(*scrollRect->content, chapter);
+    MainMenuStoryPageOneStory& card =
+        MainMenuStoryPageOneStory::Build(*scrollRect->content, chapter);
     card.Init(playerLevel);
     card.showStoryClicked = [this](int n) { ShowStoryClicked(n); };
     stories.push_back(card);
@@ -212,7 +218,8 @@ void MainMenuStoryPage::StartChestSequence(int chapter) {
     StopRoutines();
     Run(Slide(kScrollValue2, kChestSlideStep, kChestSlideSteps));
   }
-  for (int i = 0; i < static_cast<int>(movePath.size()); ++i) movePath[i] = movePathRefs[i]->Position();
+  for (int i = 0; i < static_cast<int>(movePath.size()); ++i)
+    movePath[i] = movePathRefs[i]->Position();
   aniamtedStoryIndex = chapter - 1;
   for (int i = 0; i < static_cast<int>(stories.size()); ++i) {
     MainMenuStoryPageOneStory& card = *stories[i];
@@ -245,7 +252,8 @@ void MainMenuStoryPage::RevealAllStories() {
   });
   scrollRect->movement = ScrollMovement::Elastic;
   stories.at(aniamtedStoryIndex)->ShowReadButton();
-  for (const Ref<MainMenuStoryPageOneStory>& card : stories) card->FadeGroup(1, kRevealCardsSeconds);
+  for (const Ref<MainMenuStoryPageOneStory>& card : stories)
+    card->FadeGroup(1, kRevealCardsSeconds);
 }
 
 void MainMenuStoryPage::ChapterChestClosed() {
@@ -273,26 +281,30 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
   mmhhRef->HideForChapterComplete(false);
 
   const MainMenuStoryPageOneStorySO& chapter = storySOs[clickedIndex];
-  currentImageObj = AddImage(*mask, "StoryPicture", chapter.backgroundStringKey,
-                             {.size = kPictureSize});
+  currentImageObj =
+      AddImage(*mask, "StoryPicture", chapter.backgroundStringKey, {.size = kPictureSize});
   auto& window = mask->Require<RectTransform>();
   window.SetSizeDelta(kMaskClosed);
-  window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds).OnComplete([this, key = chapter.storyText] {
-    BindText(*storyText, key);
-    Image& panel = *storyTextImage;
-    panel.color = panel.color.WithAlpha(0);
-    storyText->color = storyText->color.WithAlpha(0);
-    for (Node* node : {&panel.GetNode(), &closeButton->GetNode()}) {
-      node->SetActive(true);
-      node->SetAsLastSibling();
-    }
-    disableClick->SetAsLastSibling();
-    Tween(panel).Fade(kTextPanelAlpha, kTextFadeSeconds);
-    Tween(*storyText).Fade(1, kTextFadeSeconds);
-    auto& closeGroup = closeButton->GetNode().Require<CanvasGroup>();
-    closeGroup.alpha = 0;
-    closeGroup.Fade(*this, 1, kTextFadeSeconds);
-  });
+  window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds)
+      .OnComplete([this, key = chapter.storyText, title = chapter.title] {
+        BindText(*storyText, key);
+        BindText(*storyTitle, title);
+        Image& panel = *storyTextImage;
+        panel.color = panel.color.WithAlpha(0);
+        storyText->color = storyText->color.WithAlpha(0);
+        storyTitle->color = storyTitle->color.WithAlpha(0);
+        for (Node* node : {&panel.GetNode(), &closeButton->GetNode()}) {
+          node->SetActive(true);
+          node->SetAsLastSibling();
+        }
+        disableClick->SetAsLastSibling();
+        Tween(panel).Fade(kTextPanelAlpha, kTextFadeSeconds);
+        Tween(*storyText).Fade(1, kTextFadeSeconds);
+        Tween(*storyTitle).Fade(1, kTextFadeSeconds);
+        auto& closeGroup = closeButton->GetNode().Require<CanvasGroup>();
+        closeGroup.alpha = 0;
+        closeGroup.Fade(*this, 1, kTextFadeSeconds);
+      });
   After(kOpenBlockSeconds, [this] { disableClick->SetActive(false); });
 }
 

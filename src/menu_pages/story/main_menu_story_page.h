@@ -70,6 +70,7 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   Ref<Node> mask;
   Ref<Image> currentImageObj;
   Ref<Text> storyText;
+  Ref<Text> storyTitle;
   Ref<Image> storyTextImage;
   Ref<MVButton> closeButton;
   Ref<Node> disableClick;

@@ -12,7 +12,8 @@ constexpr Place kLine{Anchor::Top, {0, -420}, {860, 16}};
 constexpr Place kTitle{Anchor::BottomLeft, {44, 96}, {560, 74}, {0, 0}};
 constexpr Place kLevels{Anchor::BottomLeft, {44, 34}, {560, 56}, {0, 0}};
 constexpr Place kRead{Anchor::BottomRight, {-34, 34}, {270, 124}, {1, 0}};
-constexpr Place kChest{Anchor::Top, {0, -22 - 394 / 2.f + MainMenuStoryPageOneStory::kChestOffset.y}, {300, 300}};
+constexpr Place kChest{
+    Anchor::Top, {0, -22 - 394 / 2.f + MainMenuStoryPageOneStory::kChestOffset.y}, {300, 300}};
 constexpr float kTitleSize = 58;
 constexpr float kLevelsSize = 42;
 
@@ -32,8 +33,8 @@ constexpr Material kGrey{.kind = Material::Kind::Grey, .amount = 1};
 
 }  // namespace
 
-MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(NodeArg parent,
-                                                            const MainMenuStoryPageOneStorySO& chapter) {
+MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(
+    NodeArg parent, const MainMenuStoryPageOneStorySO& chapter) {
   Image& panel = AddPanel(parent, "Story" + std::to_string(chapter.chapterNumber), "ui/panel_wood",
                           {.size = kSize});
   auto& card = panel.GetNode().Add<MainMenuStoryPageOneStory>();
@@ -47,7 +48,8 @@ MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(NodeArg parent,
 
   RectTransform& chest = AddRect(panel, "ChestContainer", kChest);
   card.chestContainer = chest.GetNode();
-  card.imgChainedChest = AddImage(chest, "ChainedChest", "story/chained_chest", {.size = {300, 300}});
+  card.imgChainedChest =
+      AddImage(chest, "ChainedChest", "story/chained_chest", {.size = {300, 300}});
 
   card.textTitle = AddLabel(panel, "Title", "", kTitle, kTitleSize, TextStyles::kOnWood);
   card.textTitle->format.alignment = TextAlignment::Left;

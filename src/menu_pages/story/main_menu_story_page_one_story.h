@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/ui/builders.h"
 #include "engine/text/text_format.h"
+#include "engine/ui/builders.h"
 #include "menu_pages/story/story_chapters.h"
 
 namespace mv {
@@ -23,7 +23,8 @@ class MainMenuStoryPageOneStory : public Component {
   static constexpr Vec2 kChestOffset{0, 70};
 
   /// A card for `chapter`, added last to `parent`.
-  static MainMenuStoryPageOneStory& Build(NodeArg parent, const MainMenuStoryPageOneStorySO& chapter);
+  static MainMenuStoryPageOneStory& Build(NodeArg parent,
+                                          const MainMenuStoryPageOneStorySO& chapter);
 
   /// Reached or not, by the player's level.
   void Init(int playerLevel);
