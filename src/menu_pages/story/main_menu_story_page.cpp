@@ -283,6 +283,8 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
   const MainMenuStoryPageOneStorySO& chapter = storySOs[clickedIndex];
   currentImageObj =
       AddImage(*mask, "StoryPicture", chapter.backgroundStringKey, {.size = kPictureSize});
+  // The cards stay where they were under it, and must not be tapped through it.
+  currentImageObj->blocksTaps = true;
   auto& window = mask->Require<RectTransform>();
   window.SetSizeDelta(kMaskClosed);
   window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds)

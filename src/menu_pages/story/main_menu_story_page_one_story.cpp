@@ -9,11 +9,10 @@ namespace {
 
 constexpr Place kThumbnail{Anchor::Top, {0, -22}, {892, 394}, {0.5f, 1}};
 constexpr Place kLine{Anchor::Top, {0, -420}, {860, 16}};
-constexpr Place kTitle{Anchor::BottomLeft, {44, 96}, {560, 74}, {0, 0}};
-constexpr Place kLevels{Anchor::BottomLeft, {44, 34}, {560, 56}, {0, 0}};
-constexpr Place kRead{Anchor::BottomRight, {-34, 34}, {270, 124}, {1, 0}};
-constexpr Place kChest{
-    Anchor::Top, {0, -22 - 394 / 2.f + MainMenuStoryPageOneStory::kChestOffset.y}, {300, 300}};
+constexpr Place kTitle{Anchor::BottomLeft, {44, 92}, {560, 70}, {0, 0}};
+constexpr Place kLevels{Anchor::BottomLeft, {44, 30}, {560, 54}, {0, 0}};
+constexpr Place kRead{Anchor::BottomRight, {-34, 40}, {270, 124}, {1, 0}};
+constexpr Place kChest{Anchor::Center, MainMenuStoryPageOneStory::kChestOffset, {260, 260}};
 constexpr float kTitleSize = 58;
 constexpr float kLevelsSize = 42;
 
@@ -49,7 +48,7 @@ MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(
   RectTransform& chest = AddRect(panel, "ChestContainer", kChest);
   card.chestContainer = chest.GetNode();
   card.imgChainedChest =
-      AddImage(chest, "ChainedChest", "story/chained_chest", {.size = {300, 300}});
+      AddImage(chest, "ChainedChest", "story/chained_chest", Place::Stretch());
 
   card.textTitle = AddLabel(panel, "Title", "", kTitle, kTitleSize, TextStyles::kOnWood);
   card.textTitle->format.alignment = TextAlignment::Left;

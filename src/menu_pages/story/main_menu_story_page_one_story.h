@@ -18,9 +18,9 @@ class Text;
 
 class MainMenuStoryPageOneStory : public Component {
  public:
-  static constexpr Vec2 kSize{940, 560};
+  static constexpr Vec2 kSize{940, 600};
   /// Where the chained chest sits on the card, from its centre.
-  static constexpr Vec2 kChestOffset{0, 70};
+  static constexpr Vec2 kChestOffset{0, 80};
 
   /// A card for `chapter`, added last to `parent`.
   static MainMenuStoryPageOneStory& Build(NodeArg parent,
