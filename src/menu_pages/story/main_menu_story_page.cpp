@@ -210,6 +210,7 @@ bool MainMenuStoryPage::IsChapterCompleted() {
 }
 
 void MainMenuStoryPage::StartChestSequence(int chapter) {
+  chestRunning_ = true;
   scrollRect->movement = ScrollMovement::Unrestricted;
   mmhhRef->HideForChapterComplete(false);
   storyFade->GetNode().SetActive(true);
@@ -247,6 +248,7 @@ void MainMenuStoryPage::ChestDropped() {
 }
 
 void MainMenuStoryPage::RevealAllStories() {
+  chestRunning_ = false;
   Tween(*storyFade).Fade(0, kRevealFadeSeconds).OnComplete([this] {
     storyFade->GetNode().SetActive(false);
   });
@@ -270,7 +272,9 @@ void MainMenuStoryPage::SetPageSwiping(bool on) {
 }
 
 void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
-  if (reading_ || chapterNumber < 1 || chapterNumber > static_cast<int>(storySOs.size())) return;
+  if (reading_ || chestRunning_ || chapterNumber < 1 ||
+      chapterNumber > static_cast<int>(storySOs.size()))
+    return;
   reading_ = true;
   disableClick->SetActive(true);
   disableClick->SetAsLastSibling();

@@ -94,6 +94,8 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
 
   ChestRewardM3Scene chapterDrawer_;
   bool reading_ = false;
+  /// The faded cards are still under the chest screen, and none may be read meanwhile.
+  bool chestRunning_ = false;
 };
 
 }  // namespace mv

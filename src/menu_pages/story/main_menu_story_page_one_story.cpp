@@ -47,8 +47,7 @@ MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(
 
   RectTransform& chest = AddRect(panel, "ChestContainer", kChest);
   card.chestContainer = chest.GetNode();
-  card.imgChainedChest =
-      AddImage(chest, "ChainedChest", "story/chained_chest", Place::Stretch());
+  card.imgChainedChest = AddImage(chest, "ChainedChest", "story/chained_chest", Place::Stretch());
 
   card.textTitle = AddLabel(panel, "Title", "", kTitle, kTitleSize, TextStyles::kOnWood);
   card.textTitle->format.alignment = TextAlignment::Left;

@@ -11,7 +11,9 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_names.h"
@@ -165,6 +167,19 @@ TEST_F(StoryPage, EveryShippedChapterHasItsTextsAndPicturesAndTheLastReachesTheL
     }
   }
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(StoryPage, EveryStoryFitsItsPanelAtFullSizeInEveryLanguage) {
+  MainMenuStoryPage& page = Enter(30);
+  Text& text = *page.storyText;
+  const Vec2 box = RectOf(text).Size();
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().SetLanguage(language.code);
+    for (const MainMenuStoryPageOneStorySO& chapter : page.storySOs) {
+      BindText(text, chapter.storyText);
+      EXPECT_LE(text.PreferredHeight(box.x), box.y) << language.code << " " << chapter.storyText;
+    }
+  }
 }
 
 TEST_F(StoryPage, ReachedChaptersCanBeReadAndTheOnesAheadAreGreyAndChained) {
