@@ -58,12 +58,12 @@ constexpr float kTextPanelAlpha = 0.6666667f;
 constexpr float kOpenBlockSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.6f;
 constexpr float kCloseBlockSeconds = 0.7f;
-constexpr Place kTextPanel{Anchor::Bottom, {0, 40}, {980, 790}, {0.5f, 0}};
-constexpr Place kStoryTitle{Anchor::Top, {0, -50}, {840, 100}, {0.5f, 1}};
-constexpr Padding kStoryTextMargins{.left = 70, .right = 70, .top = 170, .bottom = 60};
+constexpr Place kTextPanel{Anchor::Bottom, {0, 30}, {980, 880}, {0.5f, 0}};
+constexpr Place kStoryTitle{Anchor::Top, {0, -36}, {860, 100}, {0.5f, 1}};
+constexpr Padding kStoryTextMargins{.left = 64, .right = 64, .top = 150, .bottom = 50};
 constexpr Place kClose{Anchor::TopRight, {-100, -240}, {140, 140}};
 constexpr float kStoryTitleSize = 76;
-constexpr float kStoryTextSize = 54;
+constexpr float kStoryTextSize = 50;
 
 }  // namespace
 

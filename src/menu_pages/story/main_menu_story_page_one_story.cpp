@@ -9,8 +9,8 @@ namespace {
 
 constexpr Place kThumbnail{Anchor::Top, {0, -22}, {892, 394}, {0.5f, 1}};
 constexpr Place kLine{Anchor::Top, {0, -420}, {860, 16}};
-constexpr Place kTitle{Anchor::BottomLeft, {44, 92}, {560, 70}, {0, 0}};
-constexpr Place kLevels{Anchor::BottomLeft, {44, 30}, {560, 54}, {0, 0}};
+constexpr Place kTitle{Anchor::BottomLeft, {44, 92}, {580, 70}, {0, 0}};
+constexpr Place kLevels{Anchor::BottomLeft, {44, 30}, {580, 54}, {0, 0}};
 constexpr Place kRead{Anchor::BottomRight, {-34, 40}, {270, 124}, {1, 0}};
 constexpr Place kChest{Anchor::Center, MainMenuStoryPageOneStory::kChestOffset, {260, 260}};
 constexpr float kTitleSize = 58;

@@ -169,15 +169,22 @@ TEST_F(StoryPage, EveryShippedChapterHasItsTextsAndPicturesAndTheLastReachesTheL
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
-TEST_F(StoryPage, EveryStoryFitsItsPanelAtFullSizeInEveryLanguage) {
+// A story is read at one size, and a card's title shrinks to fit its line, though not so far
+// that it reads smaller than its neighbours' by much.
+TEST_F(StoryPage, EveryStoryFitsItsPanelAndEveryTitleItsCardInEveryLanguage) {
+  constexpr float kSmallestTitleScale = 0.7f;
   MainMenuStoryPage& page = Enter(30);
-  Text& text = *page.storyText;
-  const Vec2 box = RectOf(text).Size();
+  Text& story = *page.storyText;
+  const Vec2 box = RectOf(story).Size();
   for (const Language& language : kLanguages) {
-    LocalizationManager::Instance().SetLanguage(language.code);
+    LocalizationManager::Instance().ChangeLanguage(language.code);
     for (const MainMenuStoryPageOneStorySO& chapter : page.storySOs) {
-      BindText(text, chapter.storyText);
-      EXPECT_LE(text.PreferredHeight(box.x), box.y) << language.code << " " << chapter.storyText;
+      BindText(story, chapter.storyText);
+      EXPECT_LE(story.PreferredHeight(box.x), box.y) << language.code << " " << chapter.storyText;
+      Text& title = *Card(chapter.chapterNumber).textTitle;
+      BindText(title, chapter.title);
+      EXPECT_LE(title.PreferredSize().x * kSmallestTitleScale, RectOf(title).Size().x)
+          << language.code << " " << title.PlainText();
     }
   }
 }
