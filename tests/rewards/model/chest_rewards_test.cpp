@@ -360,7 +360,6 @@ TEST_F(ChestRewardsTest, AGrantFillsACardOnceAndDropsWhatIsLeft) {
     Grant(level, table, {{c.card, c.given}});
     const ChestCardsData& row = *level.noDupes[0];
     EXPECT_EQ(row.collectedForAnim, c.collected) << c.name;
-    EXPECT_GE(row.collectedForAnim, 0) << c.name;
     EXPECT_EQ(row.level1Done, c.done) << c.name;
     EXPECT_EQ(row.heroRevealed, c.revealed) << c.name;
     EXPECT_EQ(row.firstCardCountForAnim, c.held) << c.name;
