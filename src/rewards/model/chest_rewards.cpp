@@ -302,8 +302,8 @@ void ChestDrawer::DrawStickers(const CardRows& weighed, int total) {
   CardRows bag;
   for (const CardRow& row : weighed) bag.insert(bag.end(), std::max(row->rewardValue, 0), row);
   if (bag.empty() && total > 0) {
-    // Every chosen card weighs nothing: the chest gives the fallback card if that weighs
-    // something, else no sticker at all.
+    // Nothing was chosen, or nothing chosen weighs anything: the chest gives the fallback card
+    // if that weighs something, else no sticker at all.
     const CardRow fallback(_data, &_data->chestCardsDatas[kFallbackRow]);
     if (fallback->rewardValue <= 0) return;
     bag.assign(fallback->rewardValue, fallback);
@@ -328,7 +328,7 @@ void ChestDrawer::Roll(ChestType kind, Variant variant) {
   const int flag = number - 1;
   if (variant.firstOpening && player.IsChestFirstTimeOpened(flag) &&
       _playerLevel < kFirstOpeningLevels) {
-    // The catalogue is in card order, so the lower card comes first whatever the table says.
+    // In catalogue order, so the lower card comes first.
     for (ChestCardsData& row : _data->chestCardsDatas) {
       for (const Stickers& fixed : kFirstOpenings[flag]) {
         if (fixed.count > 0 && row.card == fixed.card) AppendFixed(row.card, fixed.count);

@@ -47,7 +47,8 @@ class ChestDrawer : public Referable {
  public:
   /// The catalogue row of card `index` (from 1), or a default hero record with `level1Cap` 10.
   ChestCardsData GetCardsData(int index) const;
-  /// Draws on `table` from now on, as a load would; for tables that do not come from the content.
+  /// Draws on `table` from now on, as a load would; for a table that does not come from the
+  /// content, and that `ChestTableFault` finds fit.
   void UseTable(std::shared_ptr<ChestRewardData> table) { _data = std::move(table); }
   bool HasTable() const { return _data != nullptr; }
   /// Credits the last draw to the player.
