@@ -84,8 +84,8 @@ void MainMenuStoryPageOneStory::BindTitle() {
 }
 
 void MainMenuStoryPageOneStory::BindLevels() {
-  BindText(*textBottomLevels, "Chest_Card_Level")
-      .SetKey("Chest_Card_Level", true, {},
+  BindText(*textBottomLevels, "Story_Chapter_Levels")
+      .SetKey("Story_Chapter_Levels", true, {},
               std::to_string(storySo.minLevel) + "-" + std::to_string(storySo.maxLevel));
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/records/level_data.h"
 #include "board/records/level_loader.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
@@ -296,6 +297,8 @@ TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesO
   EXPECT_GT(page.movePath[0].y, page.movePath[1].y);
   EXPECT_GT(page.movePath[1].y, page.movePath[2].y);
 
+  std::vector<std::string> played;
+  Sounds().played.Add(page, [&played](std::string_view name, float) { played.emplace_back(name); });
   ChapterChestStage& stage = page;
   stage.ChestDropped();
   RunFor(1.5f);
@@ -321,9 +324,8 @@ TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesO
   RunFor(0.2f);
   EXPECT_EQ(Pages().Selected(), MainMenuStoryPage::kPlayPage);
   EXPECT_TRUE(Queue().canInitHeroSelectionPanel);
-  // Until the sound is made, asking for it is the one error.
-  for (const std::string& error : errors.Take())
-    EXPECT_THAT(error, testing::HasSubstr("ChainBreak"));
+  EXPECT_THAT(played, testing::Contains("ChainBreak"));
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
 TEST_F(StoryPage, ARightwardDragNearlyLevelLeavesForTheHeroesAndASteeperOneScrollsTheList) {
