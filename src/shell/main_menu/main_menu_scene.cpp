@@ -132,6 +132,8 @@ void BuildMainMenuScene(Node& root) {
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
   tutorial.progressBarObject = bars.progress;
+  tutorial.animationsObjects.assign(starBar.chests.begin(), starBar.chests.end());
+  tutorial.chest1Loc = starBar.chests[0];
   controller.tutorial = tutorial;
   controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
 

@@ -179,6 +179,8 @@ StarsToProgressBar& StarsToProgressBar::Build(Node& bar, Node& flights, Node& pl
     self.chests[i] = chest;
   }
   self.chests[2]->SetLocalScale(kChestScale3);
+  // Where a player who is not new finds them; the step moves the second for one who is.
+  self.LayChests();
   self.targetStar = AddImage(root, "TargetStar", "star_bar/star",
                              {.position = kTargetStar, .size = kTargetStarSize})
                         .GetNode();
