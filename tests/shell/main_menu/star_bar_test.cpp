@@ -3,6 +3,7 @@
 // exactly once, also when the game is killed while the stars fly.
 
 #include "backend/transaction_log/data_balance_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
@@ -83,6 +84,12 @@ TEST_F(StarBar, TheStarsFlyInOneByOne) {
   StarsToProgressBar& bar = Enter();
   EXPECT_EQ(Label(bar), "8/30");
   EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(8));
+  const auto state = [&bar](int chest) {
+    return std::string(bar.chests[chest]->Require<Animator>().CurrentState());
+  };
+  EXPECT_EQ(state(0), "ProgressChest1Shake") << "the chest that these stars open";
+  EXPECT_EQ(state(1), "ProgressChest2NoAction");
+  EXPECT_EQ(state(2), "ProgressChest3NoAction");
   std::vector<std::string> labels{Label(bar)};
   int mostAtOnce = 0;
   for (int tick = 0; tick < 4 * 60 && !bar.HasFinished(); ++tick) {
