@@ -173,10 +173,17 @@ TEST_F(StarBar, TheQueueMovesOnOnceTheLastStarHasLanded) {
 }
 
 // Everything that the step changes is stored as it starts; a game killed while the stars fly
-// comes back with the stars counted once, and nothing left to fly or to open.
+// comes back with the stars and the chest's stickers counted once, and nothing left to fly or to
+// open.
 TEST_F(StarBar, AGameKilledWhileTheStarsFlyKeepsTheGainOnce) {
   WonInto(20, 31, 3);
+  Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
   StarsToProgressBar& first = Enter();
+  ASSERT_FALSE(first.crRef->noDupes.empty()) << "the third chest was drawn";
+  std::vector<std::pair<CardType, int>> granted;
+  for (const CardRow& card : first.crRef->noDupes) {
+    granted.emplace_back(card->card, PlayerDataManager::Instance().GetCardCount(card->card));
+  }
   RunFor(3.05f);
   ASSERT_EQ(first.Landed(), 1) << "killed with a star in the bar and two in the air";
   Restart();
@@ -191,35 +198,16 @@ TEST_F(StarBar, AGameKilledWhileTheStarsFlyKeepsTheGainOnce) {
   EXPECT_EQ(again.Landed(), 0);
   EXPECT_FALSE(again.chestAnim) << "the chest was opened on the visit that was killed";
   EXPECT_TRUE(again.mmacRef->canInitHeroSelectionPanel) << "the queue went on past the bar";
-}
-
-// The log holds what each card gave, against the cap of the level it had before the chest.
-TEST_F(StarBar, TheChestLogListsTheCardsThatTheChestGave) {
-  WonInto(15, 4, 0);
-  StarsToProgressBar& bar = Enter();
-  const auto card = [](CardType type, int collected, int level, int had) {
-    auto row = std::make_shared<ChestCardsData>();
-    row->card = type;
-    row->level1Cap = 10;
-    row->level2Cap = 20;
-    row->level3Cap = 30;
-    row->level4Cap = 40;
-    row->collectedForAnim = collected;
-    row->firstCardLevelForAnim = level;
-    row->firstCardCountForAnim = had;
-    return row;
-  };
-  Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
-  bar.CreateOpenChestLog(2, 0, 0,
-                         {card(CardType::CatEuropeanShortHair, 3, 1, 7),
-                          card(CardType::CatEuropeanShortHair, 0, 0, 0)});
+  for (const auto& [card, count] : granted) {
+    EXPECT_EQ(player.GetCardCount(card), count) << "card " << static_cast<int>(card);
+  }
   const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
-  EXPECT_NE(log.find("\"open_chest\""), std::string::npos) << log;
-  EXPECT_NE(log.find("\"chest_level\":2"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"level\":14"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"target_amount\":20"), std::string::npos) << log;
-  EXPECT_NE(log.find("\"current_amount\":7"), std::string::npos) << log;
-  EXPECT_EQ(log.find("\"amount\":0"), std::string::npos) << "a card that gave nothing: " << log;
+  int opened = 0;
+  for (std::size_t at = log.find("open_chest"); at != std::string::npos;
+       at = log.find("open_chest", at + 1)) {
+    ++opened;
+  }
+  EXPECT_EQ(opened, 1) << log;
 }
 
 }  // namespace

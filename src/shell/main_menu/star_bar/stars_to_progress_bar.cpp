@@ -6,16 +6,15 @@
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
-#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/effects/ribbon.h"
 #include "engine/ui/builders.h"
-#include "foundation/general_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
+#include "rewards/model/open_chest_log.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -155,9 +154,6 @@ ChestType StarsToProgressBar::ChestToOpen(int total, int earned, bool earlyMode)
 float StarsToProgressBar::FillWidth(int stars) {
   return stars < 1 ? 0 : kFillCap + kFillStep * static_cast<float>(stars);
 }
-
-StarsToProgressBar::StarsToProgressBar() = default;
-StarsToProgressBar::~StarsToProgressBar() = default;
 
 StarsToProgressBar& StarsToProgressBar::Build(Node& bar, Node& flights, Node& playButton,
                                               Text& levelNumber) {
@@ -381,7 +377,9 @@ void StarsToProgressBar::DrawChest(ChestType chest) {
       break;
   }
   // Logged with the grant, so that a game closed before the stars land loses no entry.
-  if (!crRef->noDupes.empty()) CreateOpenChestLog(KindIndex(chest) + 1, 0, 0, crRef->noDupes);
+  if (!crRef->noDupes.empty()) {
+    CreateOpenChestLog(KindIndex(chest) + 1, kChestLogNoQuest, kChestLogStarChest, crRef->noDupes);
+  }
   InstantiateChestAnim(chest);
 }
 
@@ -563,32 +561,7 @@ void StarsToProgressBar::ResetBar() {
 
 void StarsToProgressBar::CreateOpenChestLog(int chestLevel, int questType, int chestType,
                                             const CardRows& dataList) {
-  // TODO(rewards/model): the model's own entry of an opened chest, once it has one.
-  if (!_dbm) _dbm = std::make_unique<DataBalanceManager>();
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  _dbm->ResetChestData();
-  _dbm->SetPlayerLevelForChestLog(player.GetPlayerLevel(false) - 1);
-  _dbm->SetChestTypeForChestLog(chestType);
-  _dbm->SetGameVersionForChestLog();
-  _dbm->SetDeviceForChestLog();
-  _dbm->SetPlatformForChestLog();
-  _dbm->SetActionTimeForChestLog(GeneralHelper::GetTimeStamp());
-  _dbm->SetQuestTypeForChestLog(questType);
-  _dbm->SetChestLevelForChestLog(chestLevel);
-  _dbm->SetTotalPaymentForChestLog(0);
-  std::vector<WSProductContent> content;
-  for (const CardRow& card : dataList) {
-    if (!card || card->collectedForAnim == 0) continue;
-    const std::array caps{card->level1Cap, card->level2Cap, card->level3Cap, card->level4Cap};
-    content.push_back({.amount = card->collectedForAnim,
-                       .item_id = card->card,
-                       .type = "sticker",
-                       .hero_level = card->firstCardLevelForAnim,
-                       .current_amount = card->firstCardCountForAnim,
-                       .target_amount = caps[std::clamp(card->firstCardLevelForAnim, 0, 3)]});
-  }
-  _dbm->SetContentForChestLog(std::move(content));
-  _dbm->CreateChestLog(player.GetPlayerId());
+  mv::CreateOpenChestLog(chestLevel, questType, chestType, dataList);
 }
 
 // The blocker that holds taps off the menu while the stars fly.

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
@@ -25,7 +24,6 @@
 namespace mv {
 
 class Animator;
-class DataBalanceManager;
 class MainMenuAnimationController;
 class MainMenuHideHud;
 class NewChestAnimController;
@@ -47,9 +45,6 @@ class StarsToProgressBar : public Component {
   /// the level-up flash on `playButton`, whose number is `levelNumber`.
   static StarsToProgressBar& Build(Node& bar, Node& flights, Node& playButton, Text& levelNumber);
 
-  StarsToProgressBar();
-  ~StarsToProgressBar() override;
-
   /// The star step after a won level: writes the gain down, then flies it in. The queue moves on
   /// once the last star has landed, or once the chest that it opened has closed; with no stars to
   /// fly, at once.
@@ -58,7 +53,8 @@ class StarsToProgressBar : public Component {
   void Init();
   /// After the third chest: the next bar, holding the stars that went past thirty.
   void ResetBar();
-  /// One "open_chest" entry of the transaction log, for the cards of `dataList` that a chest gave.
+  /// One "open_chest" entry of the transaction log, for the cards of `dataList` that a chest gave;
+  /// the daily gift's and the chapters' chests write theirs through the bar too.
   void CreateOpenChestLog(int chestLevel, int questType, int chestType, const CardRows& dataList);
   /// The level-up flash of Play, which then shows the new level.
   void PlayButtonAnimation();
@@ -142,7 +138,6 @@ class StarsToProgressBar : public Component {
   std::array<Ref<Animator>, 3> chestAnimators_;
   std::array<Ref<Trail>, 3> trails_;
   ChestRewards draw_;
-  std::unique_ptr<DataBalanceManager> _dbm;
   ChestType shakingChest_ = ChestType::None;
   Vec2 targetScale_{1};
   float glowHome_ = 0;
