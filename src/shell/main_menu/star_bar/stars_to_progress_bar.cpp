@@ -75,8 +75,10 @@ constexpr Vec2 kChestSize{118, 118};
 constexpr Vec2 kFlyingStarSize{150, 150};
 constexpr Vec2 kPathRef{330, 40};
 constexpr Vec2 kScaleRef{-120, 520};
-constexpr float kTrailSeconds = 0.32f;
-constexpr float kTrailWidth = 0.95f;
+constexpr float kTrailSeconds = 0.4f;
+constexpr float kTrailWidth = 1.4f;
+constexpr Color kTrailHead = Color::Hex(0xfff0b0);
+constexpr Color kTrailTail = Color::Hex(0xffb030);
 
 struct Pose {
   Vec2 at;
@@ -205,6 +207,8 @@ StarsToProgressBar& StarsToProgressBar::Build(Node& bar, Node& flights, Node& pl
     Node& trail = trailHolder.AddChild("Trail");
     Trail& streak = trail.Add<Trail>(kTrailSeconds, kTrailWidth, "star_bar/trail");
     streak.followsTreeOrder = true;
+    streak.headColor = kTrailHead;
+    streak.tailColor = kTrailTail;
     self.trails_[i] = streak;
     trailHolder.SetActive(false);
     parts[3] = trailHolder;
