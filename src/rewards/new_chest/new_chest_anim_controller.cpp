@@ -27,6 +27,10 @@ void NewChestAnimController::Init() {
   After(kCloseAfter, [this] { CloseByRewardType(); });
 }
 
+// Nothing waits for a tap yet.
+void NewChestAnimController::TapToOpenClicked() {}
+void NewChestAnimController::TapToContinueClicked() {}
+
 void NewChestAnimController::CloseByRewardType() {
   if (std::exchange(isClosed_, true)) return;
   GetNode().SetActive(false);

@@ -54,6 +54,19 @@ class StarBar : public GameTest {
 
   static std::string Label(const StarsToProgressBar& bar) { return bar.textStarCount->PlainText(); }
 
+  /// Taps through the chest's screen as a player would, until it has closed. False if it never
+  /// closed.
+  static bool PassTheChest(const StarsToProgressBar& bar) {
+    for (int tick = 0; tick < 40 * 60; ++tick) {
+      NewChestAnimController* screen = bar.chestAnim.Get();
+      if (!screen || screen->IsClosed()) return true;
+      if (screen->CanTapToOpen()) screen->TapToOpenClicked();
+      if (screen->CanTapToContinue()) screen->TapToContinueClicked();
+      Tick();
+    }
+    return false;
+  }
+
   int afterTheQueue = 0;
 };
 
@@ -158,8 +171,16 @@ TEST_F(StarBar, TheQueueMovesOnOnceTheLastStarHasLanded) {
     }
     RunFor(2);
     EXPECT_EQ(afterTheQueue, 0) << c.name << ": on before the stars have landed";
-    RunFor(4);
+    RunFor(2.5f);
     EXPECT_EQ(bar.Landed(), c.earned) << c.name;
+    if (c.chest) {
+      ASSERT_TRUE(bar.chestAnim) << c.name;
+      if (!bar.chestAnim->IsClosed()) {
+        EXPECT_EQ(afterTheQueue, 0) << c.name << ": on before the chest has closed";
+      }
+      EXPECT_TRUE(PassTheChest(bar)) << c.name;
+    }
+    RunFor(2);
     EXPECT_EQ(afterTheQueue, 1) << c.name;
     EXPECT_EQ(bool(bar.chestAnim), c.chest) << c.name;
     EXPECT_TRUE(bar.mmacRef->isStarChestDone) << c.name;
