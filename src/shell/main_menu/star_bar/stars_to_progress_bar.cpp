@@ -124,7 +124,7 @@ struct FlyIn {
   std::vector<Flight> launch;
 };
 
-/// The stars come one by one, and go in the order the eye expects: the middle one first.
+/// The stars come and go one by one; of three in a row, the middle one comes and goes first.
 const FlyIn& FlyInOf(int earned) {
   static const std::array<FlyIn, 3> kFlyIns{{
       {{{0, {}}}, {{0, {1, 0}, true}}},
