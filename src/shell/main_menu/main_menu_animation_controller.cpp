@@ -11,6 +11,7 @@
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/gem_gift_popup.h"
 
@@ -31,6 +32,8 @@ constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+/// The stars fly under the entry blocker for this long.
+constexpr float kStarsBlockerSeconds = 4;
 
 /// The chapter chest's step: the pages speed to the story, where the chest waits.
 constexpr float kChapterBlockSeconds = 4;
@@ -109,7 +112,10 @@ void MainMenuAnimationController::SetQueueElements() {
   if (player.GetShowStarProgress() >= 1) {
     Enqueue([this] { ShowStars(); });
   } else {
-    Enqueue([] { DecideNextAnim(); });
+    Enqueue([this] {
+      starsToProgressBar->Init();
+      DecideNextAnim();
+    });
   }
   Enqueue([this] {
     canInitHeroSelectionPanel = true;
@@ -169,12 +175,11 @@ void MainMenuAnimationController::ShowChapterChest() {
   });
 }
 
-// TODO(rewards): the star bar, whose stars fly in and whose chests open; until then the stars
-// are taken as landed at once.
+// The star bar moves the queue on once the stars have landed, or its chest's screen does.
 void MainMenuAnimationController::ShowStars() {
-  PlayerDataManager::Instance().SetShowStarProgress(0);
-  tabBar->WriteLevelNumber();
-  DecideNextAnim();
+  BlockFor(kStarsBlockerSeconds);
+  starsToProgressBar->GetNode().SetActive(true);
+  starsToProgressBar->InitReward();
 }
 
 void MainMenuAnimationController::ShowGemGift() {
