@@ -120,8 +120,9 @@ void MainMenuStoryPage::OnStart() {
     currentStoryIndex = current;
     if (backGroundImage) backGroundImage->SetPicture(storySOs[current - 1].backgroundStringKey);
   }
-  hssRef->onPageChanged.Add(*this, [this, from = hssRef->Selected()](int page) mutable {
-    if (std::exchange(from, page) == kStoryPage && page != kStoryPage) PageChanged();
+  shownPage_ = hssRef->Selected();
+  hssRef->onPageChanged.Add(*this, [this](int page) {
+    if (std::exchange(shownPage_, page) == kStoryPage && page != kStoryPage) PageChanged();
   });
   After(kBuildDelay, [this] {
     if (stories.empty()) BuildCards();

@@ -94,6 +94,8 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
 
   ChestRewardM3Scene chapterDrawer_;
   bool reading_ = false;
+  /// The menu's page as last reported.
+  int shownPage_ = kPlayPage;
   /// The faded cards are still under the chest screen, and none may be read meanwhile.
   bool chestRunning_ = false;
 };

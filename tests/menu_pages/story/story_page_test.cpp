@@ -282,6 +282,24 @@ TEST_F(StoryPage, TheChapterChestComesOnceAnInstallAtAChaptersFirstLevelFromLeve
   }
 }
 
+TEST_F(StoryPage, LeavingTheStoryBringsTheListBackToTheCurrentChapter) {
+  MainMenuStoryPage& page = Enter(520);
+  const auto currentInView = [&page] {
+    const Rect window = ScreenRect(page.scrollRect->GetNode());
+    const Rect card = ScreenRect(Card(page.currentStoryIndex).GetNode());
+    return card.min.y >= window.min.y && card.max.y <= window.max.y;
+  };
+  ASSERT_EQ(page.currentStoryIndex, 9);
+  EXPECT_TRUE(currentInView());
+  Pages().Show(MainMenuStoryPage::kStoryPage);
+  page.scrollRect->SetVerticalPosition(1);
+  Tick();
+  EXPECT_FALSE(currentInView());
+  Pages().Select(3);
+  RunFor(1);
+  EXPECT_TRUE(currentInView());
+}
+
 // The chest screen drives the page through its stage; here the test plays the screen's part.
 TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesOnAfter) {
   MainMenuStoryPage& page = Enter(21);
