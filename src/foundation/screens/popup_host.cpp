@@ -241,6 +241,67 @@ void PopupHost::SendLayerToBack() {
   if (layer_) layer_->SetAsFirstSibling();
 }
 
+// Popups placed in the scene.
+
+void PopupHost::ShowPlaced(Node& popup, PlacedShow style) {
+  if (IsShownPlaced(popup)) return;
+  Sounds().Play(kSound);
+  const float fit = fitScale();
+  KillTweensOf(popup);
+  popup.SetLocalScale(kSmallSize * fit);
+  CanvasGroup& group = popup.GetOrAdd<CanvasGroup>();
+  group.interactable = true;
+  // Taken now, so that the back key and a second show find it on its way up.
+  placed_[popup.InstanceId()] = 0;
+  After(style.delay, [this, shown = Ref<Node>(popup), opacity = Ref<CanvasGroup>(group), fit,
+                      style = std::move(style)] {
+    if (!placed_.contains(shown->InstanceId())) return;
+    BringLayerToFront();
+    shown->SetActive(true);
+    placed_[shown->InstanceId()] =
+        Open(*shown, {.node = shown, .onBack = style.onBack, .fadeInSeconds = kBackdropSeconds});
+    if (style.groupOpacity) {
+      opacity->alpha = 0;
+      opacity->Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
+    }
+    Tween(*shown).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+  });
+}
+
+void PopupHost::HidePlaced(Node& popup, PlacedHide style) {
+  const auto open = placed_.find(popup.InstanceId());
+  if (open == placed_.end()) return;
+  const int id = open->second;
+  placed_.erase(open);
+  Sounds().Play(kSound);
+  popup.GetOrAdd<CanvasGroup>().interactable = false;
+  Close(id, {.delay = kStandardExit.delay, .seconds = style.backdropSeconds});
+  const bool isLast = !HasOpenPopups();
+  After(kStandardExit.delay + style.backdropSeconds,
+        [this, isLast, late = style.lateReturn, gone = std::move(style.onBackdropGone)] {
+          if (isLast && late && !HasOpenPopups()) SendLayerToBack();
+          if (gone) gone();
+        });
+  KillTweensOf(popup);
+  Tween(popup)
+      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
+      .Delay(kShrinkDelay)
+      .Ease(Ease::InBack)
+      .OnComplete([this, shrunk = Ref<Node>(popup), isLast, late = style.lateReturn] {
+        if (isLast && !late && !HasOpenPopups()) SendLayerToBack();
+        shrunk->SetActive(false);
+      });
+  if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
+}
+
+bool PopupHost::IsShownPlaced(const Node& popup) const {
+  return placed_.contains(popup.InstanceId());
+}
+
+void PopupHost::ReleasePlaced() {
+  for (const auto& [node, id] : std::exchange(placed_, {})) Close(id);
+}
+
 // Popups with their own motion.
 
 int PopupHost::Open(const Referable& owner, OwnPopup popup) {

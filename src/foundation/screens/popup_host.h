@@ -82,6 +82,27 @@ struct BackdropExit {
   float linger = 0;
 };
 
+/// The standard show of a popup placed in the scene rather than built from its type.
+struct PlacedShow {
+  float delay = 0.1f;
+  /// The popup fades in as it grows.
+  bool groupOpacity = true;
+  /// What the back key does while it is on top.
+  Callback onBack;
+};
+
+/// And its standard hide.
+struct PlacedHide {
+  /// The backdrop's fade, after its 0.3 s delay.
+  float backdropSeconds = 0.3f;
+  /// The layer goes back once the backdrop has gone, not once the popup has shrunk.
+  bool lateReturn = false;
+  /// The last popup's hide blocks every tap for a second, while the scene settles.
+  bool clickBlocker = true;
+  /// Once the backdrop has gone.
+  Callback onBackdropGone;
+};
+
 class PopupHost : public Component {
  public:
   /// The host of the scene that `node` belongs to, made on first use.
@@ -111,6 +132,16 @@ class PopupHost : public Component {
   void Hide(PopupType type, PopupResult result = {});
   /// From the call to show it until the call to hide it.
   bool IsShown(PopupType type) const;
+
+  // Popups placed in the scene, children of the layer, with the same motion as the built ones.
+
+  /// Nothing happens if it is already shown or on its way up.
+  void ShowPlaced(Node& popup, PlacedShow style);
+  /// Nothing happens unless it is shown.
+  void HidePlaced(Node& popup, PlacedHide style);
+  bool IsShownPlaced(const Node& popup) const;
+  /// Lets go of every placed popup without moving it, as a full-screen panel takes over.
+  void ReleasePlaced();
 
   // Popups with their own motion.
 
@@ -225,6 +256,8 @@ class PopupHost : public Component {
   void SendLayerToBack();
 
   Ref<Node> layer_;
+  /// The placed popups that are shown, by instance id: their entry's id, or 0 on their way up.
+  std::map<int, int> placed_;
   Ref<Image> backdrop_;
   TweenHandle backdropLeaving_;
   Ref<Node> clickBlocker_;

@@ -5,10 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "menu_pages/story/main_menu_story_page.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/gem_gift_popup.h"
 
@@ -29,6 +32,15 @@ constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+/// The stars fly under the entry blocker for this long.
+constexpr float kStarsBlockerSeconds = 4;
+
+/// The chapter chest's step: the pages speed to the story, where the chest waits.
+constexpr float kChapterBlockSeconds = 4;
+constexpr float kToStoryAfter = 0.2f;
+constexpr float kFastPagesSeconds = 1;
+constexpr float kFastTransitionSpeed = 50;
+constexpr float kTransitionSpeed = 7.5f;
 
 constexpr std::array kRateUsLevels{7, 31};
 constexpr int kRateUsEvery = 100;
@@ -95,11 +107,15 @@ void MainMenuAnimationController::InitAnims() {
 
 void MainMenuAnimationController::SetQueueElements() {
   PlayerDataManager& player = PlayerDataManager::Instance();
-  // TODO(menu_pages): a completed chapter first, on the story page.
+  // The test itself starts the chest on the story page; the entry only goes there.
+  if (mmspRef && mmspRef->IsChapterCompleted()) Enqueue([this] { ShowChapterChest(); });
   if (player.GetShowStarProgress() >= 1) {
     Enqueue([this] { ShowStars(); });
   } else {
-    Enqueue([] { DecideNextAnim(); });
+    Enqueue([this] {
+      starsToProgressBar->Init();
+      DecideNextAnim();
+    });
   }
   Enqueue([this] {
     canInitHeroSelectionPanel = true;
@@ -150,12 +166,20 @@ void MainMenuAnimationController::CheckRateUs() {
   if (IsRateUsLevel(level, std::numeric_limits<int>::max())) mmpcRef->ShowRateUsPopup();
 }
 
-// TODO(rewards): the star bar, whose stars fly in and whose chests open; until then the stars
-// are taken as landed at once.
+void MainMenuAnimationController::ShowChapterChest() {
+  BlockFor(kChapterBlockSeconds);
+  After(kToStoryAfter, [this] {
+    hssRef->scroller->transitionSpeed = kFastTransitionSpeed;
+    hssRef->Select(MainMenuStoryPage::kStoryPage);
+    After(kFastPagesSeconds, [this] { hssRef->scroller->transitionSpeed = kTransitionSpeed; });
+  });
+}
+
+// The star bar moves the queue on once the stars have landed, or its chest's screen does.
 void MainMenuAnimationController::ShowStars() {
-  PlayerDataManager::Instance().SetShowStarProgress(0);
-  tabBar->WriteLevelNumber();
-  DecideNextAnim();
+  BlockFor(kStarsBlockerSeconds);
+  starsToProgressBar->GetNode().SetActive(true);
+  starsToProgressBar->InitReward();
 }
 
 void MainMenuAnimationController::ShowGemGift() {

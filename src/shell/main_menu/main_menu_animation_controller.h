@@ -14,9 +14,11 @@ namespace mv {
 
 class MainMenuPopupController;
 class MainMenuSceneController;
+class MainMenuStoryPage;
 class MainMenuTabBar;
 class PageHost;
 class PopupHost;
+class StarsToProgressBar;
 class TopHudLives;
 
 class MainMenuAnimationController : public Component {
@@ -43,9 +45,14 @@ class MainMenuAnimationController : public Component {
   Ref<Node> disableClickObjectt3;
   Ref<MainMenuPopupController> mmpcRef;
   Ref<MainMenuSceneController> mmscRef;
+  Ref<MainMenuStoryPage> mmspRef;
   Ref<PageHost> hssRef;
   Ref<TopHudLives> thlRef;
   Ref<MainMenuTabBar> tabBar;
+  Ref<StarsToProgressBar> starsToProgressBar;
+
+  /// Set when the star step of the queue is over.
+  bool isStarChestDone = false;
 
   /// Set by the week's events as the menu starts.
   bool canShowAcornEvent = false, canShowVictoryFeastEvent = false,
@@ -60,6 +67,7 @@ class MainMenuAnimationController : public Component {
   void BlockFor(float seconds);
   void ReleaseBlocker();
 
+  void ShowChapterChest();
   void ShowStars();
   void ShowGemGift();
   /// An event's panel that opens over the hidden menu. One that is not there lets the queue go

@@ -23,15 +23,8 @@
 namespace mv {
 namespace {
 
-constexpr char kSound[] = "Popup";
-// The standard show and hide, as the host plays them for the popups that it builds.
-constexpr float kSmallSize = 0.3f;
-constexpr float kGrowSeconds = 0.3f;
+// The backdrop's leaving, as the host's standard hide plays it.
 constexpr float kBackdropSeconds = 0.3f;
-constexpr float kOpacityDelay = 0.15f;
-constexpr float kOpacitySeconds = 0.15f;
-constexpr float kShrinkDelay = 0.1f;
-constexpr float kShrinkSeconds = 0.3f;
 constexpr float kBackdropExitDelay = 0.3f;
 constexpr float kSettleBlockSeconds = 1;
 // A full-screen panel's backdrop.
@@ -75,63 +68,6 @@ bool MainMenuPopupController::IsGateOpen() {
   return true;
 }
 
-// The standard show and hide of the popups placed in the scene.
-
-void MainMenuPopupController::ShowStandard(Node& popup, ShowStyle style) {
-  if (IsShownStandard(popup)) return;
-  Sounds().Play(kSound);
-  const float fit = HandleScale();
-  KillTweensOf(popup);
-  popup.SetLocalScale(kSmallSize * fit);
-  CanvasGroup& group = popup.GetOrAdd<CanvasGroup>();
-  group.interactable = true;
-  // Taken now, so that the back key and a second show find it on its way up.
-  openIds_[popup.InstanceId()] = 0;
-  After(style.delay,
-        [this, shown = Ref<Node>(popup), opacity = Ref<CanvasGroup>(group), fit, style] {
-          if (!openIds_.contains(shown->InstanceId())) return;
-          BringToFront();
-          shown->SetActive(true);
-          openIds_[shown->InstanceId()] = host->Open(
-              *shown, {.node = shown, .onBack = style.onBack, .fadeInSeconds = kBackdropSeconds});
-          if (style.groupOpacity) {
-            opacity->alpha = 0;
-            opacity->Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
-          }
-          Tween(*shown).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
-        });
-}
-
-void MainMenuPopupController::HideStandard(Node& popup, HideStyle style) {
-  const auto open = openIds_.find(popup.InstanceId());
-  if (open == openIds_.end()) return;
-  const int id = open->second;
-  openIds_.erase(open);
-  Sounds().Play(kSound);
-  popup.GetOrAdd<CanvasGroup>().interactable = false;
-  host->Close(id, {.delay = kBackdropExitDelay, .seconds = style.backdropSeconds});
-  const bool isLast = !host->HasOpenPopups();
-  const float backdropGone = kBackdropExitDelay + style.backdropSeconds;
-  After(backdropGone, [this, isLast, style] {
-    if (isLast && style.lateReturn && !host->HasOpenPopups()) SendToBack();
-    if (style.onBackdropGone) style.onBackdropGone();
-  });
-  KillTweensOf(popup);
-  Tween(popup)
-      .Scale(kSmallSize * HandleScale(), kShrinkSeconds)
-      .Delay(kShrinkDelay)
-      .Ease(Ease::InBack)
-      .OnComplete([this, shrunk = Ref<Node>(popup), isLast, late = style.lateReturn] {
-        if (isLast && !late && !host->HasOpenPopups()) SendToBack();
-        shrunk->SetActive(false);
-      });
-  if (style.clickBlocker) host->BlockClicks(kSettleBlockSeconds);
-}
-
-bool MainMenuPopupController::IsShownStandard(const Node& popup) const {
-  return openIds_.contains(popup.InstanceId());
-}
-
 // Full-screen panels.
 
 void MainMenuPopupController::HideMainMenu(Node& panel, Callback onBack) {
@@ -157,6 +93,7 @@ void MainMenuPopupController::HideAllPopups() {
   host->ClearBackButtonStack();
   for (const auto& [node, id] : openIds_) host->Close(id);
   openIds_.clear();
+  host->ReleasePlaced();
   mmhhRef->Show();
   SendToBack();
   host->BlockClicks(kSettleBlockSeconds);
@@ -174,10 +111,10 @@ void MainMenuPopupController::BackKeyWithNothingOpen() {
 }
 
 void MainMenuPopupController::ShowQuitPopup() {
-  ShowStandard(*quitPopup, {.onBack = [this] { HideQuitPopup(); }});
+  host->ShowPlaced(*quitPopup, {.onBack = [this] { HideQuitPopup(); }});
 }
 
-void MainMenuPopupController::HideQuitPopup() { HideStandard(*quitPopup, {}); }
+void MainMenuPopupController::HideQuitPopup() { host->HidePlaced(*quitPopup, {}); }
 
 // Coming soon: past the last level, before the replay levels.
 
@@ -195,7 +132,7 @@ void MainMenuPopupController::ShowComingSoonPopup() {
     });
     comingSoonPopup = popup.GetNode();
   }
-  ShowStandard(*comingSoonPopup, {.onBack = [this] {
+  host->ShowPlaced(*comingSoonPopup, {.onBack = [this] {
     HideComingSoonPopup(false);
     mmscRef->comingSoonPopupShowed = false;
   }});
@@ -203,9 +140,9 @@ void MainMenuPopupController::ShowComingSoonPopup() {
 
 void MainMenuPopupController::HideComingSoonPopup(bool delayed) {
   if (!comingSoonPopup) return;
-  HideStandard(*comingSoonPopup,
-               {.backdropSeconds = delayed ? kDelayedBackdropSeconds : kBackdropSeconds,
-                .lateReturn = true});
+  host->HidePlaced(*comingSoonPopup,
+                   {.backdropSeconds = delayed ? kDelayedBackdropSeconds : kBackdropSeconds,
+                    .lateReturn = true});
 }
 
 // Rate us: yes leads to the second question, and either way the queue goes on once.
@@ -254,10 +191,10 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
       });
       bundleRequiredPopup = popup.GetNode();
     }
-    ShowStandard(*bundleRequiredPopup, {.groupOpacity = false, .onBack = [this] {
-                                          HideBundleRequiredPopup();
-                                          mmscRef->bundleRequiredPopupShowed = false;
-                                        }});
+    host->ShowPlaced(*bundleRequiredPopup, {.groupOpacity = false, .onBack = [this] {
+                                              HideBundleRequiredPopup();
+                                              mmscRef->bundleRequiredPopupShowed = false;
+                                            }});
   };
   if (calledFromStart) {
     host->Enqueue(*this, show);
@@ -268,10 +205,10 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
 
 void MainMenuPopupController::HideBundleRequiredPopup() {
   if (!bundleRequiredPopup) return;
-  HideStandard(*bundleRequiredPopup,
-               {.lateReturn = true, .clickBlocker = false, .onBackdropGone = [] {
-                  MainMenuAnimationController::DecideNextAnim();
-                }});
+  host->HidePlaced(*bundleRequiredPopup,
+                   {.lateReturn = true, .clickBlocker = false, .onBackdropGone = [] {
+                      MainMenuAnimationController::DecideNextAnim();
+                    }});
 }
 
 void MainMenuPopupController::ShowBundleErrorPopup() {

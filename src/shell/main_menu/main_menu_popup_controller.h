@@ -26,28 +26,6 @@ class MainMenuPopupController : public Component {
   /// the main menu.
   static float HandleScale();
 
-  /// How a popup placed in the scene departs from the standard show.
-  struct ShowStyle {
-    float delay = 0.1f;
-    bool groupOpacity = true;
-    /// What the back key does while it is on top.
-    Callback onBack;
-  };
-  /// And from the standard hide.
-  struct HideStyle {
-    /// The backdrop's fade, after its 0.3 s delay.
-    float backdropSeconds = 0.3f;
-    /// The layer goes back once the backdrop has gone, not once the popup has shrunk.
-    bool lateReturn = false;
-    bool clickBlocker = true;
-    /// Once the backdrop has gone.
-    Callback onBackdropGone;
-  };
-  /// For a popup that is a child of the popup layer.
-  void ShowStandard(Node& popup, ShowStyle style);
-  void HideStandard(Node& popup, HideStyle style);
-  bool IsShownStandard(const Node& popup) const;
-
   /// A full-screen panel over the menu, whose bars go away meanwhile.
   void HideMainMenu(Node& panel, Callback onBack);
   void ShowMainMenu(Node& panel);

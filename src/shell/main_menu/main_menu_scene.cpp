@@ -11,12 +11,14 @@
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/gem_main_menu.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
@@ -45,23 +47,29 @@ struct Bars {
   Node& rightHome;
 };
 
-PageHost& BuildPages(Node& safeArea) {
+struct Pages {
+  PageHost& host;
+  MainMenuStoryPage& story;
+};
+
+Pages BuildPages(Node& safeArea) {
   PageHost& pages = PageHost::Build(safeArea, "MenuSlider", Place::Stretch());
+  MainMenuStoryPage* story = nullptr;
   for (std::size_t i = 0; i < kPages.size(); ++i) {
-    pages.AddPage(kPages[i], [i](RectTransform& page) {
+    pages.AddPage(kPages[i], [i, &story](RectTransform& page) {
       if (i == MainMenuTabBar::kPlayTab) AddImage(page, "Valley", "menu/play_scene", kPlayScene);
-      // TODO(menu_pages): the shop, inventory, heroes and story pages.
+      if (i == MainMenuStoryPage::kStoryPage) story = &MainMenuStoryPage::Build(page);
+      // TODO(menu_pages): the shop, inventory and heroes pages.
     });
   }
   pages.Show(MainMenuTabBar::kPlayTab);
-  return pages;
+  return {pages, *story};
 }
 
 Bars BuildBars(Node& safeArea) {
   Node& top = AddPanel(safeArea, "TopBar", "menu/top_bar",
                        {Anchor::TopEdge, {0, 0}, {0, kTopBarHeight}, {0.5f, 1}})
                   .GetNode();
-  // TODO(rewards): the star bar and its chests.
   Node& progress = AddRect(safeArea, "ProgressBar",
                            {Anchor::TopEdge, {0, -kProgressBarDrop}, {0, 160}, {0.5f, 1}})
                        .GetNode();
@@ -99,12 +107,17 @@ void BuildMainMenuScene(Node& root) {
   Image& eventsFade = AddFill(canvas, "EventsFade", kBlack.WithAlpha(0));
   eventsFade.GetNode().SetActive(false);
   // Drawn for the tallest and the widest screens, it is cut, never stretched.
-  AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
+  Image& backdrop = AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
 
   RectTransform& safeArea = AddSafeArea(canvas);
-  PageHost& pages = BuildPages(safeArea.GetNode());
+  const auto [pages, story] = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
+  // The stars fly over the pages and both bars.
+  Node& flights = AddStretch(safeArea, "StarFlights").GetNode();
+  StarsToProgressBar& starBar = StarsToProgressBar::Build(
+      bars.progress, flights, tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode(),
+      *tabBar.textPlay);
 
   Node& layer = AddStretch(canvas, "Popups").GetNode();
   layer.Add<Canvas>(kPopupSorting);
@@ -127,11 +140,14 @@ void BuildMainMenuScene(Node& root) {
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
   tutorial.progressBarObject = bars.progress;
+  tutorial.animationsObjects.assign(starBar.chests.begin(), starBar.chests.end());
+  tutorial.chest1Loc = starBar.chests[0];
   controller.tutorial = tutorial;
   controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
 
   queue.disableClickObject = AddSortedBlocker(canvas, "DisableClickObject");
   queue.disableClickObjectt3 = AddSortedBlocker(canvas, "DisableClickObject3");
+  starBar.clickBlocker = AddSortedBlocker(canvas, "DisableClickObject2");
   Image& transition = AddFill(canvas, "TransitionPanel", kBlack);
   transition.GetNode().Add<Canvas>(kTransitionSorting);
   controller.newLoadingScene = LoadingScene::Create(canvas);
@@ -143,6 +159,10 @@ void BuildMainMenuScene(Node& root) {
     controller.newLoadingScene->PlayIdle();
   }
 
+  story.backGroundImage = backdrop;
+  story.hssRef = pages;
+  story.mmhhRef = hud;
+  queue.mmspRef = story;
   popups.mmhhRef = hud;
   popups.mmscRef = controller;
   popups.livesPopupRef = lives;
@@ -151,6 +171,10 @@ void BuildMainMenuScene(Node& root) {
   queue.hssRef = pages;
   queue.thlRef = lives;
   queue.tabBar = tabBar;
+  queue.starsToProgressBar = starBar;
+  starBar.mmacRef = queue;
+  starBar.mmhRef = hud;
+  starBar.chestScreenParent = layer;
   controller.mmpcRef = popups;
   controller.mmacRef = queue;
   controller.mmhhRef = hud;

@@ -222,20 +222,13 @@ void MainMenuSceneController::EnterFromLevel() {
   });
 }
 
-// A step from the inventory or the heroes onto the play page counts at once; a glide from further
-// away once it has nearly arrived.
+// Play counts once the play page has settled, reached by a tap on its tab or by a swipe alike, so a
+// tap on the centre tab from another page only brings the page.
 void MainMenuSceneController::WatchPages() {
-  ssbRef->onPageChanged.Add(*this, [this, from = ssbRef->Selected()](int page) mutable {
-    const int before = std::exchange(from, page);
+  ssbRef->onPageChanged.Add(*this, [this](int page) {
     tabBar->ClickHandler(page, true);
-    if (page != MainMenuTabBar::kPlayTab) {
-      mainMenu_ = false;
-      return;
-    }
-    if (before == MainMenuTabBar::kPlayTab - 1 || before == MainMenuTabBar::kPlayTab + 1) {
-      mainMenu_ = true;
-      return;
-    }
+    mainMenu_ = false;
+    if (page != MainMenuTabBar::kPlayTab) return;
     After(kPlayPageSettles, [this] { mainMenu_ = ssbRef->Selected() == MainMenuTabBar::kPlayTab; });
   });
   tabBar->buttons[MainMenuTabBar::kPlayTab]->onClick.Add(*this, [this] {

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/connection_manager.h"
 #include "foundation/crash_metadata.h"
 #include "foundation/general_helper.h"
@@ -61,6 +62,8 @@ constexpr float kPlayPulseSeconds = 1;
 
 // Play.
 constexpr float kPressSeconds = 0.2f;
+/// The pressed button flashes, lit this far towards white, and dims back as it is punched.
+constexpr float kPressFlash = 0.3f;
 constexpr Vec2 kPressPunch{-0.1f, -0.1f};
 constexpr float kCoverSeconds = 0.4f;
 constexpr float kBeforeSwitch = 0.1f;
@@ -393,6 +396,7 @@ void LoginSceneController::ShowMainScene() {
   canPressBackButton_ = false;
   playPressed_ = true;
   BrontelEventManager::Instance().LocalTimeEvent("game_enter");
+  FlashPlayButton();
   if (Prefs().GetInt("gameSceneSound") == 1) Sounds().Play("ButtonClick");
   KillTweensOf(*playButton);
   playButton->SetLocalScale(kPlaySize);
@@ -408,6 +412,14 @@ void LoginSceneController::ShowMainScene() {
     }
     Record().shouldInitManagers = false;
   });
+}
+
+void LoginSceneController::FlashPlayButton() {
+  Image& face = playButton->Require<Image>();
+  face.material = {.kind = Material::Kind::Glow, .amount = kPressFlash, .color = kWhite};
+  TweenValue(kPressFlash, 0, kPressSeconds, [face = Ref<Image>(face)](float lit) {
+    face->material.amount = lit;
+  }).OnComplete([face = Ref<Image>(face)] { face->material = {}; });
 }
 
 Routine LoginSceneController::LoadAnotherScene() {

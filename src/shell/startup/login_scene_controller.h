@@ -88,6 +88,8 @@ class LoginSceneController : public Component {
   bool IsMainMenuPreloading() const { return ao_ != nullptr; }
 
  private:
+  /// Play lights up as it is pressed.
+  void FlashPlayButton();
   void StartGame();
   void RegisterObservers();
   void RemoveObservers();

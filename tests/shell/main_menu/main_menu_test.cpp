@@ -221,6 +221,14 @@ TEST_F(MainMenu, TheTabsFollowThePagesByTapAndBySwipe) {
   EXPECT_EQ(menu.ssbRef->Selected(), 3);
   EXPECT_NEAR(bar.buttons[3]->GetNode().LocalPosition().x, 176, 0.5f);
   EXPECT_NEAR(bar.buttonText->GetNode().Parent()->LocalPosition().x, 176, 0.5f);
+  // The centre tab first brings the play page, and Play counts once it has settled.
+  Tap("Tabs/Shop");
+  RunFor(1);
+  Tap("Tabs/Play");
+  Tick();
+  EXPECT_FALSE(menu.IsOnPlayPage());
+  RunFor(1);
+  EXPECT_TRUE(menu.IsOnPlayPage());
 }
 
 TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {

@@ -1,0 +1,369 @@
+// The story page: which chapter is current, the chapter cards' looks, the chapter chest that the
+// menu opens once at a chapter's first level, and the drags that leave the list for the pages.
+
+#include <numbers>
+#include <ranges>
+
+#include "board/records/level_data.h"
+#include "board/records/level_loader.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "foundation/localization/languages.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/localization_tmp_component.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/page_host.h"
+#include "foundation/screens/scene_names.h"
+#include "foundation/stored_record.h"
+#include "foundation/widgets/buttons.h"
+#include "menu_pages/story/main_menu_story_page.h"
+#include "menu_pages/story/main_menu_story_page_one_story.h"
+#include "menu_pages/story/nested_child_scroll_rect_story_page.h"
+#include "platform/platform.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "support/game_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST(StoryChapters, TheCurrentChapterIsTheLastThatTheLevelHasReached) {
+  const std::vector<MainMenuStoryPageOneStorySO> chapters{{.chapterNumber = 1, .minLevel = 1},
+                                                          {.chapterNumber = 2, .minLevel = 21},
+                                                          {.chapterNumber = 3, .minLevel = 81}};
+  const struct {
+    int level;
+    int chapter;
+  } cases[] = {{0, 0}, {1, 1}, {20, 1}, {21, 2}, {80, 2}, {81, 3}, {960, 3}, {2000, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CurrentChapter(chapters, c.level), c.chapter) << "level " << c.level;
+  }
+}
+
+TEST(StoryPageDrags, OnlyARightwardDragWithinThirtyDegreesOfLevelGoesToThePages) {
+  const struct {
+    float degrees;  // from level, upwards positive
+    bool toPages;
+  } cases[] = {{0, true},    {20, true},   {-20, true},  {29, true},   {-29, true},
+               {31, false},  {-31, false}, {40, false},  {-40, false}, {90, false},
+               {180, false}, {160, false}, {-160, false}};
+  for (const auto& c : cases) {
+    const float radians = c.degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 movement = 100.f * Vec2{std::cos(radians), std::sin(radians)};
+    EXPECT_EQ(IsParentDrag(movement, {}), c.toPages) << c.degrees << " degrees";
+  }
+}
+
+TEST(StoryPageDrags, ADragHandedToThePagesEndsOnTheNeighbourItWasMovingTowards) {
+  const struct {
+    int page;
+    float lastDx;
+    std::optional<int> ends;
+  } cases[] = {
+      {4, 5, 3},  {4, 0, 4}, {4, -5, 4}, {1, 5, 0},  {1, 0, 1},   {1, -5, 2},
+      {0, 5, {}}, {0, 0, 0}, {0, -5, 1}, {2, 5, {}}, {3, -5, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PageAfterParentDrag(c.page, c.lastDx), c.ends)
+        << "page " << c.page << ", dx " << c.lastDx;
+  }
+}
+
+class StoryPage : public GameTest {
+ protected:
+  StoryPage() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  }
+
+  static MainMenuStoryPage& Enter(int level) {
+    PlayerDataManager::Instance().SetPlayerLevel(level, false);
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.6f);
+    return Page();
+  }
+  static void Leave() {
+    TheWorld().LoadScene(scenes::kLevel);
+    Tick(2);
+  }
+  static MainMenuStoryPage& Page() {
+    Node* node = TheWorld().FindScene(scenes::kMainMenu)->Find(MainMenuStoryPage::kNodeName);
+    if (!node) throw std::runtime_error("there is no story page");
+    return node->Require<MainMenuStoryPage>();
+  }
+  static PageHost& Pages() {
+    return TheWorld().FindScene(scenes::kMainMenu)->Find("MenuSlider")->Require<PageHost>();
+  }
+  static MainMenuAnimationController& Queue() {
+    return TheWorld()
+        .FindScene(scenes::kMainMenu)
+        ->Find("MainMenuAnimationController")
+        ->Require<MainMenuAnimationController>();
+  }
+  static MainMenuStoryPageOneStory& Card(int chapter) { return *Page().stories.at(chapter - 1); }
+  static bool AllGrey(const MainMenuStoryPageOneStory& card) {
+    return std::ranges::all_of(card.imgsParent->GetAllInChildren<Image>(), [](const Image* image) {
+      return image->material.kind == Material::Kind::Grey && image->material.amount == 1;
+    });
+  }
+  static bool NoneGrey(const MainMenuStoryPageOneStory& card) {
+    return std::ranges::none_of(card.imgsParent->GetAllInChildren<Image>(), [](const Image* image) {
+      return image->material.kind == Material::Kind::Grey;
+    });
+  }
+
+  void Drag(Vec2 from, Vec2 by) {
+    TheEngine().input.Push({Kind::PointerDown, from, {}});
+    Tick();
+    for (int i = 1; i <= 10; ++i) {
+      TheEngine().input.Push({Kind::PointerMove, from + by * (static_cast<float>(i) / 10), {}});
+      Tick();
+    }
+    TheEngine().input.Push({Kind::PointerUp, from + by, {}});
+    Tick();
+  }
+};
+
+// Play is refused while the front hero is locked, and a group's heroes come with its chapter.
+TEST_F(StoryPage, NoShippedLevelAsksForAHeroGroupBeforeItsChapter) {
+  const Content& content = TestContent();
+  const auto& chapters = Table<StoryChapterTable>("StoryChapters").chapters;
+  ASSERT_GE(chapters.size(), 5u);
+  const int elders = chapters[1].minLevel, outlanders = chapters[4].minLevel;
+  for (int level = 1; level < outlanders; ++level) {
+    const std::optional<std::string> json =
+        content.TryRead("levels/level" + std::to_string(level) + ".json");
+    ASSERT_TRUE(json) << "level " << level;
+    const BasicMatch3::LevelData data = BasicMatch3::ParseLevel(*json);
+    const int group = std::max(data.catGroup, data.catMainMenuData.catGroup);
+    EXPECT_LE(group, level < elders ? 1 : 2) << "level " << level;
+  }
+}
+
+TEST_F(StoryPage, EveryShippedChapterHasItsTextsAndPicturesAndTheLastReachesTheLastLevel) {
+  MainMenuStoryPage& page = Enter(30);
+  ASSERT_GE(page.storySOs.size(), 10u);
+  EXPECT_EQ(page.storySOs.front().minLevel, 1);
+  EXPECT_EQ(page.storySOs.back().maxLevel, 960);
+  for (std::size_t i = 0; i < page.storySOs.size(); ++i) {
+    const MainMenuStoryPageOneStorySO& chapter = page.storySOs[i];
+    EXPECT_EQ(chapter.chapterNumber, static_cast<int>(i) + 1);
+    if (i > 0) {
+      EXPECT_EQ(chapter.minLevel, page.storySOs[i - 1].maxLevel + 1) << chapter.title;
+    }
+    for (const std::string& key : {chapter.title, chapter.storyText}) {
+      EXPECT_TRUE(LocalizationManager::Instance().HasString(key)) << key;
+    }
+    for (const std::string& picture : {chapter.thumbnail, chapter.backgroundStringKey}) {
+      EXPECT_NE(FindPicture(picture), nullptr) << picture;
+    }
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// A story is read at one size, and a card's title shrinks to fit its line, though not so far
+// that it reads smaller than its neighbours' by much.
+TEST_F(StoryPage, EveryStoryFitsItsPanelAndEveryTitleItsCardInEveryLanguage) {
+  constexpr float kSmallestTitleScale = 0.7f;
+  MainMenuStoryPage& page = Enter(30);
+  Text& story = *page.storyText;
+  const Vec2 box = RectOf(story).Size();
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    for (const MainMenuStoryPageOneStorySO& chapter : page.storySOs) {
+      BindText(story, chapter.storyText);
+      EXPECT_LE(story.PreferredHeight(box.x), box.y) << language.code << " " << chapter.storyText;
+      Text& title = *Card(chapter.chapterNumber).textTitle;
+      BindText(title, chapter.title);
+      EXPECT_LE(title.PreferredSize().x * kSmallestTitleScale, RectOf(title).Size().x)
+          << language.code << " " << title.PlainText();
+    }
+  }
+}
+
+TEST_F(StoryPage, ReachedChaptersCanBeReadAndTheOnesAheadAreGreyAndChained) {
+  MainMenuStoryPage& page = Enter(30);
+  EXPECT_EQ(page.currentStoryIndex, 2);
+  EXPECT_EQ(page.backGroundImage->picture, FindPicture(page.storySOs[1].backgroundStringKey));
+  for (int chapter : {1, 2}) {
+    const MainMenuStoryPageOneStory& card = Card(chapter);
+    EXPECT_FALSE(card.IsGrey()) << chapter;
+    EXPECT_TRUE(NoneGrey(card)) << chapter;
+    EXPECT_TRUE(card.readObj->IsActiveSelf()) << chapter;
+    EXPECT_FALSE(card.imgChainedChest->GetNode().IsActiveSelf()) << chapter;
+    EXPECT_EQ(card.textTitle->PlainText(), Localized(card.Chapter().title)) << chapter;
+  }
+  const MainMenuStoryPageOneStory& ahead = Card(3);
+  EXPECT_TRUE(ahead.IsGrey());
+  EXPECT_TRUE(AllGrey(ahead));
+  EXPECT_FALSE(ahead.readObj->IsActiveSelf());
+  EXPECT_FALSE(ahead.buttonX->interactable);
+  EXPECT_TRUE(ahead.imgChainedChest->GetNode().IsActiveSelf());
+  EXPECT_EQ(ahead.textTitle->PlainText(), "Chapter 3");
+  EXPECT_EQ(ahead.textBottomLevels->PlainText(), "Levels 41-60");
+  EXPECT_EQ(Card(10).textBottomLevels->PlainText(), "Levels 651-960");
+}
+
+TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
+  MainMenuStoryPage& page = Enter(30);
+  page.ShowStoryClicked(1);
+  RunFor(1);
+  EXPECT_TRUE(page.IsReading());
+  EXPECT_EQ(page.mask->Require<RectTransform>().SizeDelta(), Vec2(4000, 4000));
+  EXPECT_EQ(page.currentImageObj->picture, FindPicture(page.storySOs[0].backgroundStringKey));
+  EXPECT_EQ(page.storyText->PlainText(), Localized(page.storySOs[0].storyText));
+  EXPECT_TRUE(page.closeButton->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(Pages().GetNode().Require<ScrollView>().IsRunning()) << "the pages swipe under it";
+  EXPECT_TRUE(TheWorld()
+                  .FindScene(scenes::kMainMenu)
+                  ->Find("HideHud")
+                  ->Require<MainMenuHideHud>()
+                  .IsHidden());
+
+  page.CloseStoryClicked();
+  RunFor(1);
+  EXPECT_FALSE(page.IsReading());
+  EXPECT_FALSE(page.mask->IsActiveSelf());
+  EXPECT_FALSE(page.currentImageObj);
+  EXPECT_TRUE(Pages().GetNode().Require<ScrollView>().IsRunning());
+  EXPECT_FALSE(TheWorld()
+                   .FindScene(scenes::kMainMenu)
+                   ->Find("HideHud")
+                   ->Require<MainMenuHideHud>()
+                   .IsHidden());
+}
+
+TEST_F(StoryPage, TheChapterChestComesOnceAnInstallAtAChaptersFirstLevelFromLevelFour) {
+  const struct {
+    const char* name;
+    int level;
+    std::vector<MainMenuStoryPageOneStorySO> chapters;
+    bool alreadyGiven;
+    bool chest;
+  } cases[] = {
+      {"first level of chapter 2", 21, {}, false, true},
+      {"chapter 2 again", 21, {}, true, false},
+      {"inside chapter 2", 22, {}, false, false},
+      {"a chapter at level 3",
+       3,
+       {{.chapterNumber = 1, .minLevel = 1}, {.chapterNumber = 2, .minLevel = 3}},
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager::Instance().ResetPrefs();
+    Prefs().DeleteKey(ChapterChestKey(2));
+    if (c.alreadyGiven) Prefs().SetInt(ChapterChestKey(2), 2);
+    MainMenuStoryPage& page = Enter(c.level);
+    if (!c.chapters.empty()) {
+      // The queue asked already, of the shipped chapters; ask again of these.
+      page.storySOs = c.chapters;
+      EXPECT_EQ(page.IsChapterCompleted(), c.chest) << c.name;
+    }
+    EXPECT_EQ(Queue().canInitHeroSelectionPanel, !c.chest)
+        << c.name << ": the queue waits for the chest";
+    RunFor(1.5f);
+    EXPECT_EQ(Pages().Selected(),
+              c.chest ? MainMenuStoryPage::kStoryPage : MainMenuStoryPage::kPlayPage)
+        << c.name;
+    if (c.level == 21) {
+      EXPECT_TRUE(Prefs().HasKey(ChapterChestKey(2))) << c.name;
+    }
+    Leave();
+  }
+}
+
+TEST_F(StoryPage, LeavingTheStoryBringsTheListBackToTheCurrentChapter) {
+  MainMenuStoryPage& page = Enter(520);
+  const auto currentInView = [&page] {
+    const Rect window = ScreenRect(page.scrollRect->GetNode());
+    const Rect card = ScreenRect(Card(page.currentStoryIndex).GetNode());
+    return card.min.y >= window.min.y && card.max.y <= window.max.y;
+  };
+  ASSERT_EQ(page.currentStoryIndex, 9);
+  EXPECT_TRUE(currentInView());
+  Pages().Show(MainMenuStoryPage::kStoryPage);
+  page.scrollRect->SetVerticalPosition(1);
+  Tick();
+  EXPECT_FALSE(currentInView());
+  Pages().Select(3);
+  RunFor(1);
+  EXPECT_TRUE(currentInView());
+}
+
+// The chest screen drives the page through its stage; here the test plays the screen's part.
+TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesOnAfter) {
+  MainMenuStoryPage& page = Enter(21);
+  MainMenuStoryPageOneStory& card = Card(2);
+  EXPECT_TRUE(card.IsGrey());
+  EXPECT_TRUE(AllGrey(card));
+  EXPECT_FALSE(card.readObj->IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_FLOAT_EQ(Card(1).group->alpha, 0);
+  EXPECT_FLOAT_EQ(card.group->alpha, 1);
+  EXPECT_FLOAT_EQ(page.storyFade->color.a, 0.5f);
+  // The chest comes down from the card.
+  EXPECT_GT(page.movePath[0].y, page.movePath[1].y);
+  EXPECT_GT(page.movePath[1].y, page.movePath[2].y);
+
+  std::vector<std::string> played;
+  Sounds().played.Add(page, [&played](std::string_view name, float) { played.emplace_back(name); });
+  ChapterChestStage& stage = page;
+  stage.ChestDropped();
+  RunFor(1.5f);
+  EXPECT_TRUE(card.IsGrey());
+  RunFor(0.2f);
+  EXPECT_FALSE(card.IsGrey());
+  EXPECT_EQ(card.textTitle->PlainText(), Localized(card.Chapter().title));
+  RunFor(1.2f);
+  EXPECT_TRUE(NoneGrey(card));
+
+  stage.FadeAllStories();
+  RunFor(1);
+  EXPECT_FLOAT_EQ(card.group->alpha, 0);
+  stage.RevealAllStories();
+  RunFor(1.1f);
+  for (const Ref<MainMenuStoryPageOneStory>& each : page.stories)
+    EXPECT_FLOAT_EQ(each->group->alpha, 1);
+  EXPECT_TRUE(card.readObj->IsActiveSelf());
+  EXPECT_FALSE(page.storyFade->GetNode().IsActiveSelf());
+
+  EXPECT_FALSE(Queue().canInitHeroSelectionPanel);
+  stage.ChapterChestClosed();
+  RunFor(0.2f);
+  EXPECT_EQ(Pages().Selected(), MainMenuStoryPage::kPlayPage);
+  EXPECT_TRUE(Queue().canInitHeroSelectionPanel);
+  EXPECT_THAT(played, testing::Contains("ChainBreak"));
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(StoryPage, ARightwardDragNearlyLevelLeavesForTheHeroesAndASteeperOneScrollsTheList) {
+  Prefs().SetInt(ChapterChestKey(2), 2);
+  MainMenuStoryPage& page = Enter(30);
+  Pages().Show(MainMenuStoryPage::kStoryPage);
+  RunFor(3);  // until the menu takes touches
+  const Vec2 middle = ScreenRect(page.scrollRect->GetNode()).Center();
+  const auto contentY = [&page] { return page.scrollRect->content->GetNode().LocalPosition().y; };
+
+  const float before = contentY();
+  Drag(middle, 300.f * Vec2{std::cos(0.7f), std::sin(0.7f)});  // 40 degrees, on down the list
+  RunFor(0.5f);
+  EXPECT_EQ(Pages().Selected(), MainMenuStoryPage::kStoryPage);
+  EXPECT_NE(contentY(), before);
+
+  Drag(middle, 300.f * Vec2{std::cos(0.35f), -std::sin(0.35f)});  // 20 degrees
+  RunFor(1);
+  EXPECT_EQ(Pages().Selected(), 3);
+}
+
+}  // namespace
+}  // namespace mv
