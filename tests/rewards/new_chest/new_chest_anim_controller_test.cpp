@@ -38,6 +38,8 @@ class NewChest : public GameTest {
  protected:
   NewChestAnimController& Open(ChestRewardType type, CardRows cards,
                                ChestType kind = ChestType::Chest2) {
+    // The table, for the daily gift's bonus draw; the chest's own cards are the fixture's.
+    draw.Init();
     draw.noDupes = std::move(cards);
     NewChestAnimController& screen = NewChestAnimController::Build(layer);
     screen.rewardType = type;
@@ -271,7 +273,6 @@ TEST_F(NewChest, TheDailyGiftOffersItsBonusCardOnlyWithAVideoReadyAndANetwork) {
       continue;
     }
     EXPECT_FALSE(screen.GetNode().IsActiveSelf()) << "hidden while the video is offered";
-    draw.noDupes = {Row(CardType::BoosterHammerLevel1, Booster, 2)};
     const std::size_t before = Cards(screen).size();
     screen.SpitCardsDailyForGiftMore();
     EXPECT_TRUE(screen.GetNode().IsActiveSelf());
