@@ -85,6 +85,17 @@ TEST_F(PictureBakerTest, APartIsCroppedAloneAroundItsJoint) {
   EXPECT_EQ(head.pivot * head.size, Vec2(3)) << "the ink's bottom left corner, inside the margin";
 }
 
+TEST_F(PictureBakerTest, APictureThatBorrowsACharacterKeepsItWhole) {
+  Write(
+      "_cat.svg",
+      R"(<g data-part="head" data-joint="30 60"><rect width="60" height="120" fill="#f00"/></g>)");
+  Write("cat.svg", R"(<include href="_cat.svg"/>)");
+  Write("card.svg", R"(<include href="_cat.svg"/>)", R"(data-parts="none")");
+  ASSERT_EQ(Bake(), "");
+  EXPECT_THAT(PictureNames(), ElementsAre("card", "cat", "cat/head"));
+  EXPECT_EQ(Middle("card"), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(PictureBakerTest, OnlyWhatChangedIsBakedAgain) {
   Write("_paint.svg", R"(<rect width="60" height="120" fill="#f00"/>)");
   Write("user.svg", R"(<include href="_paint.svg"/>)");

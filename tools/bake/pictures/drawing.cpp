@@ -214,7 +214,10 @@ std::vector<Drawing> ReadDrawings(const fs::path& artFolder, const fs::path& sou
     if (const auto name = xml::Get(document.Root(), "data-name")) {
       whole.name = (familyName.parent_path() / *name).lexically_normal();
     }
-    const std::size_t partCount = xml::WithAttribute(document.Root(), "data-part").size();
+    // A picture that borrows a character, such as a card with a hero on it, keeps it whole.
+    const bool oneDrawing = xml::Get(document.Root(), "data-parts") == "none";
+    const std::size_t partCount =
+        oneDrawing ? 0 : xml::WithAttribute(document.Root(), "data-part").size();
     for (std::size_t i = 0; i < partCount; ++i) drawings.push_back(PartDrawing(whole, document, i));
     drawings.push_back(std::move(whole));
   }
