@@ -73,7 +73,7 @@ constexpr float kNextCardParticles = 1.3f;
 constexpr float kShowOthers = 0.3f;
 
 constexpr Place kPicture{Anchor::Center, {0, 16}, {122, 122}};
-constexpr Place kHeroSit{Anchor::Center, {0, 18}, {150, 160}};
+constexpr Place kHeroSit{Anchor::Center, {0, 30}, {240, 260}};
 constexpr Place kHeroStand{Anchor::Center, {0, 40}, {230, 300}};
 constexpr Place kBarBase{Anchor::Bottom, {0, 24}, {128, 30}};
 constexpr Place kEarned{Anchor::Center, {0, -4}, {150, 70}};
