@@ -3,14 +3,20 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "foundation/records/card.h"
 #include "foundation/records/quest.h"
 
 namespace mv {
 
+class ChestRewardAnim;
 class ChestRewardM3Scene;
+class Node;
 
 /// What a chapter's chest asks of the story page that holds it.
 class ChapterChestStage {
@@ -32,7 +38,7 @@ class ChestRewardEx : public Component {
   /// The daily gift's chest of kind 1 to 3, drawn, granted and logged, then shown.
   void InitDGChest(ChestType chestType);
   /// The chained chest of `chapter` (from 1), which comes down along the story page's three
-  /// points.
+  /// points, in world space.
   void InitChapterChest(const std::array<Vec2, 3>& chestPaths, int chapter);
   /// Chapter chests that the level reached opens by itself; nothing in the game calls them.
   void Init();
@@ -46,6 +52,26 @@ class ChestRewardEx : public Component {
   /// Set by the story page.
   ChapterChestStage* stage = nullptr;
   bool isChestOpened = false;
+  /// The last classic screen made.
+  Ref<ChestRewardAnim> refChestRewardAnim;
+  Ref<Node> objChestReward;
+  /// The menu's bars: the level-reached chests hide them with a fade, and their close brings them
+  /// back and lets the start-up queue go on.
+  Delegate<bool> hideMainMenuHud;
+  Delegate<> showMainMenuHud;
+  Delegate<> decideNextAnim;
+
+ private:
+  ChestRewardAnim& BuildClassicScreen(ChestType chestType);
+  void OpenReachedChapter(int which);
 };
+
+/// The heroes whose cards a chapter's chest resets and gives again, with their stickers.
+struct ChapterHeroStickers {
+  CardType card;
+  int stickers;
+};
+/// Empty for a chapter whose chest is a roll only.
+std::span<const ChapterHeroStickers> ChapterFixedHeroes(int chapter);
 
 }  // namespace mv
