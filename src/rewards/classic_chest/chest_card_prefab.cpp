@@ -124,11 +124,11 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
       AddEffect(root, "ItemTransition", "fireworks/confetti").GetNode();
   card.psRewardCardParticles = AddEffect(root, "RewardParticles", "events/gem_glitter").GetNode();
 
-  Text& title = AddLabel(root, "Title", "", {.position = {0, 330}, .size = {900, 120}}, 72,
+  Text& title = AddLabel(root, "Title", "", {.position = {0, 235}, .size = {760, 90}}, 56,
                          TextStyles::kTitle);
-  title.format.autoSize = FontSizeRange{40, 72};
-  Text& subtitle = AddParagraph(title, "Subtitle", "", {.position = {0, -100}, .size = {860, 110}},
-                                44, TextStyles::kOnDark);
+  title.format.autoSize = FontSizeRange{30, 56};
+  Text& subtitle = AddParagraph(title, "Subtitle", "", {.position = {0, -62}, .size = {720, 70}},
+                                34, TextStyles::kOnDark);
   subtitle.GetNode().SetActive(false);
   title.GetNode().SetActive(false);
   card.textHeroTitle = title;

@@ -30,9 +30,9 @@ constexpr Vec2 kHitPoint{0, -540};
 constexpr Vec2 kOpenedPoint{0, -360};
 constexpr Vec2 kCardSpawn{0, -400};
 constexpr Vec2 kCardMiddle{0, 170};
-constexpr Vec2 kSummaryCentre{0, 40};
-constexpr float kSummaryScale = 1.25f;
-constexpr Vec2 kTitlePlace{0, 800};
+constexpr Vec2 kSummaryCentre{0, 190};
+constexpr float kSummaryScale = 1.15f;
+constexpr Vec2 kTitlePlace{0, 840};
 constexpr Vec2 kTapToOpenPlace{0, -700};
 constexpr Vec2 kTapToContinuePlace{0, -800};
 constexpr std::array<Vec2, 8> kFireworkPlaces{
@@ -55,7 +55,8 @@ Node& AddEffectNode(Node& parent, std::string name, std::string_view effect, Vec
 /// A chest kind's body and lid, with the light that spills out as it opens.
 Node& AddPlainChest(Node& parent) {
   Node& chest = AddRect(parent, "Chest", {.size = {420, 380}}).GetNode();
-  AddImage(chest, "Light", "classic_chest/light", {.position = {0, 120}, .size = {520, 520}});
+  AddImage(chest, "Light", "classic_chest/light", {.position = {0, 120}, .size = {520, 520}})
+      .color = kWhite.WithAlpha(0);
   AddImage(chest, "Body", "classic_chest/chest_1_body", {.position = {0, -60}, .size = {400, 250}});
   AddImage(chest, "Lid", "classic_chest/chest_1_lid",
            {.position = {0, 40}, .size = {420, 190}, .pivot = {0.5f, 0.15f}});
@@ -67,7 +68,8 @@ Node& AddPlainChest(Node& parent) {
 /// The chapter's chest, bound in two chains with a padlock where they cross.
 Node& AddChainedChest(Node& parent) {
   Node& chest = AddRect(parent, "ChainedChest", {.size = {420, 380}}).GetNode();
-  AddImage(chest, "Light", "classic_chest/light", {.position = {0, 120}, .size = {520, 520}});
+  AddImage(chest, "Light", "classic_chest/light", {.position = {0, 120}, .size = {520, 520}})
+      .color = kWhite.WithAlpha(0);
   AddImage(chest, "Body", "classic_chest/chest_4_body", {.position = {0, -60}, .size = {400, 250}});
   AddImage(chest, "Lid", "classic_chest/chest_4_lid",
            {.position = {0, 40}, .size = {420, 190}, .pivot = {0.5f, 0.15f}});
