@@ -71,11 +71,11 @@ LevelSuccessScreen& LevelSuccessScreen::Build(Node& parent) {
   screen.middleHeroWindowImg = window;
 
   Text& text = AddLocalizedTitle(root, "SuccessText", "Match3_Level_Success",
-                                 {.position = {0, 560}, .size = {960, 180}}, 120);
+                                 {.position = {0, 790}, .size = {960, 180}}, 120);
   text.GetNode().SetActive(false);
   screen.textFxObject = text.GetNode();
 
-  Node& panel = AddRect(root, "Stars", {.position = {0, 380}, .size = {800, 400}}).GetNode();
+  Node& panel = AddRect(root, "Stars", {.position = {0, 360}, .size = {800, 400}}).GetNode();
   for (int i = 0; i < 3; ++i) {
     Image& star = AddImage(panel, "Star" + std::to_string(i + 1), "success/star_slot",
                            {.position = kStarPlaces[i], .size = {220, 220}});

@@ -14,6 +14,7 @@ namespace mv {
 namespace {
 
 constexpr float kPartFade = 0.2f;
+constexpr float kBodyScale = 0.88f;
 constexpr float kBadgeAlpha = 0.4f;
 constexpr Vec2 kFrameSize{228.72f, 228.72f};
 constexpr Vec2 kTemplateFaceSize{172, 169};
@@ -71,14 +72,17 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   auto& card = root.Add<ChestCardPrefab>();
   card.socaRef = spitter;
   card.crcsRef = settlement;
+  // The card is drawn a little smaller than its frame's own size, so that four fit in a row.
+  Node& body = AddRect(root, "Body", {.size = {240, 320}}).GetNode();
+  body.SetLocalScale(kBodyScale);
 
-  Node& behind = AddRect(root, "Behind", {.size = {240, 320}}).GetNode();
+  Node& behind = AddRect(body, "Behind", {.size = {240, 320}}).GetNode();
   card.psSquare = AddEffect(behind, "Square", "success/star_burst").GetNode();
   card.psCircle = AddEffect(behind, "Circle", "level_start/sparkles").GetNode();
   card.heroIdle = AddEffect(behind, "HeroIdle", "classic_chest/hero_idle").GetNode();
   card.nonHeroIdle = AddEffect(behind, "NonHeroIdle", "classic_chest/item_idle").GetNode();
 
-  card.imgFrame = AddImage(root, "Frame", "cards/frame_hero_blue", {.position = {0, 30},
+  card.imgFrame = AddImage(body, "Frame", "cards/frame_hero_blue", {.position = {0, 30},
                                                                     .size = kFrameSize});
   card.imgCardType = AddImage(card.imgFrame->GetNode(), "Face", "cards/hero_1_locked",
                               {.position = kTemplateFacePos, .size = kTemplateFaceSize});
@@ -91,40 +95,40 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
                            40, TextStyles::kOnDark);
   card.textLive->GetNode().SetActive(false);
 
-  card.imgBarBase = AddImage(root, "BarBase", "classic_chest/bar_base",
+  card.imgBarBase = AddImage(body, "BarBase", "classic_chest/bar_base",
                              {.position = {0, -108}, .size = {200, 40}});
   card.imgBaseGreen = AddImage(card.imgBarBase->GetNode(), "BarFill", "classic_chest/bar_fill",
                                {.size = {188, 28}});
   card.imgBaseGreen->type = ImageType::Filled;
   card.imgBaseGreen->fillMethod = FillMethod::LeftToRight;
-  card.textCardCount = AddLabel(card.imgBarBase->GetNode(), "Count", "0/10", {.size = {190, 40}},
+  card.textCardCount = AddLabel(body, "Count", "0/10", {.position = {0, -108}, .size = {190, 40}},
                                 32, TextStyles::kOnDark);
-  card.textCardCounter = AddLabel(root, "Counter", "", {.position = {92, -60}, .size = {120, 50}},
+  card.textCardCounter = AddLabel(body, "Counter", "", {.position = {92, -60}, .size = {120, 50}},
                                   40, TextStyles::kCounter);
 
-  Image& badge = AddImage(root, "LevelBadge", "classic_chest/level_badge",
+  Image& badge = AddImage(body, "LevelBadge", "classic_chest/level_badge",
                           {.position = {0, 150}, .size = {150, 46}});
   AddLabel(badge, "Text", "", {.size = {140, 40}}, 28, TextStyles::kOnDark);
   badge.GetNode().SetActive(false);
   card.textLevel = badge.GetNode();
-  card.level = AddLabel(root, "Level", "0", {.position = {-96, 140}, .size = {40, 40}}, 1,
+  card.level = AddLabel(body, "Level", "0", {.position = {-96, 140}, .size = {40, 40}}, 1,
                         TextStyles::kOnDark);
   card.level->GetNode().SetActive(false);
 
-  card.refRevealCard = AddRect(root, "RevealTarget", {.position = {0, 30}}).GetNode();
-  card.imgHeroReveal = AddImage(root, "HeroReveal", "cards/hero_2_standing",
+  card.refRevealCard = AddRect(body, "RevealTarget", {.position = {0, 30}}).GetNode();
+  card.imgHeroReveal = AddImage(body, "HeroReveal", "cards/hero_2_standing",
                                 {.position = {0, 60}});
   card.imgHeroReveal->GetNode().SetActive(false);
-  card.imgHeroLevelUp = AddImage(root, "HeroLevelUp", "cards/hero_2_standing",
+  card.imgHeroLevelUp = AddImage(body, "HeroLevelUp", "cards/hero_2_standing",
                                  {.position = {0, 60}});
   card.imgHeroLevelUp->GetNode().SetActive(false);
 
-  card.psCardTransitionSHero = AddEffect(root, "HeroTransition", "success/star_burst").GetNode();
+  card.psCardTransitionSHero = AddEffect(body, "HeroTransition", "success/star_burst").GetNode();
   card.psCardTransitionSNonHero =
-      AddEffect(root, "ItemTransition", "fireworks/confetti").GetNode();
-  card.psRewardCardParticles = AddEffect(root, "RewardParticles", "events/gem_glitter").GetNode();
+      AddEffect(body, "ItemTransition", "fireworks/confetti").GetNode();
+  card.psRewardCardParticles = AddEffect(body, "RewardParticles", "events/gem_glitter").GetNode();
 
-  Text& title = AddLabel(root, "Title", "", {.position = {0, 235}, .size = {760, 90}}, 56,
+  Text& title = AddLabel(body, "Title", "", {.position = {0, 235}, .size = {760, 90}}, 56,
                          TextStyles::kTitle);
   title.format.autoSize = FontSizeRange{30, 56};
   Text& subtitle = AddParagraph(title, "Subtitle", "", {.position = {0, -62}, .size = {720, 70}},

@@ -22,17 +22,17 @@ namespace {
 constexpr Vec2 kPathStart{0, 1150};
 constexpr Vec2 kPathBendHigh{-170, 640};
 constexpr Vec2 kPathBendLow{120, 120};
-constexpr Vec2 kPathLowest{0, -470};
-constexpr Vec2 kPathRest{0, -400};
+constexpr Vec2 kPathLowest{0, -520};
+constexpr Vec2 kPathRest{0, -450};
 constexpr Vec2 kTabletLowest{0, -380};
 constexpr Vec2 kTabletRest{0, -320};
-constexpr Vec2 kHitPoint{0, -540};
-constexpr Vec2 kOpenedPoint{0, -360};
-constexpr Vec2 kCardSpawn{0, -400};
+constexpr Vec2 kHitPoint{0, -600};
+constexpr Vec2 kOpenedPoint{0, -410};
+constexpr Vec2 kCardSpawn{0, -450};
 constexpr Vec2 kCardMiddle{0, 170};
-constexpr Vec2 kSummaryCentre{0, 190};
-constexpr float kSummaryScale = 1.15f;
-constexpr Vec2 kTitlePlace{0, 840};
+constexpr Vec2 kSummaryCentre{0, 205};
+constexpr float kSummaryScale = 1.05f;
+constexpr Vec2 kTitlePlace{0, 830};
 constexpr Vec2 kTapToOpenPlace{0, -700};
 constexpr Vec2 kTapToContinuePlace{0, -800};
 constexpr std::array<Vec2, 8> kFireworkPlaces{
@@ -147,8 +147,8 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   AddStretch(root, "Stickers");
 
   Text& title = AddLocalizedLabel(root, "Title", "reward", {.position = kTitlePlace,
-                                                            .size = {960, 150}},
-                                  96, TextStyles::kTitle);
+                                                            .size = {960, 130}},
+                                  84, TextStyles::kTitle);
   title.GetNode().Add<TextEffect>(LetterMotion::PopIn);
   title.GetNode().SetActive(false);
   screen.textfxReward = title;

@@ -11,7 +11,7 @@ constexpr int kHeroRow = 0, kBoosterRow = 1, kLiveGemRow = 2;
 constexpr Vec2 kRowSize{800, 300};
 constexpr Vec2 kSlotSize{200, 300};
 /// The rows' places with all three kinds there: heroes on top.
-constexpr std::array<float, 3> kRowY{390, 90, -210};
+constexpr std::array<float, 3> kRowY{410, 95, -220};
 /// A row of n cards keeps 400 - 100 n pixels free on each side.
 constexpr float kFullPadding = 400;
 constexpr float kPaddingPerCard = 100;
