@@ -34,8 +34,7 @@ CardRow Row(CardType card, CardRewardType kind, std::array<int, 4> caps, int bef
 CardRows ChapterChestRows() {
   CardRow sphynx = Row(CardType::CatSphynx, CardRewardType::Hero, {10, 20, 30, 40}, 0, 10);
   sphynx->heroRevealed = 1;
-  return {sphynx,
-          Row(CardType::CatExoticShorthair, CardRewardType::Hero, {12, 24, 36, 48}, 2, 5),
+  return {sphynx, Row(CardType::CatExoticShorthair, CardRewardType::Hero, {12, 24, 36, 48}, 2, 5),
           Row(CardType::Lives1Hour, CardRewardType::LivesGem, {10, 10, 10, 10}, 7, 3),
           Row(CardType::BoosterHammerLevel1, CardRewardType::Booster, {30, 30, 30, 30}, 12, 4),
           Row(CardType::Gem250, CardRewardType::LivesGem, {20, 20, 20, 20}, 5, 3)};
@@ -90,11 +89,18 @@ class ChestPreview : public Component {
         screen.refChest1Ref2->SetPosition(chestPoint->LocalToWorld({-60, 140}));
         screen.refChest2Ref1->SetPosition(chestPoint->LocalToWorld({40, -300}));
         break;
-      case Mode::DailyGift: screen.isDGChest = true; [[fallthrough]];
+      case Mode::DailyGift:
+        screen.isDGChest = true;
+        [[fallthrough]];
       case Mode::MenuChest:
-      case Mode::LevelSummary: screen.chestType = ChestType::Chest3; break;
-      case Mode::StarChest: screen.chestType = ChestType::Chest2; break;
-      case Mode::Success: break;
+      case Mode::LevelSummary:
+        screen.chestType = ChestType::Chest3;
+        break;
+      case Mode::StarChest:
+        screen.chestType = ChestType::Chest2;
+        break;
+      case Mode::Success:
+        break;
     }
     screen.GetNode().SetActive(true);
     if (mode == Mode::StarChest) {
@@ -141,8 +147,8 @@ void BuildChestPreviewScene(Node& root) {
   auto& preview = canvas.Add<ChestPreview>();
 
   // A chapter's card of the story page, with the point its chest waits at.
-  Image& story = AddPanel(canvas, "Story", "ui/panel_cream", {.position = {0, 120},
-                                                             .size = {820, 560}});
+  Image& story =
+      AddPanel(canvas, "Story", "ui/panel_cream", {.position = {0, 120}, .size = {820, 560}});
   story.GetNode().SetActive(false);
   preview.story = story.GetNode();
   preview.chestPoint = AddRect(story, "ChestPoint", {.position = {0, 40}}).GetNode();
@@ -163,8 +169,8 @@ void BuildChestPreviewScene(Node& root) {
   };
   RowLayout& bar = AddRow(canvas, "Modes", {Anchor::Top, {0, -70}, {1060, 110}}, 10);
   for (const Entry& entry : kEntries) {
-    MVButton& button = AddStyledButton(bar, entry.name, ButtonColor::Blue, "",
-                                       {.size = {168, 100}});
+    MVButton& button =
+        AddStyledButton(bar, entry.name, ButtonColor::Blue, "", {.size = {168, 100}});
     button.GetNode().Find("Label")->Require<Text>().SetText(entry.name);
     const ChestPreview::Mode mode = entry.mode;
     button.onClick.Add(preview, [&preview, mode] { preview.Open(mode); });

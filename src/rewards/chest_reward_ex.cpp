@@ -77,10 +77,17 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
   // TODO(events): the analytics label "dailyGift", before and after the table's reload.
   crRef->Init();
   switch (chestType) {
-    case ChestType::Chest3: crRef->GetChest3RewardsForDG(); break;
-    case ChestType::Chest2: crRef->GetChest2RewardsForDG(); break;
-    case ChestType::Chest1: crRef->GetChest1RewardsForDG(); break;
-    default: break;
+    case ChestType::Chest3:
+      crRef->GetChest3RewardsForDG();
+      break;
+    case ChestType::Chest2:
+      crRef->GetChest2RewardsForDG();
+      break;
+    case ChestType::Chest1:
+      crRef->GetChest1RewardsForDG();
+      break;
+    default:
+      break;
   }
   // TODO(rewards/new_chest): build the new chest screen with NewChestAnimController::Build under
   // this node, set its rewardType DailyGift, chestRewardsDataOther crRef and chestType, and Init.
@@ -119,7 +126,8 @@ void ChestRewardEx::OpenReachedChapter(int which) {
     // TODO(rewards/model): the fixed-stickers-only give of this chapter (GiveChapter1 to 5); the
     // chapter's roll stands in for it until then.
     crRef->GiveRandomChapter(chapter);
-    if (firstOpeningFlag >= 0) PlayerDataManager::Instance().SetChestFirstTimeOpened(firstOpeningFlag);
+    if (firstOpeningFlag >= 0)
+      PlayerDataManager::Instance().SetChestFirstTimeOpened(firstOpeningFlag);
     ChestRewardAnim& screen = BuildClassicScreen(ChestType::Chest3);
     screen.GetNode().SetActive(true);
     hideMainMenuHud(true);

@@ -20,8 +20,8 @@ constexpr float kFadeOutAfter = 3;
 constexpr float kFadeOutSeconds = 3;
 constexpr float kHeroWindowSeconds = 6;
 constexpr float kTrailsAfter = 1.4f;
-constexpr std::array<Vec2, 5> kTrailStarts{
-    Vec2{-160, -450}, Vec2{-80, -450}, Vec2{0, -450}, Vec2{80, -450}, Vec2{160, -450}};
+constexpr std::array<Vec2, 5> kTrailStarts{Vec2{-160, -450}, Vec2{-80, -450}, Vec2{0, -450},
+                                           Vec2{80, -450}, Vec2{160, -450}};
 constexpr Vec2 kTrailEnd{-300, 300};
 constexpr float kTrailScale = 0.7f;
 constexpr float kTrailSeconds = 0.7f;
@@ -36,13 +36,11 @@ constexpr float kThirdStarDelay = 0.3f;
 /// Filled this far, a star counts as full.
 constexpr float kFullPercent = 99;
 constexpr std::array<const char*, 3> kBarsHiddenByTheThirdStar{"TopBar", "BottomBar",
-                                                                "PlatformBar"};
+                                                               "PlatformBar"};
 constexpr std::array<Vec2, 3> kStarPlaces{Vec2{-230, 180}, Vec2{0, 240}, Vec2{230, 180}};
 
 /// World positions from pixels of the screen: the trails' places are given in world units.
-Vec2 ScreenPoint(const Node& screen, Vec2 worldUnits) {
-  return screen.LocalToWorld(worldUnits);
-}
+Vec2 ScreenPoint(const Node& screen, Vec2 worldUnits) { return screen.LocalToWorld(worldUnits); }
 
 void HideBar(std::string_view name) {
   for (const auto& root : TheWorld().Roots())
@@ -61,11 +59,10 @@ LevelSuccessScreen& LevelSuccessScreen::Build(Node& parent) {
   screen.fadeImageObject = fade.GetNode();
   screen.blackFadeImg = fade;
 
-  Image& window = AddImage(root, "HeroWindow", "success/glow", {.position = {0, 40},
-                                                                 .size = {900, 900}});
+  Image& window =
+      AddImage(root, "HeroWindow", "success/glow", {.position = {0, 40}, .size = {900, 900}});
   window.color = kWhite.WithAlpha(0);
-  AddImage(window, "Hero", "cats/european_shorthair", {.position = {0, -40},
-                                                       .size = {420, 490}});
+  AddImage(window, "Hero", "cats/european_shorthair", {.position = {0, -40}, .size = {420, 490}});
   window.GetNode().SetActive(false);
   screen.middleHeroWindowObject = window.GetNode();
   screen.middleHeroWindowImg = window;
@@ -135,8 +132,8 @@ void LevelSuccessScreen::ShowSuccessText() {
   After(kTrailsAfter, [this] {
     Node& layer = GetNode();
     for (int i = 0; i < static_cast<int>(kTrailStarts.size()); ++i) {
-      Node& trail = AddImage(layer, "SuccessTrail", "success/little_star", {.size = {90, 90}})
-                        .GetNode();
+      Node& trail =
+          AddImage(layer, "SuccessTrail", "success/little_star", {.size = {90, 90}}).GetNode();
       trail.SetPosition(ScreenPoint(layer, kTrailStarts[i]));
       trail.SetLocalScale(0);
       Tween(trail).Scale(kTrailScale, kTrailSeconds);
@@ -151,8 +148,7 @@ void LevelSuccessScreen::ShowSuccessText() {
 
 void LevelSuccessScreen::ShowStars() {
   starPanelObject->SetActive(true);
-  for (int i = 0; i < 3; ++i)
-    Tween(*stars[i]).Fade(1, kStarFadeSeconds).Delay(kStarFadeDelays[i]);
+  for (int i = 0; i < 3; ++i) Tween(*stars[i]).Fade(1, kStarFadeSeconds).Delay(kStarFadeDelays[i]);
   Tween(*starFills[0], &Image::fillAmount, 1, kFirstStarSeconds)
       .Delay(kFirstStarAfter)
       .Ease(Ease::Linear)

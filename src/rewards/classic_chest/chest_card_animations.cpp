@@ -4,10 +4,10 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/time.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "rewards/card_art.h"
@@ -40,8 +40,7 @@ constexpr float kHeroIdleAfter = 1.3f;
 int Number(CardType card) { return static_cast<int>(card); }
 
 bool AnyLevelDone(const ChestCardsData& row) {
-  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 ||
-         row.level4Done == 1;
+  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 || row.level4Done == 1;
 }
 
 /// The title of an item that filled its card.
@@ -171,8 +170,8 @@ void ChestCardPrefab::FillingCard(int amount, const CardRow& /*chestCardsData*/)
   auto shown = std::make_shared<int>(cardCount);
   auto counted = std::make_shared<int>(0);
   if (levelCap > 0) {
-    const float full = std::min(1.0f, static_cast<float>(cardCount + amount) /
-                                          static_cast<float>(levelCap));
+    const float full =
+        std::min(1.0f, static_cast<float>(cardCount + amount) / static_cast<float>(levelCap));
     Tween(*imgBaseGreen, &Image::fillAmount, full, p * static_cast<float>(amount));
   }
   cardFillingTime = true;
@@ -306,8 +305,7 @@ void ChestCardPrefab::PlaceAtSlot(Vec2 slot, float scale, float titleScale, bool
 void ChestCardPrefab::Burst() {
   if (!cardsData) return;
   const CardRewardType kind = cardsData->cardRewardType;
-  if (kind == CardRewardType::Hero || kind == CardRewardType::LivesGem)
-    psSquare->SetActive(true);
+  if (kind == CardRewardType::Hero || kind == CardRewardType::LivesGem) psSquare->SetActive(true);
   if (kind == CardRewardType::Booster) psCircle->SetActive(true);
 }
 
@@ -391,7 +389,8 @@ void ChestCardPrefab::CatLevelUp(const CardRow& row) {
       Subtitle().GetNode().SetActive(false);
     });
     Node& up = imgHeroLevelUp->GetNode();
-    Tween(up).Move(refRevealCard->Position(), Sum(k.durHeroLevelUpDownScale, 4).x)
+    Tween(up)
+        .Move(refRevealCard->Position(), Sum(k.durHeroLevelUpDownScale, 4).x)
         .Ease(easeHeroAyaktaDown);
     Tween(*imgHeroLevelUp).Fade(0, 0.4f).Delay(0.4f);
     for (int step = 0; step < 4; ++step) {

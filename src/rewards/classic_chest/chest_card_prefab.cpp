@@ -35,8 +35,7 @@ int Number(CardType card) { return static_cast<int>(card); }
 bool IsLives(int c) { return c >= 10 && c <= 12; }
 bool IsGem(int c) { return c >= 13 && c <= 15; }
 bool AnyLevelDone(const ChestCardsData& row) {
-  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 ||
-         row.level4Done == 1;
+  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 || row.level4Done == 1;
 }
 
 void SetGeometry(Image& image, Vec2 size, Vec2 position) {
@@ -47,12 +46,18 @@ void SetGeometry(Image& image, Vec2 size, Vec2 position) {
 /// The live text's words for a lives or gem card.
 std::string LiveText(int c) {
   switch (c) {
-    case 10: return "30" + Localized("Minutes_Short");
-    case 11: return "1" + Localized("Hours_Short");
-    case 12: return "2" + Localized("Hours_Short");
-    case 13: return "100";
-    case 14: return "250";
-    case 15: return "500";
+    case 10:
+      return "30" + Localized("Minutes_Short");
+    case 11:
+      return "1" + Localized("Hours_Short");
+    case 12:
+      return "2" + Localized("Hours_Short");
+    case 13:
+      return "100";
+    case 14:
+      return "250";
+    case 15:
+      return "500";
   }
   return {};
 }
@@ -82,17 +87,16 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.heroIdle = AddEffect(behind, "HeroIdle", "classic_chest/hero_idle").GetNode();
   card.nonHeroIdle = AddEffect(behind, "NonHeroIdle", "classic_chest/item_idle").GetNode();
 
-  card.imgFrame = AddImage(body, "Frame", "cards/frame_hero_blue", {.position = {0, 30},
-                                                                    .size = kFrameSize});
+  card.imgFrame =
+      AddImage(body, "Frame", "cards/frame_hero_blue", {.position = {0, 30}, .size = kFrameSize});
   card.imgCardType = AddImage(card.imgFrame->GetNode(), "Face", "cards/hero_1_locked",
                               {.position = kTemplateFacePos, .size = kTemplateFaceSize});
   card.imgCardType->preserveAspect = true;
-  card.imgImmortalSign =
-      AddImage(card.imgFrame->GetNode(), "Infinity", "classic_chest/infinity",
-               {Anchor::Top, {0, -18}, {74, 40}});
+  card.imgImmortalSign = AddImage(card.imgFrame->GetNode(), "Infinity", "classic_chest/infinity",
+                                  {Anchor::Top, {0, -18}, {74, 40}});
   card.imgImmortalSign->GetNode().SetActive(false);
-  card.textLive = AddLabel(card.imgFrame->GetNode(), "Live", "", {Anchor::Bottom, {0, 34}, {190, 50}},
-                           40, TextStyles::kOnDark);
+  card.textLive = AddLabel(card.imgFrame->GetNode(), "Live", "",
+                           {Anchor::Bottom, {0, 34}, {190, 50}}, 40, TextStyles::kOnDark);
   card.textLive->GetNode().SetActive(false);
 
   card.imgBarBase = AddImage(body, "BarBase", "classic_chest/bar_base",
@@ -116,16 +120,14 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.level->GetNode().SetActive(false);
 
   card.refRevealCard = AddRect(body, "RevealTarget", {.position = {0, 30}}).GetNode();
-  card.imgHeroReveal = AddImage(body, "HeroReveal", "cards/hero_2_standing",
-                                {.position = {0, 60}});
+  card.imgHeroReveal = AddImage(body, "HeroReveal", "cards/hero_2_standing", {.position = {0, 60}});
   card.imgHeroReveal->GetNode().SetActive(false);
-  card.imgHeroLevelUp = AddImage(body, "HeroLevelUp", "cards/hero_2_standing",
-                                 {.position = {0, 60}});
+  card.imgHeroLevelUp =
+      AddImage(body, "HeroLevelUp", "cards/hero_2_standing", {.position = {0, 60}});
   card.imgHeroLevelUp->GetNode().SetActive(false);
 
   card.psCardTransitionSHero = AddEffect(body, "HeroTransition", "success/star_burst").GetNode();
-  card.psCardTransitionSNonHero =
-      AddEffect(body, "ItemTransition", "fireworks/confetti").GetNode();
+  card.psCardTransitionSNonHero = AddEffect(body, "ItemTransition", "fireworks/confetti").GetNode();
   card.psRewardCardParticles = AddEffect(body, "RewardParticles", "events/gem_glitter").GetNode();
 
   Text& title = AddLabel(body, "Title", "", {.position = {0, 235}, .size = {760, 90}}, 56,
@@ -139,7 +141,9 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   return card;
 }
 
-Text& ChestCardPrefab::Subtitle() const { return textHeroTitle->GetNode().Child(0).Require<Text>(); }
+Text& ChestCardPrefab::Subtitle() const {
+  return textHeroTitle->GetNode().Child(0).Require<Text>();
+}
 Image& ChestCardPrefab::BadgeImage() const { return textLevel->Require<Image>(); }
 Text& ChestCardPrefab::BadgeText() const { return textLevel->Child(0).Require<Text>(); }
 

@@ -69,13 +69,17 @@ ChestStates ChestStatesOf(ChestType chestType) {
                        c + "Open", c + "OpenSequence"};
   };
   switch (chestType) {
-    case ChestType::Chest1: return named(1);
-    case ChestType::Chest2: return named(3);
-    case ChestType::Chest3: return named(2);
+    case ChestType::Chest1:
+      return named(1);
+    case ChestType::Chest2:
+      return named(3);
+    case ChestType::Chest3:
+      return named(2);
     case ChestType::Chapter:
       return {"ChestChainIdle", "", "ChestChainExplode", "ChestChainedOpen",
               "ChestChainedOpenSequence"};
-    case ChestType::None: break;
+    case ChestType::None:
+      break;
   }
   return {};
 }
@@ -205,10 +209,17 @@ void ChestRewardAnim::DrawPath() {
   Ref<Node> first, second;
   Vec2 start;
   switch (chestType) {
-    case ChestType::Chest1: start = mmChest1StartPos, first = refChest1Ref1, second = refChest1Ref2; break;
-    case ChestType::Chest2: start = mmChest2StartPos, first = refChest2Ref1, second = refChest2Ref2; break;
-    case ChestType::Chest3: start = mmChest3StartPos, first = refChest3Ref1, second = refChest3Ref2; break;
-    default: return;
+    case ChestType::Chest1:
+      start = mmChest1StartPos, first = refChest1Ref1, second = refChest1Ref2;
+      break;
+    case ChestType::Chest2:
+      start = mmChest2StartPos, first = refChest2Ref1, second = refChest2Ref2;
+      break;
+    case ChestType::Chest3:
+      start = mmChest3StartPos, first = refChest3Ref1, second = refChest3Ref2;
+      break;
+    default:
+      return;
   }
   chestAnim->SetPosition(space.LocalToWorld(start + Vec2{5, 30}));
   path = {first->Position(), second->Position(), refBottomest->Position(), refBottom->Position()};

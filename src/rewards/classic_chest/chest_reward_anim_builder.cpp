@@ -35,9 +35,9 @@ constexpr float kSummaryScale = 1.05f;
 constexpr Vec2 kTitlePlace{0, 830};
 constexpr Vec2 kTapToOpenPlace{0, -700};
 constexpr Vec2 kTapToContinuePlace{0, -800};
-constexpr std::array<Vec2, 8> kFireworkPlaces{
-    Vec2{-330, 620}, Vec2{320, 700}, Vec2{-120, 820}, Vec2{200, 420},
-    Vec2{-380, 300}, Vec2{380, 160}, Vec2{-240, 560}, Vec2{60, 900}};
+constexpr std::array<Vec2, 8> kFireworkPlaces{Vec2{-330, 620}, Vec2{320, 700},  Vec2{-120, 820},
+                                              Vec2{200, 420},  Vec2{-380, 300}, Vec2{380, 160},
+                                              Vec2{-240, 560}, Vec2{60, 900}};
 constexpr std::array<const char*, 4> kFireworkKinds{
     "success/firework:single", "success/firework:double", "success/firework:triple",
     "success/firework:disco"};
@@ -93,9 +93,9 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   Image& dim = AddFill(root, "Dim", kBlack.WithAlpha(0));
   dim.blocksTaps = false;
 
-  Node& glow = AddImage(root, "Glow", "classic_chest/glow", {.position = kCardMiddle,
-                                                              .size = {1100, 1100}})
-                   .GetNode();
+  Node& glow =
+      AddImage(root, "Glow", "classic_chest/glow", {.position = kCardMiddle, .size = {1100, 1100}})
+          .GetNode();
   glow.SetActive(false);
   screen.chestOpenedGlowPS = glow;
 
@@ -132,8 +132,8 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   opened.SetActive(false);
   screen.chestOpenedPS = opened;
 
-  Node& summary = AddRect(root, "Summary", {.position = kSummaryCentre, .size = {800, 900}})
-                      .GetNode();
+  Node& summary =
+      AddRect(root, "Summary", {.position = kSummaryCentre, .size = {800, 900}}).GetNode();
   summary.SetLocalScale(kSummaryScale);
   screen.crcsRef = ChestRewardCardSettlement::Build(summary);
 
@@ -146,20 +146,20 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   screen.socaRef = spitter;
   AddStretch(root, "Stickers");
 
-  Text& title = AddLocalizedLabel(root, "Title", "reward", {.position = kTitlePlace,
-                                                            .size = {960, 130}},
-                                  84, TextStyles::kTitle);
+  Text& title =
+      AddLocalizedLabel(root, "Title", "reward", {.position = kTitlePlace, .size = {960, 130}}, 84,
+                        TextStyles::kTitle);
   title.GetNode().Add<TextEffect>(LetterMotion::PopIn);
   title.GetNode().SetActive(false);
   screen.textfxReward = title;
-  Text& tapToOpen = AddLabel(root, "TapToOpen", "", {.position = kTapToOpenPlace,
-                                                     .size = {900, 110}},
-                             64, TextStyles::kOnDark);
+  Text& tapToOpen =
+      AddLabel(root, "TapToOpen", "", {.position = kTapToOpenPlace, .size = {900, 110}}, 64,
+               TextStyles::kOnDark);
   tapToOpen.GetNode().SetActive(false);
   screen.textfxTaptoOpen = tapToOpen;
-  Text& tapToContinue = AddLabel(root, "TapToContinue", "", {.position = kTapToContinuePlace,
-                                                             .size = {900, 110}},
-                                 60, TextStyles::kOnDark);
+  Text& tapToContinue =
+      AddLabel(root, "TapToContinue", "", {.position = kTapToContinuePlace, .size = {900, 110}}, 60,
+               TextStyles::kOnDark);
   tapToContinue.color = kWhite.WithAlpha(0);
   tapToContinue.GetNode().SetActive(false);
   screen.textTapToContinue = tapToContinue;

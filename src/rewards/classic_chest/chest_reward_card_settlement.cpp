@@ -20,9 +20,12 @@ constexpr float kPaddingPerCard = 100;
 
 int SettlementRowOf(CardRewardType kind) {
   switch (kind) {
-    case CardRewardType::Hero: return kHeroRow;
-    case CardRewardType::Booster: return kBoosterRow;
-    case CardRewardType::LivesGem: return kLiveGemRow;
+    case CardRewardType::Hero:
+      return kHeroRow;
+    case CardRewardType::Booster:
+      return kBoosterRow;
+    case CardRewardType::LivesGem:
+      return kLiveGemRow;
   }
   return -1;
 }
@@ -32,7 +35,8 @@ ChestRewardCardSettlement& ChestRewardCardSettlement::Build(Node& parent) {
   auto& settlement = root.Add<ChestRewardCardSettlement>();
   static constexpr std::array<const char*, 3> kRowNames{"HeroRow", "BoosterRow", "LiveGemRow"};
   for (int row = 0; row < 3; ++row) {
-    RowLayout& layout = AddRow(root, kRowNames[row], {.position = {0, kRowY[row]}, .size = kRowSize});
+    RowLayout& layout =
+        AddRow(root, kRowNames[row], {.position = {0, kRowY[row]}, .size = kRowSize});
     layout.padding = {kFullPadding, kFullPadding, 0, 0};
     layout.GetNode().SetActive(false);
     settlement.rows[row] = layout;
@@ -69,7 +73,7 @@ void ChestRewardCardSettlement::ArrangePositions(const CardRows& cards, bool log
     if (!card || card->collectedForAnim == 0) continue;
     const int row = SettlementRowOf(card->cardRewardType);
     if (row < 0) continue;
-    int& count = row == kHeroRow ? countHeroCards
+    int& count = row == kHeroRow      ? countHeroCards
                  : row == kBoosterRow ? countBoosterCards
                                       : countLiveGemCards;
     if (count >= kSlotsPerRow) {

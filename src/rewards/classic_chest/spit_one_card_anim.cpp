@@ -22,8 +22,7 @@ constexpr float kGapBetweenCards = 0.5f;
 constexpr float kChestHopSeconds = 1;
 
 bool AnyLevelDone(const ChestCardsData& row) {
-  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 ||
-         row.level4Done == 1;
+  return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 || row.level4Done == 1;
 }
 
 }  // namespace

@@ -34,20 +34,48 @@ TEST_F(ChestCardTest, FacesAndFramesFollowTheCardAndItsLevel) {
     Vec2 faceSize;
   };
   const Case cases[] = {
-      {CardType::CatExoticShorthair, CardRewardType::Hero, 0, CardFace(CardType::CatExoticShorthair),
-       CardFrame(CardType::CatExoticShorthair), {172, 169}},
-      {CardType::CatAsianLeopardCat, CardRewardType::Hero, 0, CardFace(CardType::CatAsianLeopardCat),
-       CardFrame(CardType::CatAsianLeopardCat), {172, 169}},
-      {CardType::Lives2Hour, CardRewardType::LivesGem, 0, "cards/lives_120", "cards/frame_lives",
+      {CardType::CatExoticShorthair,
+       CardRewardType::Hero,
+       0,
+       CardFace(CardType::CatExoticShorthair),
+       CardFrame(CardType::CatExoticShorthair),
+       {172, 169}},
+      {CardType::CatAsianLeopardCat,
+       CardRewardType::Hero,
+       0,
+       CardFace(CardType::CatAsianLeopardCat),
+       CardFrame(CardType::CatAsianLeopardCat),
+       {172, 169}},
+      {CardType::Lives2Hour,
+       CardRewardType::LivesGem,
+       0,
+       "cards/lives_120",
+       "cards/frame_lives",
        {180, 155}},
-      {CardType::Gem250, CardRewardType::LivesGem, 0, "cards/gems_250", "cards/frame_gems",
+      {CardType::Gem250,
+       CardRewardType::LivesGem,
+       0,
+       "cards/gems_250",
+       "cards/frame_gems",
        {126, 154}},
-      {CardType::BoosterTriple, CardRewardType::Booster, 0, "cards/booster_triple",
-       "cards/frame_booster", {145, 145}},
-      {CardType::BoosterHammerLevel1, CardRewardType::Booster, 0, "cards/booster_hammer_1",
-       "cards/frame_booster", {208, 208}},
-      {CardType::BoosterDisco, CardRewardType::Booster, 0, "cards/booster_disco",
-       "cards/frame_booster", {155, 155}},
+      {CardType::BoosterTriple,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_triple",
+       "cards/frame_booster",
+       {145, 145}},
+      {CardType::BoosterHammerLevel1,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_hammer_1",
+       "cards/frame_booster",
+       {208, 208}},
+      {CardType::BoosterDisco,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_disco",
+       "cards/frame_booster",
+       {155, 155}},
   };
   for (const Case& c : cases) {
     ChestCardPrefab& card = NewCard();
@@ -69,8 +97,7 @@ TEST_F(ChestCardTest, AHeroLaidOutAgainOpensFromTheBuiltGeometry) {
 
   row->firstLevelCountForAnim = 1;
   card.InitSprts(*row);
-  EXPECT_EQ(PictureOf(*card.imgCardType),
-            CardFace(CardType::CatExoticShorthair, HeroPose::Open));
+  EXPECT_EQ(PictureOf(*card.imgCardType), CardFace(CardType::CatExoticShorthair, HeroPose::Open));
   EXPECT_EQ(PictureOf(*card.imgFrame), CardFrame(CardType::CatExoticShorthair, true));
   EXPECT_EQ(card.imgCardType->GetNode().LocalPosition(), Vec2(0, 0));
   EXPECT_EQ(SizeOf(*card.imgCardType), card.imgCardType->picture->size) << "its own size";
@@ -118,8 +145,8 @@ TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
 }
 
 TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
-  ChestRewardAnim& chest = OpenChapterChest(
-      {CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
   std::vector<std::string> heard;
   Sounds().played.Add(chest, [&](std::string_view name, float) { heard.emplace_back(name); });
   const float tap = Time().Seconds();

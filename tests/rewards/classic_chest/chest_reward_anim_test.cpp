@@ -86,9 +86,9 @@ TEST_F(ClassicChestTest, ChapterCloseCallsTheStageInOrderOnlyOnceClosable) {
 }
 
 TEST_F(ClassicChestTest, ATapDuringAFillRunsTheClockTenTimesFasterUntilThatCardsLastSticker) {
-  ChestRewardAnim& screen = OpenChapterChest(
-      {CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 40, 0, 8),
-       CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 0, 4)});
+  ChestRewardAnim& screen =
+      OpenChapterChest({CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 40, 0, 8),
+                        CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 0, 4)});
   int cardAdding = 0;
   Sounds().played.Add(screen, [&](std::string_view name, float) {
     if (name == "CardAdding") ++cardAdding;

@@ -26,8 +26,8 @@ class ChapterChestOpenerTest : public GameTest {
 };
 
 TEST_F(ChapterChestOpenerTest, TheChestStartsItsHeroesOverAndWaitsAtTheStoryPagesPoints) {
-  for (const CardType hero : {CardType::CatSphynx, CardType::CatExoticShorthair,
-                              CardType::CatSiamese}) {
+  for (const CardType hero :
+       {CardType::CatSphynx, CardType::CatExoticShorthair, CardType::CatSiamese}) {
     Player().SetCardLevel(hero, 1);
     Player().SetCardCount(hero, 3);
   }
