@@ -140,7 +140,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
   After(kTitleAfter, [this] {
     textfxReward->GetNode().SetActive(true);
     textfxReward->GetNode().Require<TextEffect>().Play();
-    if (isDGChest) textfxReward->SetText(Localized("DailyGift"));
+    if (isDGChest) BindText(*textfxReward, "DailyGift");
   });
   if (isChapterChest) {
     chestAnim->SetActive(false);
@@ -153,7 +153,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
     socaRef->refSpawnToFill = chapterRefSpawnToFill;
     After(kChapterTextsAfter, [this] {
       BindText(*textfxReward, "chestAnimChapterReward");
-      textfxTaptoOpen->SetText(Localized("TapToUnlock"));
+      BindText(*textfxTaptoOpen, "TapToUnlock");
       textfxTaptoOpen->GetNode().SetActive(true);
       Tween(textfxTaptoOpen->GetNode())
           .Scale(1.08f, 0.6f)
@@ -189,7 +189,7 @@ void ChestRewardAnim::Init() {
   hideMainMenuHud(true);
   After(kTitleAfter, [this] {
     if (chestType == ChestType::Chest3) resetStarBar();
-    textfxReward->SetText(Localized("reward"));
+    BindText(*textfxReward, "reward");
     textfxReward->GetNode().SetActive(true);
     textfxReward->GetNode().Require<TextEffect>().Play();
   });
@@ -266,7 +266,7 @@ void ChestRewardAnim::PlayHitPs(int waypoint) {
 void ChestRewardAnim::TapToOpen(bool starMode) {
   KillChestTweens();
   After(kPromptAfter, [this, starMode] {
-    if (starMode) textfxTaptoOpen->SetText(Localized("tap_To_Open"));
+    if (starMode) BindText(*textfxTaptoOpen, "tap_To_Open");
     textfxTaptoOpen->GetNode().SetActive(true);
   });
   ChestAnimator().Play(ChestStatesOf(chestType).waiting);
@@ -385,7 +385,7 @@ void ChestRewardAnim::ShowSummary(bool starMode) {
 
 void ChestRewardAnim::ShowTapToContinue() {
   Text& prompt = *textTapToContinue;
-  prompt.SetText(Localized("Tap_To_Continue"));
+  BindText(prompt, "Tap_To_Continue");
   prompt.GetNode().SetActive(true);
   Tween(prompt).Color(kWhite, kPromptFade);
   Sounds().Play("ChestCompleted");

@@ -153,8 +153,8 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   title.GetNode().SetActive(false);
   screen.textfxReward = title;
   Text& tapToOpen =
-      AddLabel(root, "TapToOpen", "", {.position = kTapToOpenPlace, .size = {900, 110}}, 64,
-               TextStyles::kOnDark);
+      AddLocalizedLabel(root, "TapToOpen", "tap_To_Open",
+                        {.position = kTapToOpenPlace, .size = {900, 110}}, 64, TextStyles::kOnDark);
   tapToOpen.GetNode().SetActive(false);
   screen.textfxTaptoOpen = tapToOpen;
   Text& tapToContinue =
