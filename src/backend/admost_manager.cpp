@@ -12,7 +12,7 @@ constexpr std::string_view kAttributionAppToken = "mistvale2026";
 /// What a device that hands out no advertising id reports, as every desktop does.
 constexpr std::string_view kNoAdvertisingId = "00000000-0000-0000-0000-000000000000";
 /// Heard as the music comes back after a watched video.
-constexpr std::string_view kRewardSound = "treasure_gems";
+constexpr std::string_view kRewardSound = "ChestCompleted";
 
 /// The ids of the test account that the network is started with.
 AdmostManager::Config TestAccount() {

@@ -83,6 +83,8 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// After every login outside the start-up scene.
   void LoggedInNonLoginScene();
   void OnPlayfabInventorySuccessNonLoginScene(int n);
+  /// Told of every chest granted, with the player's cards as the server's text. The server needs
+  /// nothing more: the cards reach it with the push that follows every grant.
   void PlayerOpensChest(std::string_view /*cardsData*/) {}
 
   void InitOfflineCaching();

@@ -65,6 +65,13 @@ class KilledAndDamagedSaves : public testing::Test {
     return FromJson<PlayerData>(saved.GetString(PlayerDataManager::kPreferenceKey)).gemCount;
   }
 
+  /// Some copy of the record that holds `gems` is in `file`.
+  bool HasRecord(const char* file, int gems) const {
+    const std::string bytes =
+        (std::ostringstream() << std::ifstream(folder.path / file).rdbuf()).str();
+    return bytes.find(fmt::format(R"("gemCount":{},)", gems)) != std::string::npos;
+  }
+
   /// Flips a few bytes of the record that holds `gems`, in each of its copies in `file`, or in
   /// the last only. False if there is none.
   bool DamageRecord(const char* file, int gems, bool lastOnly) {
@@ -121,6 +128,9 @@ TEST_F(KilledAndDamagedSaves, LoseAtMostTheLastTick) {
         break;
       case Damage::LatestRecord:
         FoldTheLogIn();
+        // Killed after the record's first commit, the save has no copy before it to fall back
+        // on: that is a damaged save, which another test covers.
+        if (!HasRecord("save.db", *gems - 1)) continue;
         if (!DamageRecord("save.db", *gems, /*lastOnly=*/false)) continue;
         expectedGems = *gems - 1;
         expectedRecovery = SaveRecovery::Restored;

@@ -72,13 +72,21 @@ class OnlineGame : public GameTest {
     Listen();
   }
 
-  /// Ticks until `done`, giving the server real time to answer.
+  /// Ticks until `done`, giving the server real time to answer. The game's clock runs at most
+  /// four times as fast as the real one meanwhile, so that on a busy machine the game's own waits
+  /// for an answer (the login's 11 s) do not run out before a server that is slow, but there.
   void TickUntil(const std::function<bool()>& done, const char* what = "the game to get there") {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
+    constexpr double kMostAhead = 4;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(20);
+    for (int ticks = 0; !done(); ++ticks) {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "timed out waiting for " << what;
       Tick();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      do {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      } while (ticks / 60.0 >
+               kMostAhead *
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
   }
   /// Until every reply has come and been handled.

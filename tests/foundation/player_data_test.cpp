@@ -93,7 +93,8 @@ TEST_F(PlayerDataTest, AnOldRecordIsRepaired) {
            "cards":[{"type":1,"count":7}], "boosterItems":[{"type":1,"count":9}]})");
   EXPECT_EQ(Store().GetGemCount(), startingGems);
   EXPECT_EQ(Store().GetStarCount(), -5);
-  EXPECT_TRUE(Store().IsChestFirstTimeOpened(0));
+  EXPECT_FALSE(Store().IsChestFirstTimeOpened(0));
+  EXPECT_TRUE(Store().IsChestFirstTimeOpened(7));
   EXPECT_EQ(Count(BoosterType::HammerLevel1), 0);
   std::vector<int> levels;
   for (int cat = 1; cat <= kCatCount; ++cat) levels.push_back(Store().GetCatLevel(CatType{cat}));

@@ -31,8 +31,12 @@ void PlayerDataManager::Repair(const PlayerData& defaults) {
   // A level that does not exist cannot be loaded, and the player would never get past it.
   data_.playerLevel = std::max(data_.playerLevel, 1);
   if (data_.playerRandomLevel > GeneralHelper::Instance().maxLevel) data_.playerRandomLevel = 0;
-  // These lists are read by position, so one of another length cannot be trusted.
-  if (data_.isChestOpened.size() != defaults.isChestOpened.size()) {
+  // These lists are read by position, so one of another length cannot be trusted. The chests'
+  // first-opening flags only ever gained slots, so a shorter list is an older save: it keeps its
+  // flags, and a chest that it has no slot for is still to be opened.
+  if (data_.isChestOpened.size() < defaults.isChestOpened.size()) {
+    data_.isChestOpened.resize(defaults.isChestOpened.size(), 0);
+  } else if (data_.isChestOpened.size() != defaults.isChestOpened.size()) {
     data_.isChestOpened = defaults.isChestOpened;
   }
   if (data_.cards.size() != defaults.cards.size()) {

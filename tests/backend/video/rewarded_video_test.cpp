@@ -73,7 +73,7 @@ TEST_F(RewardedVideo, EachWayAVideoEndsRunsOneActionOnALaterTickAndBringsTheMusi
     EXPECT_THAT(heard, ElementsAre(c.expected)) << name;
     EXPECT_EQ(Showing(), nullptr) << name;
     EXPECT_FALSE(IsMusicMuted()) << name;
-    EXPECT_EQ(std::ranges::count(sounds, "treasure_gems"), c.isRewardHeard ? 1 : 0) << name;
+    EXPECT_EQ(std::ranges::count(sounds, "ChestCompleted"), c.isRewardHeard ? 1 : 0) << name;
   }
 }
 
