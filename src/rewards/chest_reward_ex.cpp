@@ -1,64 +1,38 @@
 #include "rewards/chest_reward_ex.h"
 
-#include <span>
-
+#include "backend/analytics/brontel_event_manager.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
+#include "rewards/model/open_chest_log.h"
 
 namespace mv {
 namespace {
-
-struct ChapterChest {
-  int chapter;
-  std::array<ChapterHeroStickers, 2> heroes;
-  int heroCount;
-};
-
-constexpr std::array kChapterChests{
-    ChapterChest{2, {{{CardType::CatSphynx, 10}, {CardType::CatExoticShorthair, 5}}}, 2},
-    ChapterChest{5, {{{CardType::CatNorwegianForest, 10}}}, 1},
-    ChapterChest{7, {{{CardType::CatAsianLeopardCat, 5}}}, 1},
-    ChapterChest{8, {{{CardType::CatSiamese, 5}}}, 1},
-    ChapterChest{9, {{{CardType::CatGrumpyCat, 5}}}, 1},
-    ChapterChest{10, {{{CardType::CatVanCat, 5}}}, 1},
-};
 
 /// The chests that the level reached opens, by the chapter whose fixed heroes they give.
 struct ReachedChapter {
   int level;
   int chapter;
-  /// The first-opening flag set after the grant; -1 for none.
-  int firstOpeningFlag;
+  /// Gives the fixed stickers alone, with no roll, and marks the chest's first opening.
+  void (ChestRewardM3Scene::*give)();
 };
 constexpr std::array kReachedChapters{
-    ReachedChapter{21, 2, -1}, ReachedChapter{81, 5, -1}, ReachedChapter{201, 7, -1},
-    ReachedChapter{351, 8, 6}, ReachedChapter{501, 9, 7},
+    ReachedChapter{21, 2, &ChestRewardM3Scene::GiveChapter1},
+    ReachedChapter{81, 5, &ChestRewardM3Scene::GiveChapter2},
+    ReachedChapter{201, 7, &ChestRewardM3Scene::GiveChapter3},
+    ReachedChapter{351, 8, &ChestRewardM3Scene::GiveChapter4},
+    ReachedChapter{501, 9, &ChestRewardM3Scene::GiveChapter5},
 };
 
 constexpr float kReachedChestDelay = 0.2f;
 
-/// The chest starts the heroes over, so that its stickers unlock them at their first cap.
-void ResetFixedHeroes(int chapter) {
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  const std::size_t cards = player.GetAllCards().cards.size();
-  for (const ChapterHeroStickers& hero : ChapterFixedHeroes(chapter)) {
-    if (static_cast<std::size_t>(hero.card) > cards) continue;
-    CardData& card = player.GetCard(hero.card);
-    card.level = 0;
-    card.count = 0;
-  }
+/// What the analytics of the stickers about to be granted say they came from.
+void SetStickerSource(std::string_view source) {
+  BrontelEventManager::Instance().gemLifeStickerType = source;
 }
 
 }  // namespace
-
-std::span<const ChapterHeroStickers> ChapterFixedHeroes(int chapter) {
-  for (const ChapterChest& chest : kChapterChests)
-    if (chest.chapter == chapter)
-      return std::span(chest.heroes).first(static_cast<std::size_t>(chest.heroCount));
-  return {};
-}
 
 ChestRewardAnim& ChestRewardEx::BuildClassicScreen(ChestType chestType) {
   if (objChestReward) objChestReward->Destroy();
@@ -74,8 +48,9 @@ ChestRewardAnim& ChestRewardEx::BuildClassicScreen(ChestType chestType) {
 
 void ChestRewardEx::InitDGChest(ChestType chestType) {
   if (!crRef) return;
-  // TODO(events): the analytics label "dailyGift", before and after the table's reload.
+  SetStickerSource("dailyGift");
   crRef->Init();
+  SetStickerSource("dailyGift");
   switch (chestType) {
     case ChestType::Chest3:
       crRef->GetChest3RewardsForDG();
@@ -91,15 +66,17 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
   }
   // TODO(rewards/new_chest): build the new chest screen with NewChestAnimController::Build under
   // this node, set its rewardType DailyGift, chestRewardsDataOther crRef and chestType, and Init.
-  // TODO(rewards/model): the open-chest log (chestType, 0, 2, crRef->noDupes) when noDupes holds
-  // any card.
+  if (!crRef->noDupes.empty())
+    CreateOpenChestLog(static_cast<int>(chestType), kChestLogNoQuest, kChestLogMenuChest,
+                       crRef->noDupes);
 }
 
 void ChestRewardEx::InitChapterChest(const std::array<Vec2, 3>& chestPaths, int chapter) {
   if (!crRef) return;
-  // TODO(events): the analytics label "chapterChest", before and after the table's reload.
+  SetStickerSource("chapterChest");
   crRef->Init();
-  ResetFixedHeroes(chapter);
+  SetStickerSource("chapterChest");
+  ChestRewardM3Scene::ResetChapterHeroes(chapter);
   crRef->GiveRandomChapter(chapter);
 
   ChestRewardAnim& screen = BuildClassicScreen(ChestType::Chapter);
@@ -110,29 +87,28 @@ void ChestRewardEx::InitChapterChest(const std::array<Vec2, 3>& chestPaths, int 
   screen.refChest1Ref2->SetPosition(chestPaths[1]);
   screen.refChest2Ref1->SetPosition(chestPaths[2]);
   screen.GetNode().SetActive(true);
-  // TODO(rewards/model): the open-chest log (4, 0, 2, crRef->noDupes) when noDupes holds any card.
+  if (!crRef->noDupes.empty())
+    CreateOpenChestLog(static_cast<int>(ChestType::Chapter), kChestLogNoQuest, kChestLogMenuChest,
+                       crRef->noDupes);
   screen.InitM3(*crRef, QuestCategory::Solo, true);
 }
 
 void ChestRewardEx::OpenReachedChapter(int which) {
-  const auto [level, chapter, firstOpeningFlag] = kReachedChapters.at(which);
+  const auto [level, chapter, give] = kReachedChapters.at(which);
   if (isChestOpened || !crRef) return;
   if (PlayerDataManager::Instance().GetPlayerLevel(false) != level) return;
   isChestOpened = true;
-  After(kReachedChestDelay, [this, chapter, firstOpeningFlag] {
-    ResetFixedHeroes(chapter);
-    // TODO(events): the analytics label "chapterChest".
+  After(kReachedChestDelay, [this, chapter, give] {
+    ChestRewardM3Scene::ResetChapterHeroes(chapter);
+    SetStickerSource("chapterChest");
     crRef->Init();
-    // TODO(rewards/model): the fixed-stickers-only give of this chapter (GiveChapter1 to 5); the
-    // chapter's roll stands in for it until then.
-    crRef->GiveRandomChapter(chapter);
-    if (firstOpeningFlag >= 0)
-      PlayerDataManager::Instance().SetChestFirstTimeOpened(firstOpeningFlag);
+    (crRef.Get()->*give)();
     ChestRewardAnim& screen = BuildClassicScreen(ChestType::Chest3);
     screen.GetNode().SetActive(true);
     hideMainMenuHud(true);
-    // TODO(rewards/model): the open-chest log (3, 0, 2, crRef->noDupes) when noDupes holds any
-    // card.
+    if (!crRef->noDupes.empty())
+      CreateOpenChestLog(static_cast<int>(ChestType::Chest3), kChestLogNoQuest, kChestLogMenuChest,
+                         crRef->noDupes);
     screen.InitM3(*crRef, QuestCategory::Solo, true);
   });
 }

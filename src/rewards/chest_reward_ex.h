@@ -3,13 +3,11 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
-#include "foundation/records/card.h"
 #include "foundation/records/quest.h"
 
 namespace mv {
@@ -65,13 +63,5 @@ class ChestRewardEx : public Component {
   ChestRewardAnim& BuildClassicScreen(ChestType chestType);
   void OpenReachedChapter(int which);
 };
-
-/// The heroes whose cards a chapter's chest resets and gives again, with their stickers.
-struct ChapterHeroStickers {
-  CardType card;
-  int stickers;
-};
-/// Empty for a chapter whose chest is a roll only.
-std::span<const ChapterHeroStickers> ChapterFixedHeroes(int chapter);
 
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include "rewards/classic_chest/chest_reward_anim.h"
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
@@ -364,7 +365,7 @@ void ChestRewardAnim::SpitCards(float loopDelay, float summaryExtra, bool dailyG
         ShowSummary(starMode);
         return;
       }
-      // TODO(events): the analytics of a daily-gift bonus whose video was not ready.
+      if (dailyGift) BrontelEventManager::Instance().DailyGiftBonusSceneAdsNotLoaded();
       FinishSpitCardsForDailyGift();
     });
   });
@@ -401,7 +402,9 @@ void ChestRewardAnim::FinishSpitCardsForDailyGift() {
 
 void ChestRewardAnim::SpitCardsDailyForGiftMore() {
   if (!crRefM3) return;
-  // TODO(events): the analytics context of the bonus ("dailyChestBonus", the chest's kind).
+  BrontelEventManager& analytics = BrontelEventManager::Instance();
+  analytics.gemLifeStickerType = "dailyChestBonus";
+  analytics.sourceLevel = static_cast<int>(chestType);
   crRefM3->MoreRewardsDG(chestType);
   chestOpenedGlowPS->SetActive(true);
   cardDurations = 0;

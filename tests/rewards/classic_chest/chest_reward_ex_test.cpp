@@ -1,7 +1,9 @@
 #include "rewards/chest_reward_ex.h"
 
+#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/player_data_manager.h"
+#include "platform/platform.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/classic_chest/classic_chest_fixture.h"
 #include "rewards/model/chest_rewards.h"
@@ -25,9 +27,8 @@ class ChapterChestOpenerTest : public GameTest {
   RecordingStage stage;
 };
 
-TEST_F(ChapterChestOpenerTest, TheChestStartsItsHeroesOverAndWaitsAtTheStoryPagesPoints) {
-  for (const CardType hero :
-       {CardType::CatSphynx, CardType::CatExoticShorthair, CardType::CatSiamese}) {
+TEST_F(ChapterChestOpenerTest, TheChestGivesItsHeroesFromNothingLogsItAndWaitsAtThePagesPoints) {
+  for (const CardType hero : {CardType::CatSphynx, CardType::CatExoticShorthair}) {
     Player().SetCardLevel(hero, 1);
     Player().SetCardCount(hero, 3);
   }
@@ -35,38 +36,33 @@ TEST_F(ChapterChestOpenerTest, TheChestStartsItsHeroesOverAndWaitsAtTheStoryPage
   const std::array<Vec2, 3> points{Vec2{1, 4}, Vec2{2, 3}, Vec2{0.5f, -1}};
   opener.InitChapterChest(points, 2);
 
-  for (const CardType hero : {CardType::CatSphynx, CardType::CatExoticShorthair}) {
-    EXPECT_EQ(Player().GetCardLevel(hero), 0);
-    EXPECT_EQ(Player().GetCardCount(hero), 0);
-  }
-  EXPECT_EQ(Player().GetCardLevel(CardType::CatSiamese), 1) << "not a hero of chapter 2";
+  ASSERT_GE(drawer->noDupes.size(), 2u);
+  const ChestCardsData& sphynx = *drawer->noDupes[0];
+  const ChestCardsData& exotic = *drawer->noDupes[1];
+  EXPECT_EQ(sphynx.card, CardType::CatSphynx);
+  EXPECT_EQ(exotic.card, CardType::CatExoticShorthair);
+  EXPECT_EQ(sphynx.firstCardCountForAnim, 0) << "counted from the reset";
+  EXPECT_EQ(sphynx.firstCardLevelForAnim, 0);
+  EXPECT_GE(sphynx.collectedForAnim, std::min(10, sphynx.level1Cap));
+  EXPECT_THAT(Prefs().GetString(DataBalanceManager::kLogTypeHistory),
+              testing::HasSubstr(R"("cmdName":"open_chest")"));
 
   ChestRewardAnim& screen = *opener.refChestRewardAnim;
   EXPECT_TRUE(screen.GetNode().IsActiveSelf());
   EXPECT_TRUE(screen.isChapterChest);
   EXPECT_EQ(screen.chestType, ChestType::Chapter);
   EXPECT_EQ(screen.stage, &stage);
+  EXPECT_EQ(screen.crRefM3.Get(), drawer.get());
   EXPECT_EQ(screen.refChest1Ref2->Position(), points[1]);
   EXPECT_EQ(screen.refChest2Ref1->Position(), points[2]);
   EXPECT_EQ(screen.chestAnimChapter->Parent()->Position(), points[0]) << "chained where it waits";
 }
 
-TEST(ChapterChests, FixedHeroesByChapter) {
-  const auto heroes = [](int chapter) {
-    std::vector<std::pair<CardType, int>> list;
-    for (const ChapterHeroStickers& hero : ChapterFixedHeroes(chapter))
-      list.emplace_back(hero.card, hero.stickers);
-    return list;
-  };
-  using List = std::vector<std::pair<CardType, int>>;
-  EXPECT_EQ(heroes(2), (List{{CardType::CatSphynx, 10}, {CardType::CatExoticShorthair, 5}}));
-  EXPECT_EQ(heroes(5), (List{{CardType::CatNorwegianForest, 10}}));
-  EXPECT_EQ(heroes(7), (List{{CardType::CatAsianLeopardCat, 5}}));
-  EXPECT_EQ(heroes(8), (List{{CardType::CatSiamese, 5}}));
-  EXPECT_EQ(heroes(9), (List{{CardType::CatGrumpyCat, 5}}));
-  EXPECT_EQ(heroes(10), (List{{CardType::CatVanCat, 5}}));
-  EXPECT_TRUE(heroes(3).empty());
-  EXPECT_TRUE(heroes(1).empty());
+TEST_F(ChapterChestOpenerTest, AChapterWithoutHeroesOnlyRolls) {
+  Player().SetCardLevel(CardType::CatSiamese, 1);
+  Opener().InitChapterChest({Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 0}}, 3);
+  EXPECT_EQ(Player().GetCardLevel(CardType::CatSiamese), 1);
+  EXPECT_EQ(drawer->_rewardChestType, ChestRewardM3Scene::RewardChestType::ChapterChest);
 }
 
 }  // namespace
