@@ -192,15 +192,18 @@ void ChestCardPrefab::FillingCard(int amount, const CardRow& /*chestCardsData*/)
         .Path({spawn, middle, bar}, p)
         .Delay(p * static_cast<float>(i))
         .Ease(Ease::Linear)
-        .OnComplete([this, i, amount, shown, counted, s0, s1, p, spawn] {
+        .OnComplete([this, i, amount, particles, shown, counted, s0, s1, p, spawn] {
           SpitOneCardAnim& soca = *socaRef;
-          if (i >= amount - 1) {
+          const bool last = i >= particles - 1;
+          if (last) {
             cardFillingTime = false;
             Time().scale = 1;
             soca.skipPressed = false;
           }
           ++*shown;
           ++*counted;
+          // A card of more stickers than the pool has particles counts the rest with its last.
+          if (last) *shown = cardCount + amount, *counted = amount;
           SetCountText(*shown);
           textCardCounter->SetText(" +" + std::to_string(*counted));
           if (soca.skipPressed) {

@@ -165,5 +165,18 @@ TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
   EXPECT_EQ(card.textCardCounter->GetText(), " +1");
 }
 
+TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+  RunUntil(tap, fillStart + 101 * chest.durPSChesttoMid);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  EXPECT_FALSE(ChestCardPrefab::cardFillingTime);
+  EXPECT_EQ(card.textCardCount->GetText(), "130/300");
+  EXPECT_EQ(card.textCardCounter->GetText(), " +120");
+}
+
 }  // namespace
 }  // namespace mv
