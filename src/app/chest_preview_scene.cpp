@@ -167,7 +167,7 @@ void BuildChestPreviewScene(Node& root) {
       Entry{"Summary", ChestPreview::Mode::LevelSummary},
       Entry{"Success", ChestPreview::Mode::Success},
   };
-  RowLayout& bar = AddRow(canvas, "Modes", {Anchor::Top, {0, -70}, {1060, 110}}, 10);
+  RowLayout& bar = AddRow(canvas, "Modes", {Anchor::Bottom, {0, 60}, {1060, 110}}, 10);
   for (const Entry& entry : kEntries) {
     MVButton& button =
         AddStyledButton(bar, entry.name, ButtonColor::Blue, "", {.size = {168, 100}});

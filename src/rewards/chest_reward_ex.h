@@ -31,6 +31,7 @@ class ChapterChestStage {
   virtual void ChapterChestClosed() = 0;
 };
 
+/// Lives on a rectangle under the menu's canvas, above its pages: the screens it opens cover it.
 class ChestRewardEx : public Component {
  public:
   /// The daily gift's chest of kind 1 to 3, drawn, granted and logged, then shown.
