@@ -150,7 +150,7 @@ void RemoveRepeats(CardRows& rows) {
 }
 
 std::string RecipeFault(std::string_view name, const ChestRecipe& recipe, int fixedCards,
-                        int fixedStickers, int catalogueRows) {
+                        int fixedStickers) {
   if (recipe.totalCards < 0 || recipe.selectHeroCards < 0 || recipe.selectGemLiveCards < 0 ||
       recipe.selectBoosterCards < 0) {
     return fmt::format("chest {} has a negative count", name);
@@ -165,12 +165,7 @@ std::string RecipeFault(std::string_view name, const ChestRecipe& recipe, int fi
   if (recipe.totalCards + fixedStickers > kMostStickersOfACard) {
     return fmt::format("chest {} can give more than {} stickers", name, kMostStickersOfACard);
   }
-  for (const Chest123ContentData& content : recipe.contentDatas) {
-    const int card = static_cast<int>(content.card);
-    if (card < 1 || card > catalogueRows) {
-      return fmt::format("chest {} names card {}, which the catalogue lacks", name, card);
-    }
-  }
+  // A card that the catalogue lacks is simply never drawn.
   return {};
 }
 
@@ -212,7 +207,7 @@ std::string ChestTableFault(const ChestRewardData& table) {
   };
   for (const auto& chest : chests) {
     std::string fault =
-        RecipeFault(chest.name, chest.recipe, chest.fixedCards, chest.fixedStickers, count);
+        RecipeFault(chest.name, chest.recipe, chest.fixedCards, chest.fixedStickers);
     if (!fault.empty()) return fault;
   }
   return {};
@@ -357,7 +352,10 @@ void ChestDrawer::Grant() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   for (const CardRow& row : noDupes) {
     ChestCardsData& r = *row;
-    r.collectedForAnim += static_cast<int>(
+    // Each chest counts from nothing, also one drawn again on the rows of the one before.
+    r.level1Done = 0;
+    r.heroRevealed = 0;
+    r.collectedForAnim = static_cast<int>(
         std::ranges::count(chestList, r.card, [](const CardRow& x) { return x->card; }));
     r.firstCardCountForAnim = player.GetCardCount(r.card);
     const int level = player.GetCardLevel(r.card);

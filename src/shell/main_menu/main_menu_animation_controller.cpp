@@ -9,6 +9,7 @@
 #include "foundation/screens/scene_names.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/gem_gift_popup.h"
 
@@ -29,6 +30,8 @@ constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+/// The stars fly under the entry blocker for this long.
+constexpr float kStarsBlockerSeconds = 4;
 
 constexpr std::array kRateUsLevels{7, 31};
 constexpr int kRateUsEvery = 100;
@@ -99,7 +102,10 @@ void MainMenuAnimationController::SetQueueElements() {
   if (player.GetShowStarProgress() >= 1) {
     Enqueue([this] { ShowStars(); });
   } else {
-    Enqueue([] { DecideNextAnim(); });
+    Enqueue([this] {
+      starsToProgressBar->Init();
+      DecideNextAnim();
+    });
   }
   Enqueue([this] {
     canInitHeroSelectionPanel = true;
@@ -150,12 +156,11 @@ void MainMenuAnimationController::CheckRateUs() {
   if (IsRateUsLevel(level, std::numeric_limits<int>::max())) mmpcRef->ShowRateUsPopup();
 }
 
-// TODO(rewards): the star bar, whose stars fly in and whose chests open; until then the stars
-// are taken as landed at once.
+// The star bar moves the queue on once the stars have landed, or its chest's screen does.
 void MainMenuAnimationController::ShowStars() {
-  PlayerDataManager::Instance().SetShowStarProgress(0);
-  tabBar->WriteLevelNumber();
-  DecideNextAnim();
+  BlockFor(kStarsBlockerSeconds);
+  starsToProgressBar->GetNode().SetActive(true);
+  starsToProgressBar->InitReward();
 }
 
 void MainMenuAnimationController::ShowGemGift() {

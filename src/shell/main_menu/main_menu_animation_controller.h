@@ -17,6 +17,7 @@ class MainMenuSceneController;
 class MainMenuTabBar;
 class PageHost;
 class PopupHost;
+class StarsToProgressBar;
 class TopHudLives;
 
 class MainMenuAnimationController : public Component {
@@ -46,6 +47,10 @@ class MainMenuAnimationController : public Component {
   Ref<PageHost> hssRef;
   Ref<TopHudLives> thlRef;
   Ref<MainMenuTabBar> tabBar;
+  Ref<StarsToProgressBar> starsToProgressBar;
+
+  /// Set when the star step of the queue is over.
+  bool isStarChestDone = false;
 
   /// Set by the week's events as the menu starts.
   bool canShowAcornEvent = false, canShowVictoryFeastEvent = false,

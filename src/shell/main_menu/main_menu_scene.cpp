@@ -17,6 +17,7 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/gem_main_menu.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
@@ -61,7 +62,6 @@ Bars BuildBars(Node& safeArea) {
   Node& top = AddPanel(safeArea, "TopBar", "menu/top_bar",
                        {Anchor::TopEdge, {0, 0}, {0, kTopBarHeight}, {0.5f, 1}})
                   .GetNode();
-  // TODO(rewards): the star bar and its chests.
   Node& progress = AddRect(safeArea, "ProgressBar",
                            {Anchor::TopEdge, {0, -kProgressBarDrop}, {0, 160}, {0.5f, 1}})
                        .GetNode();
@@ -105,6 +105,11 @@ void BuildMainMenuScene(Node& root) {
   PageHost& pages = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
+  // The stars fly over the pages and both bars.
+  Node& flights = AddStretch(safeArea, "StarFlights").GetNode();
+  StarsToProgressBar& starBar = StarsToProgressBar::Build(
+      bars.progress, flights, tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode(),
+      *tabBar.textPlay);
 
   Node& layer = AddStretch(canvas, "Popups").GetNode();
   layer.Add<Canvas>(kPopupSorting);
@@ -127,11 +132,14 @@ void BuildMainMenuScene(Node& root) {
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
   tutorial.progressBarObject = bars.progress;
+  tutorial.animationsObjects.assign(starBar.chests.begin(), starBar.chests.end());
+  tutorial.chest1Loc = starBar.chests[0];
   controller.tutorial = tutorial;
   controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
 
   queue.disableClickObject = AddSortedBlocker(canvas, "DisableClickObject");
   queue.disableClickObjectt3 = AddSortedBlocker(canvas, "DisableClickObject3");
+  starBar.clickBlocker = AddSortedBlocker(canvas, "DisableClickObject2");
   Image& transition = AddFill(canvas, "TransitionPanel", kBlack);
   transition.GetNode().Add<Canvas>(kTransitionSorting);
   controller.newLoadingScene = LoadingScene::Create(canvas);
@@ -151,6 +159,10 @@ void BuildMainMenuScene(Node& root) {
   queue.hssRef = pages;
   queue.thlRef = lives;
   queue.tabBar = tabBar;
+  queue.starsToProgressBar = starBar;
+  starBar.mmacRef = queue;
+  starBar.mmhRef = hud;
+  starBar.chestScreenParent = layer;
   controller.mmpcRef = popups;
   controller.mmacRef = queue;
   controller.mmhhRef = hud;

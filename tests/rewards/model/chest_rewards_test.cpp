@@ -172,6 +172,17 @@ TEST_F(ChestRewardsTest, AnUnfitTableIsRefusedWithItsFaultNamed) {
     EXPECT_FALSE(ReadChestRewardTable(ToJson(table), "fixture")) << c.fault;
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(c.fault))) << c.fault;
   }
+  // A chest that names a card the catalogue lacks only loses that row.
+  ChestRewardData unknown = SmallTable();
+  unknown.chest1 = Recipe(5, {13}, 0, 1, 0);
+  unknown.chest1.contentDatas.insert(unknown.chest1.contentDatas.begin(),
+                                     {CardType{30}, CardRewardType::LivesGem});
+  const std::shared_ptr<ChestRewardData> read = ReadChestRewardTable(ToJson(unknown), "fixture");
+  ASSERT_TRUE(read);
+  level.UseTable(read);
+  level.GetChest1Rewards(false);
+  EXPECT_THAT(Counted(level.chestList), (std::map<CardType, int>{{Gem100, 5}}));
+
   EXPECT_FALSE(ReadChestRewardTable(R"({"chestCardsDatas": 3})", "fixture"));
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("unreadable")));
   EXPECT_TRUE(ReadChestRewardTable(ToJson(SmallTable()), "fixture"));
@@ -337,6 +348,29 @@ TEST_F(ChestRewardsTest, TheFeastsChestGivesItsTenLivesStickersFirst) {
 }
 
 // --- The grant -----------------------------------------------------------------------------------
+
+TEST_F(ChestRewardsTest, AChestDrawnAgainOnTheSameTableCreditsOnlyItsOwnStickers) {
+  ChestRewardData table = SmallTable();
+  table.chestCardsDatas[static_cast<int>(BoosterPaw) - 1].level1Cap = 30;
+  table.chest1 = Recipe(3, {19}, 0, 0, 1);
+  Use(star, table);
+  BoosterItemData& paws = *Player().GetBoosterDataByType(BoosterType::Paw);
+  const int before = paws.count;
+  star.ButtonClicked();  // a hundred chests of three stickers: ten full cards
+  EXPECT_EQ(paws.count, before + 10);
+  EXPECT_EQ(Player().GetCardCount(BoosterPaw), 0);
+  EXPECT_EQ(star.noDupes[0]->collectedForAnim, 3);
+
+  // The second chest finds the hero already seen.
+  table.chest1 = Recipe(3, {3}, 1, 0, 0);
+  Use(level, table);
+  level.GetChest1Rewards(false);
+  EXPECT_EQ(level.noDupes[0]->heroRevealed, 1);
+  level.GetChest1Rewards(false);
+  EXPECT_EQ(level.noDupes[0]->collectedForAnim, 3);
+  EXPECT_EQ(level.noDupes[0]->heroRevealed, 0);
+  EXPECT_EQ(Player().GetCardCount(CatSiamese), 6);
+}
 
 TEST_F(ChestRewardsTest, AGrantFillsACardOnceAndDropsWhatIsLeft) {
   const struct {

@@ -1,0 +1,235 @@
+// The star bar at the visit that follows a won level: which chest a gain opens, the stars flying
+// in one by one, the stars past thirty that start the next bar, and the queue that must move on
+// exactly once, also when the game is killed while the stars fly.
+
+#include "backend/transaction_log/data_balance_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "platform/platform.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
+#include "support/game_fixture.h"
+
+namespace mv {
+namespace {
+
+class StarBar : public GameTest {
+ protected:
+  StarBar() { RegisterScenes(); }
+
+  static void RegisterScenes() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  }
+
+  /// A player at `level` back from a won level with `earned` stars, which make `total`.
+  static void WonInto(int level, int total, int earned) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.SetPlayerLevel(level, false);
+    player.SetStarCount(total);
+    player.SetShowStarProgress(earned);
+    player.hasWonLastGame = true;
+  }
+
+  /// Loads the menu, and runs until its queue has just been built: the star step has begun.
+  StarsToProgressBar& Enter() {
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.45f);
+    Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    if (!scene) throw std::runtime_error("the menu did not load");
+    // Two entries after all of the visit's own: the second runs only if the queue is moved on
+    // once too often.
+    PopupHost& host = PopupHost::Of(*scene);
+    afterTheQueue = 0;
+    host.Enqueue(*scene, [this] { ++afterTheQueue; });
+    host.Enqueue(*scene, [this] { ++afterTheQueue; });
+    return scene->GetInChildren<StarsToProgressBar>()->GetNode().Require<StarsToProgressBar>();
+  }
+
+  static std::string Label(const StarsToProgressBar& bar) { return bar.textStarCount->PlainText(); }
+
+  /// Taps through the chest's screen as a player would, until it has closed. False if it never
+  /// closed.
+  static bool PassTheChest(const StarsToProgressBar& bar) {
+    for (int tick = 0; tick < 40 * 60; ++tick) {
+      NewChestAnimController* screen = bar.chestAnim.Get();
+      if (!screen || screen->IsClosed()) return true;
+      if (screen->CanTapToOpen()) screen->TapToOpenClicked();
+      if (screen->CanTapToContinue()) screen->TapToContinueClicked();
+      Tick();
+    }
+    return false;
+  }
+
+  int afterTheQueue = 0;
+};
+
+TEST_F(StarBar, AChestOpensOnTheVisitWhoseGainReachesItsStar) {
+  const struct {
+    int total, earned;
+    bool early;
+    ChestType opens;
+  } cases[] = {
+      {9, 1, false, ChestType::Chest1},  {11, 3, false, ChestType::Chest1},
+      {11, 2, false, ChestType::None},   {8, 3, false, ChestType::None},
+      {16, 3, true, ChestType::Chest2},  {16, 3, false, ChestType::None},
+      {15, 1, true, ChestType::Chest2},  {21, 1, false, ChestType::Chest2},
+      {23, 3, false, ChestType::Chest2}, {23, 2, false, ChestType::None},
+      {21, 1, true, ChestType::None},    {30, 1, false, ChestType::Chest3},
+      {32, 3, true, ChestType::Chest3},  {33, 3, false, ChestType::None},
+      {9, 0, false, ChestType::None},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StarsToProgressBar::ChestToOpen(c.total, c.earned, c.early), c.opens)
+        << c.total << " after " << c.earned << (c.early ? ", early" : "");
+  }
+}
+
+// Each star reaches the bar on its own, and the bar counts them up one at a time.
+TEST_F(StarBar, TheStarsFlyInOneByOne) {
+  WonInto(8, 11, 3);
+  StarsToProgressBar& bar = Enter();
+  EXPECT_EQ(Label(bar), "8/30");
+  EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(8));
+  const auto state = [&bar](int chest) {
+    return std::string(bar.chests[chest]->Require<Animator>().CurrentState());
+  };
+  EXPECT_EQ(state(0), "ProgressChest1Shake") << "the chest that these stars open";
+  EXPECT_EQ(state(1), "ProgressChest2NoAction");
+  EXPECT_EQ(state(2), "ProgressChest3NoAction");
+  std::vector<std::string> labels{Label(bar)};
+  int mostAtOnce = 0;
+  for (int tick = 0; tick < 4 * 60 && !bar.HasFinished(); ++tick) {
+    const int before = bar.Landed();
+    Tick();
+    mostAtOnce = std::max(mostAtOnce, bar.Landed() - before);
+    if (Label(bar) != labels.back()) labels.push_back(Label(bar));
+  }
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_EQ(labels, (std::vector<std::string>{"8/30", "9/30", "10/30", "11/30"}));
+  RunFor(0.5f);
+  EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(11));
+}
+
+// A bar that goes past thirty shows thirty, grows on to its full length behind the chest's
+// screen, and then starts again with the stars that were over.
+TEST_F(StarBar, StarsPastThirtyStartTheNextBar) {
+  WonInto(40, 32, 3);
+  StarsToProgressBar& bar = Enter();
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  EXPECT_EQ(player.GetStarCount(), 2) << "written when the step starts";
+  EXPECT_EQ(player.GetShowStarProgress(), 0);
+  EXPECT_EQ(Label(bar), "29/30");
+  while (!bar.HasFinished()) Tick();
+  RunFor(0.15f);
+  EXPECT_EQ(Label(bar), "30/30");
+  EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(32));
+  ASSERT_TRUE(bar.chestAnim) << "the third chest";
+  EXPECT_EQ(bar.chestAnim->chestType, ChestType::Chest3);
+
+  RunFor(1.3f);  // the chest's screen empties the bar 1.2 s after it starts
+  EXPECT_EQ(Label(bar), "2/30");
+  EXPECT_EQ(bar.FillWidthShown(), 90);
+}
+
+// The queue waits for the stars, and is moved on once: by the bar, or by the chest it opened.
+// The bar's star is the end of the flight wherever the flight starts, also when a star waits on
+// the flight's first point and the path counts its points from there.
+TEST_F(StarBar, TheQueueMovesOnOnceTheLastStarHasLanded) {
+  const struct {
+    const char* name;
+    int total, earned;
+    bool startOnThePath;
+    bool chest;
+    float flightSeconds = 1;
+    Ease pathEase = Ease::InQuad;
+  } cases[] = {
+      {"one star", 5, 1, false, false},
+      {"two stars", 6, 2, false, false},
+      {"three stars", 5, 3, false, false},
+      {"three stars that wait on the path", 5, 3, true, false},
+      {"three slow, even flights", 5, 3, false, false, 2, Ease::Linear},
+      {"a chest", 9, 1, false, true},
+      {"the third chest", 31, 2, false, true},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager::Instance().ResetPrefs();
+    WonInto(12, c.total, c.earned);
+    StarsToProgressBar& bar = Enter();
+    bar.moveDur = {c.flightSeconds, c.flightSeconds, c.flightSeconds};
+    bar.pathEase = c.pathEase;
+    if (c.startOnThePath) {
+      for (const Ref<Node>& pose : bar.startPoses[c.earned - 1]) {
+        if (pose) pose->SetPosition(bar.pathRef->Position());
+      }
+    }
+    RunFor(2);
+    EXPECT_EQ(afterTheQueue, 0) << c.name << ": on before the stars have landed";
+    RunFor(2.5f);
+    EXPECT_EQ(bar.Landed(), c.earned) << c.name;
+    if (c.chest) {
+      ASSERT_TRUE(bar.chestAnim) << c.name;
+      if (!bar.chestAnim->IsClosed()) {
+        EXPECT_EQ(afterTheQueue, 0) << c.name << ": on before the chest has closed";
+      }
+      EXPECT_TRUE(PassTheChest(bar)) << c.name;
+    }
+    RunFor(2);
+    EXPECT_EQ(afterTheQueue, 1) << c.name;
+    EXPECT_EQ(bool(bar.chestAnim), c.chest) << c.name;
+    EXPECT_TRUE(bar.mmacRef->isStarChestDone) << c.name;
+    EXPECT_FALSE(
+        TheWorld().FindScene(scenes::kMainMenu)->Find("DisableClickObject2")->IsActiveSelf())
+        << c.name << ": the menu still takes no taps";
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// Everything that the step changes is stored as it starts; a game killed while the stars fly
+// comes back with the stars and the chest's stickers counted once, and nothing left to fly or to
+// open.
+TEST_F(StarBar, AGameKilledWhileTheStarsFlyKeepsTheGainOnce) {
+  WonInto(20, 31, 3);
+  Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
+  StarsToProgressBar& first = Enter();
+  ASSERT_FALSE(first.crRef->noDupes.empty()) << "the third chest was drawn";
+  std::vector<std::pair<CardType, int>> granted;
+  for (const CardRow& card : first.crRef->noDupes) {
+    granted.emplace_back(card->card, PlayerDataManager::Instance().GetCardCount(card->card));
+  }
+  RunFor(3.05f);
+  ASSERT_EQ(first.Landed(), 1) << "killed with a star in the bar and two in the air";
+  Restart();
+  RegisterScenes();
+
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  EXPECT_EQ(player.GetStarCount(), 1);
+  EXPECT_EQ(player.GetShowStarProgress(), 0);
+  StarsToProgressBar& again = Enter();
+  RunFor(4);
+  EXPECT_EQ(Label(again), "1/30");
+  EXPECT_EQ(again.Landed(), 0);
+  EXPECT_FALSE(again.chestAnim) << "the chest was opened on the visit that was killed";
+  EXPECT_TRUE(again.mmacRef->canInitHeroSelectionPanel) << "the queue went on past the bar";
+  for (const auto& [card, count] : granted) {
+    EXPECT_EQ(player.GetCardCount(card), count) << "card " << static_cast<int>(card);
+  }
+  const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+  int opened = 0;
+  for (std::size_t at = log.find("open_chest"); at != std::string::npos;
+       at = log.find("open_chest", at + 1)) {
+    ++opened;
+  }
+  EXPECT_EQ(opened, 1) << log;
+}
+
+}  // namespace
+}  // namespace mv
