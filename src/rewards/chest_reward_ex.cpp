@@ -6,6 +6,7 @@
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
 #include "rewards/model/open_chest_log.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
 
 namespace mv {
 namespace {
@@ -64,11 +65,23 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
     default:
       break;
   }
-  // TODO(rewards/new_chest): build the new chest screen with NewChestAnimController::Build under
-  // this node, set its rewardType DailyGift, chestRewardsDataOther crRef and chestType, and Init.
+  if (objNewChestReward) objNewChestReward->Destroy();
+  NewChestAnimController& screen = NewChestAnimController::Build(GetNode());
+  objNewChestReward = screen.GetNode();
+  refNewChestRewardAnim = screen;
+  screen.GetNode().SetLocalPosition({0, 0});
+  screen.GetNode().SetActive(true);
+  screen.rewardType = ChestRewardType::DailyGift;
+  screen.hideHud.Set(*this, [this] { hideMainMenuHud(true); });
+  screen.showHud.Set(*this, [this] { showMainMenuHud(); });
+  screen.closed.Set(*this, [this] { dailyGiftChestFinished(); });
+  screen.chestRewardsDataOther = crRef;
+  screen.chestType = chestType;
+  screen.GetNode().SetActive(true);
   if (!crRef->noDupes.empty())
     CreateOpenChestLog(static_cast<int>(chestType), kChestLogNoQuest, kChestLogMenuChest,
                        crRef->noDupes);
+  screen.Init();
 }
 
 void ChestRewardEx::InitChapterChest(const std::array<Vec2, 3>& chestPaths, int chapter) {

@@ -14,6 +14,7 @@ namespace mv {
 
 class ChestRewardAnim;
 class ChestRewardM3Scene;
+class NewChestAnimController;
 class Node;
 
 /// What a chapter's chest asks of the story page that holds it.
@@ -54,11 +55,16 @@ class ChestRewardEx : public Component {
   /// The last classic screen made.
   Ref<ChestRewardAnim> refChestRewardAnim;
   Ref<Node> objChestReward;
+  /// The last daily-gift screen made.
+  Ref<NewChestAnimController> refNewChestRewardAnim;
+  Ref<Node> objNewChestReward;
   /// The menu's bars: the level-reached chests hide them with a fade, and their close brings them
   /// back and lets the start-up queue go on.
   Delegate<bool> hideMainMenuHud;
   Delegate<> showMainMenuHud;
   Delegate<> decideNextAnim;
+  /// The daily gift's chest has closed: the daily gift's screen takes over again.
+  Delegate<> dailyGiftChestFinished;
 
  private:
   ChestRewardAnim& BuildClassicScreen(ChestType chestType);

@@ -40,7 +40,7 @@ class NewChestAnimController : public Component {
   ChestRewardType rewardType = ChestRewardType::None;
   /// Kinds 1 to 3 pick the chest's pictures; the feast chest has its own three.
   ChestType chestType = ChestType::None;
-  Ref<ChestRewards> chestRewardsData;            // star chests
+  Ref<ChestRewards> chestRewardsData;             // star chests
   Ref<ChestRewardM3Scene> chestRewardsDataOther;  // daily gift, quests, feast
   QuestCategory questCategory = QuestCategory::None;
 

@@ -7,6 +7,7 @@
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/classic_chest/classic_chest_fixture.h"
 #include "rewards/model/chest_rewards.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -63,6 +64,24 @@ TEST_F(ChapterChestOpenerTest, AChapterWithoutHeroesOnlyRolls) {
   Opener().InitChapterChest({Vec2{0, 0}, Vec2{0, 0}, Vec2{0, 0}}, 3);
   EXPECT_EQ(Player().GetCardLevel(CardType::CatSiamese), 1);
   EXPECT_EQ(drawer->_rewardChestType, ChestRewardM3Scene::RewardChestType::ChapterChest);
+}
+
+TEST_F(ChapterChestOpenerTest, TheDailyGiftsChestIsDrawnLoggedAndShownOnTheNewScreen) {
+  ChestRewardEx& opener = Opener();
+  int finished = 0;
+  opener.dailyGiftChestFinished.Set(opener, [&] { ++finished; });
+  opener.InitDGChest(ChestType::Chest2);
+
+  EXPECT_FALSE(drawer->noDupes.empty());
+  for (const CardRow& row : drawer->noDupes) EXPECT_NE(row->cardRewardType, CardRewardType::Hero);
+  EXPECT_THAT(Prefs().GetString(DataBalanceManager::kLogTypeHistory),
+              testing::HasSubstr(R"("cmdName":"open_chest")"));
+  NewChestAnimController& screen = *opener.refNewChestRewardAnim;
+  EXPECT_EQ(screen.rewardType, ChestRewardType::DailyGift);
+  EXPECT_EQ(screen.chestType, ChestType::Chest2);
+  EXPECT_EQ(screen.chestRewardsDataOther.Get(), drawer.get());
+  screen.CloseByRewardType();
+  EXPECT_EQ(finished, 1) << "its close hands back to the daily gift";
 }
 
 }  // namespace
