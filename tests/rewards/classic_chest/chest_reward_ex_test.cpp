@@ -84,5 +84,32 @@ TEST_F(ChapterChestOpenerTest, TheDailyGiftsChestIsDrawnLoggedAndShownOnTheNewSc
   EXPECT_EQ(finished, 1) << "its close hands back to the daily gift";
 }
 
+TEST_F(ChapterChestOpenerTest, TheLevelReachedOpensItsChapterChestOnceWithOnlyItsHeroes) {
+  ChestRewardEx& opener = Opener();
+  int hidden = 0;
+  opener.hideMainMenuHud.Set(opener, [&](bool) { ++hidden; });
+  Player().SetPlayerLevel(20, false);
+  opener.Init();
+  RunFor(0.5f);
+  EXPECT_FALSE(opener.refChestRewardAnim) << "not at its level";
+
+  Player().SetPlayerLevel(21, false);
+  opener.Init();
+  EXPECT_FALSE(opener.refChestRewardAnim) << "it waits a moment";
+  RunFor(0.3f);
+  ASSERT_TRUE(opener.refChestRewardAnim);
+  EXPECT_EQ(opener.refChestRewardAnim->chestType, ChestType::Chest3);
+  EXPECT_EQ(hidden, 1);
+  std::vector<std::pair<CardType, int>> given;
+  for (const CardRow& row : drawer->noDupes) given.emplace_back(row->card, row->collectedForAnim);
+  using Given = std::vector<std::pair<CardType, int>>;
+  EXPECT_EQ(given, (Given{{CardType::CatSphynx, 10}, {CardType::CatExoticShorthair, 5}}));
+
+  Node* first = opener.objChestReward.Get();
+  opener.Init();
+  RunFor(0.3f);
+  EXPECT_EQ(opener.objChestReward.Get(), first) << "once in the opener's life";
+}
+
 }  // namespace
 }  // namespace mv
