@@ -414,15 +414,14 @@ void ChestRewardAnim::SpitCardsDailyForGiftMore() {
 
 void ChestRewardAnim::PlayFireWorks(bool m3) {
   buttonTap->GetNode().SetActive(true);
-  LaunchFireworks(kSummaryFireworks, m3, false);
+  LaunchFireworks(kSummaryFireworks, m3);
 }
 
-void ChestRewardAnim::PlayFireWorkForUpgrade(int count) { LaunchFireworks(count, false, true); }
+void ChestRewardAnim::PlayFireWorkForUpgrade(int count) { LaunchFireworks(count, false); }
 
-void ChestRewardAnim::PlayFireWorkForUpgradeM3(int count) { LaunchFireworks(count, true, true); }
+void ChestRewardAnim::PlayFireWorkForUpgradeM3(int count) { LaunchFireworks(count, true); }
 
-void ChestRewardAnim::LaunchFireworks(int count, bool m3, bool upgrade) {
-  (void)upgrade;
+void ChestRewardAnim::LaunchFireworks(int count, bool m3) {
   if (count <= 0 || fireworks.empty() || fireworkPoses.empty()) return;
   Node& layer = *GetNode().Find("Fireworks");
   for (int i = 0; i < count; ++i) {

@@ -149,7 +149,7 @@ class ChestRewardAnim : public Component {
   void ShowSummary(bool starMode);
   void ShowTapToContinue();
   void PlayFireWorks(bool m3);
-  void LaunchFireworks(int count, bool m3, bool upgrade);
+  void LaunchFireworks(int count, bool m3);
   void KillChestTweens();
   void CloseChapter();
   void Close();

@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/builders.h"
-#include "foundation/general_helper.h"
 #include "foundation/widgets/safe_area.h"
 #include "rewards/classic_chest/chest_card_prefab.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
@@ -46,7 +45,7 @@ float SpitOneCardAnim::SpitOneCard(const CardRow& row, float d, float p, float m
     t = m;
   }
   const float start = screen.cardDurations;
-  After(start, [this, row, d, p, m, n, a, f] { StartCard(row, d, p, m, n, a, f); });
+  After(start, [this, row, d, n, a, f] { StartCard(row, d, n, a, f); });
   screen.cardDurations = start + a + f + t + kGapBetweenCards;
   return 0;
 }
@@ -61,9 +60,7 @@ void SpitOneCardAnim::FillParticlePool() {
   }
 }
 
-void SpitOneCardAnim::StartCard(const CardRow& row, float d, float p, float m, float n, float a,
-                                float f) {
-  (void)p;
+void SpitOneCardAnim::StartCard(const CardRow& row, float d, float n, float a, float f) {
   ChestRewardAnim& screen = *craRef;
   ChestCardPrefab& card = ChestCardPrefab::Build(GetNode(), *this, *crcsRef);
   cardList.push_back(card);
@@ -102,7 +99,6 @@ void SpitOneCardAnim::StartCard(const CardRow& row, float d, float p, float m, f
     craRef->chestOpenedPS->SetActive(false);
     cardList[index]->MoveChestToPos(row, n, index);
   });
-  (void)m;
 }
 
 void SpitOneCardAnim::FadeOthers(int index) {

@@ -45,7 +45,9 @@ class SpitOneCardAnim : public Component {
 
  private:
   void FillParticlePool();
-  void StartCard(const CardRow& row, float d, float p, float m, float n, float a, float f);
+  /// `d` the flight to the middle, `n` the wait after a payout, `a` and `f` the card's times to
+  /// its fill and of its fill.
+  void StartCard(const CardRow& row, float d, float n, float a, float f);
 };
 
 }  // namespace mv
