@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/chest_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
@@ -12,6 +13,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kLogin, BuildLoginScene);
   world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
+  world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
 }
 
 }  // namespace mv

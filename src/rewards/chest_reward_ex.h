@@ -5,12 +5,17 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "foundation/records/quest.h"
 
 namespace mv {
 
+class ChestRewardAnim;
 class ChestRewardM3Scene;
+class NewChestAnimController;
+class Node;
 
 /// What a chapter's chest asks of the story page that holds it.
 class ChapterChestStage {
@@ -27,12 +32,13 @@ class ChapterChestStage {
   virtual void ChapterChestClosed() = 0;
 };
 
+/// Lives on a rectangle under the menu's canvas, above its pages: the screens it opens cover it.
 class ChestRewardEx : public Component {
  public:
   /// The daily gift's chest of kind 1 to 3, drawn, granted and logged, then shown.
   void InitDGChest(ChestType chestType);
   /// The chained chest of `chapter` (from 1), which comes down along the story page's three
-  /// points.
+  /// points, in world space.
   void InitChapterChest(const std::array<Vec2, 3>& chestPaths, int chapter);
   /// Chapter chests that the level reached opens by itself; nothing in the game calls them.
   void Init();
@@ -46,6 +52,23 @@ class ChestRewardEx : public Component {
   /// Set by the story page.
   ChapterChestStage* stage = nullptr;
   bool isChestOpened = false;
+  /// The last classic screen made.
+  Ref<ChestRewardAnim> refChestRewardAnim;
+  Ref<Node> objChestReward;
+  /// The last daily-gift screen made.
+  Ref<NewChestAnimController> refNewChestRewardAnim;
+  Ref<Node> objNewChestReward;
+  /// The menu's bars: the level-reached chests hide them with a fade, and their close brings them
+  /// back and lets the start-up queue go on.
+  Delegate<bool> hideMainMenuHud;
+  Delegate<> showMainMenuHud;
+  Delegate<> decideNextAnim;
+  /// The daily gift's chest has closed: the daily gift's screen takes over again.
+  Delegate<> dailyGiftChestFinished;
+
+ private:
+  ChestRewardAnim& BuildClassicScreen(ChestType chestType);
+  void OpenReachedChapter(int which);
 };
 
 }  // namespace mv

@@ -16,6 +16,14 @@ Json ValueFrom(const std::string& text) {
   return value.is_discarded() ? Json(text) : value;
 }
 
+/// Any scene the game registers, such as a preview of one screen.
+void OpenScene(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Next();
+  session.Running().world.LoadScene(name);
+  if (!session.WaitUntil([&] { return session.Running().world.FindScene(name) != nullptr; }, 5))
+    throw std::runtime_error("the scene " + name + " did not load");
+}
+
 void SetSeed(Session& session, Arguments& arguments) {
   session.Quit();
   session.seed = arguments.Next<std::uint64_t>();
@@ -119,6 +127,7 @@ std::vector<Command> GeneralCommands() {
       {"pref KEY VALUE", SetPreference},
       {"player FIELD JSON", SetPlayerField},
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},
+      {"scene NAME", OpenScene},
       {"tap NODE-NAME", TapNode},
       {"key NAME", [](Session& s, Arguments& a) { s.PressKey(a.Rest()); }},
       {"wait SECONDS", [](Session& s, Arguments& a) { s.Wait(a.Next<float>()); }},

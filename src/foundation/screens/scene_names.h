@@ -8,5 +8,7 @@ namespace mv::scenes {
 inline constexpr char kLogin[] = "LoginScene";
 inline constexpr char kMainMenu[] = "MainMenuScene";
 inline constexpr char kLevel[] = "Match3Scene";
+/// For the developers: the classic chest screen in each of its modes.
+inline constexpr char kChestPreview[] = "ChestPreviewScene";
 
 }  // namespace mv::scenes

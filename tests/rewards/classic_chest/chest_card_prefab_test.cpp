@@ -1,0 +1,182 @@
+#include "rewards/classic_chest/chest_card_prefab.h"
+
+#include "engine/audio/sound_manager.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "foundation/localization/localization_manager.h"
+#include "rewards/card_art.h"
+#include "rewards/classic_chest/chest_reward_card_settlement.h"
+#include "rewards/classic_chest/classic_chest_fixture.h"
+#include "rewards/classic_chest/spit_one_card_anim.h"
+
+namespace mv {
+namespace {
+
+class ChestCardTest : public ClassicChestTest {
+ protected:
+  ChestCardPrefab& NewCard() {
+    if (!screen) screen = &OpenChapterChest({});
+    return ChestCardPrefab::Build(screen->socaRef->GetNode(), *screen->socaRef, *screen->crcsRef);
+  }
+  static Vec2 SizeOf(const Image& image) { return RectOf(image).Size(); }
+  static std::string PictureOf(const Image& image) {
+    return image.picture ? std::string(image.picture->name) : std::string();
+  }
+  ChestRewardAnim* screen = nullptr;
+};
+
+TEST_F(ChestCardTest, FacesAndFramesFollowTheCardAndItsLevel) {
+  struct Case {
+    CardType card;
+    CardRewardType kind;
+    int level;
+    std::string face, frame;
+    Vec2 faceSize;
+  };
+  const Case cases[] = {
+      {CardType::CatExoticShorthair,
+       CardRewardType::Hero,
+       0,
+       CardFace(CardType::CatExoticShorthair),
+       CardFrame(CardType::CatExoticShorthair),
+       {172, 169}},
+      {CardType::CatAsianLeopardCat,
+       CardRewardType::Hero,
+       0,
+       CardFace(CardType::CatAsianLeopardCat),
+       CardFrame(CardType::CatAsianLeopardCat),
+       {172, 169}},
+      {CardType::Lives2Hour,
+       CardRewardType::LivesGem,
+       0,
+       "cards/lives_120",
+       "cards/frame_lives",
+       {180, 155}},
+      {CardType::Gem250,
+       CardRewardType::LivesGem,
+       0,
+       "cards/gems_250",
+       "cards/frame_gems",
+       {126, 154}},
+      {CardType::BoosterTriple,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_triple",
+       "cards/frame_booster",
+       {145, 145}},
+      {CardType::BoosterHammerLevel1,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_hammer_1",
+       "cards/frame_booster",
+       {208, 208}},
+      {CardType::BoosterDisco,
+       CardRewardType::Booster,
+       0,
+       "cards/booster_disco",
+       "cards/frame_booster",
+       {155, 155}},
+  };
+  for (const Case& c : cases) {
+    ChestCardPrefab& card = NewCard();
+    CardRow row = CardRowOf(c.card, c.kind, 10, 0, 1);
+    row->firstLevelCountForAnim = c.level;
+    card.InitSprts(*row);
+    EXPECT_EQ(PictureOf(*card.imgCardType), c.face) << c.face;
+    EXPECT_EQ(PictureOf(*card.imgFrame), c.frame) << c.face;
+    EXPECT_EQ(SizeOf(*card.imgCardType), c.faceSize) << c.face;
+    EXPECT_EQ(SizeOf(*card.imgFrame), Vec2(228.72f, 228.72f)) << c.face;
+  }
+}
+
+TEST_F(ChestCardTest, AHeroLaidOutAgainOpensFromTheBuiltGeometry) {
+  ChestCardPrefab& card = NewCard();
+  CardRow row = CardRowOf(CardType::CatExoticShorthair, CardRewardType::Hero, 10, 3, 1);
+  card.InitSprts(*row);
+  EXPECT_EQ(card.imgCardType->GetNode().LocalPosition(), Vec2(0, 11.3f));
+
+  row->firstLevelCountForAnim = 1;
+  card.InitSprts(*row);
+  EXPECT_EQ(PictureOf(*card.imgCardType), CardFace(CardType::CatExoticShorthair, HeroPose::Open));
+  EXPECT_EQ(PictureOf(*card.imgFrame), CardFrame(CardType::CatExoticShorthair, true));
+  EXPECT_EQ(card.imgCardType->GetNode().LocalPosition(), Vec2(0, 0));
+  EXPECT_EQ(SizeOf(*card.imgCardType), card.imgCardType->picture->size) << "its own size";
+  EXPECT_EQ(card.imgPos, Vec2(0, 11.3f)) << "the built geometry is remembered once";
+}
+
+TEST_F(ChestCardTest, ALivesCardShowsItsSignAndHowLong) {
+  ChestCardPrefab& card = NewCard();
+  card.InitSprts(*CardRowOf(CardType::Lives2Hour, CardRewardType::LivesGem, 10, 0, 1));
+  EXPECT_TRUE(card.imgImmortalSign->GetNode().IsActiveSelf());
+  EXPECT_EQ(card.textLive->GetText(), "2" + Localized("Hours_Short"));
+}
+
+TEST_F(ChestCardTest, TheCountReadsOverTheCapOfTheCardsLevel) {
+  ChestCardPrefab& card = NewCard();
+  CardRow row = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 3, 1);
+  row->level3Cap = 35;
+  row->firstLevelCountForAnim = 2;
+  card.InitSprts(*row);
+  card.SetInitPosition(row);
+  EXPECT_EQ(card.levelCap, 35);
+  EXPECT_EQ(card.textCardCount->GetText(), "3/35");
+  EXPECT_FLOAT_EQ(card.imgBaseGreen->fillAmount, 3.0f / 35);
+  EXPECT_EQ(card.GetNode().LocalScale(), Vec2(0, 0));
+}
+
+TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
+  CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 8, 2);
+  hero->level2Cap = 20;
+  ChestRewardAnim& chest = OpenChapterChest({hero});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+  RunUntil(tap, fillStart + 2.5f * chest.durPSChesttoMid);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  EXPECT_EQ(card.textCardCount->GetText(), "10/10");
+  EXPECT_FLOAT_EQ(card.imgBaseGreen->fillAmount, 1);
+
+  RunUntil(tap, 3.45f + chest.cardDurations);
+  EXPECT_EQ(card.textCardCount->GetText(), "0/20");
+  EXPECT_EQ(card.imgBaseGreen->fillAmount, 0);
+  EXPECT_EQ(PictureOf(*card.imgCardType), CardFace(CardType::CatSphynx, HeroPose::Open));
+  EXPECT_EQ(hero->firstLevelCountForAnim, 1);
+  EXPECT_EQ(hero->firstCardCountForAnim, 0);
+}
+
+TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
+  std::vector<std::string> heard;
+  Sounds().played.Add(chest, [&](std::string_view name, float) { heard.emplace_back(name); });
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  const float arrival = 3.45f + chest.durCardChesttoMid + 0.2f + chest.durPSChesttoMid;
+  RunUntil(tap, arrival - 0.02f);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  const Vec2 before = card.GetNode().LocalScale();
+  EXPECT_TRUE(ChestCardPrefab::cardFillingTime);
+  RunUntil(tap, arrival + 0.05f);
+  EXPECT_FALSE(ChestCardPrefab::cardFillingTime);
+  EXPECT_EQ(Time().scale, 1);
+  EXPECT_THAT(heard, testing::Contains("CardAdding"));
+  EXPECT_GT(card.GetNode().LocalScale().x, before.x) << "an even sticker pulses the card";
+  EXPECT_EQ(card.textCardCount->GetText(), "5/20");
+  EXPECT_EQ(card.textCardCounter->GetText(), " +1");
+}
+
+TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+  RunUntil(tap, fillStart + 101 * chest.durPSChesttoMid);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  EXPECT_FALSE(ChestCardPrefab::cardFillingTime);
+  EXPECT_EQ(card.textCardCount->GetText(), "130/300");
+  EXPECT_EQ(card.textCardCounter->GetText(), " +120");
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,138 @@
+#include "rewards/classic_chest/chest_reward_anim.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/text/text.h"
+#include "rewards/classic_chest/chest_card_prefab.h"
+#include "rewards/classic_chest/classic_chest_fixture.h"
+#include "rewards/classic_chest/spit_one_card_anim.h"
+
+namespace mv {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// One booster card of three stickers: 0.8 s to the middle, four particle intervals of fill, its
+/// flight to the slot and the gap after it.
+CardRows OneBoosterCard() {
+  return {CardRowOf(CardType::BoosterHammerLevel1, CardRewardType::Booster, 30, 2, 3)};
+}
+
+TEST_F(ClassicChestTest, ChapterChestKeepsItsTimelineFromTheTap) {
+  ChestRewardAnim& screen = OpenChapterChest(OneBoosterCard());
+  Node& chest = *screen.chestAnimChapter->Parent();
+  const Vec2 waiting = chest.Position();
+  const Animator& animator = screen.chestAnimChapter->Require<Animator>();
+  EXPECT_EQ(animator.CurrentState(), "ChestChainIdle");
+  RunFor(2);
+  EXPECT_EQ(chest.Position(), waiting) << "the chained chest waits for its tap";
+
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  EXPECT_EQ(animator.CurrentState(), "ChestChainExplode");
+  EXPECT_FALSE(screen.buttonTap->GetNode().IsActiveSelf());
+
+  RunUntil(tap, 1.58f);
+  EXPECT_EQ(chest.Position(), waiting) << "it sets off 1.6 s after the tap";
+  EXPECT_EQ(animator.CurrentState(), "ChestChainDrop2");
+  RunUntil(tap, 1.7f);
+  EXPECT_NE(chest.Position(), waiting);
+
+  RunUntil(tap, 3.15f);
+  EXPECT_NE(animator.CurrentState(), "ChestChainedOpen");
+  RunUntil(tap, 3.25f);
+  EXPECT_EQ(animator.CurrentState(), "ChestChainedOpen") << "it opens at 3.2 s";
+
+  RunUntil(tap, 3.5f);
+  const float d = screen.durCardChesttoMid, p = screen.durPSChesttoMid;
+  const float total = screen.cardDurations;
+  EXPECT_NEAR(total, (d + 0.2f) + p * 4 + screen.durCardMidtoMainPos + 0.5f, 1e-4f);
+
+  RunUntil(tap, 3.45f + total - 0.05f);
+  EXPECT_FALSE(screen.textTapToContinue->GetNode().IsActiveSelf());
+  RunUntil(tap, 3.45f + total + 0.05f);
+  EXPECT_TRUE(screen.textTapToContinue->GetNode().IsActiveSelf());
+  EXPECT_TRUE(screen.buttonTap->GetNode().IsActiveSelf());
+  EXPECT_FALSE(screen.canPassRewardScreenM3) << "the closing tap counts from 4.2 s + T";
+
+  RunUntil(tap, 3.45f + total + 0.16f + 3.15f);
+  const int fireworks = screen.GetNode().Find("Fireworks")->ChildCount();
+  EXPECT_EQ(fireworks, 8 + 16) << "sixteen fireworks beside the eight places they go off at";
+
+  ASSERT_EQ(stage.calls.size(), 2u);
+  EXPECT_EQ(stage.calls[0].name, "ChestDropped");
+  EXPECT_NEAR(stage.calls[0].at - tap, 0, 0.02f);
+  EXPECT_EQ(stage.calls[1].name, "FadeAllStories");
+  EXPECT_NEAR(stage.calls[1].at - tap, 2.6f, 0.02f);
+}
+
+TEST_F(ClassicChestTest, ChapterCloseCallsTheStageInOrderOnlyOnceClosable) {
+  ChestRewardAnim& screen = OpenChapterChest(OneBoosterCard());
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  RunUntil(tap, 4.2f + screen.cardDurations - 0.05f);
+  screen.PassRewardScreenClickedM3();
+  EXPECT_TRUE(screen.GetNode().IsActiveSelf()) << "too early: the tap is ignored";
+
+  RunUntil(tap, 4.2f + screen.cardDurations + 0.05f);
+  EXPECT_TRUE(screen.canPassRewardScreenM3);
+  EXPECT_FALSE(screen.clickBlocker->IsActiveSelf());
+  screen.PassRewardScreenClickedM3();
+  EXPECT_FALSE(screen.GetNode().IsActiveSelf());
+  EXPECT_THAT(stage.Names(), ElementsAre("ChestDropped", "FadeAllStories", "RevealAllStories",
+                                         "ChapterChestClosed"));
+  screen.PassRewardScreenClickedM3();
+  EXPECT_EQ(stage.calls.size(), 4u) << "closed once";
+}
+
+TEST_F(ClassicChestTest, ATapDuringAFillRunsTheClockTenTimesFasterUntilThatCardsLastSticker) {
+  ChestRewardAnim& screen =
+      OpenChapterChest({CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 40, 0, 8),
+                        CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 0, 4)});
+  int cardAdding = 0;
+  Sounds().played.Add(screen, [&](std::string_view name, float) {
+    if (name == "CardAdding") ++cardAdding;
+  });
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  const float fillStart = 3.45f + screen.durCardChesttoMid + 0.2f;
+  const float p = screen.durPSChesttoMid;
+  RunUntil(tap, fillStart + 3.5f * p);
+  EXPECT_EQ(cardAdding, 3);
+  EXPECT_EQ(Time().scale, 1);
+
+  Tap(Vec2{540, 960});  // on the click blocker: the screen itself ignores it
+  RunUntil(tap, fillStart + 4.2f * p);
+  EXPECT_EQ(Time().scale, 10) << "from the fourth sticker on";
+  Text& count = *screen.socaRef->cardList[0]->textCardCount;
+  while (count.GetText() != "8/40" && Time().Seconds() < tap + 20) Tick();
+  EXPECT_EQ(count.GetText(), "8/40");
+  EXPECT_EQ(Time().scale, 1) << "the last sticker sets it back";
+  EXPECT_EQ(cardAdding, 4) << "only the last of the hurried stickers is heard";
+
+  const float nextFill = Time().Seconds();
+  RunUntil(nextFill, 3);
+  EXPECT_EQ(Time().scale, 1) << "the next card fills at its own pace";
+}
+
+TEST_F(ClassicChestTest, FireworksForAnUpgradeComeOnlyWhenThereAreAny) {
+  ChestRewardAnim& screen = OpenChapterChest(OneBoosterCard());
+  Node& layer = *screen.GetNode().Find("Fireworks");
+  const int places = layer.ChildCount();
+  screen.PlayFireWorkForUpgrade(0);
+  screen.PlayFireWorkForUpgrade(-2);
+  EXPECT_EQ(layer.ChildCount(), places);
+  screen.PlayFireWorkForUpgrade(5);
+  EXPECT_EQ(layer.ChildCount(), places + 5);
+}
+
+TEST(ChestStates, SecondAndThirdChestsPlayEachOthersStates) {
+  EXPECT_EQ(ChestStatesOf(ChestType::Chest1).opening, "Chest1Open");
+  EXPECT_EQ(ChestStatesOf(ChestType::Chest2).arrival, "Chest3ProgresstoMainPos");
+  EXPECT_EQ(ChestStatesOf(ChestType::Chest2).waiting, "Chest3TaptoOpen");
+  EXPECT_EQ(ChestStatesOf(ChestType::Chest3).opening, "Chest2Open");
+  EXPECT_EQ(ChestStatesOf(ChestType::Chapter).openSequence, "ChestChainedOpenSequence");
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,75 @@
+// A classic chest screen on a test canvas, with rows as a grant leaves them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "rewards/chest_reward_ex.h"
+#include "rewards/classic_chest/chest_reward_anim.h"
+#include "rewards/model/chest_rewards.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+
+inline CardRow CardRowOf(CardType card, CardRewardType kind, int cap, int before, int got) {
+  auto row = std::make_shared<ChestCardsData>();
+  row->card = card;
+  row->cardRewardType = kind;
+  row->isHero = kind == CardRewardType::Hero ? 1 : 0;
+  row->level1Cap = row->level2Cap = row->level3Cap = row->level4Cap = cap;
+  row->firstCardCountForAnim = before;
+  row->collectedForAnim = got;
+  row->level1Done = before + got >= cap ? 1 : 0;
+  return row;
+}
+
+/// Notes what the screen asks of the story page, and when.
+class RecordingStage : public ChapterChestStage {
+ public:
+  struct Call {
+    std::string name;
+    float at;
+  };
+  void ChestDropped() override { Note("ChestDropped"); }
+  void FadeAllStories() override { Note("FadeAllStories"); }
+  void RevealAllStories() override { Note("RevealAllStories"); }
+  void ChapterChestClosed() override { Note("ChapterChestClosed"); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Call& call : calls) names.push_back(call.name);
+    return names;
+  }
+  std::vector<Call> calls;
+
+ private:
+  void Note(std::string name) { calls.push_back({std::move(name), Time().Seconds()}); }
+};
+
+class ClassicChestTest : public UiTest {
+ protected:
+  /// A chapter's chest with these cards, waiting for its tap.
+  ChestRewardAnim& OpenChapterChest(CardRows rows) {
+    drawer->noDupes = std::move(rows);
+    ChestRewardAnim& screen = ChestRewardAnim::Build(canvas.GetNode());
+    screen.chestType = ChestType::Chapter;
+    screen.isChapterChest = true;
+    screen.stage = &stage;
+    screen.GetNode().SetActive(true);
+    screen.InitM3(*drawer, QuestCategory::Solo, true);
+    Tick();
+    return screen;
+  }
+
+  /// Ticks until the game clock reaches `seconds` after `from`.
+  void RunUntil(float from, float seconds) {
+    while (Time().Seconds() < from + seconds - 1e-4f) Tick();
+  }
+
+  std::unique_ptr<ChestRewardM3Scene> drawer = std::make_unique<ChestRewardM3Scene>();
+  RecordingStage stage;
+};
+
+}  // namespace mv
