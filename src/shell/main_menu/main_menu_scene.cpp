@@ -142,6 +142,7 @@ void BuildMainMenuScene(Node& root) {
   tutorial.progressBarObject = bars.progress;
   tutorial.animationsObjects.assign(starBar.chests.begin(), starBar.chests.end());
   tutorial.chest1Loc = starBar.chests[0];
+  starBar.lessons = tutorial.GetNode();
   controller.tutorial = tutorial;
   controller.levelEnterPopupSpawn = LevelEnterPopupSpawn::Create(layer, LevelEnterPopup::kMainMenu);
 

@@ -91,6 +91,22 @@ TEST_F(StarBar, AChestOpensOnTheVisitWhoseGainReachesItsStar) {
   }
 }
 
+// The star bar's lesson at level 3 is drawn above the menu's darkening: it steps aside while the
+// first chest's screen is up, and comes back once it has closed.
+TEST_F(StarBar, TheLessonStepsAsideForTheChestScreen) {
+  WonInto(3, 9, 3);
+  StarsToProgressBar& bar = Enter();
+  Node& lessons = *bar.lessons;
+  ASSERT_TRUE(lessons.IsActiveSelf());
+  for (int tick = 0; tick < 20 * 60 && !(bar.chestAnim && bar.chestAnim->CanTapToOpen()); ++tick) {
+    Tick();
+  }
+  ASSERT_TRUE(bar.chestAnim) << "the first chest opens";
+  EXPECT_FALSE(lessons.IsActiveSelf());
+  ASSERT_TRUE(PassTheChest(bar));
+  EXPECT_TRUE(lessons.IsActiveSelf());
+}
+
 // Each star reaches the bar on its own, and the bar counts them up one at a time.
 TEST_F(StarBar, TheStarsFlyInOneByOne) {
   WonInto(8, 11, 3);

@@ -396,6 +396,10 @@ void StarsToProgressBar::InstantiateChestAnim(ChestType chest) {
   screen.chestRewardsData = crRef;
   screen.hideHud.Set(*this, [this] {
     if (mmhRef) mmhRef->Hide(true);
+    if (lessons && lessons->IsActiveSelf()) {
+      lessons->SetActive(false);
+      lessonsAside_ = true;
+    }
   });
   screen.resetStarBar.Set(*this, [this] { ResetBar(); });
   screen.hideStarBarIcon.Set(*this, [this](ChestType kind) {
@@ -403,6 +407,7 @@ void StarsToProgressBar::InstantiateChestAnim(ChestType chest) {
   });
   screen.closed.Set(*this, [this] {
     if (mmhRef) mmhRef->Show();
+    if (std::exchange(lessonsAside_, false) && lessons) lessons->SetActive(true);
     Unblock();
     mmacRef->isStarChestDone = true;
     MainMenuAnimationController::DecideNextAnim();

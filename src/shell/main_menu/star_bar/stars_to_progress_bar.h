@@ -86,6 +86,9 @@ class StarsToProgressBar : public Component {
   Ref<MainMenuHideHud> mmhRef;
   /// Where a chest's screen is built.
   Ref<Node> chestScreenParent;
+  /// The menu's lessons, which step aside while a chest screen is over the menu: they are drawn
+  /// above the menu's darkening, and the screen does not cover them.
+  Ref<Node> lessons;
   /// The star chests' draw, loaded once a visit.
   Ref<ChestRewards> crRef;
   /// The screen of the chest that this visit opened, if any.
@@ -113,6 +116,8 @@ class StarsToProgressBar : public Component {
   float FillWidthShown() const;
 
  private:
+  /// The lessons were put aside for the chest screen.
+  bool lessonsAside_ = false;
   struct Launch;
 
   bool ComputeEarlyMode() const;
