@@ -71,6 +71,11 @@ TEST_F(SummaryChests, TheEventChestThenTheQuestChestOpenAfterTheTapEachClosingIn
   session.Tap(TheScreen().Size() / 2.f);
   const NewChestAnimController& feast = OpenAndClose(ChestRewardType::VictoryFeast);
   EXPECT_EQ(feast.chestType, ChestType::Chest1);
+  // Besides its draw, the feast chest of kind 1 gives ten stickers of half an hour's lives.
+  const auto lives = std::ranges::find_if(
+      feast.noDupes, [](const CardRow& row) { return row->card == CardType::Lives30Min; });
+  ASSERT_NE(lives, feast.noDupes.end());
+  EXPECT_GE((*lives)->collectedForAnim, 10);
   EXPECT_TRUE(Summary().feastAnimChestDone);
   EXPECT_FALSE(Summary().questSoloAnimChestDone);
 

@@ -10,13 +10,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/screen.h"
 #include "engine/text/text_effect.h"
 #include "engine/ui/builders.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/sorting_layers.h"
-#include "foundation/widgets/safe_area.h"
 #include "platform/platform.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
 #include "rewards/new_chest/new_chest_prefab.h"
@@ -29,6 +29,7 @@ namespace {
 /// Over the menu and its popups, and over the level's summary.
 constexpr Sorting kSorting{Layer::Tutorial, 40};
 constexpr Vec2 kStageSize{1080, 1920};
+constexpr float kStageAspect = kStageSize.x / kStageSize.y;
 
 constexpr Vec2 kChestStart{0, 1350};
 constexpr Vec2 kChestDrop{0, -520};
@@ -101,6 +102,15 @@ std::string_view NameOf(ChestRewardType type) {
     default:
       return "None";
   }
+}
+
+/// The stage is drawn for 9:16: a wider screen shows it whole and as tall as itself. The canvas is
+/// as wide as the screen, hence the last factor.
+float StageFit() {
+  const Screen& screen = TheScreen();
+  const float aspect = screen.Aspect();
+  const float fit = aspect > kStageAspect ? kStageAspect / aspect : 1;
+  return fit * screen.Size().x / kStageSize.x;
 }
 
 Node& AddPoint(Node& parent, std::string name, Vec2 at) {
@@ -216,7 +226,7 @@ void NewChestAnimController::Init() {
   }
 
   Node& stage = *GetNode().Find("Stage");
-  stage.SetLocalScale(ScreenFitScale());
+  stage.SetLocalScale(StageFit());
 
   if (!isTesting) {
     chestCardLayout->noDupes = noDupes;

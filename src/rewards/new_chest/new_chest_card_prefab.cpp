@@ -252,8 +252,7 @@ void NewChestCardPrefab::ApplyLooks() {
   if (item->unit.empty()) {
     textLiveGem->SetText(item->amount);
   } else {
-    const std::string amount = std::string(item->amount) + " ";
-    BindText(*textLiveGem, item->unit).SetKey(item->unit, true, {}, {}, amount);
+    BindText(*textLiveGem, item->unit).SetKey(item->unit, true, {}, {}, item->amount);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "backend/admost_manager.h"
 #include "engine/core/time.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/connection_manager.h"
@@ -286,6 +287,67 @@ TEST_F(NewChest, TheDailyGiftOffersItsBonusCardOnlyWithAVideoReadyAndANetwork) {
     screen.TapToContinueClicked();
     EXPECT_EQ(closes, 1);
   }
+}
+
+// The amount on a lives card is its time with the short unit right after it, as everywhere else.
+TEST_F(NewChest, LivesAndGemCardsShowTheirAmountOverALiftedPicture) {
+  const struct {
+    CardType card;
+    std::string amount;
+    Vec2 picture;
+  } cases[] = {
+      {CardType::Lives30Min, "30" + Localized("Minutes_Short"), {0, 11.5f}},
+      {CardType::Lives2Hour, "2" + Localized("Hours_Short"), {0, 11.5f}},
+      {CardType::Gem500, "500", {0, 14}},
+  };
+  for (const auto& c : cases) {
+    NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, {Row(c.card, LivesGem, 3)});
+    SecondsUntil([&] { return !Cards(screen).empty(); });
+    const NewChestCardPrefab& card = *Cards(screen)[0];
+    EXPECT_EQ(card.textLiveGem->GetText(), c.amount);
+    EXPECT_EQ(card.imgCard->GetNode().LocalPosition(), c.picture) << c.amount;
+    screen.GetNode().Destroy();
+  }
+}
+
+// The stage is drawn for 9:16; a wider screen shows it whole, as tall as the screen.
+TEST_F(NewChest, TheStageFitsTheScreenWhateverItsShape) {
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1440, 1920}, Vec2{1080, 2340}}) {
+    TheScreen().FitToWindow(window);
+    NewChestAnimController& screen = Open(ChestRewardType::Quest, {});
+    const Vec2 size = TheScreen().Size();
+    const float scale = screen.GetNode().Find("Stage")->LocalScale().x;
+    EXPECT_NEAR(std::min(size.x / 1080, size.y / 1920) / scale, 1, 1e-4) << window.x;
+    screen.GetNode().Destroy();
+  }
+}
+
+// Beyond what the draws give: rows of six and five, a card of 150 stickers and one of cap 0.
+TEST_F(NewChest, AnOverfullChestStillDealsEveryCardToASlotOfItsOwn) {
+  CardRows cards;
+  for (CardType card : {CardType::CatSphynx, CardType::Lives30Min, CardType::Lives1Hour,
+                        CardType::Gem100, CardType::Gem250, CardType::Gem500}) {
+    cards.push_back(Row(card, card == CardType::CatSphynx ? Hero : LivesGem, 3));
+  }
+  for (CardType card : {CardType::BoosterHammerLevel1, CardType::BoosterHammerLevel2,
+                        CardType::BoosterPaw, CardType::BoosterDisco, CardType::BoosterTriple}) {
+    cards.push_back(Row(card, Booster, 2));
+  }
+  cards[1] = Row(CardType::Lives30Min, LivesGem, 150, 20, 400);
+  cards[2] = Row(CardType::Lives1Hour, LivesGem, 4, 0, 0);
+  NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, cards);
+  PlayToTheEnd(screen);
+  ASSERT_EQ(Cards(screen).size(), cards.size());
+  std::vector<Vec2> slots;
+  for (const auto& card : Cards(screen)) {
+    EXPECT_LT(glm::distance(card->GetNode().Position(), card->finalPos), 0.5f);
+    for (const Vec2& other : slots) EXPECT_GT(glm::distance(card->finalPos, other), 1);
+    slots.push_back(card->finalPos);
+  }
+  EXPECT_EQ(Cards(screen)[1]->textBarCount->GetText(), "170/400");
+  EXPECT_FLOAT_EQ(Cards(screen)[2]->imgBarGreen->fillAmount, 1);
+  EXPECT_FLOAT_EQ(Cards(screen)[0]->finalPos.y, Cards(screen)[5]->finalPos.y);
+  EXPECT_LT(Cards(screen)[6]->finalPos.y, Cards(screen)[0]->finalPos.y);
 }
 
 }  // namespace
