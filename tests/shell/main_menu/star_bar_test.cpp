@@ -4,6 +4,7 @@
 
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
@@ -68,6 +69,11 @@ class StarBar : public GameTest {
   }
 
   int afterTheQueue = 0;
+  /// The lines of the fly-in's start and end in the log.
+  std::vector<std::string> flyInLog;
+  LogListener listener{[this](LogLevel, std::string_view line) {
+    if (line.find("star anim") != std::string_view::npos) flyInLog.emplace_back(line);
+  }};
 };
 
 TEST_F(StarBar, AChestOpensOnTheVisitWhoseGainReachesItsStar) {
@@ -130,6 +136,8 @@ TEST_F(StarBar, TheStarsFlyInOneByOne) {
   EXPECT_EQ(mostAtOnce, 1);
   EXPECT_EQ(labels, (std::vector<std::string>{"8/30", "9/30", "10/30", "11/30"}));
   RunFor(0.5f);
+  EXPECT_EQ(flyInLog, (std::vector<std::string>{"<nav> main menu star anim started",
+                                                "<nav> main menu star anim finished"}));
   EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(11));
 }
 
