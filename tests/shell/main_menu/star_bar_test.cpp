@@ -2,6 +2,7 @@
 // in one by one, the stars past thirty that start the next bar, and the queue that must move on
 // exactly once, also when the game is killed while the stars fly.
 
+#include "backend/online_game.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -19,6 +20,27 @@
 
 namespace mv {
 namespace {
+
+/// Taps through the chest's screen as a player would, until it has closed. False if it never
+/// closed.
+bool PassTheChest(const StarsToProgressBar& bar) {
+  for (int tick = 0; tick < 40 * 60; ++tick) {
+    NewChestAnimController* screen = bar.chestAnim.Get();
+    if (!screen || screen->IsClosed()) return true;
+    if (screen->CanTapToOpen()) screen->TapToOpenClicked();
+    if (screen->CanTapToContinue()) screen->TapToContinueClicked();
+    Tick();
+  }
+  return false;
+}
+
+int CountOf(const std::string& text, std::string_view word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 class StarBar : public GameTest {
  protected:
@@ -54,19 +76,6 @@ class StarBar : public GameTest {
   }
 
   static std::string Label(const StarsToProgressBar& bar) { return bar.textStarCount->PlainText(); }
-
-  /// Taps through the chest's screen as a player would, until it has closed. False if it never
-  /// closed.
-  static bool PassTheChest(const StarsToProgressBar& bar) {
-    for (int tick = 0; tick < 40 * 60; ++tick) {
-      NewChestAnimController* screen = bar.chestAnim.Get();
-      if (!screen || screen->IsClosed()) return true;
-      if (screen->CanTapToOpen()) screen->TapToOpenClicked();
-      if (screen->CanTapToContinue()) screen->TapToContinueClicked();
-      Tick();
-    }
-    return false;
-  }
 
   int afterTheQueue = 0;
   /// The lines of the fly-in's start and end in the log.
@@ -214,7 +223,7 @@ TEST_F(StarBar, TheQueueMovesOnOnceTheLastStarHasLanded) {
     TheWorld().LoadScene(scenes::kLevel);
     RunFor(0.2f);
   }
-  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
 }
 
 // Everything that the step changes is stored as it starts; a game killed while the stars fly
@@ -247,12 +256,62 @@ TEST_F(StarBar, AGameKilledWhileTheStarsFlyKeepsTheGainOnce) {
     EXPECT_EQ(player.GetCardCount(card), count) << "card " << static_cast<int>(card);
   }
   const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
-  int opened = 0;
-  for (std::size_t at = log.find("open_chest"); at != std::string::npos;
-       at = log.find("open_chest", at + 1)) {
-    ++opened;
+  EXPECT_EQ(CountOf(log, "open_chest"), 1) << log;
+}
+
+class StarBarOnline : public OnlineGame {};
+
+// A new player with an account who wins every level with three stars: the first chest after
+// level 3, the second after level 5 (at fifteen stars while new), the third after level 10. Every
+// visit reports its stars and pushes the profile; every chest is logged once.
+TEST_F(StarBarOnline, ThreeStarsALevelOpenTheChestsAfterLevelsThreeFiveAndTen) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(3, false);  // the first level with an account
+  StartUp();
+  ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+  Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  const int starsBefore = ServerCall("/v1/inventory").at("currencies").value("SC", 0);
+  const int hammers = player.GetBoosterDataByType(BoosterType::HammerLevel1)->count;
+  const auto pushes = [this] {
+    return std::ranges::count_if(network->sent, [](const HttpRequest& request) {
+      return request.url.find("SyncLifeRemote") != std::string::npos;
+    });
+  };
+
+  player.SetStarCount(0);
+  std::vector<std::pair<int, ChestType>> opened;
+  for (int won = 1; won <= 10; ++won) {
+    player.SetPlayerLevel(won + 1, false);
+    player.IncrementStarCount(3);  // as the level's end credits them
+    player.SetShowStarProgress(3);
+    player.hasWonLastGame = true;
+    const auto pushedBefore = pushes();
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.45f);
+    StarsToProgressBar& bar =
+        *TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<StarsToProgressBar>();
+    RunFor(3.5f);
+    EXPECT_EQ(bar.Landed(), 3) << "after level " << won;
+    EXPECT_GT(pushes(), pushedBefore) << "after level " << won;
+    if (bar.chestAnim) {
+      opened.emplace_back(won, bar.chestAnim->chestType);
+      EXPECT_TRUE(PassTheChest(bar)) << "after level " << won;
+    }
+    if (won == 5) {
+      EXPECT_EQ(player.GetCardLevel(CardType::CatScottishFold), 1) << "unlocked";
+    }
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
   }
-  EXPECT_EQ(opened, 1) << log;
+  EXPECT_EQ(opened, (std::vector<std::pair<int, ChestType>>{
+                        {3, ChestType::Chest1}, {5, ChestType::Chest2}, {10, ChestType::Chest3}}));
+  EXPECT_EQ(player.GetStarCount(), 0);
+  EXPECT_EQ(player.GetBoosterDataByType(BoosterType::HammerLevel1)->count, hammers + 1);
+  EXPECT_EQ(CountOf(Prefs().GetString(DataBalanceManager::kLogTypeHistory), "open_chest"), 3);
+  Settle();
+  EXPECT_EQ(ServerCall("/v1/inventory").at("currencies").value("SC", 0), starsBefore + 30);
 }
 
 }  // namespace
