@@ -122,6 +122,48 @@ TEST_F(StarBar, TheLessonStepsAsideForTheChestScreen) {
   EXPECT_TRUE(lessons.IsActiveSelf());
 }
 
+// While the player is new (the third chest never opened, below level 20) the second chest sits at
+// fifteen stars, and at level 6 the bar is drawn six steps longer. Once that time is over, the
+// second chest comes back until twenty-one, and opens a second time there.
+TEST_F(StarBar, TheSecondChestMovesOnWhenThePlayerIsNoLongerNew) {
+  const struct {
+    const char* name;
+    int level, total;
+    bool thirdChestOpened;
+    float width;
+    bool chest1Shown, chest2Shown;
+    ChestType opens;
+  } cases[] = {
+      {"new, at level 6", 6, 15, false, StarsToProgressBar::FillWidth(12) + 138, false, true,
+       ChestType::Chest2},
+      {"not new, at level 6", 6, 15, true, StarsToProgressBar::FillWidth(12), false, true,
+       ChestType::None},
+      {"new, at level 7", 7, 15, false, StarsToProgressBar::FillWidth(12), false, true,
+       ChestType::Chest2},
+      {"new, past fifteen", 19, 21, false, StarsToProgressBar::FillWidth(18), false, false,
+       ChestType::None},
+      {"no longer new, past fifteen", 20, 21, false, StarsToProgressBar::FillWidth(18), false, true,
+       ChestType::Chest2},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.ResetPrefs();
+    if (c.thirdChestOpened) player.SetChestFirstTimeOpened(2);
+    if (c.total > 15) {  // the first two chests were opened on the way here
+      player.SetChestFirstTimeOpened(0);
+      player.SetChestFirstTimeOpened(1);
+    }
+    WonInto(c.level, c.total, 3);
+    StarsToProgressBar& bar = Enter();
+    EXPECT_EQ(bar.FillWidthShown(), c.width) << c.name;
+    EXPECT_EQ(bar.chests[0]->IsActiveSelf(), c.chest1Shown) << c.name;
+    EXPECT_EQ(bar.chests[1]->IsActiveSelf(), c.chest2Shown) << c.name;
+    EXPECT_EQ(bar.chestAnim ? bar.chestAnim->chestType : ChestType::None, c.opens) << c.name;
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
+  }
+}
+
 // Each star reaches the bar on its own, and the bar counts them up one at a time.
 TEST_F(StarBar, TheStarsFlyInOneByOne) {
   WonInto(8, 11, 3);
