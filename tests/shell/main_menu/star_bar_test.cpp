@@ -2,8 +2,10 @@
 // in one by one, the stars past thirty that start the next bar, and the queue that must move on
 // exactly once, also when the game is killed while the stars fly.
 
+#include "backend/online_game.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
@@ -18,6 +20,27 @@
 
 namespace mv {
 namespace {
+
+/// Taps through the chest's screen as a player would, until it has closed. False if it never
+/// closed.
+bool PassTheChest(const StarsToProgressBar& bar) {
+  for (int tick = 0; tick < 40 * 60; ++tick) {
+    NewChestAnimController* screen = bar.chestAnim.Get();
+    if (!screen || screen->IsClosed()) return true;
+    if (screen->CanTapToOpen()) screen->TapToOpenClicked();
+    if (screen->CanTapToContinue()) screen->TapToContinueClicked();
+    Tick();
+  }
+  return false;
+}
+
+int CountOf(const std::string& text, std::string_view word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 class StarBar : public GameTest {
  protected:
@@ -54,20 +77,12 @@ class StarBar : public GameTest {
 
   static std::string Label(const StarsToProgressBar& bar) { return bar.textStarCount->PlainText(); }
 
-  /// Taps through the chest's screen as a player would, until it has closed. False if it never
-  /// closed.
-  static bool PassTheChest(const StarsToProgressBar& bar) {
-    for (int tick = 0; tick < 40 * 60; ++tick) {
-      NewChestAnimController* screen = bar.chestAnim.Get();
-      if (!screen || screen->IsClosed()) return true;
-      if (screen->CanTapToOpen()) screen->TapToOpenClicked();
-      if (screen->CanTapToContinue()) screen->TapToContinueClicked();
-      Tick();
-    }
-    return false;
-  }
-
   int afterTheQueue = 0;
+  /// The lines of the fly-in's start and end in the log.
+  std::vector<std::string> flyInLog;
+  LogListener listener{[this](LogLevel, std::string_view line) {
+    if (line.find("star anim") != std::string_view::npos) flyInLog.emplace_back(line);
+  }};
 };
 
 TEST_F(StarBar, AChestOpensOnTheVisitWhoseGainReachesItsStar) {
@@ -107,6 +122,48 @@ TEST_F(StarBar, TheLessonStepsAsideForTheChestScreen) {
   EXPECT_TRUE(lessons.IsActiveSelf());
 }
 
+// While the player is new (the third chest never opened, below level 20) the second chest sits at
+// fifteen stars, and at level 6 the bar is drawn six steps longer. Once that time is over, the
+// second chest comes back until twenty-one, and opens a second time there.
+TEST_F(StarBar, TheSecondChestMovesOnWhenThePlayerIsNoLongerNew) {
+  const struct {
+    const char* name;
+    int level, total;
+    bool thirdChestOpened;
+    float width;
+    bool chest1Shown, chest2Shown;
+    ChestType opens;
+  } cases[] = {
+      {"new, at level 6", 6, 15, false, StarsToProgressBar::FillWidth(12) + 138, false, true,
+       ChestType::Chest2},
+      {"not new, at level 6", 6, 15, true, StarsToProgressBar::FillWidth(12), false, true,
+       ChestType::None},
+      {"new, at level 7", 7, 15, false, StarsToProgressBar::FillWidth(12), false, true,
+       ChestType::Chest2},
+      {"new, past fifteen", 19, 21, false, StarsToProgressBar::FillWidth(18), false, false,
+       ChestType::None},
+      {"no longer new, past fifteen", 20, 21, false, StarsToProgressBar::FillWidth(18), false, true,
+       ChestType::Chest2},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.ResetPrefs();
+    if (c.thirdChestOpened) player.SetChestFirstTimeOpened(2);
+    if (c.total > 15) {  // the first two chests were opened on the way here
+      player.SetChestFirstTimeOpened(0);
+      player.SetChestFirstTimeOpened(1);
+    }
+    WonInto(c.level, c.total, 3);
+    StarsToProgressBar& bar = Enter();
+    EXPECT_EQ(bar.FillWidthShown(), c.width) << c.name;
+    EXPECT_EQ(bar.chests[0]->IsActiveSelf(), c.chest1Shown) << c.name;
+    EXPECT_EQ(bar.chests[1]->IsActiveSelf(), c.chest2Shown) << c.name;
+    EXPECT_EQ(bar.chestAnim ? bar.chestAnim->chestType : ChestType::None, c.opens) << c.name;
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
+  }
+}
+
 // Each star reaches the bar on its own, and the bar counts them up one at a time.
 TEST_F(StarBar, TheStarsFlyInOneByOne) {
   WonInto(8, 11, 3);
@@ -130,6 +187,8 @@ TEST_F(StarBar, TheStarsFlyInOneByOne) {
   EXPECT_EQ(mostAtOnce, 1);
   EXPECT_EQ(labels, (std::vector<std::string>{"8/30", "9/30", "10/30", "11/30"}));
   RunFor(0.5f);
+  EXPECT_EQ(flyInLog, (std::vector<std::string>{"<nav> main menu star anim started",
+                                                "<nav> main menu star anim finished"}));
   EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(11));
 }
 
@@ -206,7 +265,7 @@ TEST_F(StarBar, TheQueueMovesOnOnceTheLastStarHasLanded) {
     TheWorld().LoadScene(scenes::kLevel);
     RunFor(0.2f);
   }
-  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
 }
 
 // Everything that the step changes is stored as it starts; a game killed while the stars fly
@@ -239,12 +298,62 @@ TEST_F(StarBar, AGameKilledWhileTheStarsFlyKeepsTheGainOnce) {
     EXPECT_EQ(player.GetCardCount(card), count) << "card " << static_cast<int>(card);
   }
   const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
-  int opened = 0;
-  for (std::size_t at = log.find("open_chest"); at != std::string::npos;
-       at = log.find("open_chest", at + 1)) {
-    ++opened;
+  EXPECT_EQ(CountOf(log, "open_chest"), 1) << log;
+}
+
+class StarBarOnline : public OnlineGame {};
+
+// A new player with an account who wins every level with three stars: the first chest after
+// level 3, the second after level 5 (at fifteen stars while new), the third after level 10. Every
+// visit reports its stars and pushes the profile; every chest is logged once.
+TEST_F(StarBarOnline, ThreeStarsALevelOpenTheChestsAfterLevelsThreeFiveAndTen) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(3, false);  // the first level with an account
+  StartUp();
+  ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+  Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  const int starsBefore = ServerCall("/v1/inventory").at("currencies").value("SC", 0);
+  const int hammers = player.GetBoosterDataByType(BoosterType::HammerLevel1)->count;
+  const auto pushes = [this] {
+    return std::ranges::count_if(network->sent, [](const HttpRequest& request) {
+      return request.url.find("SyncLifeRemote") != std::string::npos;
+    });
+  };
+
+  player.SetStarCount(0);
+  std::vector<std::pair<int, ChestType>> opened;
+  for (int won = 1; won <= 10; ++won) {
+    player.SetPlayerLevel(won + 1, false);
+    player.IncrementStarCount(3);  // as the level's end credits them
+    player.SetShowStarProgress(3);
+    player.hasWonLastGame = true;
+    const auto pushedBefore = pushes();
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.45f);
+    StarsToProgressBar& bar =
+        *TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<StarsToProgressBar>();
+    RunFor(3.5f);
+    EXPECT_EQ(bar.Landed(), 3) << "after level " << won;
+    EXPECT_GT(pushes(), pushedBefore) << "after level " << won;
+    if (bar.chestAnim) {
+      opened.emplace_back(won, bar.chestAnim->chestType);
+      EXPECT_TRUE(PassTheChest(bar)) << "after level " << won;
+    }
+    if (won == 5) {
+      EXPECT_EQ(player.GetCardLevel(CardType::CatScottishFold), 1) << "unlocked";
+    }
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
   }
-  EXPECT_EQ(opened, 1) << log;
+  EXPECT_EQ(opened, (std::vector<std::pair<int, ChestType>>{
+                        {3, ChestType::Chest1}, {5, ChestType::Chest2}, {10, ChestType::Chest3}}));
+  EXPECT_EQ(player.GetStarCount(), 0);
+  EXPECT_EQ(player.GetBoosterDataByType(BoosterType::HammerLevel1)->count, hammers + 1);
+  EXPECT_EQ(CountOf(Prefs().GetString(DataBalanceManager::kLogTypeHistory), "open_chest"), 3);
+  Settle();
+  EXPECT_EQ(ServerCall("/v1/inventory").at("currencies").value("SC", 0), starsBefore + 30);
 }
 
 }  // namespace

@@ -418,7 +418,7 @@ void StarsToProgressBar::InstantiateChestAnim(ChestType chest) {
 // The fly-in.
 
 void StarsToProgressBar::InitStars(int earned) {
-  LogInfo("main menu star anim started");
+  LogDebug("<nav> main menu star anim started");
   const FlyIn& plan = FlyInOf(earned);
   const float spawn = _delayBetweenStarSpawn;
   const float move = _delayBetweenMoveStart;
@@ -515,7 +515,7 @@ void StarsToProgressBar::BarMoved() {
   // Once the last star has flown and every star has landed; a later landing's end does nothing.
   if (!lastStar || landed_ < flying_ || finished_) return;
   finished_ = true;
-  LogInfo("main menu star anim finished");
+  LogDebug("<nav> main menu star anim finished");
   After(kFinishDelay, [this] { FinishFlyIn(); });
 }
 
