@@ -31,6 +31,9 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   /// In screen pixels; kept by the safe-area fitters for the screens that scale themselves.
   float safeAreaHeight = 0;
   bool isFortuneTowerScreenActive = false;
+  /// Raised while a main-menu screen animates, and lowered, with the second raised, as it ends.
+  /// The game draws every tick whatever they say; they are kept for the screens that set them.
+  bool setMainMenuFpsMax = false, setMainMenuFpsBackToMin = false;
   CheatStatus cheatStatus = CheatStatus::None;
   /// A won level then returns to the editor.
   bool isLevelEditor = false;

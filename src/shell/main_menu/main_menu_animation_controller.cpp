@@ -4,6 +4,7 @@
 #include "backend/playfab_profile.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
@@ -67,6 +68,9 @@ Node* BuildEventPanel(std::string_view /*key*/, Node& /*parent*/) { return nullp
 }  // namespace
 
 void MainMenuAnimationController::DecideNextAnim() {
+  GeneralHelper& helper = GeneralHelper::Instance();
+  helper.setMainMenuFpsMax = false;
+  helper.setMainMenuFpsBackToMin = true;
   const Node* menu = TheWorld().FindScene(scenes::kMainMenu);
   if (PopupHost* host = menu ? PopupHost::ExistingOf(*menu) : nullptr) host->DecideNextAnim();
 }
