@@ -223,21 +223,30 @@ void ChestRewardAnim::DrawPath() {
       return;
   }
   chestAnim->SetPosition(space.LocalToWorld(start + Vec2{5, 30}));
-  path = {first->Position(), second->Position(), refBottomest->Position(), refBottom->Position()};
+  path = PathThrough({first, second, refBottomest, refBottom});
 }
 
 void ChestRewardAnim::DrawPathM3() {
   path.clear();
   ChestMover().SetPosition(refChest1Ref1->Position());
-  path = {refChest1Ref2->Position(), refChest2Ref1->Position(), refChest3Ref1->Position(),
-          refChest2Ref2->Position()};
+  path = PathThrough({refChest1Ref2, refChest2Ref1, refChest3Ref1, refChest2Ref2});
+}
+
+// The screen may move between the path's making and the chest's flight: a chapter's chest is made
+// on the story page while the menu still shows the play page, and flies once the pages have slid
+// over. The path is kept where the chest's own position is, so that it goes along.
+std::vector<Vec2> ChestRewardAnim::PathThrough(std::initializer_list<Ref<Node>> points) const {
+  const Node& space = *ChestMover().Parent();
+  std::vector<Vec2> through;
+  for (const Ref<Node>& point : points) through.push_back(space.WorldToLocal(point->Position()));
+  return through;
 }
 
 void ChestRewardAnim::MoveChest(bool starMode) {
   const float seconds = isChapterChest ? kChapterArrivalSeconds : kArrivalSeconds;
   if (starMode) Sounds().Play("chestFlying");
   Tween(ChestMover())
-      .Path(path, seconds)
+      .PathLocal(path, seconds)
       .Ease(easePath)
       .OnWaypoint([this](int waypoint) { PlayHitPs(waypoint); })
       .OnComplete([this, starMode] {

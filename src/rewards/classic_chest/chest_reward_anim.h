@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ class ChestRewardAnim : public Component {
   Ref<Node> clickBlocker;
   std::vector<std::string> fireworks;
   std::vector<Ref<Node>> fireworkPoses;
+  /// The arrival path, in the space of the chest's parent (of its holder for a chapter's chest).
   std::vector<Vec2> path;
   float durCardChesttoMid = 0.6f;
   float durPSChesttoMid = 0.12f;
@@ -139,6 +141,7 @@ class ChestRewardAnim : public Component {
   void FitToScreen();
   void DrawPath();
   void DrawPathM3();
+  std::vector<Vec2> PathThrough(std::initializer_list<Ref<Node>> points) const;
   void MoveChest(bool starMode);
   void PlayHitPs(int waypoint);
   void TapToOpen(bool starMode);

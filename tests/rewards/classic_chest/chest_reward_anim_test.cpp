@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/builders.h"
 #include "rewards/classic_chest/chest_card_prefab.h"
 #include "rewards/classic_chest/classic_chest_fixture.h"
 #include "rewards/classic_chest/spit_one_card_anim.h"
@@ -64,6 +65,40 @@ TEST_F(ClassicChestTest, ChapterChestKeepsItsTimelineFromTheTap) {
   EXPECT_NEAR(stage.calls[0].at - tap, 0, 0.02f);
   EXPECT_EQ(stage.calls[1].name, "FadeAllStories");
   EXPECT_NEAR(stage.calls[1].at - tap, 2.6f, 0.02f);
+}
+
+// The story page makes its chest while the menu still shows the play page, then the pages slide
+// over before the chest is tapped.
+TEST_F(ClassicChestTest, ChapterChestComesDownOnItsPageAfterThePagesSlid) {
+  Node& page = AddStretch(canvas, "StoryPage").GetNode();
+  page.SetLocalPosition({2160, 0});
+  drawer->noDupes = OneBoosterCard();
+  ChestRewardAnim& screen = ChestRewardAnim::Build(page);
+  screen.chestType = ChestType::Chapter;
+  screen.isChapterChest = true;
+  screen.stage = &stage;
+  screen.GetNode().SetActive(true);
+  screen.InitM3(*drawer, QuestCategory::Solo, true);
+  Tick();
+  page.SetLocalPosition({0, 0});
+  Node& chest = *screen.chestAnimChapter->Parent();
+  const Vec2 waiting = chest.Position();
+  EXPECT_EQ(waiting, screen.refChest1Ref1->Position()) << "it waits on the page as it shows";
+
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  RunUntil(tap, 2.1f);
+  const Vec2 midway = chest.Position();
+  EXPECT_LT(midway.y, waiting.y);
+  Node& space = canvas.GetNode();
+  const float width = space.LocalToWorld({1080, 0}).x - space.LocalToWorld({0, 0}).x;
+  EXPECT_LT(std::abs(midway.x - waiting.x), width / 4) << "it comes down the screen it is on";
+  RunUntil(tap, 2.7f);
+  EXPECT_NEAR(glm::distance(chest.Position(), screen.refChest2Ref2->Position()), 0, 0.01f)
+      << "it lands where it rests";
+  RunUntil(tap, 3.45f + screen.cardDurations + 0.1f);
+  EXPECT_NEAR(glm::distance(chest.Position(), screen.refChest2Ref2->Position()), 0, 0.01f);
+  EXPECT_TRUE(screen.chestAnimChapter->IsActiveInHierarchy()) << "open, under the summary";
 }
 
 TEST_F(ClassicChestTest, ChapterCloseCallsTheStageInOrderOnlyOnceClosable) {
