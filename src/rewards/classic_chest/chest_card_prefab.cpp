@@ -19,6 +19,8 @@ constexpr float kBadgeAlpha = 0.4f;
 constexpr Vec2 kFrameSize{228.72f, 228.72f};
 constexpr Vec2 kTemplateFaceSize{172, 169};
 constexpr Vec2 kTemplateFacePos{0, 11.3f};
+constexpr Place kCounterPlace{.position = {44, -60}, .size = {128, 50}};
+constexpr float kCounterSize = 40;
 
 struct FaceGeometry {
   Vec2 size;
@@ -107,8 +109,11 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.imgBaseGreen->fillMethod = FillMethod::LeftToRight;
   card.textCardCount = AddLabel(body, "Count", "0/10", {.position = {0, -108}, .size = {190, 40}},
                                 32, TextStyles::kOnDark);
-  card.textCardCounter = AddLabel(body, "Counter", "", {.position = {92, -60}, .size = {120, 50}},
-                                  40, TextStyles::kCounter);
+  // The stickers won stand in the frame's lower right corner and grow to the left, so that a count
+  // of two or three figures stays on the card and off its neighbour.
+  card.textCardCounter = AddLabel(body, "Counter", "", kCounterPlace, kCounterSize, TextStyles::kCounter);
+  card.textCardCounter->format.alignment = TextAlignment::Right;
+  card.textCardCounter->format.autoSize = FontSizeRange{kCounterSize * 0.6f, kCounterSize};
 
   Image& badge = AddImage(body, "LevelBadge", "classic_chest/level_badge",
                           {.position = {0, 150}, .size = {150, 46}});
@@ -247,6 +252,8 @@ void ChestCardPrefab::Fade(bool fadeReveal) {
   Tween(*imgBaseGreen).Fade(0, kPartFade);
   if (fadeReveal) Tween(*imgHeroReveal).Fade(0, kPartFade);
   Tween(*textCardCount).Fade(0, kPartFade);
+  // The stickers won go with their card, rather than float over the one in the middle.
+  Tween(*textCardCounter).Fade(0, kPartFade);
   Tween(*imgImmortalSign).Fade(0, kPartFade);
   Tween(*textLive).Fade(0, kPartFade);
   Tween(BadgeImage()).Fade(0, kPartFade);
@@ -266,6 +273,7 @@ void ChestCardPrefab::Show() {
   if (!cardsData) return;
   const ChestCardsData& row = *cardsData;
   const int c = Number(row.card);
+  Tween(*textCardCounter).Fade(1, kPartFade);
   const auto badgeBack = [this] {
     textLevel->SetActive(false);
     Tween(BadgeImage()).Fade(kBadgeAlpha, kPartFade);

@@ -10,8 +10,9 @@ namespace {
 constexpr int kHeroRow = 0, kBoosterRow = 1, kLiveGemRow = 2;
 constexpr Vec2 kRowSize{800, 300};
 constexpr Vec2 kSlotSize{200, 300};
-/// The rows' places with all three kinds there: heroes on top.
-constexpr std::array<float, 3> kRowY{410, 95, -220};
+/// The rows' places with all three kinds there: heroes on top, under the title, and the lives and
+/// gems over the open chest's lid.
+constexpr std::array<float, 3> kRowY{375, 112, -150};
 /// A row of n cards keeps 400 - 100 n pixels free on each side.
 constexpr float kFullPadding = 400;
 constexpr float kPaddingPerCard = 100;

@@ -35,8 +35,9 @@ class SpitOneCardAnim : public Component {
   Ref<Node> refSpawn, refSpawnToFill;
   Ref<ChestRewardAnim> craRef;
   Ref<ChestRewardCardSettlement> crcsRef;
-  Ease easeSpitMoveY = Ease::OutQuad;
-  /// The chest's hop at each spit, in pixels.
+  /// The chest's hop at each spit: up quickly, and back down to where it stood.
+  Curve easeSpitMoveY{{{0, 0}, {0.25f, 1}, {1, 0}}};
+  /// The height of that hop, in pixels.
   float spitMoveY = 24;
   std::vector<Ref<ChestCardPrefab>> cardList;
   std::vector<Ref<Node>> cardFillParticlesList;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "rewards/card_art.h"
@@ -165,6 +166,24 @@ TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
   EXPECT_EQ(card.textCardCounter->GetText(), " +1");
 }
 
+TEST_F(ChestCardTest, TheStickersWonFadeWithTheirCardWhileAnotherIsInTheMiddle) {
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  RunUntil(tap, 3.5f);
+  RunUntil(tap, 3.45f + chest.cardDurations);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  ASSERT_EQ(card.textCardCounter->GetText(), " +1");
+  card.Fade(true);
+  RunFor(0.3f);
+  EXPECT_EQ(card.textCardCounter->color.a, 0);
+  EXPECT_EQ(card.textCardCount->color.a, 0);
+  card.Show();
+  RunFor(0.3f);
+  EXPECT_EQ(card.textCardCounter->color.a, 1);
+}
+
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
@@ -176,6 +195,12 @@ TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   EXPECT_FALSE(ChestCardPrefab::cardFillingTime);
   EXPECT_EQ(card.textCardCount->GetText(), "130/300");
   EXPECT_EQ(card.textCardCounter->GetText(), " +120");
+  const Text& counter = *card.textCardCounter;
+  const Rect letters = counter.Layout().bounds;
+  const Rect frame = RectOf(card.imgFrame->GetNode()).WorldRect();
+  EXPECT_LE(counter.GetNode().LocalToWorld(letters.max).x, frame.max.x)
+      << "the count of stickers won stays on its card";
+  EXPECT_GE(counter.GetNode().LocalToWorld(letters.min).x, frame.min.x);
 }
 
 }  // namespace

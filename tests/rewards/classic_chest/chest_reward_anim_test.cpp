@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "rewards/classic_chest/chest_card_prefab.h"
+#include "rewards/classic_chest/chest_reward_card_settlement.h"
 #include "rewards/classic_chest/classic_chest_fixture.h"
 #include "rewards/classic_chest/spit_one_card_anim.h"
 
@@ -85,6 +86,7 @@ TEST_F(ClassicChestTest, ChapterChestComesDownOnItsPageAfterThePagesSlid) {
   const Vec2 waiting = chest.Position();
   EXPECT_EQ(waiting, screen.refChest1Ref1->Position()) << "it waits on the page as it shows";
 
+  const Vec2 seated = screen.chestAnimChapter->LocalPosition();
   const float tap = Time().Seconds();
   screen.ButtonTappedM3();
   RunUntil(tap, 2.1f);
@@ -99,6 +101,39 @@ TEST_F(ClassicChestTest, ChapterChestComesDownOnItsPageAfterThePagesSlid) {
   RunUntil(tap, 3.45f + screen.cardDurations + 0.1f);
   EXPECT_NEAR(glm::distance(chest.Position(), screen.refChest2Ref2->Position()), 0, 0.01f);
   EXPECT_TRUE(screen.chestAnimChapter->IsActiveInHierarchy()) << "open, under the summary";
+  EXPECT_THAT(screen.chestAnimChapter->LocalPosition(), IsAbout(seated))
+      << "it hops as its card leaves, and comes down again";
+}
+
+// The open chest's lid bobs as each card leaves it; the rows stay clear of it and of the title.
+TEST_F(ClassicChestTest, AFullSummaryStandsBetweenTheTitleAndTheOpenChest) {
+  ChestRewardAnim& screen = OpenChapterChest(
+      {CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 10),
+       CardRowOf(CardType::CatScottishFold, CardRewardType::Hero, 25, 0, 9),
+       CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
+       CardRowOf(CardType::BoosterDisco, CardRewardType::Booster, 30, 0, 1),
+       CardRowOf(CardType::Gem250, CardRewardType::LivesGem, 20, 0, 2)});
+  std::vector<Ref<Node>> slots;
+  for (const auto& row : screen.crcsRef->rowElements)
+    for (const Ref<Node>& slot : row)
+      if (slot->IsActiveInHierarchy()) slots.push_back(slot);
+  ASSERT_EQ(slots.size(), 5u);
+  const Rect title = RectOf(screen.textfxReward->GetNode()).WorldRect();
+  const Node& lid = *screen.chestAnim->Find("Lid");
+
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  RunUntil(tap, 3.2f);
+  float lidTop = -1e9f;
+  while (!screen.textTapToContinue->GetNode().IsActiveSelf() && Time().Seconds() < tap + 60) {
+    Tick();
+    lidTop = std::max(lidTop, RectOf(lid).WorldRect().max.y);
+  }
+  for (const Ref<Node>& slot : slots) {
+    const Rect place = RectOf(*slot).WorldRect();
+    EXPECT_TRUE(place.Intersection(title).IsEmpty()) << slot->Parent()->name;
+    EXPECT_GT(place.min.y, lidTop) << slot->Parent()->name;
+  }
 }
 
 TEST_F(ClassicChestTest, ChapterCloseCallsTheStageInOrderOnlyOnceClosable) {
