@@ -111,7 +111,8 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
                                 32, TextStyles::kOnDark);
   // The stickers won stand in the frame's lower right corner and grow to the left, so that a count
   // of two or three figures stays on the card and off its neighbour.
-  card.textCardCounter = AddLabel(body, "Counter", "", kCounterPlace, kCounterSize, TextStyles::kCounter);
+  card.textCardCounter =
+      AddLabel(body, "Counter", "", kCounterPlace, kCounterSize, TextStyles::kCounter);
   card.textCardCounter->format.alignment = TextAlignment::Right;
   card.textCardCounter->format.autoSize = FontSizeRange{kCounterSize * 0.6f, kCounterSize};
 

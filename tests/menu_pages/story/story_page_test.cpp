@@ -24,6 +24,8 @@
 #include "menu_pages/story/main_menu_story_page_one_story.h"
 #include "menu_pages/story/nested_child_scroll_rect_story_page.h"
 #include "platform/platform.h"
+#include "rewards/chest_reward_ex.h"
+#include "rewards/classic_chest/chest_reward_anim.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -298,6 +300,28 @@ TEST_F(StoryPage, LeavingTheStoryBringsTheListBackToTheCurrentChapter) {
   Pages().Select(3);
   RunFor(1);
   EXPECT_TRUE(currentInView());
+}
+
+// The chest is made while the menu still shows the play page; the pages slide to the story before
+// it is tapped.
+TEST_F(StoryPage, TheChapterChestComesDownIntoViewAndStaysThereOpen) {
+  MainMenuStoryPage& page = Enter(21);
+  RunFor(1.5f);
+  ASSERT_EQ(Pages().Selected(), MainMenuStoryPage::kStoryPage);
+  ChestRewardAnim& screen = *page.crRef->refChestRewardAnim;
+  const Rect view = RectOf(page.GetNode()).WorldRect();
+  const auto inView = [&view](const Node& node) {
+    const Rect box = RectOf(node).WorldRect();
+    return box.Intersection(view) == box;
+  };
+  Node& chest = *screen.chestAnimChapter;
+  EXPECT_TRUE(inView(chest)) << "it waits on the chapter's card";
+  screen.ButtonTappedM3();
+  RunFor(2.7f);
+  EXPECT_TRUE(inView(chest)) << "it has come down";
+  RunFor(2);
+  EXPECT_TRUE(chest.IsActiveInHierarchy());
+  EXPECT_TRUE(inView(chest)) << "it stays, open, as its cards come out";
 }
 
 // The chest screen drives the page through its stage; here the test plays the screen's part.

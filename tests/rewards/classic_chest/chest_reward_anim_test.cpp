@@ -107,12 +107,12 @@ TEST_F(ClassicChestTest, ChapterChestComesDownOnItsPageAfterThePagesSlid) {
 
 // The open chest's lid bobs as each card leaves it; the rows stay clear of it and of the title.
 TEST_F(ClassicChestTest, AFullSummaryStandsBetweenTheTitleAndTheOpenChest) {
-  ChestRewardAnim& screen = OpenChapterChest(
-      {CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 10),
-       CardRowOf(CardType::CatScottishFold, CardRewardType::Hero, 25, 0, 9),
-       CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
-       CardRowOf(CardType::BoosterDisco, CardRewardType::Booster, 30, 0, 1),
-       CardRowOf(CardType::Gem250, CardRewardType::LivesGem, 20, 0, 2)});
+  ChestRewardAnim& screen =
+      OpenChapterChest({CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 10),
+                        CardRowOf(CardType::CatScottishFold, CardRewardType::Hero, 25, 0, 9),
+                        CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
+                        CardRowOf(CardType::BoosterDisco, CardRewardType::Booster, 30, 0, 1),
+                        CardRowOf(CardType::Gem250, CardRewardType::LivesGem, 20, 0, 2)});
   std::vector<Ref<Node>> slots;
   for (const auto& row : screen.crcsRef->rowElements)
     for (const Ref<Node>& slot : row)
