@@ -268,6 +268,8 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
     After(0.6f, [this] {
       FadeFaceParts(0, 0.2f);
       Tween(*textCardCount).Fade(0, 0.2f);
+      // The hero stands where the card was; the stickers won come back with the card.
+      Tween(*textCardCounter).Fade(0, 0.2f);
       Tween(BadgeImage()).Fade(0, 0.2f);
       Tween(BadgeText()).Fade(0, 0.2f).OnComplete([this] { textLevel->SetActive(false); });
     }).RealTime();
@@ -407,6 +409,7 @@ void ChestCardPrefab::CatLevelUp(const CardRow& row) {
     Tween(*imgHeroLevelUp).Fade(0, 0.2f);
     FadeFaceParts(1, 0.2f);
     Tween(*textCardCount).Fade(1, 0.2f);
+    Tween(*textCardCounter).Fade(1, 0.2f);
   });
 }
 

@@ -137,7 +137,15 @@ TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
   EXPECT_EQ(card.textCardCount->GetText(), "10/10");
   EXPECT_FLOAT_EQ(card.imgBaseGreen->fillAmount, 1);
 
-  RunUntil(tap, 3.45f + chest.cardDurations);
+  // The standing hero takes the card's place, the stickers won with the rest of it.
+  float counterOverHero = 0;
+  while (Time().Seconds() < tap + 3.45f + chest.cardDurations) {
+    Tick();
+    if (card.imgHeroLevelUp->GetNode().IsActiveInHierarchy() && card.imgHeroLevelUp->color.a == 1)
+      counterOverHero = std::max(counterOverHero, card.textCardCounter->color.a);
+  }
+  EXPECT_EQ(counterOverHero, 0);
+  EXPECT_EQ(card.textCardCounter->color.a, 1);
   EXPECT_EQ(card.textCardCount->GetText(), "0/20");
   EXPECT_EQ(card.imgBaseGreen->fillAmount, 0);
   EXPECT_EQ(PictureOf(*card.imgCardType), CardFace(CardType::CatSphynx, HeroPose::Open));
