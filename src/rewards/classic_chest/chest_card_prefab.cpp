@@ -21,6 +21,8 @@ constexpr Vec2 kTemplateFaceSize{172, 169};
 constexpr Vec2 kTemplateFacePos{0, 11.3f};
 constexpr Place kCounterPlace{.position = {44, -60}, .size = {128, 50}};
 constexpr float kCounterSize = 40;
+/// A card's title stands clear of the ears of the hero it shows at full height.
+constexpr float kTitleHeight = 320;
 
 struct FaceGeometry {
   Vec2 size;
@@ -136,7 +138,7 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.psCardTransitionSNonHero = AddEffect(body, "ItemTransition", "fireworks/confetti").GetNode();
   card.psRewardCardParticles = AddEffect(body, "RewardParticles", "events/gem_glitter").GetNode();
 
-  Text& title = AddLabel(body, "Title", "", {.position = {0, 235}, .size = {760, 90}}, 56,
+  Text& title = AddLabel(body, "Title", "", {.position = {0, kTitleHeight}, .size = {760, 90}}, 56,
                          TextStyles::kTitle);
   title.format.autoSize = FontSizeRange{30, 56};
   Text& subtitle = AddParagraph(title, "Subtitle", "", {.position = {0, -62}, .size = {720, 70}},

@@ -192,6 +192,24 @@ TEST_F(ChestCardTest, TheStickersWonFadeWithTheirCardWhileAnotherIsInTheMiddle) 
   EXPECT_EQ(card.textCardCounter->color.a, 1);
 }
 
+TEST_F(ChestCardTest, ANewHerosWordsStandAboveItsEars) {
+  CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 2);
+  hero->heroRevealed = 1;
+  ChestRewardAnim& chest = OpenChapterChest({hero});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  RunUntil(tap, 3.45f + chest.durCardChesttoMid + 0.4f);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  const Node& subtitle = card.textHeroTitle->GetNode().Child(0);
+  ASSERT_TRUE(subtitle.IsActiveInHierarchy());
+  ASSERT_TRUE(card.imgHeroReveal->GetNode().IsActiveInHierarchy());
+  const Rect letters = subtitle.Require<Text>().Layout().bounds;
+  const float wordsFoot =
+      std::min(subtitle.LocalToWorld(letters.min).y, subtitle.LocalToWorld(letters.max).y);
+  const Rect figure = RectOf(card.imgHeroReveal->GetNode()).WorldRect();
+  EXPECT_GT(wordsFoot, figure.max.y);
+}
+
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
