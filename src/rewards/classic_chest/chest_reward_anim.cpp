@@ -9,6 +9,7 @@
 #include "engine/text/text_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/general_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/widgets/safe_area.h"
@@ -130,6 +131,7 @@ void ChestRewardAnim::InitM3ChapterComplete(ChestRewardM3Scene& chestRewardM3Sce
 
 void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCategory qc,
                              bool isMainMenu) {
+  GeneralHelper::Instance().setMainMenuFpsMax = true;
   FitToScreen();
   _isMainMenu = isMainMenu;
   crRefM3 = chestRewardM3Scene;
@@ -183,6 +185,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
 }
 
 void ChestRewardAnim::Init() {
+  GeneralHelper::Instance().setMainMenuFpsMax = true;
   if (chestType == ChestType::None) {
     GetNode().SetActive(false);
     return;
@@ -479,6 +482,9 @@ void ChestRewardAnim::PassRewardScreenClickedM3() {
     decideNextAnim();
     SetClickBlocker(false);
   }
+  GeneralHelper& helper = GeneralHelper::Instance();
+  helper.setMainMenuFpsMax = false;
+  helper.setMainMenuFpsBackToMin = true;
   closed();
 }
 
