@@ -188,6 +188,8 @@ Routine MainMenuStoryPage::Slide(float target, float step, int maxSteps) {
 
 void MainMenuStoryPage::PageChanged() {
   After(kRecentreAfter, [this] {
+    // A swipe that sprang back to the story leaves the list where the player had it.
+    if (shownPage_ == kStoryPage) return;
     CenterOnCurrentChapter();
     StartSlide(false);
   });
@@ -332,8 +334,8 @@ void MainMenuStoryPage::CloseStoryClicked() {
     disableClick->SetActive(false);
     if (currentImageObj) currentImageObj->GetNode().Destroy();
     reading_ = false;
-    mmhhRef->Show();
   }).RealTime();
+  mmhhRef->Show();
 }
 
 }  // namespace mv

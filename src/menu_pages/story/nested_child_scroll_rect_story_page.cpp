@@ -94,10 +94,10 @@ void NestedChildScrollRectStoryPage::EndParentDrag(const PointerEvent& event) {
   draggingParent = false;
   parentScroll->OnEndDrag(event);
   if (!ssbRef) return;
+  // By the page the drag set off from, before the pages' own rule has chosen another.
+  const std::optional<int> page = PageAfterParentDrag(ssbRef->CurrentPage(), lastDx_);
   if (ssbRef->IsRunning()) ssbRef->OnEndDrag(event);
-  if (const std::optional<int> page = PageAfterParentDrag(ssbRef->CurrentPage(), lastDx_)) {
-    if (*page != ssbRef->CurrentPage()) ssbRef->GoToPage(*page);
-  }
+  if (page && *page != ssbRef->CurrentPage()) ssbRef->GoToPage(*page);
 }
 
 void NestedChildScrollRectStoryPage::OnDisable() {

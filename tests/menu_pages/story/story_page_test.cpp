@@ -123,14 +123,19 @@ class StoryPage : public GameTest {
     });
   }
 
-  void Drag(Vec2 from, Vec2 by) {
+  /// Then, before letting go, a last small movement `back`.
+  void Drag(Vec2 from, Vec2 by, Vec2 back = {}) {
     TheEngine().input.Push({Kind::PointerDown, from, {}});
     Tick();
     for (int i = 1; i <= 10; ++i) {
       TheEngine().input.Push({Kind::PointerMove, from + by * (static_cast<float>(i) / 10), {}});
       Tick();
     }
-    TheEngine().input.Push({Kind::PointerUp, from + by, {}});
+    if (back != Vec2{}) {
+      TheEngine().input.Push({Kind::PointerMove, from + by + back, {}});
+      Tick();
+    }
+    TheEngine().input.Push({Kind::PointerUp, from + by + back, {}});
     Tick();
   }
 };
@@ -232,7 +237,14 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
                   .IsHidden());
 
   page.CloseStoryClicked();
-  RunFor(1);
+  RunFor(0.1f);
+  EXPECT_FALSE(TheWorld()
+                   .FindScene(scenes::kMainMenu)
+                   ->Find("HideHud")
+                   ->Require<MainMenuHideHud>()
+                   .IsHidden())
+      << "the bars come back as the picture closes";
+  RunFor(0.9f);
   EXPECT_FALSE(page.IsReading());
   EXPECT_FALSE(page.mask->IsActiveSelf());
   EXPECT_FALSE(page.currentImageObj);
@@ -383,6 +395,14 @@ TEST_F(StoryPage, ARightwardDragNearlyLevelLeavesForTheHeroesAndASteeperOneScrol
   RunFor(0.5f);
   EXPECT_EQ(Pages().Selected(), MainMenuStoryPage::kStoryPage);
   EXPECT_NE(contentY(), before);
+
+  // Far enough for a swipe, but it ends moving back to the left: the story stays, and so does
+  // the list.
+  const float scrolled = contentY();
+  Drag(middle, 300.f * Vec2{std::cos(0.35f), -std::sin(0.35f)}, Vec2{-4, 0});
+  RunFor(1);
+  EXPECT_EQ(Pages().Selected(), MainMenuStoryPage::kStoryPage);
+  EXPECT_NEAR(contentY(), scrolled, 1);
 
   Drag(middle, 300.f * Vec2{std::cos(0.35f), -std::sin(0.35f)});  // 20 degrees
   RunFor(1);
