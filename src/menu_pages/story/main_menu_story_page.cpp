@@ -164,7 +164,8 @@ float MainMenuStoryPage::CardHeight(const MainMenuStoryPageOneStory& card) const
 }
 
 // A card below its mark rises as the list moves on towards its end, and one above it sinks. The
-// list stops at its ends, where a card near them cannot reach the mark.
+// list stops at its ends, where a card near them cannot reach the mark, unless it is held free
+// (under a chapter's chest), when it goes on past them.
 Routine MainMenuStoryPage::Slide(float target, float step, int maxSteps) {
   if (stories.empty()) co_return;
   const Ref<MainMenuStoryPageOneStory> card =
@@ -172,7 +173,8 @@ Routine MainMenuStoryPage::Slide(float target, float step, int maxSteps) {
   int steps = 0;
   const auto stepTowards = [&](float direction) {
     const float position = scrollRect->NormalizedPosition().y;
-    const float next = std::clamp(position + direction * step, 0.f, 1.f);
+    float next = position + direction * step;
+    if (scrollRect->movement != ScrollMovement::Unrestricted) next = std::clamp(next, 0.f, 1.f);
     scrollRect->SetVerticalPosition(next);
     return next != position;
   };

@@ -336,6 +336,20 @@ TEST_F(StoryPage, TheChapterChestComesDownIntoViewAndStaysThereOpen) {
   EXPECT_TRUE(inView(chest)) << "it stays, open, as its cards come out";
 }
 
+// The last chapter's card lies at the list's end, and the list goes on past it to bring the card
+// under its chest.
+TEST_F(StoryPage, TheChapterChestWaitsOnItsChaptersChainedChestEvenAtTheListsEnd) {
+  for (const int level : {21, 651}) {
+    MainMenuStoryPage& page = Enter(level);
+    RunFor(1.5f);
+    const MainMenuStoryPageOneStory& card = Card(CurrentChapter(page.storySOs, level));
+    const Rect chained = RectOf(*card.chestContainer).WorldRect();
+    // Recorded while the menu still showed the play page, so only its height compares.
+    EXPECT_NEAR(chained.Center().y, page.movePath[0].y, chained.Size().y / 4) << "level " << level;
+    Leave();
+  }
+}
+
 // The chest screen drives the page through its stage; here the test plays the screen's part.
 TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesOnAfter) {
   MainMenuStoryPage& page = Enter(21);
