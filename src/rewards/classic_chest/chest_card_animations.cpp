@@ -253,7 +253,7 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
       Tween(*textHeroTitle).Fade(0, kTitleFade);
       Tween(Subtitle()).Fade(0, kTitleFade);
       socaRef->ShowAll(index);
-      PlaceAtSlot(crcsRef->FillPosition(*cardsData), 1.2f, kTitleInScale, false);
+      PlaceAtSlot(1.2f, kTitleInScale, false);
       const int c = Number(cardsData->card);
       if (c >= 10 && c <= 12) {
         After(socaRef->craRef->durCardMidtoMainPos - timings.durSquareCircleNegDelay - 0.1f,
@@ -261,7 +261,7 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
       }
     });
   } else if (row->level1Done == 0 && (row->isHero == 0 || row->isHero == 1)) {
-    PlaceAtSlot(crcsRef->FillPosition(*row), 1, 1, false);
+    PlaceAtSlot(1, 1, false);
   } else if (row->isHero == 1 && AnyLevelDone(*row)) {
     socaRef->FadeOthers(index);
     ShakeCard(kHeroShakes);
@@ -279,7 +279,7 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
     After(kHeroIdleAfter, [this] { heroIdle->SetActive(true); });
     After(catLevelUp, [this, index] {
       socaRef->ShowAll(index);
-      PlaceAtSlot(crcsRef->FillPosition(*cardsData), 1, 1, true);
+      PlaceAtSlot(1, 1, true);
     }).RealTime();
   } else {
     return;  // stays in the middle
@@ -297,7 +297,16 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
   }
 }
 
-void ChestCardPrefab::PlaceAtSlot(Vec2 slot, float scale, float titleScale, bool burstFirst) {
+void ChestCardPrefab::PlaceAtSlot(float scale, float titleScale, bool burstFirst) {
+  if (!crcsRef->HasPlaceFor(*cardsData)) {
+    // A row holds four cards; one more of a kind leaves the middle rather than cover the others.
+    leftOut = true;
+    Fade(true);
+    Tween(*textHeroTitle).Fade(0, kTitleFade);
+    Tween(Subtitle()).Fade(0, kTitleFade);
+    return;
+  }
+  const Vec2 slot = crcsRef->FillPosition(*cardsData);
   const float m = socaRef->craRef->durCardMidtoMainPos;
   const float burstAt = m - timings.durSquareCircleNegDelay - 0.1f;
   Tween(GetNode()).Move(slot, m).Ease(easeChestToPosMov);

@@ -273,7 +273,7 @@ void ChestCardPrefab::FadeFaceParts(float to, float seconds) {
 }
 
 void ChestCardPrefab::Show() {
-  if (!cardsData) return;
+  if (!cardsData || leftOut) return;
   const ChestCardsData& row = *cardsData;
   const int c = Number(row.card);
   Tween(*textCardCounter).Fade(1, kPartFade);

@@ -94,13 +94,15 @@ class ChestCardPrefab : public Component {
   Vec2 imgSize{0, 0}, frameSize{0, 0};
   bool skippedFirstTime = true;
   bool levelUp = false;
+  /// The summary had no place left for the card, which has faded out in the middle.
+  bool leftOut = false;
 
  private:
   Text& Subtitle() const;
   Image& BadgeImage() const;
   Text& BadgeText() const;
   void SetCountText(int count);
-  void PlaceAtSlot(Vec2 slot, float scale, float titleScale, bool burstFirst);
+  void PlaceAtSlot(float scale, float titleScale, bool burstFirst);
   void Burst();
   void ScaleInThreeSteps(float duration);
   void RevealHero(int index);

@@ -1,5 +1,7 @@
 #include "rewards/classic_chest/chest_reward_card_settlement.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/layout.h"
@@ -130,6 +132,12 @@ Vec2 ChestRewardCardSettlement::FillPosition(const ChestCardsData& chestCardsDat
     return bonusDGCardPos;
   }
   return TakeSlot(chestCardsData);
+}
+
+bool ChestRewardCardSettlement::HasPlaceFor(const ChestCardsData& chestCardsData) const {
+  if (isBonusDGCard) return true;
+  const int row = SettlementRowOf(chestCardsData.cardRewardType);
+  return row >= 0 && std::ranges::find(rowFull[row], false) != rowFull[row].end();
 }
 
 Vec2 ChestRewardCardSettlement::FillPositionM3(const ChestCardsData& chestCardsData) {

@@ -30,6 +30,8 @@ class ChestRewardCardSettlement : public Component {
   void InitM3(ChestRewardM3Scene& chestRewardM3Scene);
   /// The world position of the next free slot of the card's row, or of the bonus place.
   Vec2 FillPosition(const ChestCardsData& chestCardsData);
+  /// Whether `FillPosition` has a place for the card: the bonus place, or a free slot of its row.
+  bool HasPlaceFor(const ChestCardsData& chestCardsData) const;
   /// As `FillPosition`, without the bonus place.
   Vec2 FillPositionM3(const ChestCardsData& chestCardsData);
 

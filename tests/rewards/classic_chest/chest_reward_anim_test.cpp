@@ -185,6 +185,36 @@ TEST_F(ClassicChestTest, ATapDuringAFillRunsTheClockTenTimesFasterUntilThatCards
   EXPECT_EQ(Time().scale, 1) << "the next card fills at its own pace";
 }
 
+// A row has four places, and a table may hold a cap of 0: the chest still plays through to its
+// close, and a card that finds no place leaves the summary rather than cover the cards below.
+TEST_F(ClassicChestTest, AFifthCardOfAKindAndACapOfNothingStillEndInAClearSummary) {
+  ChestRewardAnim& screen =
+      OpenChapterChest({CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 0, 0, 3),
+                        CardRowOf(CardType::CatScottishFold, CardRewardType::Hero, 25, 0, 2),
+                        CardRowOf(CardType::CatSiamese, CardRewardType::Hero, 25, 0, 2),
+                        CardRowOf(CardType::CatGrumpyCat, CardRewardType::Hero, 25, 0, 2),
+                        CardRowOf(CardType::CatVanCat, CardRewardType::Hero, 25, 0, 2),
+                        CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
+                        CardRowOf(CardType::Lives1Hour, CardRewardType::LivesGem, 10, 0, 2),
+                        CardRowOf(CardType::Gem250, CardRewardType::LivesGem, 20, 0, 2)});
+  const float tap = Time().Seconds();
+  screen.ButtonTappedM3();
+  while (!screen.canPassRewardScreenM3 && Time().Seconds() < tap + 200) Tick();
+  ASSERT_TRUE(screen.canPassRewardScreenM3);
+  RunUntil(Time().Seconds(), 5);
+  const auto& cards = screen.socaRef->cardList;
+  ASSERT_EQ(cards.size(), 8u);
+  EXPECT_EQ(cards[0]->textCardCount->GetText(), "0/0");
+  std::vector<Rect> shown;
+  for (const auto& card : cards)
+    if (card->imgCardType->color.a > 0.01f)
+      shown.push_back(RectOf(card->imgFrame->GetNode()).WorldRect());
+  EXPECT_EQ(shown.size(), 7u) << "the fifth hero has no place of its own";
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << i << " and " << j;
+}
+
 TEST_F(ClassicChestTest, FireworksForAnUpgradeComeOnlyWhenThereAreAny) {
   ChestRewardAnim& screen = OpenChapterChest(OneBoosterCard());
   Node& layer = *screen.GetNode().Find("Fireworks");
