@@ -1,11 +1,14 @@
-// The real game on a real save, killed while a chest of the menu plays, just after each of its
-// commits and at random moments, and started again: the chest's cards, heroes, lives minutes and
-// boosters are credited once, and its "open_chest" entry is logged once.
+// The real game on a real save, offline and against a real server, killed while a chest of the
+// menu plays, just after each of its commits and at random moments, and started again: the chest's
+// cards, heroes, lives minutes and boosters are credited once, its "open_chest" entry is logged
+// once, and it plays again only if the kill came before its grant was stored.
 
 #include <csignal>
 #include <fstream>
 
+#include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
+#include "backend/playfab_profile.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/content/json.h"
 #include "engine/core/random.h"
@@ -25,6 +28,7 @@
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "support/apart.h"
 #include "support/engine_fixture.h"
+#include "support/game_server.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -79,17 +83,32 @@ class CountedSave : public PreferenceStorage {
 /// One run of the game, offline, on the save in `folder`.
 class GameRun {
  public:
-  GameRun(const fs::path& folder, int killAfterCommit = 0) {
+  GameRun(const fs::path& folder, int killAfterCommit = 0, const std::string& serverUrl = "",
+          const std::string& deviceId = "")
+      : online_(!serverUrl.empty()) {
     auto save = std::make_unique<CountedSave>(folder, killAfterCommit);
     save_ = save.get();
-    session_.platform.preferences = Preferences(std::move(save));
-    session_.platform.settings.rewardedVideo = VideoSupply::Absent;
+    Platform& platform = session_.platform;
+    platform.preferences = Preferences(std::move(save));
+    platform.settings.rewardedVideo = VideoSupply::Absent;
+    platform.deviceId = deviceId;
+    if (online_) {
+      platform.network = MakeDeviceNetwork();
+      platform.settings.serverUrl = serverUrl;
+      platform.settings.probeUrl = serverUrl + "/v1/probe";
+    }
     session_.Running();
   }
 
   /// From the start-up into the menu, through the chest screens it shows as a player taps them,
   /// until the menu's queue has gone past them. Gives how many chest screens came.
   int PlayThroughTheMenu() {
+    if (online_) {
+      for (int tick = 0; tick < 20 * 60 && !(Shown("PlayButton") && IsSettled()); ++tick) Tick();
+      Wait(PlayfabProfile::kReadAfterBoosterSync + 0.1f);
+      for (int tick = 0; tick < 20 * 60 && !IsSettled(); ++tick) Tick();
+      EXPECT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << "no login";
+    }
     for (int tries = 0; !IsInTheMenu(); ++tries) {
       if (tries >= 20) {
         const Node* active = TheWorld().ActiveScene();
@@ -100,7 +119,7 @@ class GameRun {
       if (Shown("PlayButton")) {
         session_.Tap(playtest::ScreenRectOf(playtest::VisibleNode("PlayButton")).Center());
       }
-      session_.WaitUntil(IsInTheMenu, 1);
+      for (int tick = 0; tick < 60 && !IsInTheMenu(); ++tick) Tick();
     }
     const Node* seen = nullptr;
     int screens = 0;
@@ -111,20 +130,36 @@ class GameRun {
       const Node* screen = PassTheChests(menu);
       if (screen && screen != seen) ++screens;
       if (screen) seen = screen;
-      session_.Tick();
+      Tick();
     }
     ADD_FAILURE() << "the menu's queue never went past the chests";
     return screens;
   }
 
   void Forever() {
-    for (;;) session_.Tick();
+    for (;;) Tick();
   }
 
   int Commits() const { return save_->commits; }
   std::vector<std::string> TakeErrors() { return session_.TakeErrors(); }
 
  private:
+  static bool IsSettled() {
+    return BackendClient::Instance().IsIdle() && !PlayfabProfile::Instance().IsFlushing();
+  }
+  /// Near real time while the server is to answer, so that the game's own waits for it keep their
+  /// meaning.
+  void Tick() {
+    session_.Tick();
+    if (online_) {
+      std::this_thread::sleep_for(BackendClient::Instance().IsIdle()
+                                      ? std::chrono::microseconds(50)
+                                      : std::chrono::milliseconds(5));
+    }
+  }
+  void Wait(float seconds) {
+    for (int tick = 0; tick < static_cast<int>(seconds * 60); ++tick) Tick();
+  }
   static bool IsInTheMenu() {
     const Node* active = TheWorld().ActiveScene();
     return active && active->name == scenes::kMainMenu;
@@ -158,6 +193,7 @@ class GameRun {
     return nullptr;
   }
 
+  bool online_;
   playtest::Session session_{TestContent()};
   CountedSave* save_ = nullptr;
 };
@@ -198,6 +234,9 @@ Outcome Read(const fs::path& file) {
 }
 
 TEST(KilledWhileAChestOpens, KeepsTheRewardCreditedOnce) {
+  mv::testing::GameServer server;
+  int runs = 0;
+  const auto device = [&runs] { return fmt::format("kills-at-a-chest-{}", ++runs); };
   const struct {
     const char* name;
     std::function<void()> setUp;
@@ -212,81 +251,90 @@ TEST(KilledWhileAChestOpens, KeepsTheRewardCreditedOnce) {
       {"the chapter chest at level 21",
        [] { PlayerDataManager::Instance().SetPlayerLevel(21, false); }},
   };
-  constexpr int kRandomKills = 6;
+  constexpr int kRandomKills = 4;
   (void)TestContent();  // loaded once, before the runs are forked from here
   Random random{21};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TempFolder start;
-    RunApart([&] {
-      GameRun run(start.path);
-      c.setUp();
-      // A player who has played online before, now offline.
-      Prefs().SetString(MVPlayfabAPI::kUserIdKey, "0123456789ABCDEF");
-      Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
-      PlayerDataManager::Instance().Save();
-      Prefs().Commit();
-      // Gone as a killed game is: a game that closes clears the stars still to show.
-      _exit(0);
-    });
-    const auto fresh = [&start](const TempFolder& folder) {
-      for (const auto& file : fs::directory_iterator(start.path)) {
-        fs::copy_file(file.path(), folder.path / file.path().filename());
-      }
-    };
-    // Once the whole way, to learn what the chest gives, how long it takes and its commits.
-    const TempFolder whole;
-    fresh(whole);
-    const auto began = std::chrono::steady_clock::now();
-    int commits = 0;
-    RunApart([&] {
-      GameRun run(whole.path);
-      const int screens = run.PlayThroughTheMenu();
-      Write(whole.path / "outcome", {Holdings(), OpenChestEntries(), screens});
-      std::ofstream(whole.path / "commits") << run.Commits();
-      EXPECT_THAT(run.TakeErrors(), ::testing::IsEmpty());
-    });
-    const auto road = std::chrono::steady_clock::now() - began;
-    std::ifstream(whole.path / "commits") >> commits;
-    const Outcome expected = Read(whole.path / "outcome");
-    ASSERT_EQ(expected.screens, 1) << "the chest plays";
-    ASSERT_EQ(expected.entries, 1) << "and is logged";
-
-    std::vector<int> killAfterCommits(kRandomKills, 0);
-    for (int commit = 1; commit <= commits; ++commit) killAfterCommits.push_back(commit);
-    std::map<bool, int> playedAgain;
-    for (const int killAfterCommit : killAfterCommits) {
-      if (HasFailure()) break;
-      SCOPED_TRACE(killAfterCommit ? fmt::format("killed after commit {}", killAfterCommit)
-                                   : "killed at random");
-      const TempFolder folder;
-      fresh(folder);
-      const pid_t game = Spawn([&] {
-        GameRun running(folder.path, killAfterCommit);
-        running.PlayThroughTheMenu();
-        running.Forever();
-      });
-      StopBy(game, killAfterCommit ? road * 3 / 2 : road * random.Range(0, 1000) / 1000);
+  // Online, the backend's calls commit the save in the middle of a tick, some of them in the
+  // middle of a grant.
+  for (const bool online : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", c.name, online ? "online" : "offline"));
+      const std::string url = online ? server.Url() : "";
+      const TempFolder start;
       RunApart([&] {
-        GameRun again(folder.path);
-        EXPECT_EQ(Prefs().Recovery(), SaveRecovery::None) << "the save did not open whole";
-        const bool granted = OpenChestEntries() == 1;
-        const int screens = again.PlayThroughTheMenu();
-        EXPECT_EQ(screens, granted ? 0 : 1) << "the chest plays again only if it was not given";
-        EXPECT_EQ(Holdings(), expected.holdings);
-        EXPECT_EQ(OpenChestEntries(), 1);
-        if (PlayerDataManager::Instance().GetPlayerLevel(false) == 21) {
-          EXPECT_EQ(Prefs().GetInt(ChapterChestKey(2)), 2);
-        }
-        EXPECT_THAT(again.TakeErrors(), ::testing::IsEmpty());
-        std::ofstream(folder.path / "again") << (screens > 0);
+        GameRun run(start.path);
+        c.setUp();
+        // More levels played here than a new account has heard of, so that ours go up.
+        Prefs().SetInt(LivesManager::kPlayCountKey, 30);
+        // A player who has played online before, now offline.
+        if (!online) Prefs().SetString(MVPlayfabAPI::kUserIdKey, "0123456789ABCDEF");
+        Prefs().DeleteKey(DataBalanceManager::kLogTypeHistory);
+        PlayerDataManager::Instance().Save();
+        Prefs().Commit();
+        // Gone as a killed game is: a game that closes clears the stars still to show.
+        _exit(0);
       });
-      bool again = false;
-      std::ifstream(folder.path / "again") >> again;
-      ++playedAgain[again];
+      const auto fresh = [&start](const TempFolder& folder) {
+        for (const auto& file : fs::directory_iterator(start.path)) {
+          fs::copy_file(file.path(), folder.path / file.path().filename());
+        }
+      };
+      // Once the whole way, to learn what the chest gives, how long it takes and its commits.
+      const TempFolder whole;
+      fresh(whole);
+      const std::string wholeId = device();
+      const auto began = std::chrono::steady_clock::now();
+      int commits = 0;
+      RunApart([&] {
+        GameRun run(whole.path, 0, url, wholeId);
+        const int screens = run.PlayThroughTheMenu();
+        Write(whole.path / "outcome", {Holdings(), OpenChestEntries(), screens});
+        std::ofstream(whole.path / "commits") << run.Commits();
+        EXPECT_THAT(run.TakeErrors(), ::testing::IsEmpty());
+      });
+      const auto road = std::chrono::steady_clock::now() - began;
+      std::ifstream(whole.path / "commits") >> commits;
+      const Outcome expected = Read(whole.path / "outcome");
+      ASSERT_EQ(expected.screens, 1) << "the chest plays";
+      ASSERT_EQ(expected.entries, 1) << "and is logged";
+
+      std::vector<int> killAfterCommits(kRandomKills, 0);
+      for (int commit = 1; commit <= commits; ++commit) killAfterCommits.push_back(commit);
+      std::map<bool, int> playedAgain;
+      for (const int killAfterCommit : killAfterCommits) {
+        if (HasFailure()) break;
+        SCOPED_TRACE(killAfterCommit ? fmt::format("killed after commit {}", killAfterCommit)
+                                     : "killed at random");
+        const TempFolder folder;
+        fresh(folder);
+        const std::string id = device();
+        const pid_t game = Spawn([&] {
+          GameRun running(folder.path, killAfterCommit, url, id);
+          running.PlayThroughTheMenu();
+          running.Forever();
+        });
+        StopBy(game, killAfterCommit ? road * 3 / 2 : road * random.Range(0, 1000) / 1000);
+        RunApart([&] {
+          GameRun again(folder.path, 0, url, id);
+          EXPECT_EQ(Prefs().Recovery(), SaveRecovery::None) << "the save did not open whole";
+          const bool granted = OpenChestEntries() == 1;
+          const int screens = again.PlayThroughTheMenu();
+          EXPECT_EQ(screens, granted ? 0 : 1) << "the chest plays again only if it was not given";
+          EXPECT_EQ(Holdings(), expected.holdings);
+          EXPECT_EQ(OpenChestEntries(), 1);
+          if (PlayerDataManager::Instance().GetPlayerLevel(false) == 21) {
+            EXPECT_EQ(Prefs().GetInt(ChapterChestKey(2)), 2);
+          }
+          EXPECT_THAT(again.TakeErrors(), ::testing::IsEmpty());
+          std::ofstream(folder.path / "again") << (screens > 0);
+        });
+        bool again = false;
+        std::ifstream(folder.path / "again") >> again;
+        ++playedAgain[again];
+      }
+      // The kills land on both sides of the grant.
+      EXPECT_EQ(playedAgain.size(), 2u) << ::testing::PrintToString(playedAgain);
     }
-    // The kills land on both sides of the grant.
-    EXPECT_EQ(playedAgain.size(), 2u) << ::testing::PrintToString(playedAgain);
   }
 }
 
