@@ -80,7 +80,7 @@ class CountedSave : public PreferenceStorage {
   int killAfter_;
 };
 
-/// One run of the game, offline, on the save in `folder`.
+/// One run of the game on the save in `folder`, against the server at `serverUrl` if there is one.
 class GameRun {
  public:
   GameRun(const fs::path& folder, int killAfterCommit = 0, const std::string& serverUrl = "",
