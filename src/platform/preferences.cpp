@@ -1,5 +1,7 @@
 #include "platform/preferences.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace mv {
@@ -53,7 +55,27 @@ void Preferences::DeleteAll() {
   while (!values_.empty()) DeleteKey(values_.begin()->first);
 }
 
+void Preferences::CommitThen(std::function<void()> then) {
+  if (holds_ > 0) {
+    isCommitDue_ = true;
+    afterCommit_.push_back(std::move(then));
+    return;
+  }
+  Commit();
+  then();
+}
+
+void Preferences::Release() {
+  if (--holds_ > 0) return;
+  if (std::exchange(isCommitDue_, false)) Commit();
+  for (const std::function<void()>& then : std::exchange(afterCommit_, {})) then();
+}
+
 void Preferences::Commit() {
+  if (holds_ > 0) {
+    isCommitDue_ = true;
+    return;
+  }
   if (changes_.empty()) return;
   try {
     storage_->Store(changes_);

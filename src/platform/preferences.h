@@ -2,6 +2,7 @@
 // together at the end of the tick, so nothing has to ask for a save.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,7 +78,11 @@ class Preferences {
   const PreferenceValues& All() const { return values_; }
 
   /// Stores what has changed. What cannot be stored is kept, and tried again with the next call.
+  /// While a `CommitHold` lives, it waits for the hold to end.
   void Commit();
+  /// Runs `then` once what has changed so far is stored (or has failed to be): now, or as the
+  /// commits' hold ends.
+  void CommitThen(std::function<void()> then);
   /// Why the last commit failed; empty while saving works.
   const std::string& SaveProblem() const { return saveProblem_; }
   SaveFailure SaveProblemCause() const { return saveProblemCause_; }
@@ -90,13 +95,34 @@ class Preferences {
   template <class T>
   const T* Find(std::string_view key) const;
 
+  friend class CommitHold;
+  void Release();
+
   std::unique_ptr<PreferenceStorage> storage_;
+  int holds_ = 0;
+  bool isCommitDue_ = false;
+  std::vector<std::function<void()>> afterCommit_;
   PreferenceValues values_;
   PreferenceChanges changes_;
   bool isSaveKept_ = false;
   SaveRecovery recovery_ = SaveRecovery::None;
   std::string saveProblem_;
   SaveFailure saveProblemCause_ = SaveFailure::None;
+};
+
+/// Changes that belong together, such as a reward and the mark that it was given, reach the disk in
+/// one commit: the commits asked for while a hold lives are made as one as the last hold ends.
+class CommitHold {
+ public:
+  explicit CommitHold(Preferences& preferences) : preferences_(preferences) {
+    ++preferences_.holds_;
+  }
+  ~CommitHold() { preferences_.Release(); }
+  CommitHold(const CommitHold&) = delete;
+  CommitHold& operator=(const CommitHold&) = delete;
+
+ private:
+  Preferences& preferences_;
 };
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
+#include "platform/platform.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
 #include "rewards/model/open_chest_log.h"
@@ -49,6 +50,8 @@ ChestRewardAnim& ChestRewardEx::BuildClassicScreen(ChestType chestType) {
 
 void ChestRewardEx::InitDGChest(ChestType chestType) {
   if (!crRef) return;
+  // The grant and its log entry reach the save together.
+  const CommitHold whole(Prefs());
   SetStickerSource("dailyGift");
   crRef->Init();
   SetStickerSource("dailyGift");
@@ -86,6 +89,7 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
 
 void ChestRewardEx::InitChapterChest(const std::array<Vec2, 3>& chestPaths, int chapter) {
   if (!crRef) return;
+  const CommitHold whole(Prefs());
   SetStickerSource("chapterChest");
   crRef->Init();
   SetStickerSource("chapterChest");
@@ -112,6 +116,7 @@ void ChestRewardEx::OpenReachedChapter(int which) {
   if (PlayerDataManager::Instance().GetPlayerLevel(false) != level) return;
   isChestOpened = true;
   After(kReachedChestDelay, [this, chapter, give] {
+    const CommitHold whole(Prefs());
     ChestRewardM3Scene::ResetChapterHeroes(chapter);
     SetStickerSource("chapterChest");
     crRef->Init();

@@ -106,6 +106,37 @@ TEST_F(SaveFileTest, AGameKilledAtAnyMomentLeavesAWholeTick) {
   EXPECT_GT(lastTurn, 0);
 }
 
+// A grant that calls out to the backend in its middle, which commits before its call leaves: the
+// hold keeps the grant whole on disk, and the call leaves only once all of it is stored.
+TEST_F(SaveFileTest, CommitsAskedForWhileHeldAreMadeAsOneAsTheHoldEnds) {
+  Preferences preferences = Open();
+  std::vector<std::pair<int, int>> storedWhenCalled;
+  // Read from a copy, as the game holds the save itself.
+  const auto stored = [this] {
+    const TempFolder copy;
+    for (const char* file : {"save.db", "save.db-wal"}) {
+      if (fs::exists(folder.path / file)) fs::copy_file(folder.path / file, copy.path / file);
+    }
+    const Preferences saved(OpenSaveFile(copy.path));
+    return std::pair{saved.GetInt("cards"), saved.GetInt("mark")};
+  };
+  {
+    const CommitHold outer(preferences);
+    preferences.SetInt("cards", 3);
+    preferences.CommitThen([&] { storedWhenCalled.push_back(stored()); });
+    {
+      const CommitHold inner(preferences);
+      preferences.Commit();
+    }
+    EXPECT_EQ(stored(), (std::pair{0, 0})) << "nothing is stored while a hold lives";
+    preferences.SetInt("mark", 1);
+  }
+  EXPECT_EQ(stored(), (std::pair{3, 1}));
+  EXPECT_THAT(storedWhenCalled, ElementsAre(std::pair{3, 1}));
+  preferences.CommitThen([&] { storedWhenCalled.push_back(stored()); });
+  EXPECT_EQ(storedWhenCalled.size(), 2u) << "with no hold, at once";
+}
+
 TEST_F(SaveFileTest, AFullDiskKeepsWhatWasSavedSaysSoOnceAndCatchesUpLater) {
   const auto playOnAFullDisk = [this](bool makeRoom, const std::string& said) {
     std::signal(SIGXFSZ, SIG_IGN);

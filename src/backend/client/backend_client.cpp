@@ -151,10 +151,11 @@ void BackendClient::SendWaiting(WaitingRequest request,
   waiting.push_back(request);
   Store(waiting);
   // On disk before it leaves: a kill after this resends the same id, never a new one.
-  Prefs().Commit();
   inFlight_.insert(request.requestId);
-  Post(request.path, request.body, [this, request, finish](const HttpResponse& response) {
-    FinishWaiting(request, response, finish);
+  Prefs().CommitThen([this, request = std::move(request), finish = std::move(finish)] {
+    Post(request.path, request.body, [this, request, finish](const HttpResponse& response) {
+      FinishWaiting(request, response, finish);
+    });
   });
 }
 

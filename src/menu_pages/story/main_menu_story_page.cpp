@@ -202,6 +202,8 @@ void MainMenuStoryPage::PageChanged() {
 bool MainMenuStoryPage::IsChapterCompleted() {
   if (stories.empty()) BuildCards();
   if (playerLevel < kFirstChestLevel) return false;
+  // The chest's mark, its grant and its log entry reach the save together.
+  const CommitHold whole(Prefs());
   for (const MainMenuStoryPageOneStorySO& chapter : storySOs) {
     if (chapter.minLevel != playerLevel) continue;
     const std::string key = ChapterChestKey(chapter.chapterNumber);

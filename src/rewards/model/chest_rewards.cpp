@@ -16,6 +16,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/booster.h"
+#include "platform/platform.h"
 
 namespace mv {
 namespace {
@@ -349,6 +350,8 @@ void ChestDrawer::Roll(ChestType kind, Variant variant) {
 // --- The grant ----------------------------------------------------------------------------------
 
 void ChestDrawer::Grant() {
+  // The backend's calls below commit the save as they leave; the grant must not be cut by them.
+  const CommitHold whole(Prefs());
   PlayerDataManager& player = PlayerDataManager::Instance();
   for (const CardRow& row : noDupes) {
     ChestCardsData& r = *row;

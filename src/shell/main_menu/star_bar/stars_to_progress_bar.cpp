@@ -14,6 +14,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
+#include "platform/platform.h"
 #include "rewards/model/open_chest_log.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -323,6 +324,9 @@ void StarsToProgressBar::Init() {
 // The star step after a won level. Everything is written before anything is shown.
 
 void StarsToProgressBar::InitReward() {
+  // The stars shown, the chest's grant and its log entry, and the stars that start the next bar
+  // reach the save together: a game killed in between neither loses the chest nor opens it again.
+  const CommitHold whole(Prefs());
   tutorial = ComputeEarlyMode();
   LayChests();
   PlayerDataManager& player = PlayerDataManager::Instance();
