@@ -80,8 +80,7 @@ TEST_F(PlayerDataTest, ProgressSurvivesARestartButTheRunsFlagsDoNot) {
   Store().SetPlayerName("Ann");
   Store().SetShowStarProgress(1);
   TheSceneHandOver().comesFromGameScene = true;
-  PlayerData expected = Store().Data();
-  expected.showStarProgress = 0;
+  const PlayerData expected = Store().Data();
   Restart();
   EXPECT_EQ(ToJson(Store().Data()), ToJson(expected));
   EXPECT_FALSE(TheSceneHandOver().comesFromGameScene);

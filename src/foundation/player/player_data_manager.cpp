@@ -71,9 +71,8 @@ void PlayerDataManager::OnCreate() {
   Init();
 }
 
-void PlayerDataManager::OnDestroy() {
-  hasWonLastGame = false;
-  SetShowStarProgress(0);
-}
+// The stars still to fly in are kept: the menu of the next start flies them and opens the chest
+// they reach, which would otherwise never open, since a chest opens only as its star lands.
+void PlayerDataManager::OnDestroy() { hasWonLastGame = false; }
 
 }  // namespace mv

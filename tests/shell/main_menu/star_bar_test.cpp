@@ -164,6 +164,21 @@ TEST_F(StarBar, TheSecondChestMovesOnWhenThePlayerIsNoLongerNew) {
   }
 }
 
+// Stars won just before the game was closed fly in on the menu of its next start, and open the
+// chest they reach: a bar past its last chest would otherwise never open it, nor start again.
+TEST_F(StarBar, StarsWonBeforeAQuitFlyInAtTheNextStart) {
+  WonInto(12, 30, 3);
+  Restart();
+  RegisterScenes();
+  ASSERT_EQ(PlayerDataManager::Instance().GetShowStarProgress(), 3);
+  StarsToProgressBar& bar = Enter();
+  RunFor(4);
+  ASSERT_TRUE(bar.chestAnim) << "the third chest opens";
+  EXPECT_EQ(bar.chestAnim->chestType, ChestType::Chest3);
+  ASSERT_TRUE(PassTheChest(bar));
+  EXPECT_EQ(Label(bar), "0/30");
+}
+
 // Each star reaches the bar on its own, and the bar counts them up one at a time.
 TEST_F(StarBar, TheStarsFlyInOneByOne) {
   WonInto(8, 11, 3);
