@@ -57,8 +57,14 @@ std::string Holdings() {
         PlayerDataManager::Instance().GetBoosterDataByType(static_cast<BoosterType>(type));
     boosters += fmt::format("{} ", item ? item->count : -1);
   }
-  return fmt::format("cards {}\nboosters {}\ngems {}, unlimited minutes {}",
-                     ToJson(player.Data().cards), boosters, player.GetGemCount(),
+  // Each card's stickers and level; whether the player has seen it is no reward, and a profile
+  // read back from the server does not carry it.
+  std::string cards;
+  for (const CardData& card : player.Data().cards) {
+    cards += fmt::format("{}:{}/{} ", static_cast<int>(card.type), card.count, card.level);
+  }
+  return fmt::format("cards {}\nboosters {}\ngems {}, unlimited minutes {}", cards, boosters,
+                     player.GetGemCount(),
                      LivesManager::Instance().GetInfiniteLifeObject().unlimitedMinutes);
 }
 
