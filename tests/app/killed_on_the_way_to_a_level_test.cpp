@@ -21,6 +21,7 @@
 #include "support/apart.h"
 #include "support/engine_fixture.h"
 #include "support/game_server.h"
+#include "support/killable_save.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -65,42 +66,14 @@ Standing Now() {
           LivesManager::Instance().GetLifeCount(), player.GetPlayerLevel(false)};
 }
 
-/// The save on disk, which counts its commits and may kill its game just after one of them: some
-/// commits come in the middle of a tick, and what they hold must be whole too.
-class CountedSave : public PreferenceStorage {
- public:
-  CountedSave(const fs::path& folder, int killAfter)
-      : save_(OpenSaveFile(folder)), killAfter_(killAfter) {}
-  StoredPreferences Load() override { return save_->Load(); }
-  void Store(const PreferenceChanges& changes) override {
-    save_->Store(changes);
-    if (++commits == killAfter_) std::raise(SIGKILL);
-  }
-
-  int commits = 0;
-
- private:
-  std::unique_ptr<PreferenceStorage> save_;
-  int killAfter_;
-};
-
 /// One run of the game on the save in `folder`, against the server at `serverUrl` if there is one.
 class GameRun {
  public:
   GameRun(const fs::path& folder, const std::string& serverUrl, const std::string& deviceId,
           int killAfterCommit = 0)
-      : online_(!serverUrl.empty()) {
-    Platform& platform = session_.platform;
-    auto save = std::make_unique<CountedSave>(folder, killAfterCommit);
-    save_ = save.get();
-    platform.preferences = Preferences(std::move(save));
-    platform.settings.rewardedVideo = VideoSupply::Absent;
-    platform.deviceId = deviceId;
-    if (online_) {
-      platform.network = MakeDeviceNetwork();
-      platform.settings.serverUrl = serverUrl;
-      platform.settings.probeUrl = serverUrl + "/v1/probe";
-    }
+      : online_(!serverUrl.empty()),
+        save_(
+            &PrepareKillableRun(session_.platform, folder, killAfterCommit, serverUrl, deviceId)) {
     session_.Running();
   }
 

@@ -1,0 +1,51 @@
+// The real game's platform for a run that a test kills: a save on disk that counts its commits
+// and may kill its game just after one of them (some commits come in the middle of a tick, and
+// what they hold must be whole too), no video, and the server at `serverUrl` if there is one.
+#pragma once
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/network.h"
+#include "platform/platform.h"
+#include "platform/save_file.h"
+
+namespace mv {
+
+class CountedSave : public PreferenceStorage {
+ public:
+  CountedSave(const std::filesystem::path& folder, int killAfter)
+      : save_(OpenSaveFile(folder)), killAfter_(killAfter) {}
+  StoredPreferences Load() override { return save_->Load(); }
+  void Store(const PreferenceChanges& changes) override {
+    save_->Store(changes);
+    if (++commits == killAfter_) std::raise(SIGKILL);
+  }
+
+  int commits = 0;
+
+ private:
+  std::unique_ptr<PreferenceStorage> save_;
+  int killAfter_;
+};
+
+/// Sets `platform` up for such a run; returns its save, which `platform` owns.
+inline CountedSave& PrepareKillableRun(Platform& platform, const std::filesystem::path& folder,
+                                       int killAfterCommit, const std::string& serverUrl,
+                                       const std::string& deviceId) {
+  auto save = std::make_unique<CountedSave>(folder, killAfterCommit);
+  CountedSave& counted = *save;
+  platform.preferences = Preferences(std::move(save));
+  platform.settings.rewardedVideo = VideoSupply::Absent;
+  platform.deviceId = deviceId;
+  if (!serverUrl.empty()) {
+    platform.network = MakeDeviceNetwork();
+    platform.settings.serverUrl = serverUrl;
+    platform.settings.probeUrl = serverUrl + "/v1/probe";
+  }
+  return counted;
+}
+
+}  // namespace mv
