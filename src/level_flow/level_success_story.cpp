@@ -15,6 +15,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/sorting_layers.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -152,6 +153,8 @@ void LevelSuccessStory::OnAssetLoaded() {
 // All in one tick, so that a save taken at any moment has all of it or none of it.
 void LevelSuccessStory::CreditTheWin() {
   if (std::exchange(isCredited, true)) return;
+  // A call to the server commits first, and must not split the win.
+  const CommitHold whole(Prefs());
   PlayerDataManager& player = Player();
   const int level = player.GetPlayerLevel(false);
   BrontelEventManager::Instance().GameAnalyticsLevelSuccessEvent();

@@ -20,7 +20,6 @@
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
 #include "rewards/model/chest_rewards.h"
-#include "rewards/model/open_chest_log.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 
 namespace mv::BasicMatch3 {
@@ -486,8 +485,6 @@ void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
   });
   screen.GetNode().SetActive(true);
   screen.Init();
-  CreateOpenChestLog(static_cast<int>(tally.quest.chestType), static_cast<int>(category),
-                     kChestLogQuestChest, tally.chest->noDupes);
 }
 
 // TODO(level_flow): the bar of each active quest, from its stored progress to the new one.

@@ -2,6 +2,7 @@
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "rewards/model/open_chest_log.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -70,6 +71,10 @@ void Commit(const Category& category, QuestTally& tally) {
     tally.progressCount = missing;
     tally.idDataBalance = stored.quest.questID;
     DrawChest(*tally.chest, stored.quest.chestType);
+    // Logged with the grant, in its commit: the summary shows the chest only later.
+    CreateOpenChestLog(static_cast<int>(stored.quest.chestType),
+                       static_cast<int>(category.category), kChestLogQuestChest,
+                       tally.chest->noDupes);
     BrontelEventManager::Instance().EventDailyQuestCompleted(stored.quest.questID);
   }
   PlayerDataManager& player = PlayerDataManager::Instance();

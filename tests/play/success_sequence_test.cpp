@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "backend/transaction_log/data_balance_manager.h"
 #include "battle/health_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/random.h"
@@ -17,6 +18,7 @@
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
+#include "level_flow/quest_manager_match3_scene.h"
 #include "platform/save_file.h"
 #include "play/level_scene.h"
 #include "play/level_start.h"
@@ -378,6 +380,12 @@ TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItSt
   Win(Board(6), 12, [this] {
     Player().currentEvent = {{.eventType = MVEventType::KittyBank, .currentProgress = 100}};
     Level().gameEventController->InitEvents();
+    // The win finishes a quest, whose chest is granted and logged with it.
+    Player().GetQuestData().solo = {
+        .questStatus = QuestStatus::Active,
+        .quest = {.questType = QuestType::WinLevels, .amount = 1, .chestType = ChestType::Chest1}};
+    Player().Save();
+    Level().questManager->Init();
   });
   const std::size_t firstAfterTheHit = saves.size();
   AwaitSummaryTap();
@@ -401,15 +409,24 @@ TEST_F(SuccessSequenceTest, AGameKilledAtAnyTickOfTheWinLeavesAWholeSaveThatItSt
                           ? 0
                           : nlohmann::json::parse(std::get<std::string>(events->second))
                                 .value("kittyBankCollectedGem", 0);
+    const auto log = saves[i].find(std::string(DataBalanceManager::kLogTypeHistory));
+    const std::string history = log == saves[i].end() ? "" : std::get<std::string>(log->second);
+    const int questStatus = record["playerQuestData"]["questStatusSolo"];
     if (level == start.level) {
       EXPECT_EQ(stars, start.stars) << "save " << i;
       EXPECT_EQ(rescue, 0) << "save " << i;
       EXPECT_EQ(kitty, 0) << "save " << i;
+      EXPECT_EQ(questStatus, static_cast<int>(QuestStatus::Active)) << "save " << i;
+      EXPECT_EQ(history.find("open_chest"), std::string::npos) << "save " << i;
     } else {
       ASSERT_EQ(level, start.level + 1) << "save " << i;
       EXPECT_TRUE(stars == start.stars + 1 || stars == start.stars + earned) << "save " << i;
       EXPECT_EQ(rescue, 1) << "save " << i;
       EXPECT_EQ(kitty, 150) << "save " << i;
+      EXPECT_EQ(questStatus, static_cast<int>(QuestStatus::Done)) << "save " << i;
+      const std::size_t entry = history.find("open_chest");
+      EXPECT_NE(entry, std::string::npos) << "save " << i;
+      EXPECT_EQ(history.find("open_chest", entry + 1), std::string::npos) << "save " << i;
     }
     if (lastLevel == level && i + 1 != lastSave) continue;
     lastLevel = level;
