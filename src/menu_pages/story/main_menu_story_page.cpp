@@ -5,6 +5,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
+#include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "menu_pages/story/main_menu_story_page_one_story.h"
 #include "menu_pages/story/nested_child_scroll_rect_story_page.h"
@@ -64,6 +65,7 @@ constexpr Padding kStoryTextMargins{.left = 64, .right = 64, .top = 150, .bottom
 constexpr Place kClose{Anchor::TopRight, {-100, -240}, {140, 140}};
 constexpr float kStoryTitleSize = 76;
 constexpr float kStoryTextSize = 50;
+constexpr std::string_view kReadingBackAction = "StoryReading";
 
 }  // namespace
 
@@ -98,6 +100,8 @@ MainMenuStoryPage& MainMenuStoryPage::Build(RectTransform& page) {
       AddParagraph(*story.storyTextImage, "StoryText", "", Place::Stretch(kStoryTextMargins),
                    kStoryTextSize, TextStyles::kOnDark);
   story.closeButton = AddCloseButton(root, kClose);
+  // The back key has a way of closing of its own, on the game's clock.
+  story.closeButton->GetNode().Require<BackActionHelper>().Destroy();
   story.closeButton->GetNode().Add<CanvasGroup>();
   story.closeButton->onClick.Add(story, [&story] { story.CloseStoryClicked(); });
   for (Node* node : {&story.storyTextImage->GetNode(), &story.closeButton->GetNode()}) {
@@ -195,6 +199,19 @@ void MainMenuStoryPage::PageChanged() {
     CenterOnCurrentChapter();
     StartSlide(false);
   });
+}
+
+void MainMenuStoryPage::CheckForChanges() {
+  std::optional<Rect> box;
+  for (const auto& child : GetNode().Children()) {
+    const auto* rect = child->Get<RectTransform>();
+    if (!rect) continue;
+    const Rect local = rect->LocalRect();
+    const Vec2 scale = child->LocalScale(), at = child->LocalPosition();
+    const Rect placed{at + local.min * scale, at + local.max * scale};
+    box = box ? box->Union(placed) : placed;
+  }
+  if (box) RectOf(*this).SetSize(box->Size());
 }
 
 // The chapter chest.
@@ -319,10 +336,19 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
         closeGroup.Fade(*this, 1, kTextFadeSeconds);
       });
   After(kOpenBlockSeconds, [this] { disableClick->SetActive(false); });
+  GeneralHelper::Instance().AddNewBackButtonAction(
+      *this, [this] { CloseStory(); }, kReadingBackAction);
 }
 
-void MainMenuStoryPage::CloseStoryClicked() {
-  if (!reading_) return;
+void MainMenuStoryPage::CloseStoryClicked() { CloseReading(CloseClock::Real); }
+void MainMenuStoryPage::CloseStory() { CloseReading(CloseClock::Game); }
+
+// A picture is loaded as it is first drawn, and the renderer's atlas lets go of what is no longer
+// drawn, so the copy's picture goes with the copy, whichever way the reading was closed.
+void MainMenuStoryPage::CloseReading(CloseClock clock) {
+  if (!reading_ || closing_) return;
+  closing_ = true;
+  GeneralHelper::Instance().RemoveBackButtonAction(*this, kReadingBackAction);
   disableClick->SetActive(true);
   disableClick->SetAsLastSibling();
   SetPageSwiping(true);
@@ -334,11 +360,12 @@ void MainMenuStoryPage::CloseStoryClicked() {
       .TweenSizeDelta(*this, kMaskClosed, kCloseSeconds)
       .Ease(Ease::Linear)
       .OnComplete([this] { mask->SetActive(false); });
-  After(kCloseBlockSeconds, [this] {
+  auto finished = After(kCloseBlockSeconds, [this] {
     disableClick->SetActive(false);
     if (currentImageObj) currentImageObj->GetNode().Destroy();
-    reading_ = false;
-  }).RealTime();
+    reading_ = closing_ = false;
+  });
+  if (clock == CloseClock::Real) finished.RealTime();
   mmhhRef->Show();
 }
 

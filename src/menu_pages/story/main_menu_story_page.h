@@ -43,7 +43,12 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   /// The pages have left the story: the list goes back to the current chapter.
   void PageChanged();
   void ShowStoryClicked(int chapterNumber);
+  /// The close button: the view closes on the real clock.
   void CloseStoryClicked();
+  /// The back key: the same, on the game's clock.
+  void CloseStory();
+  /// Makes the page's rectangle the bounding box of its children's.
+  void CheckForChanges();
 
   void ChestDropped() override;
   void FadeAllStories() override;
@@ -91,9 +96,12 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   float CardHeight(const MainMenuStoryPageOneStory& card) const;
   void StartChestSequence(int chapter);
   void SetPageSwiping(bool on);
+  enum class CloseClock { Real, Game };
+  void CloseReading(CloseClock clock);
 
   ChestRewardM3Scene chapterDrawer_;
   bool reading_ = false;
+  bool closing_ = false;
   /// The menu's page as last reported.
   int shownPage_ = kPlayPage;
   /// The faded cards are still under the chest screen, and none may be read meanwhile.

@@ -256,6 +256,45 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
                    .IsHidden());
 }
 
+// The close button closes on the real clock, the back key on the game's, which a slowed game
+// slows; either way once, and the back key no longer asks to quit the game meanwhile.
+TEST_F(StoryPage, TheBackKeyClosesTheReadingOnTheGamesClockAndTheButtonOnTheRealOne) {
+  const auto pressBack = [] {
+    TheEngine().input.Push({.kind = InputEvent::Kind::KeyDown, .key = std::string(kBackKey)});
+    Tick();
+    TheEngine().input.Push({.kind = InputEvent::Kind::KeyUp, .key = std::string(kBackKey)});
+    Tick();
+  };
+  const auto quitAsked = [] {
+    const Node* quit = TheWorld().FindScene(scenes::kMainMenu)->Find("QuitPopup");
+    return quit && quit->IsActiveInHierarchy();
+  };
+  for (const bool byBackKey : {false, true}) {
+    MainMenuStoryPage& page = Enter(30);
+    page.ShowStoryClicked(1);
+    RunFor(1);
+    ASSERT_TRUE(page.IsReading());
+    TheEngine().time.scale = 0.25f;
+    if (byBackKey) {
+      pressBack();
+      pressBack();  // a second press while it closes closes nothing twice
+    } else {
+      page.CloseStoryClicked();
+    }
+    RunFor(1);
+    EXPECT_EQ(page.IsReading(), byBackKey) << (byBackKey ? "back key" : "button");
+    RunFor(2.5f);
+    EXPECT_FALSE(page.IsReading()) << (byBackKey ? "back key" : "button");
+    EXPECT_FALSE(page.currentImageObj);
+    EXPECT_FALSE(quitAsked()) << "the back key closed the story and asked nothing more";
+    TheEngine().time.scale = 1;
+    pressBack();
+    RunFor(1);
+    EXPECT_TRUE(quitAsked()) << "with the story closed the back key asks to quit";
+    Leave();
+  }
+}
+
 TEST_F(StoryPage, TheChapterChestComesOnceAnInstallAtAChaptersFirstLevelFromLevelFour) {
   const struct {
     const char* name;
