@@ -125,8 +125,9 @@ void ChestRewardAnim::FitToScreen() {
 }
 
 void ChestRewardAnim::SpreadTextsOnTallScreen() {
-  // The spitter grows by this on a screen taller than 9:16, from the screen's middle; the title over
-  // the cards and the prompts under them move out by as much, so that they stay clear of the cards.
+  // The spitter grows by this on a screen taller than 9:16, from the screen's middle; the title
+  // over the cards and the prompts under them move out by as much, so that they stay clear of the
+  // cards.
   const float grown = ScreenFitScale(ScreenFitForm::TallScreen);
   if (grown <= 1) return;
   for (const Ref<Text>& text : {textfxReward, textfxTaptoOpen, textTapToContinue}) {

@@ -98,8 +98,8 @@ ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   Node& root = AddStretch(parent, "ChestRewardAnim").GetNode();
   root.Add<Canvas>(kSorting);
   auto& screen = root.Add<ChestRewardAnim>();
-  Image& dim = AddFill(root, "Dim", kBlack.WithAlpha(0),
-                       Place::Stretch(Padding::All(-kDimBeyondParent)));
+  Image& dim =
+      AddFill(root, "Dim", kBlack.WithAlpha(0), Place::Stretch(Padding::All(-kDimBeyondParent)));
   dim.blocksTaps = false;
 
   Node& glow =
