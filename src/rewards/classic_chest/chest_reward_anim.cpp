@@ -124,6 +124,18 @@ void ChestRewardAnim::FitToScreen() {
   refBottom->SetPosition(chestBottomForIpad2->Position());
 }
 
+void ChestRewardAnim::SpreadTextsOnTallScreen() {
+  // The spitter grows by this on a screen taller than 9:16, from the screen's middle; the title
+  // over the cards and the prompts under them move out by as much, so that they stay clear of the
+  // cards.
+  const float grown = ScreenFitScale(ScreenFitForm::TallScreen);
+  if (grown <= 1) return;
+  for (const Ref<Text>& text : {textfxReward, textfxTaptoOpen, textTapToContinue}) {
+    RectTransform& place = text->GetNode().Require<RectTransform>();
+    place.SetAnchoredPosition(place.AnchoredPosition() * grown);
+  }
+}
+
 void ChestRewardAnim::InitM3ChapterComplete(ChestRewardM3Scene& chestRewardM3Scene,
                                             QuestCategory qc, bool isMainMenu) {
   InitM3(chestRewardM3Scene, qc, isMainMenu);
@@ -133,6 +145,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
                              bool isMainMenu) {
   GeneralHelper::Instance().setMainMenuFpsMax = true;
   FitToScreen();
+  SpreadTextsOnTallScreen();
   _isMainMenu = isMainMenu;
   crRefM3 = chestRewardM3Scene;
   questCategory = qc;
@@ -186,6 +199,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
 
 void ChestRewardAnim::Init() {
   GeneralHelper::Instance().setMainMenuFpsMax = true;
+  SpreadTextsOnTallScreen();
   if (chestType == ChestType::None) {
     GetNode().SetActive(false);
     return;

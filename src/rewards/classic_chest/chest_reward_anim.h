@@ -139,6 +139,7 @@ class ChestRewardAnim : public Component {
   void DressChest();
   void SetClickBlocker(bool on);
   void FitToScreen();
+  void SpreadTextsOnTallScreen();
   void DrawPath();
   void DrawPathM3();
   std::vector<Vec2> PathThrough(std::initializer_list<Ref<Node>> points) const;

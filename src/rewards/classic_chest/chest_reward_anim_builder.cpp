@@ -7,9 +7,11 @@
 #include "engine/text/text_effect.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/text_styles.h"
+#include "foundation/sorting_layers.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/classic_chest/chest_reward_card_settlement.h"
 #include "rewards/classic_chest/spit_one_card_anim.h"
@@ -35,6 +37,11 @@ constexpr float kSummaryScale = 1.05f;
 constexpr Vec2 kTitlePlace{0, 830};
 constexpr Vec2 kTapToOpenPlace{0, -700};
 constexpr Vec2 kTapToContinuePlace{0, -800};
+/// Over the menu and its popups, as the new chest screen is. Its own order also frees it from the
+/// clipping of the page it is made on, which ends at the safe area.
+constexpr Sorting kSorting{Layer::Tutorial, 40};
+/// The screen stands in the safe area; its dark layer also covers the notch and the system bars.
+constexpr float kDimBeyondParent = 400;
 constexpr std::array<Vec2, 8> kFireworkPlaces{Vec2{-330, 620}, Vec2{320, 700},  Vec2{-120, 820},
                                               Vec2{200, 420},  Vec2{-380, 300}, Vec2{380, 160},
                                               Vec2{-240, 560}, Vec2{60, 900}};
@@ -89,8 +96,10 @@ Node& AddChainedChest(Node& parent) {
 
 ChestRewardAnim& ChestRewardAnim::Build(Node& parent) {
   Node& root = AddStretch(parent, "ChestRewardAnim").GetNode();
+  root.Add<Canvas>(kSorting);
   auto& screen = root.Add<ChestRewardAnim>();
-  Image& dim = AddFill(root, "Dim", kBlack.WithAlpha(0));
+  Image& dim =
+      AddFill(root, "Dim", kBlack.WithAlpha(0), Place::Stretch(Padding::All(-kDimBeyondParent)));
   dim.blocksTaps = false;
 
   Node& glow =

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
+#include "foundation/widgets/safe_area.h"
 #include "rewards/classic_chest/chest_card_prefab.h"
 #include "rewards/classic_chest/chest_reward_card_settlement.h"
 #include "rewards/classic_chest/classic_chest_fixture.h"
@@ -133,6 +134,61 @@ TEST_F(ClassicChestTest, AFullSummaryStandsBetweenTheTitleAndTheOpenChest) {
     const Rect place = RectOf(*slot).WorldRect();
     EXPECT_TRUE(place.Intersection(title).IsEmpty()) << slot->Parent()->name;
     EXPECT_GT(place.min.y, lidTop) << slot->Parent()->name;
+  }
+}
+
+// The story page makes its chest inside the safe area. On a tall phone with a notch and on a tablet
+// the dark layer reaches every edge of the screen, and the cards, which grow on a taller screen,
+// and the words over them keep at least the room from the title and the prompt that they have on a
+// phone.
+TEST_F(ClassicChestTest, OnEveryShapeTheDarkCoversTheScreenAndTheCardsKeepClearOfTheTexts) {
+  const struct {
+    Vec2 window;
+    float notch, homeBar;
+  } shapes[] = {{{1080, 1920}, 0, 0}, {{1080, 2400}, 90, 60}, {{1536, 2048}, 0, 0}};
+  std::vector<Vec2> rooms;  // under the title, over the prompt
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(fmt::format("{} x {}", shape.window.x, shape.window.y));
+    engine.screen.FitToWindow(shape.window);
+    engine.screen.topInset = shape.notch;
+    engine.screen.bottomInset = shape.homeBar;
+    RectTransform& safe = AddSafeArea(canvas.GetNode());
+    Tick();
+    CardRow newHero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 10);
+    newHero->heroRevealed = 1;
+    ChestRewardAnim& screen = OpenChapterChest(
+        {newHero, CardRowOf(CardType::CatScottishFold, CardRewardType::Hero, 25, 0, 9),
+         CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
+         CardRowOf(CardType::Gem250, CardRewardType::LivesGem, 20, 0, 2)},
+        &safe.GetNode());
+    const Rect whole{{0, 0}, engine.screen.Size()};
+    EXPECT_EQ(ScreenRect(*screen.GetNode().Find("Dim")).Intersection(whole), whole);
+
+    const Rect title = ScreenRect(screen.textfxReward->GetNode());
+    const Rect prompt = ScreenRect(screen.textTapToContinue->GetNode());
+    Vec2 room{1e9f, 1e9f};
+    const float tap = Time().Seconds();
+    screen.ButtonTappedM3();
+    while (!screen.textTapToContinue->GetNode().IsActiveSelf() && Time().Seconds() < tap + 80) {
+      Tick();
+      for (const Ref<ChestCardPrefab>& card : screen.socaRef->cardList) {
+        if (!card || !card->GetNode().IsActiveInHierarchy()) continue;
+        Rect taken = ScreenRect(*card->imgFrame);
+        Node& words = card->textHeroTitle->GetNode();
+        if (words.IsActiveInHierarchy()) taken = taken.Union(ScreenRect(words));
+        room = glm::min(room, Vec2{title.min.y - taken.max.y, taken.min.y - prompt.max.y});
+      }
+    }
+    EXPECT_TRUE(screen.textTapToContinue->GetNode().IsActiveSelf());
+    EXPECT_GT(room.x, 0) << "under the title";
+    EXPECT_GT(room.y, 0) << "over the prompt";
+    if (!rooms.empty()) {
+      EXPECT_GE(room.x, rooms[0].x - 0.5f) << "under the title";
+      EXPECT_GE(room.y, rooms[0].y - 0.5f) << "over the prompt";
+    }
+    rooms.push_back(room);
+    safe.GetNode().Destroy();
+    Tick();
   }
 }
 

@@ -50,10 +50,10 @@ class RecordingStage : public ChapterChestStage {
 
 class ClassicChestTest : public UiTest {
  protected:
-  /// A chapter's chest with these cards, waiting for its tap.
-  ChestRewardAnim& OpenChapterChest(CardRows rows) {
+  /// A chapter's chest with these cards, waiting for its tap; on the canvas unless told where.
+  ChestRewardAnim& OpenChapterChest(CardRows rows, Node* parent = nullptr) {
     drawer->noDupes = std::move(rows);
-    ChestRewardAnim& screen = ChestRewardAnim::Build(canvas.GetNode());
+    ChestRewardAnim& screen = ChestRewardAnim::Build(parent ? *parent : canvas.GetNode());
     screen.chestType = ChestType::Chapter;
     screen.isChapterChest = true;
     screen.stage = &stage;
