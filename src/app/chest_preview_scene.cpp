@@ -6,6 +6,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/text_styles.h"
+#include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
 #include "level_flow/legacy/level_success_screen.h"
 #include "rewards/chest_reward_ex.h"
@@ -168,6 +169,8 @@ void BuildChestPreviewScene(Node& root) {
       Entry{"Success", ChestPreview::Mode::Success},
   };
   RowLayout& bar = AddRow(canvas, "Modes", {Anchor::Bottom, {0, 60}, {1060, 110}}, 10);
+  // Over the chest screens, which darken and catch the whole screen.
+  bar.GetNode().Add<Canvas>(Sorting{Layer::Tutorial, 60});
   for (const Entry& entry : kEntries) {
     MVButton& button =
         AddStyledButton(bar, entry.name, ButtonColor::Blue, "", {.size = {168, 100}});

@@ -5,6 +5,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
+#include "foundation/sorting_layers.h"
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "menu_pages/story/main_menu_story_page_one_story.h"
@@ -39,6 +40,7 @@ constexpr std::array<Vec2, 3> kMovePath{
     Vec2{0, -520},
 };
 constexpr float kStoryFadeAlpha = 0.5f;
+constexpr Sorting kStoryFadeSorting{Layer::Default, 1};
 constexpr float kStoryFadeSeconds = 0.1f;
 constexpr float kOthersFadeSeconds = 0.1f;
 constexpr float kFadeAllAfter = 0.9f;
@@ -80,8 +82,10 @@ MainMenuStoryPage& MainMenuStoryPage::Build(RectTransform& page) {
   column.padding = kListPadding;
   story.scrollRect = list;
 
-  Image& fade = AddImage(area, "StoryFade", "", Place::Stretch({.top = -400, .bottom = -300}));
+  Image& fade = AddImage(area, "StoryFade", "", Place::Stretch({.top = -600, .bottom = -600}));
   fade.color = kBlack.WithAlpha(0);
+  // Over the whole menu, past the safe area that the pages are clipped to.
+  fade.GetNode().Add<Canvas>(kStoryFadeSorting);
   fade.GetNode().SetActive(false);
   story.storyFade = fade;
   for (int i = 0; i < 3; ++i) {
