@@ -133,14 +133,7 @@ class GameRun {
   static bool IsSettled() {
     return BackendClient::Instance().IsIdle() && !PlayfabProfile::Instance().IsFlushing();
   }
-  static bool Shown(std::string_view name) {
-    try {
-      playtest::VisibleNode(name);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
+  static bool Shown(std::string_view name) { return playtest::FindVisibleNode(name) != nullptr; }
 
   /// Near real time while the server is to answer, so that the game's own waits for it keep their
   /// meaning.

@@ -144,14 +144,7 @@ class GameRun {
     const Node* active = TheWorld().ActiveScene();
     return active && active->name == scenes::kMainMenu;
   }
-  static bool Shown(std::string_view name) {
-    try {
-      playtest::VisibleNode(name);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
+  static bool Shown(std::string_view name) { return playtest::FindVisibleNode(name) != nullptr; }
 
   /// Taps the star chest's or the chapter chest's screen where it waits for a tap. Gives the
   /// screen that is up, if one is.

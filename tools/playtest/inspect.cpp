@@ -64,12 +64,17 @@ std::string VisibleTree() {
   return tree;
 }
 
-Node& VisibleNode(std::string_view name) {
+Node* FindVisibleNode(std::string_view name) {
   Node* found = nullptr;
   const std::string ending = fmt::format("/{}", name);
   VisitVisible([&](Node& node, int) {
     if (node.Path().ends_with(ending)) found = &node;
   });
+  return found;
+}
+
+Node& VisibleNode(std::string_view name) {
+  Node* found = FindVisibleNode(name);
   if (!found) throw std::runtime_error(fmt::format("no node \"{}\" is visible", name));
   return *found;
 }

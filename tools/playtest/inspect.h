@@ -19,8 +19,10 @@ Json GameState();
 /// One line for each visible node, with its text and its rectangle on the screen.
 std::string VisibleTree();
 
-/// The last visible node of that name, or whose path ends that way ("Popup/Close"). Throws if
+/// The last visible node of that name, or whose path ends that way ("Popup/Close"); null if
 /// there is none.
+Node* FindVisibleNode(std::string_view name);
+/// The same; throws if there is none.
 Node& VisibleNode(std::string_view name);
 
 /// In pixels of the virtual screen. A node that has no size gives a point.
