@@ -102,8 +102,8 @@ void MainMenuPopupController::HideAllPopups() {
 // The back key, once no popup and no button wants it.
 
 void MainMenuPopupController::BackKeyWithNothingOpen() {
-  // The dark fade stands high while a full-screen moment hides the menu.
-  if (mmhhRef->IsFadeRaised()) return;
+  // A full-screen moment, such as a chest or a story, has put the bars away or raised the fade.
+  if (mmhhRef->IsFadeRaised() || mmhhRef->IsHidden()) return;
   if (mmscRef->levelEnterPopup && mmscRef->levelEnterPopup->IsShown()) return;
   // A lesson dims the menu over the popups, and would hide the question's buttons.
   if (mmscRef->tutorial && mmscRef->tutorial->IsShowing()) return;

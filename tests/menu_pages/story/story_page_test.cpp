@@ -375,6 +375,19 @@ TEST_F(StoryPage, TheChapterChestComesDownIntoViewAndStaysThereOpen) {
   EXPECT_TRUE(inView(chest)) << "it stays, open, as its cards come out";
 }
 
+// The bars are away, without the menu's dark fade, while the chapter chest plays.
+TEST_F(StoryPage, TheBackKeyAsksNothingWhileTheChapterChestPlays) {
+  MainMenuStoryPage& page = Enter(21);
+  RunFor(5);
+  ASSERT_TRUE(page.crRef->refChestRewardAnim);
+  TheEngine().input.Push({.kind = InputEvent::Kind::KeyDown, .key = std::string(kBackKey)});
+  Tick();
+  TheEngine().input.Push({.kind = InputEvent::Kind::KeyUp, .key = std::string(kBackKey)});
+  RunFor(1);
+  const Node* quit = TheWorld().FindScene(scenes::kMainMenu)->Find("QuitPopup");
+  EXPECT_FALSE(quit && quit->IsActiveInHierarchy());
+}
+
 // The last chapter's card lies at the list's end, and the list goes on past it to bring the card
 // under its chest.
 TEST_F(StoryPage, TheChapterChestWaitsOnItsChaptersChainedChestEvenAtTheListsEnd) {
