@@ -403,17 +403,15 @@ void LevelSummary::DecideNextQuest() {
     }
     feastAnimChestDone = true;
   }
-  const QuestManagerMatch3Scene& quests = *gsc->questManager;
-  for (auto [done, tally, category] :
-       {std::tuple{&questSoloAnimChestDone, &quests.solo, QuestCategory::Solo},
-        std::tuple{&questHeroAnimChestDone, &quests.hero, QuestCategory::Hero},
-        std::tuple{&questClanAnimChestDone, &quests.clan, QuestCategory::Clan}}) {
-    if (*done) continue;
-    if (tally->isDone) {
+  for (const QuestCategory category :
+       {QuestCategory::Solo, QuestCategory::Hero, QuestCategory::Clan}) {
+    const auto [done, tally] = QuestChestOf(category);
+    if (done) continue;
+    if (tally.isDone) {
       FadeSummaryWithCat();
       return void(After(kChestOpenDelay, [this, category] { OpenChestAnimQuest(category); }));
     }
-    *done = true;
+    done = true;
   }
   canPassToMainMenu = true;
 }
@@ -440,19 +438,7 @@ void LevelSummary::OpenChestAnimFeast() {
   const int level = gsc->gameEventController->chestLevel;
   if (!crRefFeast_) crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
   crRefFeast_->Init();
-  switch (level) {
-    case 1:
-      crRefFeast_->GetChest1Rewards(true);
-      break;
-    case 2:
-      crRefFeast_->GetChest2Rewards(true);
-      break;
-    case 3:
-      crRefFeast_->GetChest3Rewards(true);
-      break;
-    default:
-      break;
-  }
+  crRefFeast_->GetChestRewards(static_cast<ChestType>(level), /*giveHearth=*/true);
   NewChestAnimController& screen = MakeChestScreen();
   screen.rewardType = ChestRewardType::VictoryFeast;
   screen.chestRewardsDataOther = *crRefFeast_;
@@ -465,11 +451,20 @@ void LevelSummary::OpenChestAnimFeast() {
   screen.Init();
 }
 
-void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
+LevelSummary::QuestChest LevelSummary::QuestChestOf(QuestCategory category) {
   const QuestManagerMatch3Scene& quests = *gsc->questManager;
-  const QuestTally& tally = category == QuestCategory::Solo   ? quests.solo
-                            : category == QuestCategory::Hero ? quests.hero
-                                                              : quests.clan;
+  switch (category) {
+    case QuestCategory::Hero:
+      return {questHeroAnimChestDone, quests.hero};
+    case QuestCategory::Clan:
+      return {questClanAnimChestDone, quests.clan};
+    default:
+      return {questSoloAnimChestDone, quests.solo};
+  }
+}
+
+void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
+  const QuestTally& tally = QuestChestOf(category).tally;
   NewChestAnimController& screen = MakeChestScreen();
   screen.rewardType = ChestRewardType::Quest;
   screen.chestRewardsDataOther = *tally.chest;
@@ -477,10 +472,7 @@ void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
   screen.questCategory = category;
   // Keeps the draw alive for as long as the screen reads it.
   screen.closed.Set(*this, [this, category, draw = tally.chest] {
-    bool& done = category == QuestCategory::Solo   ? questSoloAnimChestDone
-                 : category == QuestCategory::Hero ? questHeroAnimChestDone
-                                                   : questClanAnimChestDone;
-    done = true;
+    QuestChestOf(category).done = true;
     DecideNextQuest();
   });
   screen.GetNode().SetActive(true);

@@ -21,6 +21,7 @@ class Text;
 namespace mv::BasicMatch3 {
 
 class GameSceneController;
+struct QuestTally;
 struct StarResult;
 
 /// How the summary looks: a level's type, or the replay levels past the campaign.
@@ -89,6 +90,11 @@ class LevelSummary : public Component {
   /// Before a chest: the summary fades away over the backdrop.
   void FadeSummaryWithCat();
   void OpenChestAnimFeast();
+  struct QuestChest {
+    bool& done;
+    const QuestTally& tally;
+  };
+  QuestChest QuestChestOf(QuestCategory category);
   void OpenChestAnimQuest(QuestCategory category);
   NewChestAnimController& MakeChestScreen();
   void Exit();

@@ -55,9 +55,7 @@ void DrawChest(ChestRewardM3Scene& chest, ChestType type) {
   if (type < ChestType::Chest1 || type > ChestType::Chest3) return;
   BrontelEventManager::Instance().gemLifeStickerType = "questChest";
   chest.Init();
-  if (type == ChestType::Chest1) chest.GetChest1Rewards(/*giveHearth=*/false);
-  if (type == ChestType::Chest2) chest.GetChest2Rewards(/*giveHearth=*/false);
-  if (type == ChestType::Chest3) chest.GetChest3Rewards(/*giveHearth=*/false);
+  chest.GetChestRewards(type, /*giveHearth=*/false);
 }
 
 void Commit(const Category& category, QuestTally& tally) {

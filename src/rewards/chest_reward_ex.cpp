@@ -55,19 +55,7 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
   SetStickerSource("dailyGift");
   crRef->Init();
   SetStickerSource("dailyGift");
-  switch (chestType) {
-    case ChestType::Chest3:
-      crRef->GetChest3RewardsForDG();
-      break;
-    case ChestType::Chest2:
-      crRef->GetChest2RewardsForDG();
-      break;
-    case ChestType::Chest1:
-      crRef->GetChest1RewardsForDG();
-      break;
-    default:
-      break;
-  }
+  crRef->GetChestRewardsForDG(chestType);
   if (objNewChestReward) objNewChestReward->Destroy();
   NewChestAnimController& screen = NewChestAnimController::Build(GetNode());
   objNewChestReward = screen.GetNode();

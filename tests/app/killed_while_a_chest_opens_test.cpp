@@ -27,6 +27,7 @@
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "support/apart.h"
+#include "support/chest_rows.h"
 #include "support/engine_fixture.h"
 #include "support/game_server.h"
 #include "support/killable_save.h"
@@ -36,14 +37,6 @@ namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
-
-int CountOf(const std::string& text, std::string_view word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 int OpenChestEntries() {
   return CountOf(Prefs().GetString(DataBalanceManager::kLogTypeHistory), "open_chest");

@@ -10,6 +10,7 @@
 #include "play/success_sequence.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "support/board_picture.h"
+#include "support/chest_rows.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -61,12 +62,8 @@ TEST_F(SummaryChests, TheEventChestThenTheQuestChestOpenAfterTheTapEachClosingIn
   Level().gameEventController->chestLevel = 1;
 
   // The quest's draw as a grant would have left it.
-  auto row = std::make_shared<ChestCardsData>();
-  row->card = CardType::Gem100;
-  row->cardRewardType = CardRewardType::LivesGem;
-  row->level1Cap = 30;
-  row->collectedForAnim = 6;
-  Level().questManager->solo.chest->noDupes = {row};
+  Level().questManager->solo.chest->noDupes = {
+      CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 30, 0, 6)};
 
   session.Tap(TheScreen().Size() / 2.f);
   const NewChestAnimController& feast = OpenAndClose(ChestRewardType::VictoryFeast);

@@ -178,12 +178,28 @@ void PopupHost::PlayShow(PopupType type) {
     RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
     shown->SetActive(true);
     PutBackdropUnder(*shown);
-    if (fade) {
-      opacity->alpha = 0;
-      opacity->Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
-    }
-    Tween(*shown).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+    GrowIn(*shown, *opacity, fit, fade);
   });
+}
+
+void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade) {
+  if (fade) {
+    group.alpha = 0;
+    group.Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
+  }
+  Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+}
+
+void PopupHost::ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone) {
+  Tween(popup)
+      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
+      .Delay(kShrinkDelay)
+      .Ease(Ease::InBack)
+      .OnComplete([this, shrunk = Ref<Node>(popup), isLast, lateReturn, gone = std::move(gone)] {
+        if (isLast && !lateReturn && !HasOpenPopups()) SendLayerToBack();
+        shrunk->SetActive(false);
+        if (gone) gone();
+      });
 }
 
 void PopupHost::PlayHide(PopupType type) {
@@ -222,15 +238,7 @@ void PopupHost::PlayHide(PopupType type) {
         .Delay(kStandardExit.delay)
         .OnComplete([this] { PutBackdropUnderTop(); });
   }
-  Tween(popup)
-      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
-      .Delay(kShrinkDelay)
-      .Ease(Ease::InBack)
-      .OnComplete([this, shrunk = Ref<Node>(popup), gone, isLast, late = style.lateReturn] {
-        if (isLast && !late && !HasOpenPopups()) SendLayerToBack();
-        shrunk->SetActive(false);
-        gone();
-      });
+  ShrinkAway(popup, isLast, style.lateReturn, gone);
 }
 
 void PopupHost::BringLayerToFront() {
@@ -260,11 +268,7 @@ void PopupHost::ShowPlaced(Node& popup, PlacedShow style) {
     shown->SetActive(true);
     placed_[shown->InstanceId()] =
         Open(*shown, {.node = shown, .onBack = style.onBack, .fadeInSeconds = kBackdropSeconds});
-    if (style.groupOpacity) {
-      opacity->alpha = 0;
-      opacity->Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
-    }
-    Tween(*shown).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+    GrowIn(*shown, *opacity, fit, style.groupOpacity);
   });
 }
 
@@ -283,14 +287,7 @@ void PopupHost::HidePlaced(Node& popup, PlacedHide style) {
           if (gone) gone();
         });
   KillTweensOf(popup);
-  Tween(popup)
-      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
-      .Delay(kShrinkDelay)
-      .Ease(Ease::InBack)
-      .OnComplete([this, shrunk = Ref<Node>(popup), isLast, late = style.lateReturn] {
-        if (isLast && !late && !HasOpenPopups()) SendLayerToBack();
-        shrunk->SetActive(false);
-      });
+  ShrinkAway(popup, isLast, style.lateReturn, {});
   if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
 }
 

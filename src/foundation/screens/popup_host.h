@@ -26,6 +26,7 @@
 
 namespace mv {
 
+class CanvasGroup;
 class Image;
 using MVPopup::PopupType;
 
@@ -252,6 +253,11 @@ class PopupHost : public Component {
 
   void PlayShow(PopupType type);
   void PlayHide(PopupType type);
+  /// The standard motion: it grows from small with an overshoot, fading in if `fade`.
+  void GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade);
+  /// And back, after which it is switched off; the layer goes behind the scene then, unless it
+  /// waits for the backdrop (`lateReturn`).
+  void ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone);
   void BringLayerToFront();
   void SendLayerToBack();
 

@@ -45,16 +45,8 @@ bool AnyLevelDone(const ChestCardsData& row) {
 
 /// The title of an item that filled its card.
 std::string_view WonItemKey(int c) {
-  static constexpr std::array<std::string_view, 13> kKeys{
-      "Chest_Card_Won_Item_30Min",     "Chest_Card_Won_Item_1Hour",
-      "Chest_Card_Won_Item_2Hours",    "Chest_Card_Won_Item_100Gems",
-      "Chest_Card_Won_Item_250Gems",   "Chest_Card_Won_Item_500Gems",
-      "Chest_Card_Won_Item_Hammer1",   "Chest_Card_Won_Item_Hammer2",
-      "Chest_Card_Won_Item_Hammer3",   "Chest_Card_Won_Item_Paw",
-      "Chest_Card_Won_Item_DiscoBall", "Chest_Card_Won_Item_TripleFW",
-      "Chest_Card_Won_Item_DoubleFW"};
-  if (c >= 10 && c <= 22) return kKeys[c - 10];
-  return "Chest_Card_Won_Item_Default";
+  const CardItem* item = CardItemOf(static_cast<CardType>(c));
+  return item ? item->wonKey : "Chest_Card_Won_Item_Default";
 }
 
 std::string HeroReadyKey(int c) {
@@ -254,8 +246,7 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
       Tween(Subtitle()).Fade(0, kTitleFade);
       socaRef->ShowAll(index);
       PlaceAtSlot(1.2f, kTitleInScale, false);
-      const int c = Number(cardsData->card);
-      if (c >= 10 && c <= 12) {
+      if (IsLivesCard(cardsData->card)) {
         After(socaRef->craRef->durCardMidtoMainPos - timings.durSquareCircleNegDelay - 0.1f,
               [this] { textLive->GetNode().SetActive(true); });
       }

@@ -36,8 +36,8 @@ constexpr Vec2 kBigBoosterFace{208, 208};
 constexpr Vec2 kTripleBoosterFace{145, 145};
 
 int Number(CardType card) { return static_cast<int>(card); }
-bool IsLives(int c) { return c >= 10 && c <= 12; }
-bool IsGem(int c) { return c >= 13 && c <= 15; }
+bool IsLives(int c) { return IsLivesCard(static_cast<CardType>(c)); }
+bool IsGem(int c) { return IsGemCard(static_cast<CardType>(c)); }
 bool AnyLevelDone(const ChestCardsData& row) {
   return row.level1Done == 1 || row.level2Done == 1 || row.level3Done == 1 || row.level4Done == 1;
 }
@@ -49,21 +49,9 @@ void SetGeometry(Image& image, Vec2 size, Vec2 position) {
 
 /// The live text's words for a lives or gem card.
 std::string LiveText(int c) {
-  switch (c) {
-    case 10:
-      return "30" + Localized("Minutes_Short");
-    case 11:
-      return "1" + Localized("Hours_Short");
-    case 12:
-      return "2" + Localized("Hours_Short");
-    case 13:
-      return "100";
-    case 14:
-      return "250";
-    case 15:
-      return "500";
-  }
-  return {};
+  const CardItem* item = CardItemOf(static_cast<CardType>(c));
+  if (!item || item->amount.empty()) return {};
+  return std::string(item->amount) + (item->unitKey.empty() ? "" : Localized(item->unitKey));
 }
 
 ParticleSystem& AddEffect(Node& parent, std::string name, std::string_view effect, Vec2 at = {}) {

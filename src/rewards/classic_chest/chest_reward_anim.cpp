@@ -334,13 +334,8 @@ void ChestRewardAnim::OpenTapped(bool starMode) {
     Sounds().Play("ChestOpening");
     KillChestTweens();
     ChestAnimator().Play(ChestStatesOf(chestType).opening);
-    if (starMode) {
-      SpitCards(kSpitLoopAfter, 0, false, false);
-    } else if (isDGChest) {
-      SpitCards(kSpitLoopAfter, kDailyGiftSummaryExtra, true, false);
-    } else {
-      SpitCards(kSpitLoopAfter, 0, false, false);
-    }
+    const bool dailyGift = !starMode && isDGChest;
+    SpitCards(kSpitLoopAfter, dailyGift ? kDailyGiftSummaryExtra : 0, dailyGift, false);
   });
 }
 

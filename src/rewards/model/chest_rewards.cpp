@@ -398,16 +398,19 @@ void ChestDrawer::Grant() {
 
 void ChestRewards::Load() { _data = LoadChestRewardTable(); }
 
-void ChestRewards::GetChest1Rewards() {
-  Roll(ChestType::Chest1, {.firstOpening = true, .fallback = false});
-}
+namespace {
 
-void ChestRewards::GetChest2Rewards() {
-  Roll(ChestType::Chest2, {.firstOpening = true, .fallback = false});
-}
+bool IsChestKind(ChestType kind) { return kind >= ChestType::Chest1 && kind <= ChestType::Chest3; }
 
+}  // namespace
+
+void ChestRewards::GetChestRewards(ChestType kind) {
+  if (IsChestKind(kind)) Roll(kind, {.firstOpening = true, .fallback = false});
+}
+void ChestRewards::GetChest1Rewards() { GetChestRewards(ChestType::Chest1); }
+void ChestRewards::GetChest2Rewards() { GetChestRewards(ChestType::Chest2); }
 bool ChestRewards::GetChest3Rewards() {
-  Roll(ChestType::Chest3, {.firstOpening = true, .fallback = false});
+  GetChestRewards(ChestType::Chest3);
   return false;
 }
 
@@ -426,35 +429,29 @@ void ChestRewardM3Scene::Init() {
   noDupes.clear();
 }
 
+void ChestRewardM3Scene::GetChestRewards(ChestType kind, bool giveHearth) {
+  if (!IsChestKind(kind)) return;
+  _rewardChestType = RewardChestType::QuestChest;
+  Roll(kind, {.extraLives = giveHearth});
+}
 void ChestRewardM3Scene::GetChest1Rewards(bool giveHearth) {
-  _rewardChestType = RewardChestType::QuestChest;
-  Roll(ChestType::Chest1, {.extraLives = giveHearth});
+  GetChestRewards(ChestType::Chest1, giveHearth);
 }
-
 void ChestRewardM3Scene::GetChest2Rewards(bool giveHearth) {
-  _rewardChestType = RewardChestType::QuestChest;
-  Roll(ChestType::Chest2, {.extraLives = giveHearth});
+  GetChestRewards(ChestType::Chest2, giveHearth);
 }
-
 void ChestRewardM3Scene::GetChest3Rewards(bool giveHearth) {
-  _rewardChestType = RewardChestType::QuestChest;
-  Roll(ChestType::Chest3, {.extraLives = giveHearth});
+  GetChestRewards(ChestType::Chest3, giveHearth);
 }
 
-void ChestRewardM3Scene::GetChest1RewardsForDG() {
+void ChestRewardM3Scene::GetChestRewardsForDG(ChestType kind) {
+  if (!IsChestKind(kind)) return;
   _rewardChestType = RewardChestType::DGChest;
-  Roll(ChestType::Chest1, {.withHeroes = false});
+  Roll(kind, {.withHeroes = false});
 }
-
-void ChestRewardM3Scene::GetChest2RewardsForDG() {
-  _rewardChestType = RewardChestType::DGChest;
-  Roll(ChestType::Chest2, {.withHeroes = false});
-}
-
-void ChestRewardM3Scene::GetChest3RewardsForDG() {
-  _rewardChestType = RewardChestType::DGChest;
-  Roll(ChestType::Chest3, {.withHeroes = false});
-}
+void ChestRewardM3Scene::GetChest1RewardsForDG() { GetChestRewardsForDG(ChestType::Chest1); }
+void ChestRewardM3Scene::GetChest2RewardsForDG() { GetChestRewardsForDG(ChestType::Chest2); }
+void ChestRewardM3Scene::GetChest3RewardsForDG() { GetChestRewardsForDG(ChestType::Chest3); }
 
 void ChestRewardM3Scene::ResetChapterHeroes(int chapter) {
   PlayerDataManager& player = PlayerDataManager::Instance();

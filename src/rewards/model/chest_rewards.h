@@ -92,6 +92,8 @@ class ChestRewards : public ChestDrawer {
  public:
   void Load();
 
+  /// Chest kinds 1 to 3; any other draws nothing.
+  void GetChestRewards(ChestType kind);
   void GetChest1Rewards();
   void GetChest2Rewards();
   /// Answers false.
@@ -112,11 +114,14 @@ class ChestRewardM3Scene : public ChestDrawer {
 
   /// Loads the table afresh.
   void Init();
-  /// `giveHearth`: the feast's chests add ten stickers of their lives card.
+  /// `giveHearth`: the feast's chests add ten stickers of their lives card. Chest kinds 1 to 3;
+  /// any other draws nothing.
+  void GetChestRewards(ChestType kind, bool giveHearth);
   void GetChest1Rewards(bool giveHearth);
   void GetChest2Rewards(bool giveHearth);
   void GetChest3Rewards(bool giveHearth);
   /// The daily gift's chests, which hold no hero.
+  void GetChestRewardsForDG(ChestType kind);
   void GetChest1RewardsForDG();
   void GetChest2RewardsForDG();
   void GetChest3RewardsForDG();

@@ -15,7 +15,7 @@
 #include "engine/ui/builders.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/labels.h"
-#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/screens/screen_texts.h"
 #include "foundation/sorting_layers.h"
 #include "platform/platform.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
@@ -212,11 +212,8 @@ void NewChestAnimController::Init() {
     case ChestRewardType::VictoryFeast: {
       if (chestRewardsDataOther) noDupes = chestRewardsDataOther->noDupes;
       for (const TitleOf& title : kTitles) {
-        if (title.type != rewardType) continue;
-        if (LocalizationManager::Instance().IsLatin()) {
-          BindText(*textReward, title.key);
-        } else {
-          textReward->SetText(title.latin);
+        if (title.type == rewardType) {
+          WriteTexts({{.text = textReward, .key = title.key, .nonLatin = title.latin}});
         }
       }
       break;

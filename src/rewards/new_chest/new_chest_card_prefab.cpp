@@ -83,37 +83,11 @@ constexpr Place kCatTitle{Anchor::Center, {0, 176}, {440, 54}};
 constexpr Place kCatTitle2{Anchor::Center, {0, -146}, {440, 44}};
 constexpr Place kBoosterCount{Anchor::TopRight, {-4, -4}, {44, 44}};
 
-struct ItemLooks {
-  CardType card;
-  std::string_view name;
-  /// Lives show their time, gems their amount; boosters nothing.
-  std::string_view amount;
-  std::string_view unit;
-  /// Lives and gems lift their picture to make room for the amount; boosters keep the middle.
-  float pictureY;
-};
-
-constexpr std::array kItems{
-    ItemLooks{CardType::Lives30Min, "Chest_Card_Won_Item_30Min", "30", "Minutes_Short", 11.5f},
-    ItemLooks{CardType::Lives1Hour, "Chest_Card_Won_Item_1Hour", "1", "Hours_Short", 11.5f},
-    ItemLooks{CardType::Lives2Hour, "Chest_Card_Won_Item_2Hours", "2", "Hours_Short", 11.5f},
-    ItemLooks{CardType::Gem100, "Chest_Card_Won_Item_100Gems", "100", "", 14},
-    ItemLooks{CardType::Gem250, "Chest_Card_Won_Item_250Gems", "250", "", 14},
-    ItemLooks{CardType::Gem500, "Chest_Card_Won_Item_500Gems", "500", "", 14},
-    ItemLooks{CardType::BoosterHammerLevel1, "Chest_Card_Won_Item_Hammer1", "", "", 0},
-    ItemLooks{CardType::BoosterHammerLevel2, "Chest_Card_Won_Item_Hammer2", "", "", 0},
-    ItemLooks{CardType::BoosterHammerLevel3, "Chest_Card_Won_Item_Hammer3", "", "", 0},
-    ItemLooks{CardType::BoosterPaw, "Chest_Card_Won_Item_Paw", "", "", 0},
-    ItemLooks{CardType::BoosterDisco, "Chest_Card_Won_Item_DiscoBall", "", "", 0},
-    ItemLooks{CardType::BoosterTriple, "Chest_Card_Won_Item_TripleFW", "", "", 0},
-    ItemLooks{CardType::BoosterDouble, "Chest_Card_Won_Item_DoubleFW", "", "", 0},
-};
-
-const ItemLooks* ItemOf(CardType card) {
-  for (const ItemLooks& item : kItems) {
-    if (item.card == card) return &item;
-  }
-  return nullptr;
+/// Lives and gems lift their picture to make room for the amount; boosters keep the middle.
+float PictureYOf(CardType card) {
+  if (IsLivesCard(card)) return 11.5f;
+  if (IsGemCard(card)) return 14;
+  return 0;
 }
 
 /// Cards 2 to 9: card 1 is the hero every player starts with, which no chest reveals.
@@ -137,8 +111,6 @@ Image& AddCardPicture(Node& parent, std::string name, const Place& place) {
   image.SetEnabled(false);
   return image;
 }
-
-void Localize(Text& text, std::string_view key) { BindText(text, key); }
 
 Text& AddCardLabel(NodeArg parent, std::string name, const Place& place, float size,
                    const TextStyle& style = TextStyles::kOnDark) {
@@ -215,7 +187,7 @@ void NewChestCardPrefab::Init(const CardRow& cardsData) {
   levelCap = data->level1Cap;
   ShowBarCount(startingCardCount);
   imgBarGreen->fillAmount = FillOf(startingCardCount);
-  Localize(*textCatTitle2, "Chest_Card_Cat_Collect_All_Stickers");
+  BindText(*textCatTitle2, "Chest_Card_Cat_Collect_All_Stickers");
 
   // A skipped card shows its end at once, so a new hero is not first hidden for its reveal.
   if (data->heroRevealed == 1 && !skipPressed) {
@@ -235,24 +207,24 @@ void NewChestCardPrefab::ApplyLooks() {
     ShowPicture(*imgCard, CardFace(cardType, HeroPose::Locked));
     ShowPicture(*imgHeroStandPoze, CardFace(cardType, HeroPose::Standing));
     ShowPicture(*imgHeroSitPoze, CardFace(cardType, HeroPose::Seated));
-    Localize(*textCatTitle, fmt::format("Chest_Card_Cat{}_Ready", number));
+    BindText(*textCatTitle, fmt::format("Chest_Card_Cat{}_Ready", number));
     textLiveGem->GetNode().SetActive(false);
     return;
   }
-  const ItemLooks* item = ItemOf(cardType);
+  const CardItem* item = CardItemOf(cardType);
   if (!item) {
     LogWarning("Card {} has no looks on the chest screen", number);
     return;
   }
   ShowPicture(*imgFrame, CardFrame(cardType, false));
   ShowPicture(*imgCard, CardFace(cardType));
-  if (item->pictureY != 0) imgCard->GetNode().SetLocalPosition({0, item->pictureY});
-  Localize(*textType, item->name);
+  if (const float y = PictureYOf(cardType); y != 0) imgCard->GetNode().SetLocalPosition({0, y});
+  BindText(*textType, item->wonKey);
   textLiveGem->GetNode().SetActive(!item->amount.empty());
-  if (item->unit.empty()) {
+  if (item->unitKey.empty()) {
     textLiveGem->SetText(item->amount);
   } else {
-    BindText(*textLiveGem, item->unit).SetKey(item->unit, true, {}, {}, item->amount);
+    BindText(*textLiveGem, item->unitKey).SetKey(item->unitKey, true, {}, {}, item->amount);
   }
 }
 
@@ -294,8 +266,8 @@ void NewChestCardPrefab::MoveFromChestToPos() {
 
 void NewChestCardPrefab::PlayRevealAnimation() {
   animator->Play(kRevealState);
-  Localize(*textCatTitle, "Chest_Card_New_Hero_Unlocked");
-  Localize(*textCatTitle2, "Chest_Card_Collect_All_Stickers_To_Play");
+  BindText(*textCatTitle, "Chest_Card_New_Hero_Unlocked");
+  BindText(*textCatTitle2, "Chest_Card_Collect_All_Stickers_To_Play");
   After(kRevealEffect, [this] { particleUnlockEffect->SetActive(true); });
   After(kRevealSitGone, [this] { imgHeroSitPoze->GetNode().SetActive(false); });
   After(kRevealPartsBack, [this] { FadeCardParts(1, kRevealPartsFade); });

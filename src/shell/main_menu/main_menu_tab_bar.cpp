@@ -118,11 +118,14 @@ void MainMenuTabBar::LanguageUpdated() {
   }
 }
 
+std::string MainMenuTabBar::LevelNumberText(int level) {
+  return PlayerDataManager::Instance().IsRandomLevelsActive()
+             ? LocalizationManager::Instance().GetString("Level_Type_Random")
+             : std::to_string(level);
+}
+
 void MainMenuTabBar::WriteLevelNumber() {
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  textPlay->SetText(player.IsRandomLevelsActive()
-                        ? LocalizationManager::Instance().GetString("Level_Type_Random")
-                        : std::to_string(player.GetPlayerLevel(false)));
+  textPlay->SetText(LevelNumberText(PlayerDataManager::Instance().GetPlayerLevel(false)));
 }
 
 void MainMenuTabBar::ClickHandler(int a, bool /*isSwipe*/) {

@@ -37,6 +37,8 @@ class MainMenuTabBar : public Component {
   void LanguageUpdated();
   /// The level number on the play tab: the player's level, or "Random" on the replay levels.
   void WriteLevelNumber();
+  /// What Play's caption says for `level`: its number, or the replay levels' name.
+  static std::string LevelNumberText(int level);
 
   void OnStart() override;
 

@@ -9,21 +9,10 @@
 #include "rewards/chest_reward_ex.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
+#include "support/chest_rows.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
-
-inline CardRow CardRowOf(CardType card, CardRewardType kind, int cap, int before, int got) {
-  auto row = std::make_shared<ChestCardsData>();
-  row->card = card;
-  row->cardRewardType = kind;
-  row->isHero = kind == CardRewardType::Hero ? 1 : 0;
-  row->level1Cap = row->level2Cap = row->level3Cap = row->level4Cap = cap;
-  row->firstCardCountForAnim = before;
-  row->collectedForAnim = got;
-  row->level1Done = before + got >= cap ? 1 : 0;
-  return row;
-}
 
 /// Notes what the screen asks of the story page, and when.
 class RecordingStage : public ChapterChestStage {

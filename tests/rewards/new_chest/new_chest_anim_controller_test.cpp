@@ -14,6 +14,7 @@
 #include "rewards/new_chest/new_chest_prefab.h"
 #include "rewards/new_chest/new_chest_ref_points.h"
 #include "rewards/new_chest/new_chest_spit_cards.h"
+#include "support/chest_rows.h"
 #include "support/game_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -24,15 +25,7 @@ using enum CardRewardType;
 
 /// A row as the grant leaves it: `first` stickers before the chest, `won` from it.
 CardRow Row(CardType card, CardRewardType type, int won, int first = 0, int cap = 30) {
-  auto row = std::make_shared<ChestCardsData>();
-  row->card = card;
-  row->cardRewardType = type;
-  row->isHero = type == Hero ? 1 : 0;
-  row->level1Cap = cap;
-  row->collectedForAnim = won;
-  row->firstCardCountForAnim = first;
-  row->level1Done = first + won >= cap ? 1 : 0;
-  return row;
+  return CardRowOf(card, type, cap, first, won);
 }
 
 class NewChest : public GameTest {

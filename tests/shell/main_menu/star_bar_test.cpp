@@ -16,6 +16,7 @@
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
+#include "support/chest_rows.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -32,14 +33,6 @@ bool PassTheChest(const StarsToProgressBar& bar) {
     Tick();
   }
   return false;
-}
-
-int CountOf(const std::string& text, std::string_view word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 class StarBar : public GameTest {

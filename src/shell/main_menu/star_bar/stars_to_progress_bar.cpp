@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/effects/ribbon.h"
 #include "engine/ui/builders.h"
-#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
@@ -19,6 +18,7 @@
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
 
 namespace mv {
 namespace {
@@ -301,10 +301,7 @@ void StarsToProgressBar::WriteStarCount(int count) {
 }
 
 void StarsToProgressBar::WriteLevel(int level) {
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  levelNumber->SetText(player.IsRandomLevelsActive()
-                           ? LocalizationManager::Instance().GetString("Level_Type_Random")
-                           : std::to_string(level));
+  levelNumber->SetText(MainMenuTabBar::LevelNumberText(level));
 }
 
 float StarsToProgressBar::FillWidthShown() const { return yellowBar->Size().x; }
@@ -373,17 +370,7 @@ void StarsToProgressBar::ReportStars(int earned) const {
 
 void StarsToProgressBar::DrawChest(ChestType chest) {
   BrontelEventManager::Instance().gemLifeStickerType = "starChest";
-  switch (chest) {
-    case ChestType::Chest1:
-      crRef->GetChest1Rewards();
-      break;
-    case ChestType::Chest2:
-      crRef->GetChest2Rewards();
-      break;
-    default:
-      crRef->GetChest3Rewards();
-      break;
-  }
+  crRef->GetChestRewards(chest);
   // Logged with the grant, so that a game closed before the stars land loses no entry.
   if (!crRef->noDupes.empty()) {
     CreateOpenChestLog(KindIndex(chest) + 1, kChestLogNoQuest, kChestLogStarChest, crRef->noDupes);

@@ -53,8 +53,8 @@ class StarsToProgressBar : public Component {
   void Init();
   /// After the third chest: the next bar, holding the stars that went past thirty.
   void ResetBar();
-  /// One "open_chest" entry of the transaction log, for the cards of `dataList` that a chest gave;
-  /// the daily gift's and the chapters' chests write theirs through the bar too.
+  /// One "open_chest" entry of the transaction log, for the cards of `dataList` that a chest gave.
+  /// The other chests write theirs with the model's `CreateOpenChestLog`, which this one calls.
   void CreateOpenChestLog(int chestLevel, int questType, int chestType, const CardRows& dataList);
   /// The level-up flash of Play, which then shows the new level.
   void PlayButtonAnimation();
