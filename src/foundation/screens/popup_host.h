@@ -71,7 +71,8 @@ struct OwnPopup {
   Callback onBackdropTap;
   /// What the back key does while this is on top and nothing newer has a back action.
   Callback onBack;
-  /// How long a backdrop that was down takes to darken.
+  /// How dark a backdrop that was down becomes, and how long it takes.
+  float alpha = 0.78f;
   float fadeInSeconds = 0.3f;
 };
 

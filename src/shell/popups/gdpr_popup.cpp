@@ -18,6 +18,8 @@ constexpr float kLinksHeight = 350;
 constexpr float kLinksApart = 195;
 constexpr Place kAccept{Anchor::Bottom, {0, 110}};
 
+// Lighter than the menu's popups' backdrop.
+constexpr float kBackdropAlpha = 0.68f;
 constexpr float kBackdropSeconds = 0.35f;
 constexpr BackdropExit kBackdropExit{.delay = 0, .seconds = 0.5f};
 
@@ -52,6 +54,7 @@ void GDPRPopup::Open() {
     backdrop_ = host_->Open(*this, {.node = GetNode(),
                                     .onBackdropTap = [] {},
                                     .onBack = [] {},
+                                    .alpha = kBackdropAlpha,
                                     .fadeInSeconds = kBackdropSeconds});
   }
   // The start-up scene is never fitted to the screen, so the panel ends at its own size.
