@@ -313,7 +313,7 @@ int PopupHost::Open(const Referable& owner, OwnPopup popup) {
   if (isFirst) {
     BackdropCame();
     backdrop_->GetNode().SetAsLastSibling();
-    RaiseBackdrop(popup.alpha, popup.fadeInSeconds);
+    RaiseBackdrop(popup.alpha, popup.fadeInSeconds, popup.fadeInDelay);
   }
   if (popup.node) PutBackdropUnder(*popup.node);
   return id;
@@ -365,7 +365,7 @@ void PopupHost::BackdropWent() {
   anyPopupChanged.Emit(false);
 }
 
-void PopupHost::RaiseBackdrop(float alpha, float seconds) {
+void PopupHost::RaiseBackdrop(float alpha, float seconds, float delay) {
   Image& backdrop = MakeBackdrop();
   backdropLeaving_.Kill();
   KillTweensOf(backdrop);
@@ -373,7 +373,7 @@ void PopupHost::RaiseBackdrop(float alpha, float seconds) {
     backdrop.color = kClear;
     backdrop.GetNode().SetActive(true);
   }
-  Tween(backdrop).Fade(alpha, seconds);
+  Tween(backdrop).Fade(alpha, seconds).Delay(delay);
 }
 
 void PopupHost::LowerBackdrop(BackdropExit exit, Callback gone) {

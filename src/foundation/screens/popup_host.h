@@ -71,9 +71,11 @@ struct OwnPopup {
   Callback onBackdropTap;
   /// What the back key does while this is on top and nothing newer has a back action.
   Callback onBack;
-  /// How dark a backdrop that was down becomes, and how long it takes.
+  /// How dark a backdrop that was down becomes, how long it takes, and how long it waits, clear
+  /// but taking taps, before it sets off.
   float alpha = 0.78f;
   float fadeInSeconds = 0.3f;
+  float fadeInDelay = 0;
 };
 
 /// How the backdrop leaves when the last popup closes.
@@ -244,7 +246,7 @@ class PopupHost : public Component {
   void LockBackButton();
 
   Image& MakeBackdrop();
-  void RaiseBackdrop(float alpha, float seconds);
+  void RaiseBackdrop(float alpha, float seconds, float delay = 0);
   void LowerBackdrop(BackdropExit exit, Callback gone = {});
   void PutBackdropUnder(Node& node);
   void PutBackdropUnderTop();

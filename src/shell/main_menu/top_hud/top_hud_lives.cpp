@@ -48,7 +48,7 @@ constexpr Place kFillNow{Anchor::Bottom, {0, 96}, {400, 170}};
 constexpr Place kVideo{Anchor::Bottom, {0, 96}, {400, 170}};
 constexpr float kTwoButtonsApart = 210;
 
-// The popup's own motion, over the shared backdrop.
+// The popup's own motion, over the shared backdrop, which darkens as it grows.
 constexpr float kSmallScale = 0.3f;
 constexpr float kGrowDelay = 0.1f;
 constexpr float kGrowSeconds = 0.3f;
@@ -242,7 +242,8 @@ void TopHudLives::ShowLivesPopup(float /*delay*/) {
   livesPopup->SetLocalScale(kSmallScale * fit);
   popupId_ = host.Open(*this, {.node = popupCont,
                                .onBackdropTap = [this] { HideLivesPopup(); },
-                               .onBack = [this] { HideLivesPopup(); }});
+                               .onBack = [this] { HideLivesPopup(); },
+                               .fadeInDelay = kGrowDelay});
   After(kGrowDelay, [this, fit] {
     livesPopup->SetActive(true);
     Tween(*livesPopup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);

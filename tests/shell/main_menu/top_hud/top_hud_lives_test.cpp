@@ -3,6 +3,7 @@
 #include "backend/backend_services.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
@@ -120,6 +121,22 @@ TEST_F(LivesCounter, ThePopupFollowsTheLifeCountAndBringsInThePlayPage) {
   EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Some);
   EXPECT_EQ(lives.popupRemainingLives->GetText(), "1");
   EXPECT_FALSE(Visible("FillNow"));
+}
+
+// The backdrop is there at once, clear, to take the taps; it darkens only as the popup grows.
+TEST_F(LivesCounter, TheBackdropDarkensAsThePopupGrowsAfterItsDelay) {
+  const auto backdropAlpha = [this] { return host.Backdrop()->Require<Image>().color.a; };
+  lives.ShowLivesPopup(0);
+  RunFor(0.08f);
+  ASSERT_NE(host.Backdrop(), nullptr);
+  EXPECT_EQ(backdropAlpha(), 0);
+  EXPECT_FALSE(lives.livesPopup->IsActiveSelf());
+  RunFor(0.1f);
+  EXPECT_TRUE(lives.livesPopup->IsActiveSelf());
+  EXPECT_GT(backdropAlpha(), 0);
+  EXPECT_LT(backdropAlpha(), 0.5f);
+  RunFor(0.25f);
+  EXPECT_FLOAT_EQ(backdropAlpha(), 0.78f);
 }
 
 TEST_F(LivesCounter, ClosingLetsTheQueueGoOnHoweverThePopupWasOpened) {
