@@ -225,11 +225,12 @@ void PopupHost::PlayHide(PopupType type) {
     return;
   }
 
+  // Also over a popup that stays: the one underneath takes no tap while this one leaves.
+  if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
   if (isLast) {
     LowerBackdrop(kStandardExit, [this, late = style.lateReturn] {
       if (late && !HasOpenPopups()) SendLayerToBack();
     });
-    if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
   } else {
     // The popups underneath keep it dark, and it goes under the top one once the fade would be
     // over.

@@ -56,7 +56,8 @@ struct PopupStyle {
   /// The layer goes back behind the scene once the backdrop has faded, rather than once the popup
   /// has shrunk.
   bool lateReturn = false;
-  /// The last popup's hide blocks every tap for a second, while the scene settles.
+  /// Its hide blocks every tap for a second, while the scene settles, whether or not another
+  /// popup stays open.
   bool clickBlocker = true;
   /// The popup fades in as it grows.
   bool groupOpacity = true;
@@ -101,7 +102,7 @@ struct PlacedHide {
   float backdropSeconds = 0.3f;
   /// The layer goes back once the backdrop has gone, not once the popup has shrunk.
   bool lateReturn = false;
-  /// The last popup's hide blocks every tap for a second, while the scene settles.
+  /// Its hide blocks every tap for a second, while the scene settles.
   bool clickBlocker = true;
   /// Once the backdrop has gone.
   Callback onBackdropGone;

@@ -159,6 +159,26 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
   }
 }
 
+TEST_F(PopupHostTest, AHideBlocksTapsForASecondAlsoOverAPopupThatStays) {
+  const struct {
+    const char* name;
+    bool clickBlocker;
+  } cases[] = {{"standard", true}, {"without click blocker", false}};
+  for (const auto& c : cases) {
+    Offer(kQuit, "Quit", {.clickBlocker = c.clickBlocker});
+    const int under = host.Open(scene, {});
+    host.Show(kQuit);
+    RunFor(0.6f);
+    host.Hide(kQuit);
+    Tick();
+    EXPECT_EQ(host.AreClicksBlocked(), c.clickBlocker) << c.name;
+    RunFor(1.1f);
+    EXPECT_FALSE(host.AreClicksBlocked()) << c.name;
+    host.Close(under);
+    RunFor(1);
+  }
+}
+
 TEST_F(PopupHostTest, AGuardedPopupRefusesToMoveAgainSoon) {
   Offer(kQuit, "Quit", {.showGuardSeconds = 0.3f, .hideGuardSeconds = 0.25f});
   ASSERT_NE(host.Show(kQuit), nullptr);
