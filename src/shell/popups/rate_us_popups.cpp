@@ -1,5 +1,6 @@
 #include "shell/popups/rate_us_popups.h"
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "engine/core/log.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
@@ -89,6 +90,7 @@ void RateUs2PopupMainMenu::Init(MainMenuPopupController& controller) {
 }
 
 void RateUsClicked() {
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_rate_us");
   PlayerDataManager::Instance().SetDidPlayerRate();
   // The store's page stands in for its review form.
   const std::string& store = ThePlatform().settings.storeUrl;

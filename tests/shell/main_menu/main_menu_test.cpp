@@ -5,6 +5,7 @@
 
 #include "backend/playfab_profile.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/player/player_data_manager.h"
@@ -113,9 +114,14 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
       {"yes, then later", {"RateUsPopup/Yes", "RateUs2Popup/Later"}, false},
       {"yes, then rate now", {"RateUsPopup/Yes", "RateUs2Popup/RateNow"}, true},
   };
+  std::vector<std::string> events;
+  const LogListener listener{[&events](LogLevel, std::string_view line) {
+    if (line.starts_with("event :")) events.emplace_back(line);
+  }};
   for (const auto& c : cases) {
     PlayerDataManager::Instance().ResetPrefs();
     OpenedLinks().clear();
+    events.clear();
     Reach(7, /*won=*/true);
     MainMenuAnimationController::GemGiftAmount() = 25;
     PlayerDataManager::Instance().canShowRescueMission = true;
@@ -130,6 +136,8 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
     EXPECT_EQ(Shown("RateUs2Popup"), nullptr) << c.name;
     EXPECT_EQ(PlayerDataManager::Instance().GetDidPlayerRate() == 1, c.rated) << c.name;
     EXPECT_EQ(OpenedLinks().size(), c.rated ? 1u : 0u) << c.name;
+    EXPECT_EQ(std::ranges::count(events, "event :77 mm_settings_rate_us"), c.rated ? 1 : 0)
+        << c.name;
 
     RunFor(1);
     Node* gift = Shown("AdminGiftPopup");
