@@ -60,6 +60,11 @@ constexpr int kBoosterLessonLevel = 4;
 
 bool SwitchIsOn(std::string_view key) { return Prefs().GetInt(key) == 1; }
 
+void ReportToggle(std::string_view setting, bool on) {
+  BrontelEventManager::Instance().SettingsClickEvent(
+      fmt::format("mm_settings_{}_to_{}", setting, on ? "on" : "off"));
+}
+
 }  // namespace
 
 MainMenuSceneController* MainMenuSceneController::Current() {
@@ -190,18 +195,21 @@ void MainMenuSceneController::ToggleSound() {
   canPlaySound_ = !canPlaySound_;
   Prefs().SetInt(kSoundKey, canPlaySound_ ? 1 : 0);
   Sounds().SetSoundOn(canPlaySound_);
+  ReportToggle("sound", canPlaySound_);
 }
 
 void MainMenuSceneController::ToggleMusic() {
   canPlayMusic_ = !canPlayMusic_;
   Prefs().SetInt(kMusicKey, canPlayMusic_ ? 1 : 0);
   Sounds().SetMusicOn(canPlayMusic_);
+  ReportToggle("music", canPlayMusic_);
 }
 
 void MainMenuSceneController::ToggleNoti() {
   canNoti_ = !canNoti_;
   Prefs().SetInt(kNotificationsKey, canNoti_ ? 1 : 0);
   PlayerDataManager::Instance().SetGetNotification(canNoti_ ? 1 : 0);
+  ReportToggle("noti", canNoti_);
 }
 
 // The lessons come only right after a won level.

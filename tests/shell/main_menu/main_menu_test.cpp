@@ -265,6 +265,35 @@ TEST_F(MainMenu, PlayWaitsForTheLevelAndLeadsIntoIt) {
   EXPECT_EQ(MainMenuSceneController::Current(), nullptr);
 }
 
+// The settings popup shows these toggles; each says where it went, and keeps it.
+TEST_F(MainMenu, EachSettingsToggleReportsWhichWayItWent) {
+  const struct {
+    void (MainMenuSceneController::*toggle)();
+    const char* key;
+    const char* setting;
+  } cases[] = {
+      {&MainMenuSceneController::ToggleSound, "gameSceneSound", "sound"},
+      {&MainMenuSceneController::ToggleMusic, "gameSceneMusic", "music"},
+      {&MainMenuSceneController::ToggleNoti, "gameNotifications", "noti"},
+  };
+  std::vector<std::string> events;
+  const LogListener listener{[&events](LogLevel, std::string_view line) {
+    if (line.starts_with("event :")) events.emplace_back(line);
+  }};
+  MainMenuSceneController& menu = Enter();
+  RunFor(3);
+  for (const auto& c : cases) {
+    events.clear();
+    (menu.*c.toggle)();
+    EXPECT_EQ(Prefs().GetInt(c.key), 0) << c.setting;
+    (menu.*c.toggle)();
+    EXPECT_EQ(Prefs().GetInt(c.key), 1) << c.setting;
+    EXPECT_THAT(events,
+                testing::ElementsAre(fmt::format("event :77 mm_settings_{}_to_off", c.setting),
+                                     fmt::format("event :77 mm_settings_{}_to_on", c.setting)));
+  }
+}
+
 TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {
   Reach(12, /*won=*/false);
   MainMenuSceneController& menu = Enter();
