@@ -214,13 +214,15 @@ void MainMenuTutorialController::PlayPressTutorial() {
   briefGroup->Fade(*this, 0, kHoldSeconds);
   KillTweensOf(*arrow);
   RestoreHighlights();
+  // Its Play takes the tap from the start, while the popup is still on its way.
+  if (playButton) Highlight(*playButton, /*tappable=*/true);
   After(kPopupOpensSeconds, [this] {
+    if (!bg->GetNode().IsActiveSelf()) return;  // it closed meanwhile, and the lesson with it
     if (!playButton || !playButton->IsActiveInHierarchy()) {
       OnClickHandlerForTutorial();
       return;
     }
     Node& play = *playButton;
-    Highlight(play, /*tappable=*/true);
     Dim(kPopupPlayDimSeconds);
     briefText->SetText(Localized("Main_Menu_Tut_1_2"));
     const Node& briefPlace = playButtonBriefLoc ? *playButtonBriefLoc : play;
@@ -277,9 +279,14 @@ void MainMenuTutorialController::SkipButtonPressed() {
 }
 
 void MainMenuTutorialController::LateUpdate() {
-  const bool waitsForNothing = std::ranges::any_of(lifted_, [](const Lifted& lifted) {
-    return lifted.tappable && (!lifted.node || !lifted.node->IsActiveInHierarchy());
-  });
+  bool waitsForNothing = false;
+  for (Lifted& lifted : lifted_) {
+    if (!lifted.tappable) continue;
+    const bool shown = lifted.node && lifted.node->IsActiveInHierarchy();
+    // A button may be lifted before its popup has come, but not once the popup has gone.
+    if (!lifted.node || (lifted.wasShown && !shown)) waitsForNothing = true;
+    lifted.wasShown = lifted.wasShown || shown;
+  }
   if (waitsForNothing) OnClickHandlerForTutorial();
 }
 

@@ -113,6 +113,7 @@ class MainMenuTutorialController : public Component {
   struct Lifted {
     Ref<Node> node;
     bool tappable = false;
+    bool wasShown = false;
     /// The group that let taps through it, added for the lesson.
     Ref<CanvasGroup> passThrough;
   };

@@ -93,6 +93,27 @@ TEST_F(MenuLessons, TheLevelTwoLessonLeavesOnlyPlayToTap) {
   EXPECT_EQ(popupPlay, 1);
 }
 
+// The player need not wait for the bubble: Play takes the tap as soon as the popup is there.
+TEST_F(MenuLessons, ThePopupsPlayTakesTheTapAsSoonAsThePopupHasCome) {
+  AfterLevel(2, true);
+  tutorial.LevelEnterTutorial();
+  RunFor(4.5f);
+  play.GetNode().SetActive(false);  // the level-enter popup is on its way
+  tutorial.isMainPlayPressed = true;
+  tutorial.PlayPressTutorial();
+  RunFor(0.3f);
+  play.GetNode().SetActive(true);
+  Tick();
+  EXPECT_TRUE(tutorial.IsShowing());
+  EXPECT_TRUE(IsLifted(play.GetNode()));
+  const int& shop = Clicks(shopTab);
+  const int& popupPlay = Clicks(play);
+  Tap(shopTab);
+  Tap(play);
+  EXPECT_EQ(shop, 0) << "the lesson still holds the menu";
+  EXPECT_EQ(popupPlay, 1);
+}
+
 TEST_F(MenuLessons, ABoosterIsExplainedOnItsUnlockLevelOnceAVisit) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   for (BoosterItemData* booster : player.GetPreGameBoosterItems()) {
