@@ -130,7 +130,15 @@ void MainMenuStoryPage::OnStart() {
   }
   shownPage_ = hssRef->Selected();
   hssRef->onPageChanged.Add(*this, [this](int page) {
-    if (std::exchange(shownPage_, page) == kStoryPage && page != kStoryPage) PageChanged();
+    const int from = std::exchange(shownPage_, page);
+    if (from == kStoryPage && page != kStoryPage) {
+      leftStoryOnTick_ = Time().tick;
+      PageChanged();
+    } else if (page == kStoryPage && leftStoryOnTick_ == Time().tick) {
+      // A drag that the list hands back to the story passes the heroes' page within the tick: the
+      // story was never left.
+      recentre_.Kill();
+    }
   });
   After(kBuildDelay, [this] {
     if (stories.empty()) BuildCards();
@@ -196,10 +204,9 @@ Routine MainMenuStoryPage::Slide(float target, float step, int maxSteps) {
   }
 }
 
+// Also if the player is back on the story by then.
 void MainMenuStoryPage::PageChanged() {
-  After(kRecentreAfter, [this] {
-    // A swipe that sprang back to the story leaves the list where the player had it.
-    if (shownPage_ == kStoryPage) return;
+  recentre_ = After(kRecentreAfter, [this] {
     CenterOnCurrentChapter();
     StartSlide(false);
   });

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/builders.h"
 #include "menu_pages/story/story_chapters.h"
 #include "rewards/chest_reward_ex.h"
@@ -104,6 +105,8 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   bool closing_ = false;
   /// The menu's page as last reported.
   int shownPage_ = kPlayPage;
+  std::int64_t leftStoryOnTick_ = -1;
+  TweenHandle recentre_;
   /// The faded cards are still under the chest screen, and none may be read meanwhile.
   bool chestRunning_ = false;
 };

@@ -351,6 +351,19 @@ TEST_F(StoryPage, LeavingTheStoryBringsTheListBackToTheCurrentChapter) {
   Pages().Select(3);
   RunFor(1);
   EXPECT_TRUE(currentInView());
+
+  // Straight back to the story, before the list has moved: it moves all the same.
+  Pages().Select(MainMenuStoryPage::kStoryPage);
+  RunFor(1);
+  page.scrollRect->SetVerticalPosition(1);
+  Tick();
+  Pages().Select(3);
+  RunFor(0.1f);
+  Pages().Select(MainMenuStoryPage::kStoryPage);
+  Tick();
+  EXPECT_FALSE(currentInView());
+  RunFor(1);
+  EXPECT_TRUE(currentInView());
 }
 
 // The chest is made while the menu still shows the play page; the pages slide to the story before
