@@ -16,6 +16,7 @@
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_safe_area.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
@@ -110,6 +111,7 @@ void BuildMainMenuScene(Node& root) {
   Image& backdrop = AddImage(canvas, "Backdrop", "menu/backdrop", {.size = kBackdropSize});
 
   RectTransform& safeArea = AddSafeArea(canvas);
+  MainMenuSafeArea::Build(canvas, safeArea.GetNode());
   const auto [pages, story] = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
