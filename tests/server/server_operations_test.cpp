@@ -321,14 +321,25 @@ TEST_P(Operations, BoosterAndGemDeltasClampAtNoneAndTakeOnlyTheGamesBoosters) {
   Connect().Function(player, "CachedGemSync", {{"cachedGem", -500}}, "g1");
   EXPECT_EQ(Balance(player, "GM"), 0);
 
-  const std::string refused[] = {R"({"usedBoosters":[{"ct":1,"id":"FullEnergy"}]})",
-                                 R"({"usedBoosters":[{"ct":"1","id":"Paw"}]})", "not json", "{}"};
+  const std::string refused[] = {
+      R"({"usedBoosters":[{"ct":1,"id":"FullEnergy"}]})",
+      R"({"usedBoosters":[{"ct":"1","id":"Paw"}]})",
+      "not json",
+      "{}",
+      R"({"usedBoosters":[{"ct":10001,"id":"Paw"}]})",
+      R"({"usedBoosters":[{"ct":6000,"id":"HammerLevel1"},{"ct":6000,"id":"HammerLevel1"}]})",
+      R"({"usedBoosters":[{"ct":-6000,"id":"Disco"},{"ct":-6000,"id":"Disco"}]})",
+  };
   int id = 0;
   for (const std::string& text : refused) {
     Connect().Function(player, "CachedUsedBoosterSync", {{"cachedUsedBoosters", text}},
                        "bad-" + std::to_string(++id), 400);
   }
   EXPECT_EQ(Uses(player, "HammerLevel1"), 2);
+
+  const std::string split = R"({"usedBoosters":[{"ct":4000,"id":"Paw"},{"ct":6000,"id":"Paw"}]})";
+  Connect().Function(player, "CachedUsedBoosterSync", {{"cachedUsedBoosters", split}}, "b2");
+  EXPECT_EQ(Uses(player, "Paw"), 10000) << "the cap is on the sum, not on listing a booster twice";
 }
 
 TEST_P(Operations, TheTowerChargesOnlyItsOwnPricesAndOnlyWhatThePlayerHas) {

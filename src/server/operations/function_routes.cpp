@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "server/api/economy.h"
@@ -193,9 +194,16 @@ api::BalanceResult CachedGemSync(Account& account, const api::GemChangeParameter
 api::BoosterCounts CachedUsedBoosterSync(Account& account, const api::CachedBoosterParameters& in) {
   const auto changes = ReadArguments<api::BoosterChanges>(
       ParseJsonText(in.cachedUsedBoosters, "cachedUsedBoosters"), "cachedUsedBoosters");
+  // The cap holds for each booster's sum: the game lists each booster once, and a list that
+  // names one several times must not carry more than one entry could.
+  std::map<std::string_view, std::int64_t> sums;
   for (const api::BoosterChange& change : changes.usedBoosters) {
-    CheckedBooster(change.id);
     CheckRange(change.ct, -api::kMostBoosterChange, api::kMostBoosterChange, "ct");
+    sums[CheckedBooster(change.id)] += change.ct;
+  }
+  for (const auto& [id, sum] : sums) {
+    CheckRange(sum, -api::kMostBoosterChange, api::kMostBoosterChange,
+               "the sum of ct for " + std::string(id));
   }
   for (const api::BoosterChange& change : changes.usedBoosters) {
     AddBooster(account, change.id, change.ct);
