@@ -50,9 +50,10 @@ TEST_F(Login, WithoutAnAnswerTheGameGoesOfflineAtElevenSecondsOnce) {
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     MVPlayfabAPI::Instance().StartLogin(true);
     if (c.firstError > 0) {
-      RunFor(c.firstError - 0.1f);
+      // In real time: the call's own limit must not end the login before its timer.
+      RunInRealTime(c.firstError - 0.1f);
       EXPECT_EQ(Count(NotificationType::PlayfabLoginError), 0) << c.name;
-      RunFor(0.2f);
+      RunInRealTime(0.2f);
     } else {
       TickUntil([&] { return Has(NotificationType::PlayfabLoginError); });
     }

@@ -13,6 +13,9 @@ namespace {
 
 /// Shorter than the start-up login's own timer, so that a silent server ends the call too.
 constexpr int kCallTimeoutSeconds = 10;
+/// Longer than the start-up login's timer, so that against a silent server that timer, and not
+/// the call, decides when the game goes offline.
+constexpr int kLoginTimeoutSeconds = 15;
 
 struct WaitingRequests {
   std::vector<WaitingRequest> requests;
@@ -55,7 +58,9 @@ void BackendClient::Send(const api::Route<Request, Reply>& route,
                          std::type_identity_t<std::function<void(const Reply&)>> onReply,
                          BackendErrorCallback onError) {
   const Handle caller = owner.GetHandle();
+  constexpr bool isLogin = std::is_same_v<Reply, api::LoginReply>;
   Post(route.path, api::WriteRecord(request).dump(),
+       isLogin ? kLoginTimeoutSeconds : kCallTimeoutSeconds,
        [this, caller, onReply = std::move(onReply),
         onError = std::move(onError)](const HttpResponse& response) {
          if (!caller.IsAlive()) return;
@@ -210,13 +215,18 @@ void BackendClient::Store(const std::vector<WaitingRequest>& requests) const {
 
 void BackendClient::Post(std::string_view path, std::string body,
                          std::function<void(const HttpResponse&)> finish) {
+  Post(path, std::move(body), kCallTimeoutSeconds, std::move(finish));
+}
+
+void BackendClient::Post(std::string_view path, std::string body, int timeoutSeconds,
+                         std::function<void(const HttpResponse&)> finish) {
   const std::string& server = ThePlatform().settings.serverUrl;
   if (server.empty()) return FailLater("no game server is set", std::move(finish));
   HttpRequest request{.method = "POST",
                       .url = server + std::string(path),
                       .body = std::move(body),
                       .headers = {{"Content-Type", "application/json"}},
-                      .timeoutSeconds = kCallTimeoutSeconds};
+                      .timeoutSeconds = timeoutSeconds};
   if (IsSignedIn()) {
     request.headers.emplace_back(std::string(api::kSessionHeader),
                                  std::string(api::kSessionScheme) + ticket_);

@@ -105,6 +105,8 @@ class BackendClient : public Singleton<BackendClient> {
 
   void Post(std::string_view path, std::string body,
             std::function<void(const HttpResponse&)> finish);
+  void Post(std::string_view path, std::string body, int timeoutSeconds,
+            std::function<void(const HttpResponse&)> finish);
   /// Fails on a later tick, as an unanswered call would.
   void FailLater(std::string message, std::function<void(const HttpResponse&)> finish);
   void SendWaiting(WaitingRequest request, std::function<void(const WaitingAnswer&)> finish);
