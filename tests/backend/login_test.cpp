@@ -123,6 +123,41 @@ TEST_F(Login, NoTicketReachesALog) {
   EXPECT_THAT(server.Log(), Not(HasSubstr(ticket)));
 }
 
+TEST_F(Login, ADeviceLoginSaysWhichSystemAndMachineItComesFrom) {
+  platform.device.operatingSystem = "Debian GNU/Linux 12 (bookworm)";
+  const struct {
+    const char* platform;
+    std::string model;
+    const char* path;
+    const char* modelField;
+  } cases[] = {
+      {"android", "ThinkPad X1 Carbon Gen 9", "/v1/login/android-device", "androidDevice"},
+      {"ios", "ThinkPad X1 Carbon Gen 9", "/v1/login/ios-device", "deviceModel"},
+      {"ios", "", "/v1/login/ios-device", "deviceModel"},
+  };
+  for (const auto& c : cases) {
+    platform.device.model = c.model;
+    // An account switch has left another device's account behind.
+    Prefs().SetString(MVPlayfabAPI::kLinkedDeviceIdKey, "switched-to-device");
+    Prefs().SetString(MVPlayfabAPI::kLinkedDevicePlatformKey, c.platform);
+    BackendClient::Instance().SignOut();
+    network->sent.clear();
+    MVPlayfabAPI::Instance().JustLogin(true);
+    Settle();
+    ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << c.platform;
+    const auto login = std::ranges::find_if(
+        network->sent, [&](const HttpRequest& request) { return request.url.ends_with(c.path); });
+    ASSERT_NE(login, network->sent.end()) << c.platform;
+    const api::Json body = api::Json::parse(login->body);
+    EXPECT_EQ(body.value("os", ""), "Debian GNU/Linux 12 (bookworm)") << c.platform;
+    if (c.model.empty()) {
+      EXPECT_FALSE(body.contains(c.modelField)) << "a machine that does not say sends none";
+    } else {
+      EXPECT_EQ(body.value(c.modelField, ""), c.model) << c.platform;
+    }
+  }
+}
+
 TEST_F(Login, AVersionBelowTheLeastAllowedAsksForAnUpdate) {
   PlayerDataManager::Instance().SetPlayerLevel(5, false);
   platform.appVersion = "1.2.0";
