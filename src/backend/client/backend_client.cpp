@@ -35,6 +35,19 @@ std::vector<WaitingRequest> LoadWaiting() {
   }
 }
 
+/// The next snapshot's place among this copy's pushes. Saved with the call that carries it, so
+/// that a push made after a restart still counts on from the last one.
+api::PushOrder NextPushOrder() {
+  std::string device = Prefs().GetString(BackendClient::kPushDeviceKey);
+  if (device.empty()) {
+    device = NewRequestId();
+    Prefs().SetString(BackendClient::kPushDeviceKey, device);
+  }
+  const int push = Prefs().GetInt(BackendClient::kPushCountKey, 0) + 1;
+  Prefs().SetInt(BackendClient::kPushCountKey, push);
+  return {std::move(device), push};
+}
+
 bool IsSessionLost(const BackendError& error) {
   return error.code == api::KindOf(api::ErrorCode::kNotSignedIn).name;
 }
@@ -105,6 +118,7 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
   api::FunctionCall call{.revision = revision, .parameters = api::JsonText{parametersJson}};
   if (recordEvent) call.recordEvent = true;
   if (info && info->grants) call.requestId = NewRequestId();
+  if (info && info->snapshot) call.pushOrder = NextPushOrder();
   std::string body;
   try {
     body = api::WriteRecord(call).dump();
