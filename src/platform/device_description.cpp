@@ -19,11 +19,40 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-/// Printable characters only: the text goes to the server as it is.
-std::string Printable(std::string text) {
-  std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-  if (text.size() > kLongestValue) text.resize(kLongestValue);
-  return text;
+/// The length of the UTF-8 character that starts at `at`, or 0 if none does.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xf0 && lead < 0xf5 ? 4
+                             : lead >= 0xe0                ? 3
+                             : lead >= 0xc2                ? 2
+                                                           : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[at + i]) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+/// Whole printable UTF-8 characters only, and not too many: the text goes to the server as it
+/// is, in JSON, and the files may hold anything.
+std::string Printable(std::string_view text) {
+  std::string printable;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = CharacterLength(text, at);
+    if (length == 0) {
+      ++at;
+      continue;
+    }
+    const auto first = static_cast<unsigned char>(text[at]);
+    const bool isControl = length == 1 && (first < 0x20 || first == 0x7f);
+    if (!isControl) {
+      if (printable.size() + length > kLongestValue) break;
+      printable.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  return printable;
 }
 
 /// os-release's KEY=VALUE lines, with the value's quotes taken off.

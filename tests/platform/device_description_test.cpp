@@ -33,6 +33,10 @@ TEST(DeviceDescription, NamesTheDistributionItsVersionAndTheModelWhereTheSystemT
        "PRETTY_NAME=Arch Linux\n",
        "To be filled by O.E.M.\n",
        {"Arch Linux", ""}},
+      {"bytes that are no text",
+       "PRETTY_NAME=\"Caf\xc3\xa9 OS\x01 \xe9t\xe9\"\n",
+       "Model\xff 7\n",
+       {"Caf\xc3\xa9 OS t", "Model 7"}},
   };
   for (const auto& c : cases) {
     const TempFolder root;
@@ -42,6 +46,15 @@ TEST(DeviceDescription, NamesTheDistributionItsVersionAndTheModelWhereTheSystemT
     EXPECT_EQ(described.operatingSystem, c.expected.operatingSystem) << c.name;
     EXPECT_EQ(described.model, c.expected.model) << c.name;
   }
+}
+
+TEST(DeviceDescription, AVeryLongNameIsCutBetweenCharacters) {
+  const TempFolder root;
+  std::string name = "x";
+  for (int i = 0; i < 150; ++i) name += "\xc3\xa9";
+  Write(root.path / "etc/os-release", "PRETTY_NAME=" + name + "\n");
+  // 200 bytes would end in half a character.
+  EXPECT_EQ(DescribeDevice(root.path).operatingSystem, name.substr(0, 199));
 }
 
 TEST(DeviceDescription, WithoutOsReleaseTheKernelNamesTheSystem) {
