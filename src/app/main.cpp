@@ -15,6 +15,7 @@
 #include "engine/content/content.h"
 #include "engine/render/window.h"
 #include "platform/crash_report.h"
+#include "platform/device_description.h"
 #include "platform/device_id.h"
 #include "platform/device_language.h"
 #include "platform/save_file.h"
@@ -48,6 +49,9 @@ void Play(const Options& options) {
   };
   platform.systemLanguage = DeviceLanguage();
   platform.deviceId = LoadOrMakeDeviceId(folder);
+  DeviceDescription description = DescribeDevice();
+  platform.device.operatingSystem = std::move(description.operatingSystem);
+  platform.device.model = std::move(description.model);
   platform.dataFolder = folder;
   const auto [width, height] = options.windowSize;
   Window window({.title = "Mistvale", .width = width, .height = height});

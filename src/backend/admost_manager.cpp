@@ -48,9 +48,7 @@ void AdmostManager::InitializeAdjust() {
 }
 
 Routine AdmostManager::LoadRewardedVideo() {
-  ++loadsWaiting_;
   co_await RealSeconds(kLoadDelaySeconds);
-  --loadsWaiting_;
   LogDebug("Admost: loading a rewarded video");
   network_->Load();
 }
@@ -126,8 +124,9 @@ void AdmostManager::OnVideoFailToShow() {
 
 void AdmostManager::OnVideoStatusChange(int state) {
   LogDebug("Admost: the network's state is {}", state);
-  // A network that keeps failing to load would otherwise gather a request for each failure.
-  if (loadsWaiting_ == 0) Run(LoadRewardedVideo());
+  // Each change asks once more, also while another request waits: a failed load changes the
+  // state once and asks once, so a network that has no video asks every few seconds, no faster.
+  Run(LoadRewardedVideo());
 }
 
 void AdmostManager::AdmostTestSuite() {

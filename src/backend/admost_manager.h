@@ -18,8 +18,8 @@ class AdmostManager : public Singleton<AdmostManager>, private VideoNetworkListe
  public:
   /// Names the playlist that the sound manager mutes.
   static constexpr std::string_view kPlaylist = "PlaylistController";
-  /// A video is asked for this long after the start, after each close and after a change of the
-  /// network's state for which no request waits yet.
+  /// A video is asked for this long after the start, after each close and after each change of
+  /// the network's state.
   static constexpr float kLoadDelaySeconds = 4;
   /// From the close of a video to the return of the music.
   static constexpr float kMusicReturnSeconds = 0.1f;
@@ -74,7 +74,6 @@ class AdmostManager : public Singleton<AdmostManager>, private VideoNetworkListe
   bool _lastVideoSuccesfullyWatched = false;
   /// A video was asked for, and its actions have not run yet.
   bool isOutcomePending_ = false;
-  int loadsWaiting_ = 0;
 };
 
 /// The other video service that the chest screen asks. It has none to show, and stands aside.

@@ -52,18 +52,6 @@ std::optional<std::vector<int>> VersionParts(std::string_view text) {
   return parts;
 }
 
-std::string PlatformName(OperatingSystem system) {
-  switch (system) {
-    case OperatingSystem::Android:
-      return "android";
-    case OperatingSystem::IOS:
-      return "ios";
-    case OperatingSystem::Desktop:
-      break;
-  }
-  return "other";
-}
-
 void Post(NotificationType type, std::any data = {}) {
   NotificationCenter::Instance().PostNotification(nullptr, type, std::move(data));
 }
@@ -99,15 +87,18 @@ void MVPlayfabAPI::SendLogin(bool createAccount, LoginReplyCallback onSuccess,
     if (linkedPlatform == "android") system = OperatingSystem::Android;
     if (linkedPlatform == "ios") system = OperatingSystem::IOS;
   }
-  const std::string os = PlatformName(platform.device.system);
+  // What this machine says of itself, whichever platform's login a linked account asks for.
+  const std::string& os = platform.device.operatingSystem;
+  const std::optional<std::string> model =
+      platform.device.model.empty() ? std::nullopt : std::optional(platform.device.model);
   switch (system) {
     case OperatingSystem::IOS:
       return client.Send(api::kLoginWithIosDevice,
-                         api::IosDeviceLogin{id, os, std::nullopt, createAccount}, *this,
+                         api::IosDeviceLogin{id, os, model, createAccount}, *this,
                          std::move(onSuccess), std::move(onError));
     case OperatingSystem::Android:
       return client.Send(api::kLoginWithAndroidDevice,
-                         api::AndroidDeviceLogin{id, os, std::nullopt, createAccount}, *this,
+                         api::AndroidDeviceLogin{id, os, model, createAccount}, *this,
                          std::move(onSuccess), std::move(onError));
     case OperatingSystem::Desktop:
       return client.Send(api::kLoginWithCustomId, api::CustomIdLogin{id + gg, createAccount}, *this,

@@ -44,6 +44,9 @@ struct DeviceInfo {
   OperatingSystem system = OperatingSystem::Desktop;
   /// The display, in pixels. Known on phones and tablets only.
   float width = 0, height = 0, dpi = 0;
+  /// As `DescribeDevice` gives them.
+  std::string operatingSystem = "Stand-in OS 1";
+  std::string model;
 };
 
 struct Platform {

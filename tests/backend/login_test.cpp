@@ -50,9 +50,10 @@ TEST_F(Login, WithoutAnAnswerTheGameGoesOfflineAtElevenSecondsOnce) {
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     MVPlayfabAPI::Instance().StartLogin(true);
     if (c.firstError > 0) {
-      RunFor(c.firstError - 0.1f);
+      // In real time: the call's own limit must not end the login before its timer.
+      RunInRealTime(c.firstError - 0.1f);
       EXPECT_EQ(Count(NotificationType::PlayfabLoginError), 0) << c.name;
-      RunFor(0.2f);
+      RunInRealTime(0.2f);
     } else {
       TickUntil([&] { return Has(NotificationType::PlayfabLoginError); });
     }
@@ -120,6 +121,41 @@ TEST_F(Login, NoTicketReachesALog) {
   ASSERT_GE(ticket.size(), 16u);
   EXPECT_THAT(lines, ::testing::Each(Not(HasSubstr(ticket))));
   EXPECT_THAT(server.Log(), Not(HasSubstr(ticket)));
+}
+
+TEST_F(Login, ADeviceLoginSaysWhichSystemAndMachineItComesFrom) {
+  platform.device.operatingSystem = "Debian GNU/Linux 12 (bookworm)";
+  const struct {
+    const char* platform;
+    std::string model;
+    const char* path;
+    const char* modelField;
+  } cases[] = {
+      {"android", "ThinkPad X1 Carbon Gen 9", "/v1/login/android-device", "androidDevice"},
+      {"ios", "ThinkPad X1 Carbon Gen 9", "/v1/login/ios-device", "deviceModel"},
+      {"ios", "", "/v1/login/ios-device", "deviceModel"},
+  };
+  for (const auto& c : cases) {
+    platform.device.model = c.model;
+    // An account switch has left another device's account behind.
+    Prefs().SetString(MVPlayfabAPI::kLinkedDeviceIdKey, "switched-to-device");
+    Prefs().SetString(MVPlayfabAPI::kLinkedDevicePlatformKey, c.platform);
+    BackendClient::Instance().SignOut();
+    network->sent.clear();
+    MVPlayfabAPI::Instance().JustLogin(true);
+    Settle();
+    ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << c.platform;
+    const auto login = std::ranges::find_if(
+        network->sent, [&](const HttpRequest& request) { return request.url.ends_with(c.path); });
+    ASSERT_NE(login, network->sent.end()) << c.platform;
+    const api::Json body = api::Json::parse(login->body);
+    EXPECT_EQ(body.value("os", ""), "Debian GNU/Linux 12 (bookworm)") << c.platform;
+    if (c.model.empty()) {
+      EXPECT_FALSE(body.contains(c.modelField)) << "a machine that does not say sends none";
+    } else {
+      EXPECT_EQ(body.value(c.modelField, ""), c.model) << c.platform;
+    }
+  }
 }
 
 TEST_F(Login, AVersionBelowTheLeastAllowedAsksForAnUpdate) {

@@ -89,6 +89,19 @@ class OnlineGame : public GameTest {
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
   }
+  /// Runs the game for `seconds` of its time, never ahead of the real clock, so that the
+  /// network's own limits fire when they would in the game.
+  void RunInRealTime(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const int ticks = static_cast<int>(seconds * 60);
+    for (int tick = 1; tick <= ticks; ++tick) {
+      while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+             tick / 60.0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+      }
+      Tick();
+    }
+  }
   /// Until every reply has come and been handled.
   void Settle() {
     TickUntil([] {

@@ -296,6 +296,72 @@ TEST_P(Operations, TheProfilePushWritesWhatThePullReads) {
   EXPECT_EQ(Uses(player, "PC"), 12);
 }
 
+TEST_P(Operations, ASnapshotOlderThanOneAppliedFromTheSameCopyOfTheGameChangesNothing) {
+  const Player player = NewPlayer();
+  const auto profile = [](int stars, int life) {
+    return Json{{"life", life}, {"starCount", stars},   {"events", "{}"},
+                {"ppId", 0},    {"profileName", "Kit"}, {"cards", "{\"cards\":[]}"},
+                {"lang", "en"}, {"unlimitedLife", "{}"}};
+  };
+  const auto plays = [](int playCount, int life) {
+    return Json{{"playCount", playCount}, {"life", life}};
+  };
+  struct Step {
+    std::string name;
+    std::string function;
+    Json parameters;
+    std::optional<Json> order;
+    std::string stars;
+    int lives;
+    int playCount;
+  };
+  const auto from = [](const char* device, int push) {
+    return Json{{"device", device}, {"push", push}};
+  };
+  const Step steps[] = {
+      {"a game that orders none is applied", "SyncLifeRemote", profile(5, 5), {}, "5", 5, 0},
+      {"the first of a copy", "SyncPlayCount", plays(10, 5), from("copy-a", 1), "5", 4, 10},
+      {"a newer push", "SyncLifeRemote", profile(20, 4), from("copy-a", 3), "20", 4, 10},
+      {"the older resend after it", "SyncLifeRemote", profile(10, 2), from("copy-a", 2), "20", 4,
+       10},
+      {"an older play count still counts, but leaves the newer lives", "SyncPlayCount",
+       plays(11, 3), from("copy-a", 2), "20", 4, 11},
+      {"an older play count after a newer one", "SyncPlayCount", plays(9, 5), from("copy-a", 1),
+       "20", 4, 11},
+      {"another copy counts its own pushes", "SyncLifeRemote", profile(30, 3), from("copy-b", 1),
+       "30", 3, 11},
+      {"a game that orders none is older than any that does",
+       "SyncLifeRemote",
+       profile(1, 1),
+       {},
+       "30",
+       3,
+       11},
+  };
+  int id = 0;
+  for (const Step& step : steps) {
+    Json body = {{"parameters", step.parameters}, {"requestId", "s" + std::to_string(++id)}};
+    if (step.order) body["pushOrder"] = *step.order;
+    Connect().Call(api::FunctionPath(step.function), body, player.ticket);
+    EXPECT_EQ(ReadOnly(player, {"Stars"})["Stars"], step.stars) << step.name;
+    EXPECT_EQ(Balance(player, "LF"), step.lives) << step.name;
+    EXPECT_EQ(std::max(0, Uses(player, "PC")), step.playCount) << step.name;
+  }
+
+  const Json refused[] = {from("", 4), from("../copy", 4), from("copy-a", 0)};
+  for (const Json& order : refused) {
+    Connect().Call(api::FunctionPath("SyncLifeRemote"),
+                   {{"parameters", profile(40, 1)},
+                    {"pushOrder", order},
+                    {"requestId", "s" + std::to_string(++id)}},
+                   player.ticket, 400);
+  }
+  EXPECT_EQ(ReadOnly(player, {"Stars"})["Stars"], "30");
+  Connect().Call(api::FunctionPath("LevelSync"),
+                 {{"parameters", {{"level", 3}}}, {"pushOrder", from("copy-a", 9)}}, player.ticket,
+                 400);
+}
+
 TEST_P(Operations, SpendingALifeFromNoneLeavesNoneRatherThanUnlimitedLives) {
   const Player player = NewPlayer();
   struct Case {
@@ -321,14 +387,25 @@ TEST_P(Operations, BoosterAndGemDeltasClampAtNoneAndTakeOnlyTheGamesBoosters) {
   Connect().Function(player, "CachedGemSync", {{"cachedGem", -500}}, "g1");
   EXPECT_EQ(Balance(player, "GM"), 0);
 
-  const std::string refused[] = {R"({"usedBoosters":[{"ct":1,"id":"FullEnergy"}]})",
-                                 R"({"usedBoosters":[{"ct":"1","id":"Paw"}]})", "not json", "{}"};
+  const std::string refused[] = {
+      R"({"usedBoosters":[{"ct":1,"id":"FullEnergy"}]})",
+      R"({"usedBoosters":[{"ct":"1","id":"Paw"}]})",
+      "not json",
+      "{}",
+      R"({"usedBoosters":[{"ct":10001,"id":"Paw"}]})",
+      R"({"usedBoosters":[{"ct":6000,"id":"HammerLevel1"},{"ct":6000,"id":"HammerLevel1"}]})",
+      R"({"usedBoosters":[{"ct":-6000,"id":"Disco"},{"ct":-6000,"id":"Disco"}]})",
+  };
   int id = 0;
   for (const std::string& text : refused) {
     Connect().Function(player, "CachedUsedBoosterSync", {{"cachedUsedBoosters", text}},
                        "bad-" + std::to_string(++id), 400);
   }
   EXPECT_EQ(Uses(player, "HammerLevel1"), 2);
+
+  const std::string split = R"({"usedBoosters":[{"ct":4000,"id":"Paw"},{"ct":6000,"id":"Paw"}]})";
+  Connect().Function(player, "CachedUsedBoosterSync", {{"cachedUsedBoosters", split}}, "b2");
+  EXPECT_EQ(Uses(player, "Paw"), 10000) << "the cap is on the sum, not on listing a booster twice";
 }
 
 TEST_P(Operations, TheTowerChargesOnlyItsOwnPricesAndOnlyWhatThePlayerHas) {

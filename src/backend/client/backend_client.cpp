@@ -13,6 +13,9 @@ namespace {
 
 /// Shorter than the start-up login's own timer, so that a silent server ends the call too.
 constexpr int kCallTimeoutSeconds = 10;
+/// Longer than the start-up login's timer, so that against a silent server that timer, and not
+/// the call, decides when the game goes offline.
+constexpr int kLoginTimeoutSeconds = 15;
 
 struct WaitingRequests {
   std::vector<WaitingRequest> requests;
@@ -30,6 +33,19 @@ std::vector<WaitingRequest> LoadWaiting() {
                error.what());
     return {};
   }
+}
+
+/// The next snapshot's place among this copy's pushes. Saved with the call that carries it, so
+/// that a push made after a restart still counts on from the last one.
+api::PushOrder NextPushOrder() {
+  std::string device = Prefs().GetString(BackendClient::kPushDeviceKey);
+  if (device.empty()) {
+    device = NewRequestId();
+    Prefs().SetString(BackendClient::kPushDeviceKey, device);
+  }
+  const int push = Prefs().GetInt(BackendClient::kPushCountKey, 0) + 1;
+  Prefs().SetInt(BackendClient::kPushCountKey, push);
+  return {std::move(device), push};
 }
 
 bool IsSessionLost(const BackendError& error) {
@@ -55,7 +71,9 @@ void BackendClient::Send(const api::Route<Request, Reply>& route,
                          std::type_identity_t<std::function<void(const Reply&)>> onReply,
                          BackendErrorCallback onError) {
   const Handle caller = owner.GetHandle();
+  constexpr bool isLogin = std::is_same_v<Reply, api::LoginReply>;
   Post(route.path, api::WriteRecord(request).dump(),
+       isLogin ? kLoginTimeoutSeconds : kCallTimeoutSeconds,
        [this, caller, onReply = std::move(onReply),
         onError = std::move(onError)](const HttpResponse& response) {
          if (!caller.IsAlive()) return;
@@ -100,6 +118,7 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
   api::FunctionCall call{.revision = revision, .parameters = api::JsonText{parametersJson}};
   if (recordEvent) call.recordEvent = true;
   if (info && info->grants) call.requestId = NewRequestId();
+  if (info && info->snapshot) call.pushOrder = NextPushOrder();
   std::string body;
   try {
     body = api::WriteRecord(call).dump();
@@ -210,13 +229,18 @@ void BackendClient::Store(const std::vector<WaitingRequest>& requests) const {
 
 void BackendClient::Post(std::string_view path, std::string body,
                          std::function<void(const HttpResponse&)> finish) {
+  Post(path, std::move(body), kCallTimeoutSeconds, std::move(finish));
+}
+
+void BackendClient::Post(std::string_view path, std::string body, int timeoutSeconds,
+                         std::function<void(const HttpResponse&)> finish) {
   const std::string& server = ThePlatform().settings.serverUrl;
   if (server.empty()) return FailLater("no game server is set", std::move(finish));
   HttpRequest request{.method = "POST",
                       .url = server + std::string(path),
                       .body = std::move(body),
                       .headers = {{"Content-Type", "application/json"}},
-                      .timeoutSeconds = kCallTimeoutSeconds};
+                      .timeoutSeconds = timeoutSeconds};
   if (IsSignedIn()) {
     request.headers.emplace_back(std::string(api::kSessionHeader),
                                  std::string(api::kSessionScheme) + ticket_);

@@ -8,7 +8,9 @@
 //
 // Calls that grant or spend carry a request id. Each is stored with exactly what is sent before
 // it goes out, and sent again, unchanged, until the server answers it: the server applies a
-// request id once, so a resend after a lost reply or a kill changes nothing twice.
+// request id once, so a resend after a lost reply or a kill changes nothing twice. A snapshot,
+// which replaces what the server holds, also carries its place among this copy's pushes, so
+// that a resend which arrives after a newer one changes nothing.
 #pragma once
 
 #include <functional>
@@ -55,6 +57,10 @@ struct WaitingAnswer {
 class BackendClient : public Singleton<BackendClient> {
  public:
   static constexpr std::string_view kWaitingKey = "backend_waiting_requests";
+  /// This copy of the game's name among those that push snapshots for one account, and the count
+  /// of its snapshots so far.
+  static constexpr std::string_view kPushDeviceKey = "backend_push_device";
+  static constexpr std::string_view kPushCountKey = "backend_push_count";
 
   /// The ticket lives in memory only, and never reaches a log.
   bool IsSignedIn() const { return !ticket_.empty(); }
@@ -104,6 +110,8 @@ class BackendClient : public Singleton<BackendClient> {
   };
 
   void Post(std::string_view path, std::string body,
+            std::function<void(const HttpResponse&)> finish);
+  void Post(std::string_view path, std::string body, int timeoutSeconds,
             std::function<void(const HttpResponse&)> finish);
   /// Fails on a later tick, as an unanswered call would.
   void FailLater(std::string message, std::function<void(const HttpResponse&)> finish);

@@ -50,11 +50,15 @@ struct FunctionInfo {
   /// It grants or spends, so it must carry a request id.
   bool grants = false;
   bool testOnly = false;
+  /// It replaces what the server holds with what the game holds, so it carries a `PushOrder`,
+  /// and one older than a snapshot already applied from the same copy of the game changes
+  /// nothing.
+  bool snapshot = false;
 };
 
 inline constexpr std::array kFunctions{
-    FunctionInfo{Function::kSyncLifeRemote, "SyncLifeRemote", {}, true},
-    FunctionInfo{Function::kSyncPlayCount, "SyncPlayCount", {}, true},
+    FunctionInfo{Function::kSyncLifeRemote, "SyncLifeRemote", {}, true, false, true},
+    FunctionInfo{Function::kSyncPlayCount, "SyncPlayCount", {}, true, false, true},
     FunctionInfo{Function::kLevelSync, "LevelSync", 50},
     FunctionInfo{Function::kCachedGemSync, "CachedGemSync", 69, true},
     FunctionInfo{Function::kCachedUsedBoosterSync, "CachedUsedBoosterSync", 50, true},

@@ -3,6 +3,7 @@
 // optional must be present and of its type, or the request is refused.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -263,12 +264,27 @@ struct ContentLink {
 /// A server-side function, by the route's name. Without `revision` the latest one runs. Calls
 /// that grant or spend carry a `requestId`: a repeat of one already applied gets its first
 /// answer and changes nothing.
+/// Where a snapshot stands among those that one copy of the game has pushed: `device` names the
+/// copy, and `push` counts its snapshots, from 1 up.
+struct PushOrder {
+  std::string device;
+  std::int64_t push = 0;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("device", self.device);
+    visit("push", self.push);
+  }
+};
+
 struct FunctionCall {
   std::optional<int> revision;
   std::optional<JsonText> parameters;
   std::optional<std::string> requestId;
   /// Also keeps the call as a player event named after the function.
   std::optional<bool> recordEvent;
+  /// Carried by the snapshots, which a game older than it sent without one.
+  std::optional<PushOrder> pushOrder;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -276,6 +292,7 @@ struct FunctionCall {
     visit("parameters", self.parameters);
     visit("requestId", self.requestId);
     visit("recordEvent", self.recordEvent);
+    visit("pushOrder", self.pushOrder);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "server/api/economy.h"
@@ -17,7 +18,14 @@
 namespace mv::server {
 namespace {
 
-using Handler = std::function<Json(Call&, const Json& parameters)>;
+/// What a function works with: the call, its parameters, and a snapshot's place among the
+/// pushes of the copy of the game that sent it.
+struct Invocation {
+  Call& call;
+  const Json& parameters;
+  const std::optional<api::PushOrder>& order;
+};
+using Handler = std::function<Json(const Invocation&)>;
 
 constexpr int kMostPlayCount = 1'000'000'000;
 constexpr int kMostStars = 10'000'000;
@@ -27,6 +35,8 @@ constexpr std::size_t kMostCustomStringBytes = 1024;
 constexpr std::size_t kMostListedPlayers = 100;
 constexpr std::size_t kMostDailyListLength = 1000;
 constexpr std::size_t kMostGrantedBoosters = 1000;
+constexpr std::size_t kMostDeviceBytes = 64;
+constexpr std::int64_t kMostPushes = std::int64_t{1} << 53;
 
 constexpr std::string_view kDailyGiftClaim = "dailyGiftClaim";
 constexpr std::string_view kDailyGiftStreak = "dailyGiftStreak";
@@ -135,7 +145,55 @@ void StoreCustomStrings(Account& account, const api::CustomStrings& strings) {
 
 // The profile push and the flush of the offline cache.
 
-Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in) {
+// The snapshots. Each copy of the game counts its own pushes, so their order is known only
+// among the pushes of one copy: an older one from the same copy, such as a resend that was lost
+// on its way and goes again after a newer push, is answered as applied and changes nothing.
+// Between two copies the later arrival wins, and the next login's play counts settle which side
+// is kept. Lives are written by both snapshots, and so keep an order of their own.
+
+constexpr std::string_view kLivesOrder = "lives";
+
+/// Marks: the newest applied push of each kind from each copy, and, without a copy's name,
+/// whether any ordered push of that kind was ever applied.
+std::string OrderMark(std::string_view kind, std::string_view device = {}) {
+  std::string mark = "push:" + std::string(kind);
+  if (!device.empty()) mark += ":" + std::string(device);
+  return mark;
+}
+
+struct Admission {
+  bool isNewest = false;
+  bool setsLives = false;
+};
+
+/// Whether a snapshot is the newest of its copy, for its own kind and for lives, and if so
+/// records it as the newest.
+Admission Admit(Account& account, std::string_view kind,
+                const std::optional<api::PushOrder>& order) {
+  if (!order) {
+    // Sent by a game from before snapshots were ordered, so older than any that was.
+    return {account.Mark(OrderMark(kind)) == 0, account.Mark(OrderMark(kLivesOrder)) == 0};
+  }
+  const bool plain = std::ranges::all_of(order->device, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+  if (order->device.empty() || order->device.size() > kMostDeviceBytes || !plain) {
+    Refuse("pushOrder.device must be 1 to 64 letters, digits, - or _");
+  }
+  CheckRange(order->push, 1, kMostPushes, "pushOrder.push");
+  const Admission admission{order->push > account.Mark(OrderMark(kind, order->device)),
+                            order->push > account.Mark(OrderMark(kLivesOrder, order->device))};
+  if (!admission.isNewest) return {};
+  account.SetMark(OrderMark(kind, order->device), order->push);
+  account.SetMark(OrderMark(kind), 1);
+  if (admission.setsLives) {
+    account.SetMark(OrderMark(kLivesOrder, order->device), order->push);
+    account.SetMark(OrderMark(kLivesOrder), 1);
+  }
+  return admission;
+}
+
+void Check(const api::SyncLifeParameters& in) {
   CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
   if (in.playCountDifference) {
     CheckRange(*in.playCountDifference, 0, kMostPlayCount, "playCountDifference");
@@ -143,12 +201,20 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in) {
   CheckRange(in.starCount, 0, kMostStars, "starCount");
   CheckRange(in.ppId, 0, kMostPictureIndex, "ppId");
   if (in.profileName.size() > kMostNameBytes) Refuse("profileName may hold at most 100 bytes");
-  const std::optional<std::string>& language = in.language ? in.language : in.lang;
-  if (!language) Refuse("language (or lang) is missing");
+  if (!in.language && !in.lang) Refuse("language (or lang) is missing");
+}
 
-  // A negative count is the unlimited marker, kept as it comes.
-  const std::int64_t lives = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
-  account.SetBalance(api::kLives, lives);
+void Check(const api::PlayCountParameters& in) {
+  CheckRange(in.playCount, 0, kMostPlayCount, "playCount");
+  CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
+}
+
+Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool setsLives) {
+  const std::string& language = in.language ? *in.language : *in.lang;
+  if (setsLives) {
+    // A negative count is the unlimited marker, kept as it comes.
+    account.SetBalance(api::kLives, in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life);
+  }
   if (in.playCountDifference) {
     account.SetUses(api::kPlayCountItem, api::kPlayCountClass,
                     account.Uses(api::kPlayCountItem) + *in.playCountDifference);
@@ -158,21 +224,25 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in) {
   account.SetData("ProfileName", in.profileName);
   account.SetData("PpId", std::to_string(in.ppId));
   account.SetData("Cards", in.cards);
-  account.SetData("Language", *language);
+  account.SetData("Language", language);
   account.SetData("UnlimitedLife", in.unlimitedLife);
-  return {{"life", lives}};
+  return {{"life", account.Balance(api::kLives)}};
 }
 
-Json SyncPlayCount(Account& account, const api::PlayCountParameters& in) {
-  CheckRange(in.playCount, 0, kMostPlayCount, "playCount");
-  CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
+Json SyncPlayCount(Account& account, const api::PlayCountParameters& in, bool setsLives) {
   account.SetUses(api::kPlayCountItem, api::kPlayCountClass, in.playCount);
-  if (in.life >= 0) {
+  if (setsLives && in.life >= 0) {
     // The life that starts the level is spent; from no life at all there is none to spend, and
     // going below none would read as the unlimited marker.
     account.SetBalance(api::kLives, std::clamp(in.life - 1, 0, api::kMostLives));
   }
   return {{"playCount", in.playCount}, {"life", account.Balance(api::kLives)}};
+}
+
+/// What an older snapshot is answered: what the server holds, as a newer one's answer says it.
+Json SyncLifeAnswer(Account& account) { return {{"life", account.Balance(api::kLives)}}; }
+Json PlayCountAnswer(Account& account) {
+  return {{"playCount", account.Uses(api::kPlayCountItem)}, {"life", account.Balance(api::kLives)}};
 }
 
 api::LevelResult LevelSync(Account& account, const api::LevelParameters& in) {
@@ -193,9 +263,16 @@ api::BalanceResult CachedGemSync(Account& account, const api::GemChangeParameter
 api::BoosterCounts CachedUsedBoosterSync(Account& account, const api::CachedBoosterParameters& in) {
   const auto changes = ReadArguments<api::BoosterChanges>(
       ParseJsonText(in.cachedUsedBoosters, "cachedUsedBoosters"), "cachedUsedBoosters");
+  // The cap holds for each booster's sum: the game lists each booster once, and a list that
+  // names one several times must not carry more than one entry could.
+  std::map<std::string_view, std::int64_t> sums;
   for (const api::BoosterChange& change : changes.usedBoosters) {
-    CheckedBooster(change.id);
     CheckRange(change.ct, -api::kMostBoosterChange, api::kMostBoosterChange, "ct");
+    sums[CheckedBooster(change.id)] += change.ct;
+  }
+  for (const auto& [id, sum] : sums) {
+    CheckRange(sum, -api::kMostBoosterChange, api::kMostBoosterChange,
+               "the sum of ct for " + std::string(id));
   }
   for (const api::BoosterChange& change : changes.usedBoosters) {
     AddBooster(account, change.id, change.ct);
@@ -385,31 +462,46 @@ Json AsJson(const Result& result) {
 /// A function of the account and its parameter record.
 template <class Parameters, class Result>
 Handler Taking(Result (*function)(Account&, const Parameters&)) {
-  return [function](Call& call, const Json& parameters) {
-    return AsJson(function(call.Own(), ReadArguments<Parameters>(parameters, "parameters")));
+  return [function](const Invocation& in) {
+    return AsJson(function(in.call.Own(), ReadArguments<Parameters>(in.parameters, "parameters")));
+  };
+}
+
+/// A snapshot, applied only if it is the newest of its copy of the game; `answer` is what an
+/// older one hears. Its parameters are checked either way.
+template <class Parameters>
+Handler Snapshot(std::string_view kind, Json (*function)(Account&, const Parameters&, bool),
+                 Json (*answer)(Account&)) {
+  return [kind, function, answer](const Invocation& in) {
+    const auto parameters = ReadArguments<Parameters>(in.parameters, "parameters");
+    Check(parameters);
+    Account& account = in.call.Own();
+    const Admission admission = Admit(account, kind, in.order);
+    if (!admission.isNewest) return answer(account);
+    return function(account, parameters, admission.setsLives);
   };
 }
 
 /// A function without parameters.
 template <class Result>
 Handler Plain(Result (*function)(Account&)) {
-  return [function](Call& call, const Json&) { return AsJson(function(call.Own())); };
+  return [function](const Invocation& in) { return AsJson(function(in.call.Own())); };
 }
 
 template <class Result>
 Handler Plain(Result (*function)(Call&)) {
-  return [function](Call& call, const Json&) { return AsJson(function(call)); };
+  return [function](const Invocation& in) { return AsJson(function(in.call)); };
 }
 
 Handler MarkSetter(std::string_view mark) {
-  return [mark](Call& call, const Json&) { return AsJson(SetTowerMark(call, mark)); };
+  return [mark](const Invocation& in) { return AsJson(SetTowerMark(in.call, mark)); };
 }
 
 const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()>& Handlers() {
   using F = api::Function;
   static const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()> kHandlers{{
-      {F::kSyncLifeRemote, Taking(SyncLifeRemote)},
-      {F::kSyncPlayCount, Taking(SyncPlayCount)},
+      {F::kSyncLifeRemote, Snapshot("SyncLifeRemote", SyncLifeRemote, SyncLifeAnswer)},
+      {F::kSyncPlayCount, Snapshot("SyncPlayCount", SyncPlayCount, PlayCountAnswer)},
       {F::kLevelSync, Taking(LevelSync)},
       {F::kCachedGemSync, Taking(CachedGemSync)},
       {F::kCachedUsedBoosterSync, Taking(CachedUsedBoosterSync)},
@@ -418,9 +510,9 @@ const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()>& Han
       {F::kMoveServerGifts, Plain(MoveServerGifts)},
       {F::kUpdateLinkedDevice, Taking(UpdateLinkedDevice)},
       {F::kDailyGiftAction,
-       [](Call& call, const Json& parameters) {
+       [](const Invocation& in) {
          return AsJson(DailyGiftAction(
-             call, ReadArguments<api::DailyGiftParameters>(parameters, "parameters")));
+             in.call, ReadArguments<api::DailyGiftParameters>(in.parameters, "parameters")));
        }},
       {F::kGetDailyGiftTime, Plain(DailyGiftTimes)},
       {F::kSetDailyGiftClaimTime, Plain(SetDailyGiftClaimTime)},
@@ -458,6 +550,7 @@ HttpReply CallFunction(const ServiceContext& context, const HttpRequest& request
     throw ApiError(api::ErrorCode::kUnknownRevision,
                    name + " has no revision " + std::to_string(*call.revision));
   }
+  if (call.pushOrder && !info->snapshot) Refuse("pushOrder belongs to the snapshots only");
   if (info->grants && !call.requestId) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    "requestId is missing: " + name + " grants or spends, so each call names one");
@@ -467,7 +560,7 @@ HttpReply CallFunction(const ServiceContext& context, const HttpRequest& request
   if (!parameters.is_object()) Refuse("parameters must be an object");
   const Handler& handler = HandlerOf(info->function);
   return Perform(context, request, api::Access::kWrites, body, call.requestId, [&](Call& c) {
-    Json result = handler(c, parameters);
+    Json result = handler({c, parameters, call.pushOrder});
     if (call.recordEvent.value_or(false)) {
       c.tx.Run(
           "INSERT INTO player_events (event_id, player_id, name, body, time_ms)"

@@ -127,6 +127,23 @@ TEST_F(RewardedVideo, OnlyTheLatestCallerHearsAndOnceItsScreenIsGoneNobody) {
   EXPECT_FALSE(IsMusicMuted());
 }
 
+TEST_F(RewardedVideo, EachChangeOfTheNetworksStateAsksForOneMoreVideoLater) {
+  // The fixture's first request found a video. Without any, each request fails, which changes the
+  // state, which asks again.
+  int requests = 0;
+  const LogListener listener{[&](LogLevel, std::string_view line) {
+    if (line == "Admost: loading a rewarded video") ++requests;
+  }};
+  Show(VideoSupply::Failing);  // uses the ready video up: a change
+  RunFor(0.5f);
+  platform.settings.rewardedVideo = VideoSupply::Absent;
+  Show(VideoSupply::Absent);  // its own load fails: one more change while the first one waits
+  RunFor(AdmostManager::kLoadDelaySeconds + 0.2f);
+  EXPECT_EQ(requests, 2) << "one for each change";
+  RunFor(AdmostManager::kLoadDelaySeconds);
+  EXPECT_EQ(requests, 4) << "each failed request changes the state once, and asks once more";
+}
+
 TEST_F(RewardedVideo, TheUserIdIsALinkedDeviceOfFourOrMoreCharactersOrElseThisOne) {
   platform.deviceId = "this-device";
   const struct {
