@@ -18,6 +18,8 @@ struct ServeOptions {
   /// UTC milliseconds that the clock reads at the start, instead of the real time.
   std::optional<std::int64_t> clockMs;
   int threads = 4;
+  /// Connections served at once; 0 leaves it to the descriptor limit.
+  int maxConnections = 0;
   std::string publicUrl;
   std::string log = "info";
 };

@@ -5,9 +5,15 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,6 +31,21 @@ using tcp = asio::ip::tcp;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
+/// Descriptors left for the database's connections, the log and the listening socket.
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr int kMostDefaultConnections = 100'000;
+constexpr auto kFirstAcceptRetry = std::chrono::milliseconds(50);
+constexpr auto kLastAcceptRetry = std::chrono::seconds(1);
+
+int DefaultMostConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+    return kMostDefaultConnections;
+  }
+  const rlim_t spare =
+      limit.rlim_cur > kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors : 0;
+  return static_cast<int>(std::clamp<rlim_t>(spare / 2, 1, kMostDefaultConnections));
+}
 
 /// The reply to a request that never reached a route: too large, or not HTTP.
 HttpReply Refusal(api::ErrorCode code, std::string_view message) {
@@ -36,10 +57,97 @@ HttpReply Refusal(api::ErrorCode code, std::string_view message) {
   return reply;
 }
 
+/// A warning for a condition that may last or come back: said the first time only, so that it
+/// cannot flood the log.
+class Notice {
+ public:
+  template <class... Args>
+  void Say(spdlog::format_string_t<Args...> text, Args&&... args) {
+    if (!said_.exchange(true)) spdlog::warn(text, std::forward<Args>(args)...);
+  }
+
+ private:
+  std::atomic<bool> said_ = false;
+};
+
+class Connection;
+
+/// What the connections share: the handler, and the count of open connections that paces the
+/// accepting.
+class Front {
+ public:
+  Front(HttpServer::Handler handler, const HttpLimits& limits)
+      : handler(std::move(handler)),
+        mostConnections_(limits.mostConnections > 0 ? limits.mostConnections
+                                                    : DefaultMostConnections()) {}
+
+  void Accept();
+
+  /// A connection has closed: its place may take the next one that waits.
+  void Closed() {
+    std::lock_guard lock(mutex_);
+    --open_;
+    if (paused_ && !closing_ && open_ < mostConnections_) {
+      paused_ = false;
+      asio::post(io, [this] { Accept(); });
+    }
+  }
+
+  /// No more accepting, as the server goes.
+  void Close() {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+
+  const HttpServer::Handler handler;
+
+ private:
+  /// Counts a connection in, and says whether there is room for another.
+  bool Admit() {
+    std::lock_guard lock(mutex_);
+    if (++open_ < mostConnections_) return true;
+    paused_ = true;
+    atCap_.Say(
+        "{} connections are open, as many as --max-connections allows; more wait until "
+        "one closes (said once)",
+        open_);
+    return false;
+  }
+
+  /// Accepting again at once would spin while the cause lasts, such as a want of descriptors.
+  void RetryAccept(const beast::error_code& error) {
+    cannotAccept_.Say("cannot accept connections: {}; trying again shortly (said once)",
+                      error.message());
+    retry_.expires_after(acceptRetry_);
+    acceptRetry_ = std::min<std::chrono::milliseconds>(acceptRetry_ * 2, kLastAcceptRetry);
+    retry_.async_wait([this](beast::error_code waited) {
+      if (!waited) Accept();
+    });
+  }
+
+  const int mostConnections_;
+  std::mutex mutex_;
+  int open_ = 0;
+  bool paused_ = false;
+  bool closing_ = false;
+  Notice atCap_;
+  Notice cannotAccept_;
+  std::chrono::milliseconds acceptRetry_ = kFirstAcceptRetry;
+
+ public:
+  // Last, so that the connections that the context still holds go before what they use.
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  asio::signal_set signals{io};
+
+ private:
+  asio::steady_timer retry_{io};
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const HttpServer::Handler& handler)
-      : stream_(std::move(socket)), handler_(handler) {}
+  Connection(tcp::socket socket, Front& front) : stream_(std::move(socket)), front_(front) {}
+  ~Connection() { front_.Closed(); }
 
   void Start() { ReadNext(); }
 
@@ -81,7 +189,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         request.ticket = std::string(value.substr(api::kSessionScheme.size()));
       }
     }
-    Send(handler_(request), message.keep_alive());
+    Send(front_.handler(request), message.keep_alive());
   }
 
   void Send(const HttpReply& reply, bool keepAlive) {
@@ -141,33 +249,31 @@ class Connection : public std::enable_shared_from_this<Connection> {
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
-  const HttpServer::Handler& handler_;
+  Front& front_;
 };
+
+void Front::Accept() {
+  acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (error == asio::error::connection_aborted) return Accept();
+    if (error) return RetryAccept(error);
+    acceptRetry_ = kFirstAcceptRetry;
+    socket.set_option(tcp::no_delay(true), error);
+    const bool more = Admit();
+    std::make_shared<Connection>(std::move(socket), *this)->Start();
+    if (more) Accept();
+  });
+}
 
 }  // namespace
 
-struct HttpServer::State {
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  asio::signal_set signals{io};
-  Handler handler;
-
-  void Accept() {
-    acceptor.async_accept(asio::make_strand(io),
-                          [this](beast::error_code error, tcp::socket socket) {
-                            if (error == asio::error::operation_aborted) return;
-                            if (!error) {
-                              socket.set_option(tcp::no_delay(true), error);
-                              std::make_shared<Connection>(std::move(socket), handler)->Start();
-                            }
-                            Accept();
-                          });
-  }
+struct HttpServer::State : Front {
+  using Front::Front;
 };
 
-HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler handler)
-    : state_(std::make_unique<State>()) {
-  state_->handler = std::move(handler);
+HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler handler,
+                       const HttpLimits& limits)
+    : state_(std::make_unique<State>(std::move(handler), limits)) {
   const tcp::endpoint endpoint(asio::ip::make_address(host), port);
   state_->acceptor.open(endpoint.protocol());
   state_->acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -175,7 +281,7 @@ HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler hand
   state_->acceptor.listen(asio::socket_base::max_listen_connections);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() { state_->Close(); }
 
 std::uint16_t HttpServer::Port() const { return state_->acceptor.local_endpoint().port(); }
 

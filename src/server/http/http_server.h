@@ -1,5 +1,6 @@
-// The server's HTTP/1.1 front: keeps connections alive, caps each request's size, and hands each
-// request to one handler on a pool of threads. Handlers may block on the database.
+// The server's HTTP/1.1 front: keeps connections alive, caps each request's size and the
+// connections open at once, and hands each request to one handler on a pool of threads. Handlers
+// may block on the database.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,20 @@
 
 namespace mv::server {
 
+struct HttpLimits {
+  /// Connections served at once; more wait to be accepted until one closes. 0 takes half the
+  /// descriptors left beside the database's and the log's, as each connection may also hold a
+  /// file that it sends.
+  int mostConnections = 0;
+};
+
 class HttpServer {
  public:
   using Handler = std::function<HttpReply(HttpRequest&)>;
 
   /// Listens at once; port 0 takes a free one.
-  HttpServer(const std::string& host, std::uint16_t port, Handler handler);
+  HttpServer(const std::string& host, std::uint16_t port, Handler handler,
+             const HttpLimits& limits = {});
   ~HttpServer();
 
   std::uint16_t Port() const;
