@@ -1,5 +1,6 @@
 // The server's front under connections that take more than their share: more connections than
-// it has descriptors for. It stays idle while they wait, and serves them as places free.
+// it has descriptors for, and bodies sent whole past the size cap. It stays idle while
+// connections wait, serves them as places free, and answers what it refuses.
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -85,6 +86,17 @@ class Socket {
   int fd_;
   bool connected_ = false;
 };
+
+/// The status of a raw HTTP reply, 0 for none.
+int StatusOf(const std::string& reply) {
+  if (!reply.starts_with("HTTP/1.1 ") || reply.size() < 12) return 0;
+  return std::stoi(reply.substr(9, 3));
+}
+
+std::string Post(std::string_view path, std::size_t length) {
+  return "POST " + std::string(path) +
+         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
 
 double CpuSeconds(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -203,6 +215,33 @@ TEST_P(Connections, PastTheCapANewConnectionWaitsForAFreeOne) {
   EXPECT_TRUE(Eventually([&] { return status != -1; }, 5s)) << "a freed place was not taken";
   late.join();
   EXPECT_EQ(status, 200);
+}
+
+TEST_P(Connections, ARequestSentWholeBeforeItsReplyIsReadGetsItsRefusal) {
+  // Far more than the kernel's buffers on both sides hold, so the server must read it all.
+  constexpr std::size_t kHuge = 32 * 1024 * 1024;
+  const std::string path(api::kInventory.path);
+  std::ostringstream size;
+  size << std::hex << kHuge;
+  struct Case {
+    std::string name;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"declared too large", Post(path, kHuge) + std::string(kHuge, 'x'), 413},
+      {"chunked past the cap",
+       "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           size.str() + "\r\n" + std::string(kHuge, 'x') + "\r\n0\r\n\r\n",
+       413},
+      {"not HTTP", std::string(kHuge, '\x01'), 400},
+  };
+  for (const Case& c : cases) {
+    Socket socket(Server().Port());
+    EXPECT_TRUE(socket.SendAll(c.request)) << c.name << ": reset while sending";
+    const std::string reply = socket.ReadToEnd();
+    EXPECT_EQ(StatusOf(reply), c.status) << c.name << ": " << reply;
+  }
 }
 
 MISTVALE_ON_BOTH_STORAGES(Connections);

@@ -31,6 +31,7 @@ using tcp = asio::ip::tcp;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
+constexpr std::size_t kDrainBytes = 4096;
 /// Descriptors left for the database's connections, the log and the listening socket.
 constexpr rlim_t kReservedDescriptors = 64;
 constexpr int kMostDefaultConnections = 100'000;
@@ -225,7 +226,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     http::async_write(
         stream_, *response,
         [self = shared_from_this(), response, keepAlive](beast::error_code error, std::size_t) {
-          if (error || !keepAlive) return self->Close();
+          if (error) return self->Close();
+          if (!keepAlive) {
+            self->Close();
+            return self->Drain(std::chrono::steady_clock::now() + kDrainTimeout);
+          }
           self->ReadNext();
         });
   }
@@ -235,15 +240,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
   }
 
-  /// Reads what the client still sends after a refusal, so that closing the connection does not
-  /// reset it before the client has read the reply.
-  void Drain() {
-    stream_.expires_after(kDrainTimeout);
+  /// Reads and drops what the client still sends after the last reply, until it closes or the
+  /// time is up: closing on unread bytes would reset the connection, and with it the reply that
+  /// the client has yet to read.
+  void Drain(std::chrono::steady_clock::time_point until) {
+    stream_.expires_at(until);
     buffer_.clear();
-    stream_.async_read_some(buffer_.prepare(64 * 1024),
-                            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                              if (!error) self->Drain();
-                            });
+    stream_.async_read_some(
+        buffer_.prepare(kDrainBytes),
+        [self = shared_from_this(), until](beast::error_code error, std::size_t) {
+          if (!error) self->Drain(until);
+        });
   }
 
   beast::tcp_stream stream_;
