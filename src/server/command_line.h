@@ -20,6 +20,8 @@ struct ServeOptions {
   int threads = 4;
   /// Connections served at once; 0 leaves it to the descriptor limit.
   int maxConnections = 0;
+  /// MiB that the bodies of the requests being read may hold together.
+  int requestMemoryMib = 64;
   std::string publicUrl;
   std::string log = "info";
 };

@@ -73,7 +73,9 @@ RunningServer::RunningServer(const ServeOptions& options) {
     database_->Write([&](Transaction& tx) { clock_->Share(tx); });
   }
   try {
-    const HttpLimits limits{.mostConnections = options.maxConnections};
+    const HttpLimits limits{
+        .mostConnections = options.maxConnections,
+        .mostRequestMemory = static_cast<std::size_t>(options.requestMemoryMib) * 1024 * 1024};
     http_ = std::make_unique<HttpServer>(
         options.host, options.port,
         [this](HttpRequest& request) { return service_->Handle(request); }, limits);

@@ -1,6 +1,6 @@
 // The server's front under connections that take more than their share: more connections than
-// it has descriptors for, and bodies sent whole past the size cap. It stays idle while
-// connections wait, serves them as places free, and answers what it refuses.
+// it has descriptors for, bodies sent whole past the size cap, and many bodies held one byte
+// short. It stays idle while it waits, answers what it refuses, and holds a bounded memory.
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -113,6 +113,15 @@ double CpuSecondsDuringASecond(pid_t pid) {
   const double before = CpuSeconds(pid);
   std::this_thread::sleep_for(1s);
   return CpuSeconds(pid) - before;
+}
+
+long ResidentKib(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 int OpenDescriptors(pid_t pid) {
@@ -242,6 +251,41 @@ TEST_P(Connections, ARequestSentWholeBeforeItsReplyIsReadGetsItsRefusal) {
     const std::string reply = socket.ReadToEnd();
     EXPECT_EQ(StatusOf(reply), c.status) << c.name << ": " << reply;
   }
+}
+
+TEST_P(Connections, BodiesBeingReadHoldNoMoreMemoryTogetherThanAllowed) {
+  constexpr int kHolders = 1500;
+  constexpr std::size_t kBody = api::kMostRequestBytes;
+  constexpr std::size_t kAllowed = 4 * 1024 * 1024;
+  ServerProcess& server = StartServer({"--request-memory", "4"});
+  const long before = ResidentKib(server.Pid());
+
+  // Each body one byte short of its declared length, so that none is ever complete.
+  const std::string almost = Post(api::kInventory.path, kBody) + std::string(kBody - 1, ' ');
+  std::vector<Socket> holders;
+  for (int i = 0; i < kHolders; ++i) {
+    holders.emplace_back(server.Port());
+    ASSERT_TRUE(holders.back().SendAll(almost)) << i;
+  }
+  int busy = 0;
+  const int refusable = kHolders - static_cast<int>(kAllowed / kBody);
+  EXPECT_TRUE(Eventually(
+      [&] {
+        for (Socket& holder : holders) {
+          const std::string reply = holder.ReadWaiting();
+          if (StatusOf(reply) == 503 && reply.find("\"ServerBusy\"") != std::string::npos) ++busy;
+        }
+        return busy == refusable;
+      },
+      5s))
+      << busy << " of " << kHolders << " were told that the server is busy";
+  const long held = ResidentKib(server.Pid()) - before;
+  EXPECT_LT(held, 32 * 1024) << "KiB held by " << kHolders << " bodies";
+
+  holders.clear();
+  EXPECT_TRUE(Eventually([&] { return LoginOn(server.Port()) == 200; }, 5s))
+      << "the memory of closed connections did not come back";
+  EXPECT_EQ(Count(Log(), "as much as --request-memory allows"), 1u) << Log();
 }
 
 MISTVALE_ON_BOTH_STORAGES(Connections);

@@ -31,6 +31,8 @@ using tcp = asio::ip::tcp;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
+/// A connection's buffer holds a whole header and little more: bodies only pass through it.
+constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
 constexpr std::size_t kDrainBytes = 4096;
 /// Descriptors left for the database's connections, the log and the listening socket.
 constexpr rlim_t kReservedDescriptors = 64;
@@ -48,7 +50,7 @@ int DefaultMostConnections() {
   return static_cast<int>(std::clamp<rlim_t>(spare / 2, 1, kMostDefaultConnections));
 }
 
-/// The reply to a request that never reached a route: too large, or not HTTP.
+/// The reply to a request that never reached a route: too large, not HTTP, or no room for it.
 HttpReply Refusal(api::ErrorCode code, std::string_view message) {
   const api::ErrorKind& kind = api::KindOf(code);
   HttpReply reply;
@@ -71,14 +73,35 @@ class Notice {
   std::atomic<bool> said_ = false;
 };
 
+/// The bytes that the bodies of the requests being read hold together, within a most.
+class RequestMemory {
+ public:
+  explicit RequestMemory(std::size_t most) : most_(most) {}
+
+  bool Reserve(std::size_t bytes) {
+    std::size_t held = held_.load();
+    do {
+      if (bytes > most_ - held) return false;
+    } while (!held_.compare_exchange_weak(held, held + bytes));
+    return true;
+  }
+  void Release(std::size_t bytes) { held_ -= bytes; }
+  std::size_t Most() const { return most_; }
+
+ private:
+  const std::size_t most_;
+  std::atomic<std::size_t> held_ = 0;
+};
+
 class Connection;
 
-/// What the connections share: the handler, and the count of open connections that paces the
-/// accepting.
+/// What the connections share: the handler, the count of open connections that paces the
+/// accepting, and the memory that their requests may hold.
 class Front {
  public:
   Front(HttpServer::Handler handler, const HttpLimits& limits)
       : handler(std::move(handler)),
+        memory(limits.mostRequestMemory),
         mostConnections_(limits.mostConnections > 0 ? limits.mostConnections
                                                     : DefaultMostConnections()) {}
 
@@ -101,6 +124,8 @@ class Front {
   }
 
   const HttpServer::Handler handler;
+  RequestMemory memory;
+  Notice memoryFull;
 
  private:
   /// Counts a connection in, and says whether there is room for another.
@@ -147,8 +172,12 @@ class Front {
 
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, Front& front) : stream_(std::move(socket)), front_(front) {}
-  ~Connection() { front_.Closed(); }
+  Connection(tcp::socket socket, Front& front)
+      : stream_(std::move(socket)), buffer_(kMostBufferBytes), front_(front) {}
+  ~Connection() {
+    front_.memory.Release(reserved_);
+    front_.Closed();
+  }
 
   void Start() { ReadNext(); }
 
@@ -157,40 +186,80 @@ class Connection : public std::enable_shared_from_this<Connection> {
     parser_.emplace();
     parser_->body_limit(api::kMostRequestBytes);
     parser_->header_limit(kMostHeaderBytes);
+    buffer_.shrink_to_fit();  // a connection that waits keeps only what it has read ahead
     stream_.expires_after(kIdleTimeout);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->OnHeader(error);
+                            });
+  }
+
+  /// Before the body is read, its room is taken from what all requests may hold.
+  void OnHeader(beast::error_code error) {
+    if (error) return OnFailedRead(error);
+    const std::size_t body = BodyBytes();
+    if (!front_.memory.Reserve(body)) {
+      front_.memoryFull.Say(
+          "the requests being read hold {} bytes, as much as --request-memory allows; more are "
+          "refused as busy (said once)",
+          front_.memory.Most());
+      return Refuse(api::ErrorCode::kServerBusy, "the server is busy: try again shortly");
+    }
+    reserved_ = body;
     http::async_read(
         stream_, buffer_, *parser_,
         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
   }
 
-  void OnRead(beast::error_code error) {
-    if (error == http::error::body_limit || error == http::error::header_limit) {
-      const std::string message =
-          "a request may hold at most " + std::to_string(api::kMostRequestBytes) + " bytes";
-      Send(Refusal(api::ErrorCode::kRequestTooLarge, message), false);
-      return;
+  /// What the body may grow to: its declared length, or the most for one sent in chunks.
+  std::size_t BodyBytes() const {
+    if (const auto length = parser_->content_length()) return static_cast<std::size_t>(*length);
+    return parser_->chunked() ? api::kMostRequestBytes : 0;
+  }
+
+  void OnFailedRead(beast::error_code error) {
+    if (error == http::error::body_limit || error == http::error::header_limit ||
+        error == http::error::buffer_overflow) {
+      return Refuse(
+          api::ErrorCode::kRequestTooLarge,
+          "a request may hold at most " + std::to_string(api::kMostRequestBytes) + " bytes");
     }
     if (error == http::error::end_of_stream || error == beast::error::timeout ||
         error == asio::error::operation_aborted || error == asio::error::connection_reset ||
         error == asio::error::eof) {
       return Close();
     }
-    if (error)
-      return Send(Refusal(api::ErrorCode::kMalformedRequest, "not an HTTP request"), false);
+    Refuse(api::ErrorCode::kMalformedRequest, "not an HTTP request");
+  }
 
-    http::request<http::string_body> message = parser_->release();
-    HttpRequest request;
-    request.method = std::string(message.method_string());
-    request.path = std::string(message.target());
-    request.body = std::move(message.body());
-    const auto authorization = message.find(http::field::authorization);
-    if (authorization != message.end()) {
-      const std::string_view value(authorization->value().data(), authorization->value().size());
-      if (value.starts_with(api::kSessionScheme)) {
-        request.ticket = std::string(value.substr(api::kSessionScheme.size()));
+  void OnRead(beast::error_code error) {
+    if (error) return OnFailedRead(error);
+    HttpReply reply;
+    bool keepAlive = false;
+    {
+      http::request<http::string_body> message = parser_->release();
+      keepAlive = message.keep_alive();
+      HttpRequest request;
+      request.method = std::string(message.method_string());
+      request.path = std::string(message.target());
+      request.body = std::move(message.body());
+      const auto authorization = message.find(http::field::authorization);
+      if (authorization != message.end()) {
+        const std::string_view value(authorization->value().data(), authorization->value().size());
+        if (value.starts_with(api::kSessionScheme)) {
+          request.ticket = std::string(value.substr(api::kSessionScheme.size()));
+        }
       }
+      reply = front_.handler(request);
     }
-    Send(front_.handler(request), message.keep_alive());
+    front_.memory.Release(std::exchange(reserved_, 0));
+    Send(reply, keepAlive);
+  }
+
+  /// Answers and ends the connection; what is left of the request is dropped unparsed.
+  void Refuse(api::ErrorCode code, const std::string& message) {
+    parser_.reset();
+    Send(Refusal(code, message), false);
   }
 
   void Send(const HttpReply& reply, bool keepAlive) {
@@ -257,6 +326,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   Front& front_;
+  /// The body's share of the request memory, held until the request is handled.
+  std::size_t reserved_ = 0;
 };
 
 void Front::Accept() {

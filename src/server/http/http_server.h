@@ -1,8 +1,9 @@
-// The server's HTTP/1.1 front: keeps connections alive, caps each request's size and the
-// connections open at once, and hands each request to one handler on a pool of threads. Handlers
-// may block on the database.
+// The server's HTTP/1.1 front: keeps connections alive, caps each request's size, the connections
+// open at once and the memory their requests hold together, and hands each request to one
+// handler on a pool of threads. Handlers may block on the database.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ struct HttpLimits {
   /// descriptors left beside the database's and the log's, as each connection may also hold a
   /// file that it sends.
   int mostConnections = 0;
+  /// Bytes that the bodies of the requests being read may hold together; a request that would
+  /// pass them is refused as busy.
+  std::size_t mostRequestMemory = 64 * 1024 * 1024;
 };
 
 class HttpServer {
