@@ -21,6 +21,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
   bool Running() const { return pid_ > 0; }
   /// SIGKILL, at once, as a crash would.
   void Kill();

@@ -59,6 +59,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
   app.add_option("--clock", clock, "ISO-TIME in UTC that the clock starts from");
   app.add_option("--threads", line.serve.threads, "threads that serve requests")
       ->check(CLI::Range(1, 256));
+  app.add_option("--max-connections", line.serve.maxConnections,
+                 "connections served at once; more wait until one closes (default: half the "
+                 "descriptors that the limit leaves)")
+      ->check(CLI::Range(1, 1'000'000));
+  app.add_option("--request-memory", line.serve.requestMemoryMib,
+                 "MiB that the requests being read may hold together; more are refused as busy")
+      ->check(CLI::Range(1, 1'000'000));
   app.add_option("--public-url", line.serve.publicUrl,
                  "http://HOST:PORT that content links name (default: the --listen address)");
   app.add_option("--log", line.serve.log, "debug, info, warning or error")

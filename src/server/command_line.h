@@ -18,6 +18,10 @@ struct ServeOptions {
   /// UTC milliseconds that the clock reads at the start, instead of the real time.
   std::optional<std::int64_t> clockMs;
   int threads = 4;
+  /// Connections served at once; 0 leaves it to the descriptor limit.
+  int maxConnections = 0;
+  /// MiB that the bodies of the requests being read may hold together.
+  int requestMemoryMib = 64;
   std::string publicUrl;
   std::string log = "info";
 };

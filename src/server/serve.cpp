@@ -73,9 +73,12 @@ RunningServer::RunningServer(const ServeOptions& options) {
     database_->Write([&](Transaction& tx) { clock_->Share(tx); });
   }
   try {
-    http_ = std::make_unique<HttpServer>(options.host, options.port, [this](HttpRequest& request) {
-      return service_->Handle(request);
-    });
+    const HttpLimits limits{
+        .mostConnections = options.maxConnections,
+        .mostRequestMemory = static_cast<std::size_t>(options.requestMemoryMib) * 1024 * 1024};
+    http_ = std::make_unique<HttpServer>(
+        options.host, options.port,
+        [this](HttpRequest& request) { return service_->Handle(request); }, limits);
   } catch (const std::exception& failure) {
     throw std::runtime_error("cannot listen at " + options.host + ":" +
                              std::to_string(options.port) + ": " + failure.what());

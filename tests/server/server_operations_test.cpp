@@ -10,6 +10,7 @@
 #include "server/api/economy.h"
 #include "server/api/routes.h"
 #include "server/api/time_text.h"
+#include "server/storage/database.h"
 #include "server/support/server_fixture.h"
 
 namespace mv::server::testing {
@@ -447,6 +448,46 @@ TEST_P(Operations, GiftedGemsMoveIntoTheBalanceOnce) {
   EXPECT_NE(RunServerCommand(
                 {"admin", "--database", database_->Address(), "grant-gifts", "NOSUCHPLAYER", "5"}),
             0);
+}
+
+TEST_P(Operations, NoBalancePassesItsMostAndNoneReadsNegative) {
+  constexpr std::int64_t kMost = api::kMostBalance;
+  // Balances that no request could reach by itself, stored outright.
+  const auto store = [&](const Player& player, std::string_view currency, std::int64_t balance) {
+    Database::Open(database_->Address())->Write([&](Transaction& tx) {
+      tx.Run("UPDATE currencies SET balance = ?1 WHERE player_id = ?2 AND code = ?3",
+             {balance, player.id, std::string(currency)});
+    });
+  };
+  const auto grantGifts = [&](const Player& player, std::int64_t gems) {
+    return RunServerCommand({"admin", "--database", database_->Address(), "grant-gifts", player.id,
+                             std::to_string(gems)});
+  };
+
+  const Player stored = NewPlayer();
+  store(stored, "GM", (std::int64_t{1} << 31) + 5);
+  EXPECT_EQ(Balance(stored, "GM"), kMost) << "a balance stored past 32 bits";
+
+  const Player cached = NewPlayer();
+  store(cached, "GM", kMost - 10);
+  EXPECT_EQ(Connect().Function(cached, "CachedGemSync", {{"cachedGem", 1000}}, "c1")["balance"],
+            kMost);
+  EXPECT_EQ(Balance(cached, "GM"), kMost);
+
+  const Player stars = NewPlayer();
+  store(stars, "SC", kMost - 1);
+  Connect().Call(Path(api::kAddCurrency.path),
+                 {{"currency", "SC"}, {"amount", 2}, {"requestId", "s1"}}, stars.ticket, 400);
+  EXPECT_EQ(Balance(stars, "SC"), kMost - 1);
+
+  const Player gifted = NewPlayer();
+  EXPECT_NE(grantGifts(gifted, kMost + 1), 0) << "gifts past the most";
+  EXPECT_EQ(Balance(gifted, "GG"), 0);
+  ASSERT_EQ(grantGifts(gifted, 500), 0);
+  store(gifted, "GM", kMost - 200);
+  EXPECT_EQ(Connect().Function(gifted, "MoveServerGifts", Json(), "g1"),
+            (Json{{"moved", 200}, {"gems", kMost}}));
+  EXPECT_EQ(Balance(gifted, "GG"), 300) << "what did not fit stays a gift";
 }
 
 TEST_P(Operations, CustomStringsAreKeptEscapedForTheGameToRead) {

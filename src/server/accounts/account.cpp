@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "server/api/economy.h"
+#include "server/api_error.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
 
@@ -69,9 +70,15 @@ Account::Stored Account::Refilled(std::string_view currency) {
   return stored;
 }
 
-std::int64_t Account::Balance(std::string_view currency) { return Refilled(currency).balance; }
+std::int64_t Account::Balance(std::string_view currency) {
+  return std::min<std::int64_t>(Refilled(currency).balance, api::kMostBalance);
+}
 
 void Account::SetBalance(std::string_view currency, std::int64_t value) {
+  if (value > api::kMostBalance) {
+    throw ApiError(api::ErrorCode::kInvalidArgument,
+                   Text(currency) + " may hold at most " + std::to_string(api::kMostBalance));
+  }
   const Stored before = Refilled(currency);
   // A balance that starts to refill counts its first interval from now.
   const bool wasRefilling = before.balance >= 0 && before.balance < api::kMostLives;

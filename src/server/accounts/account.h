@@ -34,7 +34,9 @@ class Account {
   const std::string& Id() const { return id_; }
   std::int64_t Now() const { return now_; }
 
+  /// At most `api::kMostBalance`, also for a balance stored past it before there was a most.
   std::int64_t Balance(std::string_view currency);
+  /// Refuses a balance past `api::kMostBalance` with an `ApiError`.
   void SetBalance(std::string_view currency, std::int64_t value);
   api::Recharge RechargeOf(std::string_view currency);
 

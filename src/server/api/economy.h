@@ -37,6 +37,10 @@ inline constexpr int kNewAccountLives = kMostLives;
 /// The gems that the fortune tower charges: its entry, then each play-on of a run.
 inline constexpr std::array kTowerPrices{60, 30, 90, 180, 360};
 
+/// No currency holds more. The game counts gems and stars in 32 bits and adds to a balance what
+/// it has yet to report, so a balance keeps well below the 32-bit limit.
+inline constexpr int kMostBalance = 1'000'000'000;
+
 /// Bounds that keep a single request from carrying an amount no player could have earned.
 inline constexpr int kMostGemChange = 1'000'000;
 inline constexpr int kMostBoosterChange = 10'000;

@@ -22,6 +22,7 @@ enum class ErrorCode {
   kRequestTooLarge,
   kContentNotFound,
   kLinkExpired,
+  kServerBusy,  // refused before it was read, for want of room; nothing was applied
   kInternal,
 };
 
@@ -44,6 +45,7 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kRequestTooLarge, "RequestTooLarge", 413},
     ErrorKind{ErrorCode::kContentNotFound, "ContentNotFound", 404},
     ErrorKind{ErrorCode::kLinkExpired, "LinkExpired", 410},
+    ErrorKind{ErrorCode::kServerBusy, "ServerBusy", 503},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

@@ -5,9 +5,15 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,8 +31,26 @@ using tcp = asio::ip::tcp;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
+/// A connection's buffer holds a whole header and little more: bodies only pass through it.
+constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
+constexpr std::size_t kDrainBytes = 4096;
+/// Descriptors left for the database's connections, the log and the listening socket.
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr int kMostDefaultConnections = 100'000;
+constexpr auto kFirstAcceptRetry = std::chrono::milliseconds(50);
+constexpr auto kLastAcceptRetry = std::chrono::seconds(1);
 
-/// The reply to a request that never reached a route: too large, or not HTTP.
+int DefaultMostConnections() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+    return kMostDefaultConnections;
+  }
+  const rlim_t spare =
+      limit.rlim_cur > kReservedDescriptors ? limit.rlim_cur - kReservedDescriptors : 0;
+  return static_cast<int>(std::clamp<rlim_t>(spare / 2, 1, kMostDefaultConnections));
+}
+
+/// The reply to a request that never reached a route: too large, not HTTP, or no room for it.
 HttpReply Refusal(api::ErrorCode code, std::string_view message) {
   const api::ErrorKind& kind = api::KindOf(code);
   HttpReply reply;
@@ -36,10 +60,124 @@ HttpReply Refusal(api::ErrorCode code, std::string_view message) {
   return reply;
 }
 
+/// A warning for a condition that may last or come back: said the first time only, so that it
+/// cannot flood the log.
+class Notice {
+ public:
+  template <class... Args>
+  void Say(spdlog::format_string_t<Args...> text, Args&&... args) {
+    if (!said_.exchange(true)) spdlog::warn(text, std::forward<Args>(args)...);
+  }
+
+ private:
+  std::atomic<bool> said_ = false;
+};
+
+/// The bytes that the bodies of the requests being read hold together, within a most.
+class RequestMemory {
+ public:
+  explicit RequestMemory(std::size_t most) : most_(most) {}
+
+  bool Reserve(std::size_t bytes) {
+    std::size_t held = held_.load();
+    do {
+      if (bytes > most_ - held) return false;
+    } while (!held_.compare_exchange_weak(held, held + bytes));
+    return true;
+  }
+  void Release(std::size_t bytes) { held_ -= bytes; }
+  std::size_t Most() const { return most_; }
+
+ private:
+  const std::size_t most_;
+  std::atomic<std::size_t> held_ = 0;
+};
+
+class Connection;
+
+/// What the connections share: the handler, the count of open connections that paces the
+/// accepting, and the memory that their requests may hold.
+class Front {
+ public:
+  Front(HttpServer::Handler handler, const HttpLimits& limits)
+      : handler(std::move(handler)),
+        memory(limits.mostRequestMemory),
+        mostConnections_(limits.mostConnections > 0 ? limits.mostConnections
+                                                    : DefaultMostConnections()) {}
+
+  void Accept();
+
+  /// A connection has closed: its place may take the next one that waits.
+  void Closed() {
+    std::lock_guard lock(mutex_);
+    --open_;
+    if (paused_ && !closing_ && open_ < mostConnections_) {
+      paused_ = false;
+      asio::post(io, [this] { Accept(); });
+    }
+  }
+
+  /// No more accepting, as the server goes.
+  void Close() {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+
+  const HttpServer::Handler handler;
+  RequestMemory memory;
+  Notice memoryFull;
+
+ private:
+  /// Counts a connection in, and says whether there is room for another.
+  bool Admit() {
+    std::lock_guard lock(mutex_);
+    if (++open_ < mostConnections_) return true;
+    paused_ = true;
+    atCap_.Say(
+        "{} connections are open, as many as --max-connections allows; more wait until "
+        "one closes (said once)",
+        open_);
+    return false;
+  }
+
+  /// Accepting again at once would spin while the cause lasts, such as a want of descriptors.
+  void RetryAccept(const beast::error_code& error) {
+    cannotAccept_.Say("cannot accept connections: {}; trying again shortly (said once)",
+                      error.message());
+    retry_.expires_after(acceptRetry_);
+    acceptRetry_ = std::min<std::chrono::milliseconds>(acceptRetry_ * 2, kLastAcceptRetry);
+    retry_.async_wait([this](beast::error_code waited) {
+      if (!waited) Accept();
+    });
+  }
+
+  const int mostConnections_;
+  std::mutex mutex_;
+  int open_ = 0;
+  bool paused_ = false;
+  bool closing_ = false;
+  Notice atCap_;
+  Notice cannotAccept_;
+  std::chrono::milliseconds acceptRetry_ = kFirstAcceptRetry;
+
+ public:
+  // Last, so that the connections that the context still holds go before what they use.
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  asio::signal_set signals{io};
+
+ private:
+  asio::steady_timer retry_{io};
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(tcp::socket socket, const HttpServer::Handler& handler)
-      : stream_(std::move(socket)), handler_(handler) {}
+  Connection(tcp::socket socket, Front& front)
+      : stream_(std::move(socket)), buffer_(kMostBufferBytes), front_(front) {}
+  ~Connection() {
+    front_.memory.Release(reserved_);
+    front_.Closed();
+  }
 
   void Start() { ReadNext(); }
 
@@ -48,40 +186,80 @@ class Connection : public std::enable_shared_from_this<Connection> {
     parser_.emplace();
     parser_->body_limit(api::kMostRequestBytes);
     parser_->header_limit(kMostHeaderBytes);
+    buffer_.shrink_to_fit();  // a connection that waits keeps only what it has read ahead
     stream_.expires_after(kIdleTimeout);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              self->OnHeader(error);
+                            });
+  }
+
+  /// Before the body is read, its room is taken from what all requests may hold.
+  void OnHeader(beast::error_code error) {
+    if (error) return OnFailedRead(error);
+    const std::size_t body = BodyBytes();
+    if (!front_.memory.Reserve(body)) {
+      front_.memoryFull.Say(
+          "the requests being read hold {} bytes, as much as --request-memory allows; more are "
+          "refused as busy (said once)",
+          front_.memory.Most());
+      return Refuse(api::ErrorCode::kServerBusy, "the server is busy: try again shortly");
+    }
+    reserved_ = body;
     http::async_read(
         stream_, buffer_, *parser_,
         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
   }
 
-  void OnRead(beast::error_code error) {
-    if (error == http::error::body_limit || error == http::error::header_limit) {
-      const std::string message =
-          "a request may hold at most " + std::to_string(api::kMostRequestBytes) + " bytes";
-      Send(Refusal(api::ErrorCode::kRequestTooLarge, message), false);
-      return;
+  /// What the body may grow to: its declared length, or the most for one sent in chunks.
+  std::size_t BodyBytes() const {
+    if (const auto length = parser_->content_length()) return static_cast<std::size_t>(*length);
+    return parser_->chunked() ? api::kMostRequestBytes : 0;
+  }
+
+  void OnFailedRead(beast::error_code error) {
+    if (error == http::error::body_limit || error == http::error::header_limit ||
+        error == http::error::buffer_overflow) {
+      return Refuse(
+          api::ErrorCode::kRequestTooLarge,
+          "a request may hold at most " + std::to_string(api::kMostRequestBytes) + " bytes");
     }
     if (error == http::error::end_of_stream || error == beast::error::timeout ||
         error == asio::error::operation_aborted || error == asio::error::connection_reset ||
         error == asio::error::eof) {
       return Close();
     }
-    if (error)
-      return Send(Refusal(api::ErrorCode::kMalformedRequest, "not an HTTP request"), false);
+    Refuse(api::ErrorCode::kMalformedRequest, "not an HTTP request");
+  }
 
-    http::request<http::string_body> message = parser_->release();
-    HttpRequest request;
-    request.method = std::string(message.method_string());
-    request.path = std::string(message.target());
-    request.body = std::move(message.body());
-    const auto authorization = message.find(http::field::authorization);
-    if (authorization != message.end()) {
-      const std::string_view value(authorization->value().data(), authorization->value().size());
-      if (value.starts_with(api::kSessionScheme)) {
-        request.ticket = std::string(value.substr(api::kSessionScheme.size()));
+  void OnRead(beast::error_code error) {
+    if (error) return OnFailedRead(error);
+    HttpReply reply;
+    bool keepAlive = false;
+    {
+      http::request<http::string_body> message = parser_->release();
+      keepAlive = message.keep_alive();
+      HttpRequest request;
+      request.method = std::string(message.method_string());
+      request.path = std::string(message.target());
+      request.body = std::move(message.body());
+      const auto authorization = message.find(http::field::authorization);
+      if (authorization != message.end()) {
+        const std::string_view value(authorization->value().data(), authorization->value().size());
+        if (value.starts_with(api::kSessionScheme)) {
+          request.ticket = std::string(value.substr(api::kSessionScheme.size()));
+        }
       }
+      reply = front_.handler(request);
     }
-    Send(handler_(request), message.keep_alive());
+    front_.memory.Release(std::exchange(reserved_, 0));
+    Send(reply, keepAlive);
+  }
+
+  /// Answers and ends the connection; what is left of the request is dropped unparsed.
+  void Refuse(api::ErrorCode code, const std::string& message) {
+    parser_.reset();
+    Send(Refusal(code, message), false);
   }
 
   void Send(const HttpReply& reply, bool keepAlive) {
@@ -117,7 +295,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     http::async_write(
         stream_, *response,
         [self = shared_from_this(), response, keepAlive](beast::error_code error, std::size_t) {
-          if (error || !keepAlive) return self->Close();
+          if (error) return self->Close();
+          if (!keepAlive) {
+            self->Close();
+            return self->Drain(std::chrono::steady_clock::now() + kDrainTimeout);
+          }
           self->ReadNext();
         });
   }
@@ -127,47 +309,49 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
   }
 
-  /// Reads what the client still sends after a refusal, so that closing the connection does not
-  /// reset it before the client has read the reply.
-  void Drain() {
-    stream_.expires_after(kDrainTimeout);
+  /// Reads and drops what the client still sends after the last reply, until it closes or the
+  /// time is up: closing on unread bytes would reset the connection, and with it the reply that
+  /// the client has yet to read.
+  void Drain(std::chrono::steady_clock::time_point until) {
+    stream_.expires_at(until);
     buffer_.clear();
-    stream_.async_read_some(buffer_.prepare(64 * 1024),
-                            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                              if (!error) self->Drain();
-                            });
+    stream_.async_read_some(
+        buffer_.prepare(kDrainBytes),
+        [self = shared_from_this(), until](beast::error_code error, std::size_t) {
+          if (!error) self->Drain(until);
+        });
   }
 
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
-  const HttpServer::Handler& handler_;
+  Front& front_;
+  /// The body's share of the request memory, held until the request is handled.
+  std::size_t reserved_ = 0;
 };
+
+void Front::Accept() {
+  acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (error == asio::error::connection_aborted) return Accept();
+    if (error) return RetryAccept(error);
+    acceptRetry_ = kFirstAcceptRetry;
+    socket.set_option(tcp::no_delay(true), error);
+    const bool more = Admit();
+    std::make_shared<Connection>(std::move(socket), *this)->Start();
+    if (more) Accept();
+  });
+}
 
 }  // namespace
 
-struct HttpServer::State {
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  asio::signal_set signals{io};
-  Handler handler;
-
-  void Accept() {
-    acceptor.async_accept(asio::make_strand(io),
-                          [this](beast::error_code error, tcp::socket socket) {
-                            if (error == asio::error::operation_aborted) return;
-                            if (!error) {
-                              socket.set_option(tcp::no_delay(true), error);
-                              std::make_shared<Connection>(std::move(socket), handler)->Start();
-                            }
-                            Accept();
-                          });
-  }
+struct HttpServer::State : Front {
+  using Front::Front;
 };
 
-HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler handler)
-    : state_(std::make_unique<State>()) {
-  state_->handler = std::move(handler);
+HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler handler,
+                       const HttpLimits& limits)
+    : state_(std::make_unique<State>(std::move(handler), limits)) {
   const tcp::endpoint endpoint(asio::ip::make_address(host), port);
   state_->acceptor.open(endpoint.protocol());
   state_->acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -175,7 +359,7 @@ HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler hand
   state_->acceptor.listen(asio::socket_base::max_listen_connections);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() { state_->Close(); }
 
 std::uint16_t HttpServer::Port() const { return state_->acceptor.local_endpoint().port(); }
 

@@ -1,7 +1,9 @@
-// The server's HTTP/1.1 front: keeps connections alive, caps each request's size, and hands each
-// request to one handler on a pool of threads. Handlers may block on the database.
+// The server's HTTP/1.1 front: keeps connections alive, caps each request's size, the connections
+// open at once and the memory their requests hold together, and hands each request to one
+// handler on a pool of threads. Handlers may block on the database.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,12 +13,23 @@
 
 namespace mv::server {
 
+struct HttpLimits {
+  /// Connections served at once; more wait to be accepted until one closes. 0 takes half the
+  /// descriptors left beside the database's and the log's, as each connection may also hold a
+  /// file that it sends.
+  int mostConnections = 0;
+  /// Bytes that the bodies of the requests being read may hold together; a request that would
+  /// pass them is refused as busy.
+  std::size_t mostRequestMemory = 64 * 1024 * 1024;
+};
+
 class HttpServer {
  public:
   using Handler = std::function<HttpReply(HttpRequest&)>;
 
   /// Listens at once; port 0 takes a free one.
-  HttpServer(const std::string& host, std::uint16_t port, Handler handler);
+  HttpServer(const std::string& host, std::uint16_t port, Handler handler,
+             const HttpLimits& limits = {});
   ~HttpServer();
 
   std::uint16_t Port() const;

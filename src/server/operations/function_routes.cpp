@@ -255,7 +255,10 @@ api::LevelResult LevelSync(Account& account, const api::LevelParameters& in) {
 
 api::BalanceResult CachedGemSync(Account& account, const api::GemChangeParameters& in) {
   CheckRange(in.cachedGem, -api::kMostGemChange, api::kMostGemChange, "cachedGem");
-  const std::int64_t gems = std::max<std::int64_t>(0, account.Balance(api::kGems) + in.cachedGem);
+  // The game has handed these gems out already: refusing the change would have it sent for
+  // ever, so the balance stops at its bounds instead.
+  const std::int64_t gems =
+      std::clamp<std::int64_t>(account.Balance(api::kGems) + in.cachedGem, 0, api::kMostBalance);
   account.SetBalance(api::kGems, gems);
   return {static_cast<int>(gems)};
 }
@@ -298,12 +301,14 @@ api::CustomStrings UpdateCustomStringDatas(Account& account, const api::CustomSt
 api::GiftResult MoveServerGifts(Account& account) {
   const std::int64_t gifts = std::max<std::int64_t>(0, account.Balance(api::kGiftedGems));
   std::int64_t gems = account.Balance(api::kGems);
-  if (gifts > 0) {
-    gems += gifts;
+  // What the balance has no room for stays a gift.
+  const std::int64_t moved = std::min(gifts, api::kMostBalance - gems);
+  if (moved > 0) {
+    gems += moved;
     account.SetBalance(api::kGems, gems);
-    account.SetBalance(api::kGiftedGems, 0);
+    account.SetBalance(api::kGiftedGems, gifts - moved);
   }
-  return {static_cast<int>(gifts), static_cast<int>(gems)};
+  return {static_cast<int>(moved), static_cast<int>(gems)};
 }
 
 api::Empty UpdateLinkedDevice(Account& account, const api::LinkedDeviceParameters& in) {
