@@ -153,6 +153,26 @@ TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
   EXPECT_EQ(hero->firstCardCountForAnim, 0);
 }
 
+// The grant only ever finishes a hero's first level, but a row that says a later one is done
+// still levels its hero up on the way to the slot.
+TEST_F(ChestCardTest, AHeroThatFinishesALaterLevelLevelsUpToo) {
+  CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 8, 2);
+  hero->level3Cap = 30;
+  hero->firstLevelCountForAnim = 1;
+  hero->level1Done = 0;
+  hero->level2Done = 1;
+  ChestRewardAnim& chest = OpenChapterChest({hero});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  RunUntil(tap, 3.5f);
+  RunUntil(tap, 3.45f + chest.cardDurations);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  EXPECT_EQ(hero->firstLevelCountForAnim, 2);
+  EXPECT_EQ(card.textCardCount->GetText(), "0/30");
+  EXPECT_EQ(card.textLevel->Child(0).Require<Text>().GetText(),
+            Localized("Chest_Card_Cat_Level_2"));
+}
+
 TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
