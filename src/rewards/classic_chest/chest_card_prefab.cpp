@@ -79,8 +79,10 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.heroIdle = AddEffect(behind, "HeroIdle", "classic_chest/hero_idle").GetNode();
   card.nonHeroIdle = AddEffect(behind, "NonHeroIdle", "classic_chest/item_idle").GetNode();
 
-  card.imgFrame =
-      AddImage(body, "Frame", "cards/frame_hero_blue", {.position = {0, 30}, .size = kFrameSize});
+  // The frame is laid out at its holder's middle, which keeps it clear of the sticker bar.
+  Node& frameHolder =
+      AddRect(body, "FrameHolder", {.position = {0, 30}, .size = kFrameSize}).GetNode();
+  card.imgFrame = AddImage(frameHolder, "Frame", "cards/frame_hero_blue", {.size = kFrameSize});
   card.imgCardType = AddImage(card.imgFrame->GetNode(), "Face", "cards/hero_1_locked",
                               {.position = kTemplateFacePos, .size = kTemplateFaceSize});
   card.imgCardType->preserveAspect = true;
@@ -179,7 +181,7 @@ void ChestCardPrefab::InitSprts(const ChestCardsData& cardData) {
   } else {
     laidOut = false;
   }
-  if (laidOut) SetGeometry(*imgFrame, kFrameSize, {0, framePos.y});
+  if (laidOut) SetGeometry(*imgFrame, kFrameSize, {0, 0});
 
   // The frame: heroes by colour group and open state, the others by kind.
   if (heroRow || IsGem(c) || IsLives(c) || kind == CardRewardType::Booster) {

@@ -87,6 +87,7 @@ TEST_F(ChestCardTest, FacesAndFramesFollowTheCardAndItsLevel) {
     EXPECT_EQ(PictureOf(*card.imgFrame), c.frame) << c.face;
     EXPECT_EQ(SizeOf(*card.imgCardType), c.faceSize) << c.face;
     EXPECT_EQ(SizeOf(*card.imgFrame), Vec2(228.72f, 228.72f)) << c.face;
+    EXPECT_EQ(card.imgFrame->GetNode().LocalPosition(), Vec2(0, 0)) << c.face;
   }
 }
 
