@@ -76,7 +76,8 @@ constexpr Place kPicture{Anchor::Center, {0, 16}, {122, 122}};
 constexpr Place kHeroSit{Anchor::Center, {0, 30}, {240, 260}};
 constexpr Place kHeroStand{Anchor::Center, {0, 40}, {230, 300}};
 constexpr Place kBarBase{Anchor::Bottom, {0, 24}, {128, 30}};
-constexpr Place kEarned{Anchor::Center, {0, -4}, {150, 70}};
+/// Over the picture, clear of the amount beneath it.
+constexpr Place kEarned{Anchor::Center, {0, 30}, {150, 70}};
 constexpr Place kLiveGem{Anchor::Center, {0, -34}, {120, 34}};
 constexpr Place kType{Anchor::Center, {0, 146}, {420, 50}};
 constexpr Place kCatTitle{Anchor::Center, {0, 176}, {440, 54}};

@@ -4,11 +4,15 @@
 
 #include "backend/admost_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/picture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
+#include "rewards/card_art.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
 #include "rewards/new_chest/new_chest_card_prefab.h"
 #include "rewards/new_chest/new_chest_prefab.h"
@@ -299,6 +303,27 @@ TEST_F(NewChest, LivesAndGemCardsShowTheirAmountOverALiftedPicture) {
     const NewChestCardPrefab& card = *Cards(screen)[0];
     EXPECT_EQ(card.textLiveGem->GetText(), c.amount);
     EXPECT_EQ(card.imgCard->GetNode().LocalPosition(), c.picture) << c.amount;
+    screen.GetNode().Destroy();
+  }
+}
+
+// The stickers won are counted in over the picture, where they hide no amount.
+TEST_F(NewChest, TheStickersWonStandClearOfTheAmount) {
+  for (const CardType card : {CardType::Lives30Min, CardType::Gem500}) {
+    NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, {Row(card, LivesGem, 10)});
+    SecondsUntil([&] { return !Cards(screen).empty(); });
+    const NewChestCardPrefab& shown = *Cards(screen)[0];
+    SecondsUntil([&] { return shown.textEarnedCardCount->GetNode().IsActiveSelf(); });
+    ASSERT_TRUE(shown.textLiveGem->GetNode().IsActiveInHierarchy());
+    const auto letters = [](const Text& text) {
+      const Rect bounds = text.Layout().bounds;
+      const Node& node = text.GetNode();
+      return Rect{node.LocalToWorld(bounds.min), node.LocalToWorld(bounds.max)};
+    };
+    const Rect earned = letters(*shown.textEarnedCardCount);
+    const Rect amount = letters(*shown.textLiveGem);
+    EXPECT_GT(std::min(earned.min.y, earned.max.y), std::max(amount.min.y, amount.max.y))
+        << shown.textLiveGem->GetText();
     screen.GetNode().Destroy();
   }
 }
