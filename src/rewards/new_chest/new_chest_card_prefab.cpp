@@ -390,11 +390,11 @@ void NewChestCardPrefab::ShowUnlockedHero() {
   imgBarBase->GetNode().SetActive(false);
 }
 
+// The amount stays, so that the card in its slot says how much the player won.
 void NewChestCardPrefab::ShowItemPicture() {
   Node& picture = imgCard->GetNode();
   picture.SetLocalScale(kItemPictureScale);
   picture.SetLocalPosition({0, 0});
-  textLiveGem->GetNode().SetActive(false);
 }
 
 void NewChestCardPrefab::PlaySkippedCard() {

@@ -307,6 +307,28 @@ TEST_F(NewChest, LivesAndGemCardsShowTheirAmountOverALiftedPicture) {
   }
 }
 
+// In both, the Sphynx is dealt first, and a skip comes while it is in the middle.
+TEST_F(NewChest, AFilledItemCardKeepsItsAmountInItsSlot) {
+  for (const bool skip : {false, true}) {
+    NewChestAnimController& screen = OpenAndTap(
+        ChestRewardType::Quest,
+        {Row(CardType::Gem100, LivesGem, 3), Row(CardType::CatSphynx, Hero, 3),
+         Row(CardType::Gem250, LivesGem, 17, 13), Row(CardType::CatAsianLeopardCat, Hero, 15, 15)});
+    if (skip) {
+      SecondsUntil([&] { return screen.spitCards->skipButton->GetNode().IsActiveSelf(); });
+      screen.spitCards->SkipPressed();
+    }
+    PlayToTheEnd(screen);
+    ASSERT_EQ(Cards(screen).size(), 4u);
+    const NewChestCardPrefab& gems = *Cards(screen)[2];
+    ASSERT_EQ(gems.cardType, CardType::Gem250);
+    EXPECT_EQ(gems.skipPressed, skip);
+    EXPECT_TRUE(gems.textLiveGem->GetNode().IsActiveInHierarchy()) << skip;
+    EXPECT_EQ(gems.textLiveGem->GetText(), "250");
+    screen.GetNode().Destroy();
+  }
+}
+
 // The stickers won are counted in over the picture, where they hide no amount.
 TEST_F(NewChest, TheStickersWonStandClearOfTheAmount) {
   for (const CardType card : {CardType::Lives30Min, CardType::Gem500}) {
