@@ -32,6 +32,7 @@ constexpr float kMiddleScale = 1.8f;
 constexpr float kFillPopScale = 1.9f;
 constexpr float kSlotScale = 1.5f;
 constexpr float kItemPictureScale = 1.2f;
+constexpr Vec2 kUnlockedHeroScale{0.64f, 0.59f};
 constexpr float kHeroIdleScale = 0.85f;
 constexpr float kItemIdleScale = 0.75f;
 constexpr float kSkippedIdleScale = 0.8f;
@@ -379,13 +380,15 @@ void NewChestCardPrefab::ItemUnlock() {
   After(kItemToSlot, [this] { MoveFromMidToBack(); });
 }
 
+// The bar goes with the locked hero: an unlocked hero has no stickers left to count, and a skipped
+// card would otherwise show the count it had before the chest.
 void NewChestCardPrefab::ShowUnlockedHero() {
   ShowPicture(*imgFrame, CardFrame(cardType, true));
   ShowPicture(*imgCard, CardFace(cardType, HeroPose::Open));
+  imgCard->SetNativeSize();
   Node& picture = imgCard->GetNode();
-  picture.SetLocalScale(1);
+  picture.SetLocalScale(kUnlockedHeroScale);
   picture.SetLocalPosition({0, 0});
-  imgCard->GetNode().Get<RectTransform>()->SetSize(kSize - Vec2{16, 16});
   textBarCount->GetNode().SetActive(false);
   imgBarBase->GetNode().SetActive(false);
 }

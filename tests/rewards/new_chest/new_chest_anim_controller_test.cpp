@@ -329,6 +329,30 @@ TEST_F(NewChest, AFilledItemCardKeepsItsAmountInItsSlot) {
   }
 }
 
+TEST_F(NewChest, AnUnlockedHeroShowsItsOwnPictureDrawnIntoTheCardsWindow) {
+  for (const bool skip : {false, true}) {
+    NewChestAnimController& screen =
+        OpenAndTap(ChestRewardType::Quest,
+                   {Row(CardType::Gem100, LivesGem, 3), Row(CardType::CatSphynx, Hero, 3),
+                    Row(CardType::CatAsianLeopardCat, Hero, 15, 15)});
+    if (skip) {
+      SecondsUntil([&] { return screen.spitCards->skipButton->GetNode().IsActiveSelf(); });
+      screen.spitCards->SkipPressed();
+    }
+    PlayToTheEnd(screen);
+    ASSERT_EQ(Cards(screen).size(), 3u);
+    const NewChestCardPrefab& hero = *Cards(screen)[2];
+    ASSERT_EQ(hero.cardType, CardType::CatAsianLeopardCat);
+    EXPECT_EQ(hero.skipPressed, skip);
+    const Image& picture = *hero.imgCard;
+    EXPECT_EQ(picture.picture->name, CardFace(CardType::CatAsianLeopardCat, HeroPose::Open));
+    EXPECT_EQ(RectOf(picture).Size(), picture.picture->size) << skip;
+    EXPECT_THAT(picture.GetNode().LocalScale(), IsAbout(Vec2(0.64f, 0.59f))) << skip;
+    EXPECT_EQ(picture.GetNode().LocalPosition(), Vec2(0, 0));
+    screen.GetNode().Destroy();
+  }
+}
+
 // The stickers won are counted in over the picture, where they hide no amount.
 TEST_F(NewChest, TheStickersWonStandClearOfTheAmount) {
   for (const CardType card : {CardType::Lives30Min, CardType::Gem500}) {
