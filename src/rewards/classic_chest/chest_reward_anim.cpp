@@ -218,6 +218,8 @@ void ChestRewardAnim::Init() {
   ChestAnimator().Play(ChestStatesOf(chestType).arrival);
   DrawPath();
   MoveChest(true);
+  // The summary lays out the cards that the screen deals.
+  crcsRef->crRef = crRef;
   crcsRef->Init();
 }
 
