@@ -21,6 +21,8 @@ constexpr Vec2 kTemplateFaceSize{172, 169};
 constexpr Vec2 kTemplateFacePos{0, 11.3f};
 constexpr Place kCounterPlace{.position = {44, -60}, .size = {128, 50}};
 constexpr float kCounterSize = 40;
+constexpr Place kLivePlace{Anchor::Bottom, {-50, 34}, {120, 50}};
+constexpr float kLiveSize = 40;
 /// A card's title stands clear of the ears of the hero it shows at full height.
 constexpr float kTitleHeight = 320;
 
@@ -89,8 +91,11 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.imgImmortalSign = AddImage(card.imgFrame->GetNode(), "Infinity", "classic_chest/infinity",
                                   {Anchor::Top, {0, -18}, {74, 40}});
   card.imgImmortalSign->GetNode().SetActive(false);
-  card.textLive = AddLabel(card.imgFrame->GetNode(), "Live", "",
-                           {Anchor::Bottom, {0, 34}, {190, 50}}, 40, TextStyles::kOnDark);
+  // How long the lives last stands left of the stickers won, which grow to the left from the
+  // corner.
+  card.textLive =
+      AddLabel(card.imgFrame->GetNode(), "Live", "", kLivePlace, kLiveSize, TextStyles::kOnDark);
+  card.textLive->format.autoSize = FontSizeRange{kLiveSize * 0.6f, kLiveSize};
   card.textLive->GetNode().SetActive(false);
 
   card.imgBarBase = AddImage(body, "BarBase", "classic_chest/bar_base",

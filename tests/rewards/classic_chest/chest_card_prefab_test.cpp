@@ -231,6 +231,28 @@ TEST_F(ChestCardTest, ANewHerosWordsStandAboveItsEars) {
   EXPECT_GT(wordsFoot, figure.max.y);
 }
 
+TEST_F(ChestCardTest, HowLongTheLivesLastStandsClearOfTheStickersWon) {
+  for (const char* language : {"en", "de", "ru"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    ChestRewardAnim& chest =
+        OpenChapterChest({CardRowOf(CardType::Lives30Min, CardRewardType::LivesGem, 20, 0, 10)});
+    const float tap = Time().Seconds();
+    chest.ButtonTappedM3();
+    RunUntil(tap, 3.45f + chest.durCardChesttoMid + 0.2f + 11 * chest.durPSChesttoMid);
+    const ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+    ASSERT_EQ(card.textCardCounter->GetText(), " +10");
+    ASSERT_TRUE(card.textLive->GetNode().IsActiveInHierarchy());
+    const auto letters = [](const Text& text) {
+      const Rect bounds = text.Layout().bounds;
+      return Rect{text.GetNode().LocalToWorld(bounds.min), text.GetNode().LocalToWorld(bounds.max)};
+    };
+    const Rect live = letters(*card.textLive);
+    const Rect won = letters(*card.textCardCounter);
+    EXPECT_LT(live.max.x, won.min.x) << language << " " << card.textLive->GetText();
+    chest.GetNode().Destroy();
+  }
+}
+
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
