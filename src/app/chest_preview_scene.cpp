@@ -49,6 +49,13 @@ CardRows SmallChestRows() {
           Row(CardType::Gem100, CardRewardType::LivesGem, {20, 20, 20, 20}, 3, 4)};
 }
 
+/// The star bar's chest: the plain one, and lives beside the gems.
+CardRows StarChestRows() {
+  CardRows rows = SmallChestRows();
+  rows.push_back(Row(CardType::Lives30Min, CardRewardType::LivesGem, {20, 20, 20, 20}, 8, 10));
+  return rows;
+}
+
 class ChestPreview;
 
 /// Stands in for the story page: a chapter card that fades while the chest is open.
@@ -85,7 +92,7 @@ class ChestPreview : public Component {
     ChestRewardAnim& screen = ChestRewardAnim::Build(host);
     const CardRows rows = mode == Mode::Chapter ? ChapterChestRows() : SmallChestRows();
     drawer_->noDupes = rows;
-    starDrawer_->noDupes = rows;
+    starDrawer_->noDupes = StarChestRows();
     switch (mode) {
       case Mode::Chapter:
         screen.chestType = ChestType::Chapter;
