@@ -12,6 +12,7 @@
 #include "rewards/chest_reward_ex.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
 
 namespace mv {
 namespace {
@@ -48,6 +49,13 @@ CardRows SmallChestRows() {
           Row(CardType::Gem100, CardRewardType::LivesGem, {20, 20, 20, 20}, 3, 4)};
 }
 
+/// The star bar's chest: the plain one, and lives beside the gems.
+CardRows StarChestRows() {
+  CardRows rows = SmallChestRows();
+  rows.push_back(Row(CardType::Lives30Min, CardRewardType::LivesGem, {20, 20, 20, 20}, 8, 10));
+  return rows;
+}
+
 class ChestPreview;
 
 /// Stands in for the story page: a chapter card that fades while the chest is open.
@@ -65,7 +73,7 @@ class PreviewStage : public ChapterChestStage {
 
 class ChestPreview : public Component {
  public:
-  enum class Mode { Chapter, StarChest, MenuChest, DailyGift, LevelSummary, Success };
+  enum class Mode { Chapter, StarChest, MenuChest, DailyGift, LevelSummary, Success, NewChest };
 
   void Open(Mode mode) {
     if (shown_) shown_->Destroy();
@@ -77,10 +85,14 @@ class ChestPreview : public Component {
       OpenSuccess(host);
       return;
     }
+    if (mode == Mode::NewChest) {
+      OpenNewChest(host);
+      return;
+    }
     ChestRewardAnim& screen = ChestRewardAnim::Build(host);
     const CardRows rows = mode == Mode::Chapter ? ChapterChestRows() : SmallChestRows();
     drawer_->noDupes = rows;
-    starDrawer_->noDupes = rows;
+    starDrawer_->noDupes = StarChestRows();
     switch (mode) {
       case Mode::Chapter:
         screen.chestType = ChestType::Chapter;
@@ -101,6 +113,7 @@ class ChestPreview : public Component {
         screen.chestType = ChestType::Chest2;
         break;
       case Mode::Success:
+      case Mode::NewChest:
         break;
     }
     screen.GetNode().SetActive(true);
@@ -128,6 +141,16 @@ class ChestPreview : public Component {
     After(4, [shown] { shown->TotalStarFill(60); });
     After(5.2f, [shown] { shown->TotalStarFill(60); });
     After(6.8f, [shown] { shown->TotalStarFill(70); });
+  }
+
+  // The star chests' screen, on its own chest of every kind of card.
+  static void OpenNewChest(Node& host) {
+    NewChestAnimController& screen = NewChestAnimController::Build(host);
+    screen.rewardType = ChestRewardType::Star;
+    screen.chestType = ChestType::Chest3;
+    screen.isTesting = true;
+    screen.GetNode().SetActive(true);
+    screen.Init();
   }
 
   std::unique_ptr<ChestRewardM3Scene> drawer_ = std::make_unique<ChestRewardM3Scene>();
@@ -167,13 +190,14 @@ void BuildChestPreviewScene(Node& root) {
       Entry{"Gift", ChestPreview::Mode::DailyGift},
       Entry{"Summary", ChestPreview::Mode::LevelSummary},
       Entry{"Success", ChestPreview::Mode::Success},
+      Entry{"New", ChestPreview::Mode::NewChest},
   };
   RowLayout& bar = AddRow(canvas, "Modes", {Anchor::Bottom, {0, 60}, {1060, 110}}, 10);
   // Over the chest screens, which darken and catch the whole screen.
   bar.GetNode().Add<Canvas>(Sorting{Layer::Tutorial, 60});
   for (const Entry& entry : kEntries) {
     MVButton& button =
-        AddStyledButton(bar, entry.name, ButtonColor::Blue, "", {.size = {168, 100}});
+        AddStyledButton(bar, entry.name, ButtonColor::Blue, "", {.size = {142, 100}});
     button.GetNode().Find("Label")->Require<Text>().SetText(entry.name);
     const ChestPreview::Mode mode = entry.mode;
     button.onClick.Add(preview, [&preview, mode] { preview.Open(mode); });

@@ -87,16 +87,16 @@ void LevelStarts::Initialize() {
 
 // The entry rises above a bottom inset, as the board does, but for two things. The Van cat, the
 // tallest with its hat, keeps its place so as to stay clear of the top bar; and a frame's banner
-// stands at the same height on every phone.
+// stands at the same height on every phone. The glows rise with the rest, for every hero: they
+// join the hero only as they spread.
 void LevelStarts::LiftAboveSafeArea(CatType cat) {
   const float lift = GeneralHelper::Instance().GetSafeAreaBottomHeight();
   const Style& style = StyleOf(hasFrame_);
-  RectTransform& seat = hero_->Require<RectTransform>();
-  if (cat != CatType::VanCat) seat.SetAnchoredPosition(seat.AnchoredPosition() + Vec2{0, lift});
-  // The glows gather behind the hero, wherever it stands.
-  for (const Ref<Image>& glow : {backGlow_, backGlow2_}) {
-    glow->GetNode().Require<RectTransform>().SetAnchoredPosition(seat.AnchoredPosition());
-  }
+  const auto raise = [lift](RectTransform& rect) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, lift});
+  };
+  if (cat != CatType::VanCat) raise(hero_->Require<RectTransform>());
+  for (const Ref<Image>& glow : {backGlow_, backGlow2_}) raise(RectOf(*glow));
   levelStartText_->SetAnchoredPosition({0, style.textY + (hasFrame_ ? 0 : lift)});
 }
 
@@ -133,6 +133,8 @@ void LevelStarts::HandleAnims() {
     Tween(glow).Spin(direction * kGlowDegreesPerSecond * seconds, seconds).Ease(Ease::Linear);
   };
   if (!hasFrame_) {
+    for (const Ref<Image>& glow : {backGlow_, backGlow2_})
+      glow->GetNode().SetPosition(hero_->Position());
     spread(backGlow_->GetNode(), 1, -1);
     spread(backGlow2_->GetNode(), kInnerGlowScale, 1);
   }

@@ -57,14 +57,16 @@ TEST_F(LevelStartsTest, TheHeroEntersInItsStyleAndThenHandsOverOnce) {
 }
 
 TEST_F(LevelStartsTest, TheEntryRisesAboveABottomInsetButForTheVanCatAndAFramesBanner) {
+  // The glows rise for every hero, the Van cat's too.
   const struct {
     CatType cat;
     float heroRise;
+    float glowRise;
     float bannerRise;
   } cases[] = {
-      {CatType::Sphynx, 60, 0},
-      {CatType::Siamese, 60, 60},
-      {CatType::VanCat, 0, 60},
+      {CatType::Sphynx, 60, 60, 0},
+      {CatType::Siamese, 60, 60, 60},
+      {CatType::VanCat, 0, 60, 60},
   };
   Play(BoardPicture({"..R..", "RRbRR"}));
   // In pixels: the hero's, the outer glow's and the banner's.
@@ -85,8 +87,29 @@ TEST_F(LevelStartsTest, TheEntryRisesAboveABottomInsetButForTheVanCatAndAFramesB
     const auto plain = heightsWith(0);
     const auto lifted = heightsWith(60);
     EXPECT_NEAR(lifted[0] - plain[0], c.heroRise, 0.01f);
-    EXPECT_NEAR(lifted[1], lifted[0], 0.01f);
+    EXPECT_NEAR(lifted[1] - plain[1], c.glowRise, 0.01f);
     EXPECT_NEAR(lifted[2] - plain[2], c.bannerRise, 0.01f);
+  }
+}
+
+TEST_F(LevelStartsTest, TheGlowsJoinTheHeroAsTheySpread) {
+  Play(BoardPicture({"..R..", "RRbRR"}));
+  TheScreen().bottomInset = 60;
+  for (const CatType cat : {CatType::Siamese, CatType::VanCat}) {
+    SCOPED_TRACE(static_cast<int>(cat));
+    PlayerDataManager::Instance().SetSelectedCatEditor(cat, 1);
+    const Ref<Node> node = AddStretch(*Level().canvas, "Intro").GetNode();
+    node->Add<LevelStarts>().Initialize();
+    const Node& hero = *node->Find("EnteringHero");
+    for (const char* glow : {"BackGlow", "BackGlow2"}) {
+      const float below = hero.Position().y - node->Find(glow)->Position().y;
+      EXPECT_NEAR(below * kPixelsPerUnit, cat == CatType::VanCat ? -60 : 0, 0.01f) << glow;
+    }
+    session.Wait(0.75f);
+    for (const char* glow : {"BackGlow", "BackGlow2"}) {
+      EXPECT_LT(glm::distance(node->Find(glow)->Position(), hero.Position()), 1e-4f) << glow;
+    }
+    node->Destroy();
   }
 }
 

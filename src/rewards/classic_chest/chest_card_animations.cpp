@@ -251,7 +251,7 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
               [this] { textLive->GetNode().SetActive(true); });
       }
     });
-  } else if (row->level1Done == 0 && (row->isHero == 0 || row->isHero == 1)) {
+  } else if (row->level1Done == 0 && row->isHero == 0) {
     PlaceAtSlot(1, 1, false);
   } else if (row->isHero == 1 && AnyLevelDone(*row)) {
     socaRef->FadeOthers(index);
@@ -272,6 +272,8 @@ void ChestCardPrefab::MoveChestToPos(const CardRow& row, float durNonCatLevelUp,
       socaRef->ShowAll(index);
       PlaceAtSlot(1, 1, true);
     }).RealTime();
+  } else if (row->level1Done == 0 && row->isHero == 1) {
+    PlaceAtSlot(1, 1, false);
   } else {
     return;  // stays in the middle
   }

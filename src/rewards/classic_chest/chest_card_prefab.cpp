@@ -21,6 +21,8 @@ constexpr Vec2 kTemplateFaceSize{172, 169};
 constexpr Vec2 kTemplateFacePos{0, 11.3f};
 constexpr Place kCounterPlace{.position = {44, -60}, .size = {128, 50}};
 constexpr float kCounterSize = 40;
+constexpr Place kLivePlace{Anchor::Bottom, {-50, 34}, {120, 50}};
+constexpr float kLiveSize = 40;
 /// A card's title stands clear of the ears of the hero it shows at full height.
 constexpr float kTitleHeight = 320;
 
@@ -79,16 +81,21 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   card.heroIdle = AddEffect(behind, "HeroIdle", "classic_chest/hero_idle").GetNode();
   card.nonHeroIdle = AddEffect(behind, "NonHeroIdle", "classic_chest/item_idle").GetNode();
 
-  card.imgFrame =
-      AddImage(body, "Frame", "cards/frame_hero_blue", {.position = {0, 30}, .size = kFrameSize});
+  // The frame is laid out at its holder's middle, which keeps it clear of the sticker bar.
+  Node& frameHolder =
+      AddRect(body, "FrameHolder", {.position = {0, 30}, .size = kFrameSize}).GetNode();
+  card.imgFrame = AddImage(frameHolder, "Frame", "cards/frame_hero_blue", {.size = kFrameSize});
   card.imgCardType = AddImage(card.imgFrame->GetNode(), "Face", "cards/hero_1_locked",
                               {.position = kTemplateFacePos, .size = kTemplateFaceSize});
   card.imgCardType->preserveAspect = true;
   card.imgImmortalSign = AddImage(card.imgFrame->GetNode(), "Infinity", "classic_chest/infinity",
                                   {Anchor::Top, {0, -18}, {74, 40}});
   card.imgImmortalSign->GetNode().SetActive(false);
-  card.textLive = AddLabel(card.imgFrame->GetNode(), "Live", "",
-                           {Anchor::Bottom, {0, 34}, {190, 50}}, 40, TextStyles::kOnDark);
+  // How long the lives last stands left of the stickers won, which grow to the left from the
+  // corner.
+  card.textLive =
+      AddLabel(card.imgFrame->GetNode(), "Live", "", kLivePlace, kLiveSize, TextStyles::kOnDark);
+  card.textLive->format.autoSize = FontSizeRange{kLiveSize * 0.6f, kLiveSize};
   card.textLive->GetNode().SetActive(false);
 
   card.imgBarBase = AddImage(body, "BarBase", "classic_chest/bar_base",
@@ -179,7 +186,7 @@ void ChestCardPrefab::InitSprts(const ChestCardsData& cardData) {
   } else {
     laidOut = false;
   }
-  if (laidOut) SetGeometry(*imgFrame, kFrameSize, {0, framePos.y});
+  if (laidOut) SetGeometry(*imgFrame, kFrameSize, {0, 0});
 
   // The frame: heroes by colour group and open state, the others by kind.
   if (heroRow || IsGem(c) || IsLives(c) || kind == CardRewardType::Booster) {

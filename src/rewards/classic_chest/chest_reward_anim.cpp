@@ -124,12 +124,15 @@ void ChestRewardAnim::FitToScreen() {
   refBottom->SetPosition(chestBottomForIpad2->Position());
 }
 
-void ChestRewardAnim::SpreadTextsOnTallScreen() {
-  // The spitter grows by this on a screen taller than 9:16, from the screen's middle; the title
-  // over the cards and the prompts under them move out by as much, so that they stay clear of the
-  // cards.
+void ChestRewardAnim::SpreadOverTallScreen() {
+  // The spitter grows by this on a screen taller than 9:16, from the screen's middle. The summary
+  // grows with it, so that its slots keep their cards apart; the title over the cards and the
+  // prompts under them move out by as much, so that they stay clear of the cards.
   const float grown = ScreenFitScale(ScreenFitForm::TallScreen);
   if (grown <= 1) return;
+  Node& summary = *crcsRef->GetNode().Parent();
+  summary.SetLocalPosition(summary.LocalPosition() * grown);
+  summary.SetLocalScale(summary.LocalScale() * grown);
   for (const Ref<Text>& text : {textfxReward, textfxTaptoOpen, textTapToContinue}) {
     RectTransform& place = text->GetNode().Require<RectTransform>();
     place.SetAnchoredPosition(place.AnchoredPosition() * grown);
@@ -145,7 +148,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
                              bool isMainMenu) {
   GeneralHelper::Instance().setMainMenuFpsMax = true;
   FitToScreen();
-  SpreadTextsOnTallScreen();
+  SpreadOverTallScreen();
   _isMainMenu = isMainMenu;
   crRefM3 = chestRewardM3Scene;
   questCategory = qc;
@@ -199,7 +202,7 @@ void ChestRewardAnim::InitM3(ChestRewardM3Scene& chestRewardM3Scene, QuestCatego
 
 void ChestRewardAnim::Init() {
   GeneralHelper::Instance().setMainMenuFpsMax = true;
-  SpreadTextsOnTallScreen();
+  SpreadOverTallScreen();
   if (chestType == ChestType::None) {
     GetNode().SetActive(false);
     return;
@@ -218,6 +221,8 @@ void ChestRewardAnim::Init() {
   ChestAnimator().Play(ChestStatesOf(chestType).arrival);
   DrawPath();
   MoveChest(true);
+  // The summary lays out the cards that the screen deals.
+  crcsRef->crRef = crRef;
   crcsRef->Init();
 }
 

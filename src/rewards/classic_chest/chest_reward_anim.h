@@ -139,7 +139,7 @@ class ChestRewardAnim : public Component {
   void DressChest();
   void SetClickBlocker(bool on);
   void FitToScreen();
-  void SpreadTextsOnTallScreen();
+  void SpreadOverTallScreen();
   void DrawPath();
   void DrawPathM3();
   std::vector<Vec2> PathThrough(std::initializer_list<Ref<Node>> points) const;

@@ -32,6 +32,7 @@ constexpr float kMiddleScale = 1.8f;
 constexpr float kFillPopScale = 1.9f;
 constexpr float kSlotScale = 1.5f;
 constexpr float kItemPictureScale = 1.2f;
+constexpr Vec2 kUnlockedHeroScale{0.64f, 0.59f};
 constexpr float kHeroIdleScale = 0.85f;
 constexpr float kItemIdleScale = 0.75f;
 constexpr float kSkippedIdleScale = 0.8f;
@@ -76,7 +77,8 @@ constexpr Place kPicture{Anchor::Center, {0, 16}, {122, 122}};
 constexpr Place kHeroSit{Anchor::Center, {0, 30}, {240, 260}};
 constexpr Place kHeroStand{Anchor::Center, {0, 40}, {230, 300}};
 constexpr Place kBarBase{Anchor::Bottom, {0, 24}, {128, 30}};
-constexpr Place kEarned{Anchor::Center, {0, -4}, {150, 70}};
+/// Over the picture, clear of the amount beneath it.
+constexpr Place kEarned{Anchor::Center, {0, 30}, {150, 70}};
 constexpr Place kLiveGem{Anchor::Center, {0, -34}, {120, 34}};
 constexpr Place kType{Anchor::Center, {0, 146}, {420, 50}};
 constexpr Place kCatTitle{Anchor::Center, {0, 176}, {440, 54}};
@@ -378,22 +380,24 @@ void NewChestCardPrefab::ItemUnlock() {
   After(kItemToSlot, [this] { MoveFromMidToBack(); });
 }
 
+// The bar goes with the locked hero: an unlocked hero has no stickers left to count, and a skipped
+// card would otherwise show the count it had before the chest.
 void NewChestCardPrefab::ShowUnlockedHero() {
   ShowPicture(*imgFrame, CardFrame(cardType, true));
   ShowPicture(*imgCard, CardFace(cardType, HeroPose::Open));
+  imgCard->SetNativeSize();
   Node& picture = imgCard->GetNode();
-  picture.SetLocalScale(1);
+  picture.SetLocalScale(kUnlockedHeroScale);
   picture.SetLocalPosition({0, 0});
-  imgCard->GetNode().Get<RectTransform>()->SetSize(kSize - Vec2{16, 16});
   textBarCount->GetNode().SetActive(false);
   imgBarBase->GetNode().SetActive(false);
 }
 
+// The amount stays, so that the card in its slot says how much the player won.
 void NewChestCardPrefab::ShowItemPicture() {
   Node& picture = imgCard->GetNode();
   picture.SetLocalScale(kItemPictureScale);
   picture.SetLocalPosition({0, 0});
-  textLiveGem->GetNode().SetActive(false);
 }
 
 void NewChestCardPrefab::PlaySkippedCard() {

@@ -87,6 +87,7 @@ TEST_F(ChestCardTest, FacesAndFramesFollowTheCardAndItsLevel) {
     EXPECT_EQ(PictureOf(*card.imgFrame), c.frame) << c.face;
     EXPECT_EQ(SizeOf(*card.imgCardType), c.faceSize) << c.face;
     EXPECT_EQ(SizeOf(*card.imgFrame), Vec2(228.72f, 228.72f)) << c.face;
+    EXPECT_EQ(card.imgFrame->GetNode().LocalPosition(), Vec2(0, 0)) << c.face;
   }
 }
 
@@ -153,6 +154,26 @@ TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
   EXPECT_EQ(hero->firstCardCountForAnim, 0);
 }
 
+// The grant only ever finishes a hero's first level, but a row that says a later one is done
+// still levels its hero up on the way to the slot.
+TEST_F(ChestCardTest, AHeroThatFinishesALaterLevelLevelsUpToo) {
+  CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 8, 2);
+  hero->level3Cap = 30;
+  hero->firstLevelCountForAnim = 1;
+  hero->level1Done = 0;
+  hero->level2Done = 1;
+  ChestRewardAnim& chest = OpenChapterChest({hero});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  RunUntil(tap, 3.5f);
+  RunUntil(tap, 3.45f + chest.cardDurations);
+  ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+  EXPECT_EQ(hero->firstLevelCountForAnim, 2);
+  EXPECT_EQ(card.textCardCount->GetText(), "0/30");
+  EXPECT_EQ(card.textLevel->Child(0).Require<Text>().GetText(),
+            Localized("Chest_Card_Cat_Level_2"));
+}
+
 TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
@@ -208,6 +229,28 @@ TEST_F(ChestCardTest, ANewHerosWordsStandAboveItsEars) {
       std::min(subtitle.LocalToWorld(letters.min).y, subtitle.LocalToWorld(letters.max).y);
   const Rect figure = RectOf(card.imgHeroReveal->GetNode()).WorldRect();
   EXPECT_GT(wordsFoot, figure.max.y);
+}
+
+TEST_F(ChestCardTest, HowLongTheLivesLastStandsClearOfTheStickersWon) {
+  for (const char* language : {"en", "de", "ru"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    ChestRewardAnim& chest =
+        OpenChapterChest({CardRowOf(CardType::Lives30Min, CardRewardType::LivesGem, 20, 0, 10)});
+    const float tap = Time().Seconds();
+    chest.ButtonTappedM3();
+    RunUntil(tap, 3.45f + chest.durCardChesttoMid + 0.2f + 11 * chest.durPSChesttoMid);
+    const ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
+    ASSERT_EQ(card.textCardCounter->GetText(), " +10");
+    ASSERT_TRUE(card.textLive->GetNode().IsActiveInHierarchy());
+    const auto letters = [](const Text& text) {
+      const Rect bounds = text.Layout().bounds;
+      return Rect{text.GetNode().LocalToWorld(bounds.min), text.GetNode().LocalToWorld(bounds.max)};
+    };
+    const Rect live = letters(*card.textLive);
+    const Rect won = letters(*card.textCardCounter);
+    EXPECT_LT(live.max.x, won.min.x) << language << " " << card.textLive->GetText();
+    chest.GetNode().Destroy();
+  }
 }
 
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {

@@ -271,6 +271,42 @@ TEST_F(ClassicChestTest, AFifthCardOfAKindAndACapOfNothingStillEndInAClearSummar
       EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << i << " and " << j;
 }
 
+// The star chest's summary is laid out for the star chest's own cards, so that two of a kind
+// stand side by side, and on a taller screen it grows with the cards.
+TEST_F(ClassicChestTest, AStarChestsCardsEachTakeAPlaceOfTheirOwn) {
+  ChestRewards stars;
+  stars.noDupes = {CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 2),
+                   CardRowOf(CardType::CatSiamese, CardRewardType::Hero, 10, 0, 2),
+                   CardRowOf(CardType::BoosterPaw, CardRewardType::Booster, 30, 0, 1),
+                   CardRowOf(CardType::Lives30Min, CardRewardType::LivesGem, 20, 0, 10),
+                   CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 0, 2)};
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    engine.screen.FitToWindow(window);
+    Tick();
+    ChestRewardAnim& screen = ChestRewardAnim::Build(canvas.GetNode());
+    screen.chestType = ChestType::Chest2;
+    screen.crRef = stars;
+    screen.GetNode().SetActive(true);
+    screen.Init();
+    RunFor(3);
+    screen.ButtonTapped();
+    const float tap = Time().Seconds();
+    while (!screen.canPassRewardScreen && Time().Seconds() < tap + 200) Tick();
+    ASSERT_TRUE(screen.canPassRewardScreen);
+    RunFor(5);
+    const auto& cards = screen.socaRef->cardList;
+    ASSERT_EQ(cards.size(), 5u);
+    for (size_t i = 0; i < cards.size(); ++i)
+      for (size_t j = i + 1; j < cards.size(); ++j)
+        EXPECT_TRUE(
+            ScreenRect(*cards[i]->imgFrame).Intersection(ScreenRect(*cards[j]->imgFrame)).IsEmpty())
+            << i << " and " << j;
+    screen.GetNode().Destroy();
+    Tick();
+  }
+}
+
 TEST_F(ClassicChestTest, FireworksForAnUpgradeComeOnlyWhenThereAreAny) {
   ChestRewardAnim& screen = OpenChapterChest(OneBoosterCard());
   Node& layer = *screen.GetNode().Find("Fireworks");

@@ -4,11 +4,15 @@
 
 #include "backend/admost_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/picture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
+#include "rewards/card_art.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
 #include "rewards/new_chest/new_chest_card_prefab.h"
 #include "rewards/new_chest/new_chest_prefab.h"
@@ -299,6 +303,73 @@ TEST_F(NewChest, LivesAndGemCardsShowTheirAmountOverALiftedPicture) {
     const NewChestCardPrefab& card = *Cards(screen)[0];
     EXPECT_EQ(card.textLiveGem->GetText(), c.amount);
     EXPECT_EQ(card.imgCard->GetNode().LocalPosition(), c.picture) << c.amount;
+    screen.GetNode().Destroy();
+  }
+}
+
+// In both, the Sphynx is dealt first, and a skip comes while it is in the middle.
+TEST_F(NewChest, AFilledItemCardKeepsItsAmountInItsSlot) {
+  for (const bool skip : {false, true}) {
+    NewChestAnimController& screen = OpenAndTap(
+        ChestRewardType::Quest,
+        {Row(CardType::Gem100, LivesGem, 3), Row(CardType::CatSphynx, Hero, 3),
+         Row(CardType::Gem250, LivesGem, 17, 13), Row(CardType::CatAsianLeopardCat, Hero, 15, 15)});
+    if (skip) {
+      SecondsUntil([&] { return screen.spitCards->skipButton->GetNode().IsActiveSelf(); });
+      screen.spitCards->SkipPressed();
+    }
+    PlayToTheEnd(screen);
+    ASSERT_EQ(Cards(screen).size(), 4u);
+    const NewChestCardPrefab& gems = *Cards(screen)[2];
+    ASSERT_EQ(gems.cardType, CardType::Gem250);
+    EXPECT_EQ(gems.skipPressed, skip);
+    EXPECT_TRUE(gems.textLiveGem->GetNode().IsActiveInHierarchy()) << skip;
+    EXPECT_EQ(gems.textLiveGem->GetText(), "250");
+    screen.GetNode().Destroy();
+  }
+}
+
+TEST_F(NewChest, AnUnlockedHeroShowsItsOwnPictureDrawnIntoTheCardsWindow) {
+  for (const bool skip : {false, true}) {
+    NewChestAnimController& screen =
+        OpenAndTap(ChestRewardType::Quest,
+                   {Row(CardType::Gem100, LivesGem, 3), Row(CardType::CatSphynx, Hero, 3),
+                    Row(CardType::CatAsianLeopardCat, Hero, 15, 15)});
+    if (skip) {
+      SecondsUntil([&] { return screen.spitCards->skipButton->GetNode().IsActiveSelf(); });
+      screen.spitCards->SkipPressed();
+    }
+    PlayToTheEnd(screen);
+    ASSERT_EQ(Cards(screen).size(), 3u);
+    const NewChestCardPrefab& hero = *Cards(screen)[2];
+    ASSERT_EQ(hero.cardType, CardType::CatAsianLeopardCat);
+    EXPECT_EQ(hero.skipPressed, skip);
+    const Image& picture = *hero.imgCard;
+    EXPECT_EQ(picture.picture->name, CardFace(CardType::CatAsianLeopardCat, HeroPose::Open));
+    EXPECT_EQ(RectOf(picture).Size(), picture.picture->size) << skip;
+    EXPECT_THAT(picture.GetNode().LocalScale(), IsAbout(Vec2(0.64f, 0.59f))) << skip;
+    EXPECT_EQ(picture.GetNode().LocalPosition(), Vec2(0, 0));
+    screen.GetNode().Destroy();
+  }
+}
+
+// The stickers won are counted in over the picture, where they hide no amount.
+TEST_F(NewChest, TheStickersWonStandClearOfTheAmount) {
+  for (const CardType card : {CardType::Lives30Min, CardType::Gem500}) {
+    NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, {Row(card, LivesGem, 10)});
+    SecondsUntil([&] { return !Cards(screen).empty(); });
+    const NewChestCardPrefab& shown = *Cards(screen)[0];
+    SecondsUntil([&] { return shown.textEarnedCardCount->GetNode().IsActiveSelf(); });
+    ASSERT_TRUE(shown.textLiveGem->GetNode().IsActiveInHierarchy());
+    const auto letters = [](const Text& text) {
+      const Rect bounds = text.Layout().bounds;
+      const Node& node = text.GetNode();
+      return Rect{node.LocalToWorld(bounds.min), node.LocalToWorld(bounds.max)};
+    };
+    const Rect earned = letters(*shown.textEarnedCardCount);
+    const Rect amount = letters(*shown.textLiveGem);
+    EXPECT_GT(std::min(earned.min.y, earned.max.y), std::max(amount.min.y, amount.max.y))
+        << shown.textLiveGem->GetText();
     screen.GetNode().Destroy();
   }
 }
