@@ -196,9 +196,10 @@ void LevelEnterPopup::PlayShow() {
   Tween(boosters).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack);
   leeRef->ScaleUpEvents(0);
   Tween(hero).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack).OnComplete([this] {
-    Tween(*closeButton).Scale(1, kCloseButtonGrowSeconds).Ease(Ease::OutBack).OnComplete([this] {
-      closeButtonPos = closeButton->Position();
-    });
+    // Saved here rather than after its grow, which an opening buy panel stops: the panel puts
+    // the button back here as it closes.
+    closeButtonPos = closeButton->Position();
+    Tween(*closeButton).Scale(1, kCloseButtonGrowSeconds).Ease(Ease::OutBack);
     heroSelectionPanelRef->canPlayBadgeAnim = true;
     heroSelectionPanelRef->PlayBadgeAnimation();
     OnOpened();

@@ -234,6 +234,23 @@ TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
   EXPECT_FALSE(host.HasOpenPopups());
 }
 
+TEST_F(LevelEnterPopupTest, AStoreTappedAsSoonAsTheBlockerLiftsStillReturnsTheCloseButton) {
+  Player().SetPlayerLevel(40, false);
+  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  popup.Show();
+  Tick();
+  const Vec2 rest = popup.closeButton->Position();
+  while (popup.disableClickObj->IsActiveSelf()) Tick();
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  popup.Hide(false);
+  RunFor(2);
+  ASSERT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_NEAR(popup.closeButton->Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(popup.closeButton->Position().y, rest.y, 0.01f);
+}
+
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
   for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
     Player().hasWonLastGame = false;
