@@ -24,7 +24,8 @@ constexpr float kBoosterSpacing = 280;
 constexpr float kBoosterY = -20;
 constexpr float kBoosterSize = 230;
 constexpr Place kBoostersSign{.position = {0, 140}, .size = {700, 90}};
-constexpr Place kUnlockText{.position = {0, -190}, .size = {760, 80}};
+/// In the panel's cream area, which keeps it off the frame.
+constexpr Place kUnlockText{.position = {0, -150}, .size = {760, 80}};
 
 constexpr Place kInfoPlate{.position = {0, 720}, .size = {980, 200}};
 
@@ -64,7 +65,7 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
     controller.boosterButtonList.at(slot) = button;
     popup.preGameBoosterButtons.at(slot) = button;
   }
-  Text& unlock = AddLabel(frame.root, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
+  Text& unlock = AddLabel(frame.body, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
   unlock.GetNode().SetActive(false);
   controller.unlockText = unlock;
 }

@@ -4,7 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -12,6 +14,7 @@
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
+#include "level_entry/pre_game_booster_controller.h"
 #include "menu_pages/bank/mv_bank.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
@@ -249,6 +252,28 @@ TEST_F(LevelEnterPopupTest, AStoreTappedAsSoonAsTheBlockerLiftsStillReturnsTheCl
   ASSERT_FALSE(popup.IsBuyPanelOpen());
   EXPECT_NEAR(popup.closeButton->Position().x, rest.x, 0.01f);
   EXPECT_NEAR(popup.closeButton->Position().y, rest.y, 0.01f);
+}
+
+TEST_F(LevelEnterPopupTest, ALockedBoostersUnlockLevelStaysInsideThePanel) {
+  LevelEnterPopup& popup = Open(9);
+  const Rect inside = popup.boosterPanel->Find("Body")->Require<RectTransform>().WorldRect();
+  const Text& label = *popup.preGameBoosterController->unlockText;
+  for (const BoosterType type : {Disco, Triple, Double}) {
+    PreGameBoosterButton& button = Button(popup, type);
+    ASSERT_FALSE(button.IsUnlocked()) << ToString(type);
+    Tap(button.Icon());
+    RunFor(0.3f);
+    ASSERT_TRUE(label.GetNode().IsActiveInHierarchy()) << ToString(type);
+    const Rect words = label.Layout().bounds;
+    const Node& node = label.GetNode();
+    EXPECT_GE(node.LocalToWorld(words.min).x, inside.min.x) << ToString(type);
+    EXPECT_LE(node.LocalToWorld(words.max).x, inside.max.x) << ToString(type);
+    if (type == Triple) {
+      EXPECT_NEAR(node.Position().x, button.GetNode().Parent()->Position().x, 0.01f)
+          << "a label with room enough stands under its booster";
+    }
+    RunFor(1.5f);
+  }
 }
 
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
