@@ -261,9 +261,11 @@ void LevelEnterPopup::SlidePanelsOut(Callback arrived) {
 void LevelEnterPopup::OpenBackdrop() {
   if (backdrop_ != 0) return;
   PopupHost& host = PopupHost::Of(GetNode());
-  backdrop_ = host.Open(
-      *this,
-      {.node = GetNode(), .onBack = [this] { Hide(false); }, .fadeInSeconds = kBackdropSeconds});
+  // The level has covered its board by the time it offers another try.
+  backdrop_ = host.Open(*this, {.node = GetNode(),
+                                .onBack = [this] { Hide(false); },
+                                .fadeInSeconds = kBackdropSeconds,
+                                .darkens = levelEnterPopupType == kMainMenu});
 }
 
 void LevelEnterPopup::CloseBackdrop() {

@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
@@ -284,6 +285,27 @@ TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
     popup.Show();
     RunFor(1);
     EXPECT_EQ(Player().hasWonLastGame, type == LevelEnterPopup::kMainMenu) << type;
+    other.GetNode().Destroy();
+    popup.GetNode().Destroy();
+    Tick();
+  }
+}
+
+TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupDarkensTheScreen) {
+  const struct {
+    int type;
+    float alpha;
+  } cases[] = {{LevelEnterPopup::kMainMenu, 0.78f}, {LevelEnterPopup::kLevelScene, 0}};
+  for (const auto& c : cases) {
+    LevelEnterPopupSpawn& other = LevelEnterPopupSpawn::Create(canvas, c.type);
+    LevelEnterPopup& popup = other.InstantiateLevelEnter(c.type);
+    popup.Show();
+    RunFor(1);
+    ASSERT_TRUE(popup.IsShown()) << c.type;
+    const Node* backdrop = host.Backdrop();
+    EXPECT_NEAR(backdrop ? backdrop->Require<Image>().color.a : 0, c.alpha, 0.01f) << c.type;
+    popup.Hide(false);
+    RunFor(1);
     other.GetNode().Destroy();
     popup.GetNode().Destroy();
     Tick();

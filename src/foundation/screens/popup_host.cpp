@@ -313,7 +313,7 @@ int PopupHost::Open(const Referable& owner, OwnPopup popup) {
   if (isFirst) {
     BackdropCame();
     backdrop_->GetNode().SetAsLastSibling();
-    RaiseBackdrop(kBackdropAlpha, popup.fadeInSeconds);
+    RaiseBackdrop(popup.darkens ? kBackdropAlpha : 0, popup.fadeInSeconds);
   }
   if (popup.node) PutBackdropUnder(*popup.node);
   return id;

@@ -73,6 +73,9 @@ struct OwnPopup {
   Callback onBack;
   /// How long a backdrop that was down takes to darken.
   float fadeInSeconds = 0.3f;
+  /// False for a popup that stands over a cover of its own: a backdrop that was down comes up
+  /// clear, and only takes the taps.
+  bool darkens = true;
 };
 
 /// How the backdrop leaves when the last popup closes.
