@@ -33,7 +33,7 @@ constexpr float kBlockAfterBackdrop = 0.2f;
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kSlideOutSeconds = 0.25f;
 constexpr float kCloseDelay = 0.2f;
-constexpr float kCloseButtonGrowSeconds = 0.2f;
+constexpr float kCloseButtonFadeSeconds = 0.2f;
 
 // The buy panel takes the booster panel's place.
 constexpr float kBoosterPanelShrinkSeconds = 0.2f;
@@ -143,6 +143,7 @@ void LevelEnterPopup::Init() {
   for (const Ref<PreGameBoosterButton>& button : preGameBoosterButtons) {
     button->disableClick = disableClickObj;
   }
+  Tween(closeButton->Require<Image>()).Fade(kCloseButtonUnseenAlpha, kCloseButtonFadeSeconds);
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
   label.SetKey(
@@ -189,17 +190,15 @@ void LevelEnterPopup::PlayShow() {
   for (Node* panel : {&boosters, &hero}) KillTweensOf(*panel);
   boosters.SetLocalPosition({-ScreenWidth(), boosters.LocalPosition().y});
   hero.SetLocalPosition({ScreenWidth(), hero.LocalPosition().y});
-  closeButton->SetLocalScale(0);
 
   OpenBackdrop();
   After(kBackdropSeconds + kBlockAfterBackdrop, [this] { BlockClicks(false); });
   Tween(boosters).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack);
   leeRef->ScaleUpEvents(0);
   Tween(hero).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack).OnComplete([this] {
-    // Saved here rather than after its grow, which an opening buy panel stops: the panel puts
-    // the button back here as it closes.
+    // Saved as soon as the panels are in, since the buy panel may open from then on: it puts the
+    // close button back here as it closes.
     closeButtonPos = closeButton->Position();
-    Tween(*closeButton).Scale(1, kCloseButtonGrowSeconds).Ease(Ease::OutBack);
     heroSelectionPanelRef->canPlayBadgeAnim = true;
     heroSelectionPanelRef->PlayBadgeAnimation();
     OnOpened();
@@ -250,7 +249,6 @@ void LevelEnterPopup::HideLevelEnterForEventBadges() {
 }
 
 void LevelEnterPopup::SlidePanelsOut(Callback arrived) {
-  Tween(*closeButton).Scale(0, kSlideOutSeconds).Ease(Ease::InBack);
   Tween(*boosterPanel).MoveLocalX(-ScreenWidth(), kSlideOutSeconds).Ease(Ease::InSine);
   Tween(*heroSelectionPanel)
       .MoveLocalX(ScreenWidth(), kSlideOutSeconds)
@@ -316,6 +314,7 @@ void LevelEnterPopup::HideBuyBoosterPanel() {
       closeButtonClicked_ = false;
       BlockClicks(false);
     });
+    closeButton->SetPosition(closeButtonPos);
   });
 }
 

@@ -39,6 +39,11 @@ class LevelEnterPopup : public Component {
   static constexpr float kLivesPopupDelay = 0.24f;
   /// Play hands over to the opener this long after the tap, once its press has been seen.
   static constexpr float kPlayDelay = 0.3f;
+  /// The close button's picture while it lies over the booster panel's sign, which is what the
+  /// player sees; only the buy panel, which shrinks the booster panel away, shows it.
+  static constexpr float kCloseButtonUnseenAlpha = 1.f / 255;
+  /// Its size there.
+  static constexpr float kCloseButtonUnseenScale = 2;
 
   /// Builds it, switched off, as the last child of `layer`. `disableClick` is the click blocker
   /// that it shares with its panels.

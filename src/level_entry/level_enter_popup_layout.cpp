@@ -18,7 +18,11 @@ constexpr Vec2 kBoosterPanelAt{0, 300};
 constexpr Vec2 kBoosterPanelSize{940, 580};
 constexpr Vec2 kHeroPanelAt{0, -440};
 constexpr Vec2 kHeroPanelSize{940, 760};
-constexpr Place kCloseButton{.position = {414, 550}, .size = Vec2(132)};
+/// The popup's close button lies over the booster panel's sign. One picture is its whole look, so
+/// that fading its own picture hides all of it.
+constexpr std::string_view kClosePicture = "level_enter/close";
+constexpr Place kCloseSign{Anchor::TopRight, {-36, -40}, Vec2(132)};
+constexpr Place kCloseButton{.position = {434, 550}, .size = Vec2(132)};
 
 constexpr float kBoosterSpacing = 280;
 constexpr float kBoosterY = -20;
@@ -45,6 +49,7 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
   const PopupFrame frame = AddPopupFrame(content, "BoosterPanel", kBoosterPanelSize, {});
   frame.root.SetLocalPosition(kBoosterPanelAt);
   frame.close.GetNode().SetActive(false);
+  AddImage(frame.root, "CloseSign", kClosePicture, kCloseSign);
   popup.boosterPanel = frame.root;
   popup.textLevelNoSign = frame.title;
   AddLocalizedLabel(frame.root, "BoostersSign", "boosters_Sign", kBoostersSign, 60,
@@ -130,6 +135,15 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   bubble.GetNode().SetActive(false);
 }
 
+Node& AddCloseTarget(Node& content) {
+  auto& close = AddButton<MVButton>(content, "CloseButton", kClosePicture, kCloseButton);
+  Node& node = close.GetNode();
+  node.Add<ButtonSelfAnimate>();
+  node.Add<BackActionHelper>();
+  node.SetLocalScale(LevelEnterPopup::kCloseButtonUnseenScale);
+  return node;
+}
+
 void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
   Image& plate = AddPanel(content, "BoosterInfo", "ui/well_dark", kInfoPlate);
   popup.boosterInfoLabel =
@@ -178,7 +192,7 @@ LevelEnterPopup& LevelEnterPopup::Build(Node& layer, int type, Node& disableClic
 
   BuildBoosterPanel(popup, content);
   BuildHeroPanel(popup, content);
-  popup.closeButton = AddCloseButton(content, kCloseButton).GetNode();
+  popup.closeButton = AddCloseTarget(content);
   BuildBuyPanel(popup, content);
   disableClick.SetParent(root, Keep::LocalPose);
   disableClick.SetActive(false);

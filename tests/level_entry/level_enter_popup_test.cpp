@@ -277,6 +277,31 @@ TEST_F(LevelEnterPopupTest, ALockedBoostersUnlockLevelStaysInsideThePanel) {
   }
 }
 
+TEST_F(LevelEnterPopupTest, TheCloseButtonShowsOnlyWhileTheBuyPanelHasTheBoosterPanelsPlace) {
+  LevelEnterPopup& popup = Open(40);
+  Node& close = *popup.closeButton;
+  const auto alpha = [&close] { return close.Require<Image>().color.a; };
+  constexpr float unseen = LevelEnterPopup::kCloseButtonUnseenAlpha;
+  EXPECT_NEAR(alpha(), unseen, 1e-4f) << "the booster panel's sign is what the player sees";
+  EXPECT_TRUE(popup.boosterPanel->Find("CloseSign")->IsActiveInHierarchy());
+  const Vec2 rest = close.Position();
+
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(close.LocalScale().x, 1);
+
+  Tap(close);
+  RunFor(2);
+  ASSERT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_NEAR(alpha(), unseen, 1e-4f);
+  EXPECT_FLOAT_EQ(close.LocalScale().x, LevelEnterPopup::kCloseButtonUnseenScale);
+  EXPECT_NEAR(close.Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(close.Position().y, rest.y, 0.01f);
+  EXPECT_TRUE(popup.IsShown());
+}
+
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
   for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
     Player().hasWonLastGame = false;
