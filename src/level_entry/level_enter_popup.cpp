@@ -401,8 +401,22 @@ void LevelEnterPopup::RestoreAfterVideo() {
   group->Fade(*this, 1, kVideoFadeSeconds).OnComplete([this] { BlockClicks(false); });
 }
 
+std::string_view LevelEnterPopup::BadgeSprite(BoosterType type) const {
+  switch (type) {
+    case BoosterType::FullEnergy:
+      return fullEnergyBadgeSprite;
+    case BoosterType::ExtraMoves:
+      return extraMovesBadgeSprite;
+    case BoosterType::TwoSingle:
+      return twoSingleBadgeSprite;
+    default:
+      return {};
+  }
+}
+
 void LevelEnterPopup::SetBadgeState() {
   const BoosterType waiting = ThePlayer().GetSelectedFreeBoosterType();
+  const std::string_view sprite = BadgeSprite(waiting);
   for (int variant = 0; variant < std::ssize(badges); ++variant) {
     Node& badge = *badges.at(variant);
     KillTweensOf(badge);
@@ -410,6 +424,7 @@ void LevelEnterPopup::SetBadgeState() {
     for (int icon = 0; icon < std::ssize(kVideoBoosters); ++icon) {
       badgeIcons.at(variant).at(icon)->SetActive(kVideoBoosters.at(icon) == waiting);
     }
+    if (!sprite.empty()) badge.Require<Image>().SetPicture(sprite);
     if (badge.IsActiveInHierarchy()) PlayBadge(badge);
   }
 }

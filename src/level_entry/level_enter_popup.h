@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
@@ -125,6 +126,8 @@ class LevelEnterPopup : public Component {
   /// full gauge, extra moves, two single fireworks.
   std::array<Ref<Node>, 2> badges;
   std::array<std::array<Ref<Node>, 3>, 2> badgeIcons;
+  /// The badges' picture for each free booster.
+  std::string_view fullEnergyBadgeSprite, extraMovesBadgeSprite, twoSingleBadgeSprite;
   Ref<Node> disableClickObj;
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
   /// What the main menu's lesson points at.
@@ -144,6 +147,7 @@ class LevelEnterPopup : public Component {
   void ShowHeroHint();
   void SetButtonState();
   void SetBadgeState();
+  std::string_view BadgeSprite(BoosterType type) const;
   void PlayBadge(Node& badge);
   void RestoreAfterVideo();
 

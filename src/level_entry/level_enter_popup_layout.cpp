@@ -44,6 +44,10 @@ constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
 constexpr std::array<std::string_view, 3> kBadgeIconPictures{"hud/energy", "popups/extra_moves",
                                                              "power_ups/single"};
+/// And the badge for each of them.
+constexpr std::array<std::string_view, 3> kBadgeSprites{"level_enter/badge_full_energy",
+                                                        "level_enter/badge_extra_moves",
+                                                        "level_enter/badge_two_single"};
 
 void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
   const PopupFrame frame = AddPopupFrame(content, "BoosterPanel", kBoosterPanelSize, {});
@@ -92,7 +96,7 @@ Node& AddGreyCover(NodeArg play) {
 }
 
 Node& AddBadge(NodeArg play, std::array<Ref<Node>, 3>& icons) {
-  Image& badge = AddImage(play, "FreeBoosterBadge", "level_enter/badge", kBadge);
+  Image& badge = AddImage(play, "FreeBoosterBadge", kBadgeSprites.front(), kBadge);
   for (int icon = 0; icon < std::ssize(icons); ++icon) {
     icons.at(icon) =
         AddImage(badge, "Icon", kBadgeIconPictures.at(icon), {.size = Vec2(90)}).GetNode();
@@ -115,6 +119,9 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   popup.playGreen = play.GetNode();
   popup.playGray = AddGreyCover(play);
   popup.badges.at(0) = AddBadge(play, popup.badgeIcons.at(0));
+  popup.fullEnergyBadgeSprite = kBadgeSprites.at(0);
+  popup.extraMovesBadgeSprite = kBadgeSprites.at(1);
+  popup.twoSingleBadgeSprite = kBadgeSprites.at(2);
 
   RectTransform& withVideo = AddStretch(panel, "PlayWithVideo");
   MVButton& play2 = AddPlay(withVideo.GetNode(), "Play2", kPlay2At, kPlay2Size, popup);

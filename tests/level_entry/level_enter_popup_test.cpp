@@ -362,6 +362,29 @@ TEST_F(LevelEnterPopupTest, AWatchedVideoGivesItsBoosterAndBadgeASkippedOneNothi
   EXPECT_FLOAT_EQ(popup.group->alpha, 1);
 }
 
+TEST_F(LevelEnterPopupTest, BothBadgesWearTheWaitingFreeBoostersOwnPicture) {
+  const struct {
+    BoosterType waiting;
+    const char* picture;
+  } cases[] = {
+      {FullEnergy, "level_enter/badge_full_energy"},
+      {ExtraMoves, "level_enter/badge_extra_moves"},
+      {TwoSingle, "level_enter/badge_two_single"},
+  };
+  LevelEnterPopup& popup = Open(40);
+  for (const auto& c : cases) {
+    popup.Hide(false);
+    RunFor(1);
+    for (const auto& other : cases) Player().SetBoosterCount(other.waiting, 0);
+    Player().EarnedBoosterFromVideo(c.waiting);
+    popup.Show();
+    RunFor(1.5f);
+    for (const Ref<Node>& badge : popup.badges) {
+      EXPECT_EQ(badge->Require<Image>().picture->name, c.picture) << ToString(c.waiting);
+    }
+  }
+}
+
 TEST_F(LevelEnterPopupTest, PlayBesideTheVideoOfferStartsTheLevel) {
   AdmostManager::Instance().Initialize();
   RunFor(6);
