@@ -163,6 +163,7 @@ void LevelEnterPopup::OnEnable() {
           levelEnterPopupType == kMainMenu ? "main menu" : "match3");
   closeButtonClicked_ = false;
   PlayShow();
+  preGameBoosterController->RenderState();
 }
 
 void LevelEnterPopup::OnDisable() {

@@ -13,6 +13,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/legacy/gauge_and_moves_panel.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
 #include "level_entry/pre_game_booster_controller.h"
@@ -383,6 +384,88 @@ TEST_F(LevelEnterPopupTest, BothBadgesWearTheWaitingFreeBoostersOwnPicture) {
       EXPECT_EQ(badge->Require<Image>().picture->name, c.picture) << ToString(c.waiting);
     }
   }
+}
+
+/// The popup of the developers' preview, with the older gauge-and-moves row.
+LevelEnterPopup& WithGaugeAndMoves(LevelEnterPopup& popup, int grant = 9) {
+  BuildGaugeAndMovesPanel(*popup.levelEnterContainer, {.position = {0, -880}, .size = {700, 170}},
+                          *popup.preGameBoosterController, grant);
+  return popup;
+}
+
+TEST_F(LevelEnterPopupTest, TheGaugeAndMovesTogglesArmWhatTheLevelReads) {
+  const struct {
+    BoosterType type;
+    const char* button;
+    std::map<std::string, int> on, off;
+  } cases[] = {
+      {FullEnergy, "FullGauge", {{"BoosterFullGaugeEnabled", 1}}, {{"BoosterFullGaugeEnabled", 0}}},
+      {FastEnergy, "FastGauge", {}, {}},
+      {ExtraMoves,
+       "MoreMoves",
+       {{"BoosterMoreMoves", 2}, {"BoosterMoreMovesEnabled", 1}},
+       {{"BoosterMoreMoves", 0}, {"BoosterMoreMovesEnabled", 0}}},
+  };
+  for (const auto& c : cases) Player().SetBoosterCount(c.type, 2);
+  PreGameBoosterController& controller = *WithGaugeAndMoves(Open(40)).preGameBoosterController;
+  const auto picture = [&](const char* name) {
+    return layer.Find(name)->Require<Image>().picture->name;
+  };
+  const auto count = [&](const char* button) {
+    return layer.Find(button)->Find("Count")->Require<Text>().GetText();
+  };
+  for (const auto& c : cases) {
+    Prefs().SetInt("BoosterFullGaugeEnabled", 7);
+    Prefs().SetInt("BoosterMoreMoves", 7);
+    Prefs().SetInt("BoosterMoreMovesEnabled", 7);
+    Tap(c.button);
+    for (const auto& [key, value] : c.on) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    if (c.on.empty()) {
+      EXPECT_EQ(Prefs().GetInt("BoosterMoreMoves"), 7) << "it arms nothing";
+    }
+    EXPECT_EQ(picture(c.button), controller.imgButtonClicked) << c.button;
+    EXPECT_EQ(count(c.button), " ") << c.button;
+    Tap(c.button);
+    for (const auto& [key, value] : c.off) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    EXPECT_EQ(picture(c.button), controller.imgButtonNotClicked) << c.button;
+    EXPECT_EQ(count(c.button), "2") << c.button;
+    EXPECT_EQ(controller.currentBuyBooster, c.type);
+    EXPECT_FALSE(controller.levelEnterPopup->IsBuyPanelOpen())
+        << "one the player has opens nothing";
+  }
+
+  // A popup shown again shows every toggle off, and the level then gets nothing from them.
+  Tap("MoreMoves");
+  ASSERT_EQ(Prefs().GetInt("BoosterMoreMoves"), 2);
+  controller.levelEnterPopup->Hide(false);
+  RunFor(1);
+  controller.levelEnterPopup->Show();
+  RunFor(1);
+  EXPECT_EQ(picture("MoreMoves"), controller.imgButtonNotClicked);
+  EXPECT_EQ(Prefs().GetInt("BoosterMoreMoves"), 0);
+  EXPECT_EQ(Prefs().GetInt("BoosterMoreMovesEnabled"), 0);
+  EXPECT_EQ(Count(ExtraMoves), 2) << "arming spends nothing";
+}
+
+TEST_F(LevelEnterPopupTest, AGaugeAndMovesGrantGivesThreesForNoGemsAndClosesTheBuyPanel) {
+  Player().SetBoosterCount(FullEnergy, 0);
+  Player().SetGemCountForCheats(100);
+  LevelEnterPopup& popup = WithGaugeAndMoves(Open(40));
+  Tap("FullGauge");
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen()) << "a booster that has run out is offered";
+  EXPECT_EQ(popup.preGameBoosterController->currentBuyBooster, FullEnergy);
+
+  Tap("FullGaugeCount");
+  RunFor(0.4f + 0.4f + 0.05f);
+  EXPECT_EQ(Count(FullEnergy), 3) << "three with each pulse";
+  RunFor(1.5f);
+  EXPECT_EQ(Count(FullEnergy), 9);
+  EXPECT_EQ(layer.Find("FullGauge")->Find("Count")->Require<Text>().GetText(), "9");
+  EXPECT_EQ(Player().GetGemCount(), 100);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_FALSE(popup.disableClickObj->IsActiveSelf());
+  EXPECT_FLOAT_EQ(layer.Find("FullGaugeCount")->LocalScale().x, 1);
 }
 
 TEST_F(LevelEnterPopupTest, PlayBesideTheVideoOfferStartsTheLevel) {
