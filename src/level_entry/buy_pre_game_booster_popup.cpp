@@ -119,7 +119,7 @@ void BuyPreGameBoosterPopup::Show(BoosterType booster) {
     KillTweensOf(look);
     close.SetLocalScale(1);
     Tween(look).Fade(0, moveDur * 0.5f).Ease(Ease::OutCubic).OnComplete([this] {
-      After(kCloseButtonWait, [this] {
+      closeComing_ = After(kCloseButtonWait, [this] {
         Node& shown = *closeButton;
         shown.SetPosition(boosterInfoText->Position() + kCloseOnInfo);
         Tween(shown.Require<Image>()).Fade(1, moveDur * 0.5f);
@@ -144,6 +144,8 @@ void BuyPreGameBoosterPopup::Hide() {
   disableClickObj->SetAsLastSibling();
   Sounds().Play("packs_slide");
   if (closeButton) {
+    // A close that comes before the button has come back under the explanation keeps it away.
+    closeComing_.Kill();
     KillTweensOf(*closeButton);
     Image& look = closeButton->Require<Image>();
     KillTweensOf(look);

@@ -303,6 +303,22 @@ TEST_F(LevelEnterPopupTest, TheCloseButtonShowsOnlyWhileTheBuyPanelHasTheBooster
   EXPECT_TRUE(popup.IsShown());
 }
 
+TEST_F(LevelEnterPopupTest, ABuyPanelClosedAsItOpensNeverShowsTheCloseButtonAgain) {
+  LevelEnterPopup& popup = Open(40);
+  const Image& look = popup.closeButton->Require<Image>();
+  Tap(Button(popup, Disco).Icon());
+  RunFor(0.6f);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  popup.Hide(false);
+  float brightest = 0;
+  for (int tick = 0; tick < 120; ++tick) {
+    Tick();
+    brightest = std::max(brightest, look.color.a);
+  }
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_LT(brightest, 0.5f) << "it waited to come back under the explanation";
+}
+
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
   for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
     Player().hasWonLastGame = false;
