@@ -209,9 +209,10 @@ void LevelEnterPopup::PlayShow() {
 void LevelEnterPopup::Hide(bool forBoosterPopup) {
   if (std::exchange(closeButtonClicked_, true)) return;
   BlockClicks(true);
-  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
-  // The buy panel clears the mark itself once it has closed, so the next close closes all.
+  // The buy panel clears the mark itself once it has closed, so the next close closes all. The
+  // panels go on coming in meanwhile: one stopped short would stay short.
   if (IsBuyPanelOpen()) return HideBuyBoosterPanel();
+  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
 
   isShown_ = false;
   CloseBackdrop();
@@ -238,8 +239,8 @@ void LevelEnterPopup::HideForce() {
 
 void LevelEnterPopup::HideLevelEnterForEventBadges() {
   BlockClicks(true);
-  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
   if (IsBuyPanelOpen()) return HideBuyBoosterPanel();
+  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
   isShown_ = false;
   leeRef->ScaleDownEvents();
   // The backdrop stays for the event's popup, which brings this one back.

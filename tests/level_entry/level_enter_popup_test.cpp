@@ -319,6 +319,23 @@ TEST_F(LevelEnterPopupTest, ABuyPanelClosedAsItOpensNeverShowsTheCloseButtonAgai
   EXPECT_LT(brightest, 0.5f) << "it waited to come back under the explanation";
 }
 
+TEST_F(LevelEnterPopupTest, TheBackKeyRightAfterAStoreTapLetsTheHeroPanelArrive) {
+  Player().SetPlayerLevel(40, false);
+  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  popup.Show();
+  Tick();
+  const Vec2 rest = popup.closeButton->Position();
+  while (popup.disableClickObj->IsActiveSelf()) Tick();
+  Tap(Button(popup, Disco).Icon());
+  popup.Hide(false);  // as the back key does, which no blocker stops
+  RunFor(2);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_TRUE(popup.IsShown());
+  EXPECT_NEAR(popup.heroSelectionPanel->LocalPosition().x, 0, 0.01f) << "it came in all the way";
+  EXPECT_NEAR(popup.closeButton->Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(popup.closeButton->Position().y, rest.y, 0.01f);
+}
+
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
   for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
     Player().hasWonLastGame = false;
