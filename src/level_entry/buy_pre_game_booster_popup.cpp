@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/player/player_data_manager.h"
@@ -113,13 +114,15 @@ void BuyPreGameBoosterPopup::Show(BoosterType booster) {
 
   if (closeButton) {
     Node& close = *closeButton;
+    Image& look = close.Require<Image>();
     KillTweensOf(close);
+    KillTweensOf(look);
     close.SetLocalScale(1);
-    Tween(close).Scale(0, moveDur * 0.5f).Ease(Ease::OutCubic).OnComplete([this] {
-      After(kCloseButtonWait, [this] {
+    Tween(look).Fade(0, moveDur * 0.5f).Ease(Ease::OutCubic).OnComplete([this] {
+      closeComing_ = After(kCloseButtonWait, [this] {
         Node& shown = *closeButton;
         shown.SetPosition(boosterInfoText->Position() + kCloseOnInfo);
-        Tween(shown).Scale(1, moveDur * 0.5f).Ease(Ease::OutBack);
+        Tween(shown.Require<Image>()).Fade(1, moveDur * 0.5f);
       });
     });
   }
@@ -140,7 +143,14 @@ void BuyPreGameBoosterPopup::Hide() {
   disableClickObj->SetActive(true);
   disableClickObj->SetAsLastSibling();
   Sounds().Play("packs_slide");
-  if (closeButton) Tween(*closeButton).Scale(0, moveDur * 0.5f).Ease(Ease::OutCubic);
+  if (closeButton) {
+    // A close that comes before the button has come back under the explanation keeps it away.
+    closeComing_.Kill();
+    KillTweensOf(*closeButton);
+    Image& look = closeButton->Require<Image>();
+    KillTweensOf(look);
+    Tween(look).Fade(0, moveDur * 0.5f).Ease(Ease::OutCubic);
+  }
   for (int pack = 0; pack < std::ssize(packPanels); ++pack) {
     Tween(*packPanels.at(pack))
         .MoveLocalX(kExitShift, moveDur * kExitShare)
@@ -157,9 +167,13 @@ void BuyPreGameBoosterPopup::Hide() {
     GetNode().SetActive(false);
     disableClickObj->SetActive(false);
     if (closeButton && levelEnterPopupRef) {
+      // Back over the booster panel's sign, as a target the player does not see.
       Node& close = *closeButton;
       close.SetPosition(levelEnterPopupRef->closeButtonPos);
-      Tween(close).Scale(1, moveDur * 0.5f).Ease(Ease::OutBack);
+      close.SetLocalScale(LevelEnterPopup::kCloseButtonUnseenScale);
+      Tween(close.Require<Image>())
+          .Fade(LevelEnterPopup::kCloseButtonUnseenAlpha, moveDur * 0.5f)
+          .OnComplete([this] { closeButton->SetPosition(levelEnterPopupRef->closeButtonPos); });
     }
   });
 }

@@ -59,6 +59,8 @@ class BuyPreGameBoosterPopup : public Component {
   std::array<Vec2, 3> packRest_{};
   Vec2 gemRest_{};
   bool hasRestingPlaces_ = false;
+  /// The close button's wait before it shows under the explanation.
+  TweenHandle closeComing_;
 };
 
 }  // namespace mv

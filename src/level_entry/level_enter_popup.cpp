@@ -15,6 +15,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/hero_selection_panel.h"
@@ -33,7 +34,7 @@ constexpr float kBlockAfterBackdrop = 0.2f;
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kSlideOutSeconds = 0.25f;
 constexpr float kCloseDelay = 0.2f;
-constexpr float kCloseButtonGrowSeconds = 0.2f;
+constexpr float kCloseButtonFadeSeconds = 0.2f;
 
 // The buy panel takes the booster panel's place.
 constexpr float kBoosterPanelShrinkSeconds = 0.2f;
@@ -143,6 +144,7 @@ void LevelEnterPopup::Init() {
   for (const Ref<PreGameBoosterButton>& button : preGameBoosterButtons) {
     button->disableClick = disableClickObj;
   }
+  Tween(closeButton->Require<Image>()).Fade(kCloseButtonUnseenAlpha, kCloseButtonFadeSeconds);
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
   label.SetKey(
@@ -162,6 +164,7 @@ void LevelEnterPopup::OnEnable() {
           levelEnterPopupType == kMainMenu ? "main menu" : "match3");
   closeButtonClicked_ = false;
   PlayShow();
+  preGameBoosterController->RenderState();
 }
 
 void LevelEnterPopup::OnDisable() {
@@ -189,16 +192,15 @@ void LevelEnterPopup::PlayShow() {
   for (Node* panel : {&boosters, &hero}) KillTweensOf(*panel);
   boosters.SetLocalPosition({-ScreenWidth(), boosters.LocalPosition().y});
   hero.SetLocalPosition({ScreenWidth(), hero.LocalPosition().y});
-  closeButton->SetLocalScale(0);
 
   OpenBackdrop();
   After(kBackdropSeconds + kBlockAfterBackdrop, [this] { BlockClicks(false); });
   Tween(boosters).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack);
   leeRef->ScaleUpEvents(0);
   Tween(hero).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack).OnComplete([this] {
-    Tween(*closeButton).Scale(1, kCloseButtonGrowSeconds).Ease(Ease::OutBack).OnComplete([this] {
-      closeButtonPos = closeButton->Position();
-    });
+    // Saved as soon as the panels are in, since the buy panel may open from then on: it puts the
+    // close button back here as it closes.
+    closeButtonPos = closeButton->Position();
     heroSelectionPanelRef->canPlayBadgeAnim = true;
     heroSelectionPanelRef->PlayBadgeAnimation();
     OnOpened();
@@ -208,9 +210,10 @@ void LevelEnterPopup::PlayShow() {
 void LevelEnterPopup::Hide(bool forBoosterPopup) {
   if (std::exchange(closeButtonClicked_, true)) return;
   BlockClicks(true);
-  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
-  // The buy panel clears the mark itself once it has closed, so the next close closes all.
+  // The buy panel clears the mark itself once it has closed, so the next close closes all. The
+  // panels go on coming in meanwhile: one stopped short would stay short.
   if (IsBuyPanelOpen()) return HideBuyBoosterPanel();
+  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
 
   isShown_ = false;
   CloseBackdrop();
@@ -237,8 +240,8 @@ void LevelEnterPopup::HideForce() {
 
 void LevelEnterPopup::HideLevelEnterForEventBadges() {
   BlockClicks(true);
-  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
   if (IsBuyPanelOpen()) return HideBuyBoosterPanel();
+  for (Node* panel : {boosterPanel.Get(), heroSelectionPanel.Get()}) KillTweensOf(*panel);
   isShown_ = false;
   leeRef->ScaleDownEvents();
   // The backdrop stays for the event's popup, which brings this one back.
@@ -249,7 +252,6 @@ void LevelEnterPopup::HideLevelEnterForEventBadges() {
 }
 
 void LevelEnterPopup::SlidePanelsOut(Callback arrived) {
-  Tween(*closeButton).Scale(0, kSlideOutSeconds).Ease(Ease::InBack);
   Tween(*boosterPanel).MoveLocalX(-ScreenWidth(), kSlideOutSeconds).Ease(Ease::InSine);
   Tween(*heroSelectionPanel)
       .MoveLocalX(ScreenWidth(), kSlideOutSeconds)
@@ -260,9 +262,12 @@ void LevelEnterPopup::SlidePanelsOut(Callback arrived) {
 void LevelEnterPopup::OpenBackdrop() {
   if (backdrop_ != 0) return;
   PopupHost& host = PopupHost::Of(GetNode());
+  // The level has covered its board by the time it offers another try.
   backdrop_ = host.Open(
-      *this,
-      {.node = GetNode(), .onBack = [this] { Hide(false); }, .fadeInSeconds = kBackdropSeconds});
+      *this, {.node = GetNode(),
+              .onBack = [this] { Hide(false); },
+              .alpha = levelEnterPopupType == kMainMenu ? Animations::kFadePanelColor.a : 0,
+              .fadeInSeconds = kBackdropSeconds});
 }
 
 void LevelEnterPopup::CloseBackdrop() {
@@ -313,6 +318,7 @@ void LevelEnterPopup::HideBuyBoosterPanel() {
       closeButtonClicked_ = false;
       BlockClicks(false);
     });
+    closeButton->SetPosition(closeButtonPos);
   });
 }
 
@@ -399,8 +405,22 @@ void LevelEnterPopup::RestoreAfterVideo() {
   group->Fade(*this, 1, kVideoFadeSeconds).OnComplete([this] { BlockClicks(false); });
 }
 
+std::string_view LevelEnterPopup::BadgeSprite(BoosterType type) const {
+  switch (type) {
+    case BoosterType::FullEnergy:
+      return fullEnergyBadgeSprite;
+    case BoosterType::ExtraMoves:
+      return extraMovesBadgeSprite;
+    case BoosterType::TwoSingle:
+      return twoSingleBadgeSprite;
+    default:
+      return {};
+  }
+}
+
 void LevelEnterPopup::SetBadgeState() {
   const BoosterType waiting = ThePlayer().GetSelectedFreeBoosterType();
+  const std::string_view sprite = BadgeSprite(waiting);
   for (int variant = 0; variant < std::ssize(badges); ++variant) {
     Node& badge = *badges.at(variant);
     KillTweensOf(badge);
@@ -408,6 +428,7 @@ void LevelEnterPopup::SetBadgeState() {
     for (int icon = 0; icon < std::ssize(kVideoBoosters); ++icon) {
       badgeIcons.at(variant).at(icon)->SetActive(kVideoBoosters.at(icon) == waiting);
     }
+    if (!sprite.empty()) badge.Require<Image>().SetPicture(sprite);
     if (badge.IsActiveInHierarchy()) PlayBadge(badge);
   }
 }

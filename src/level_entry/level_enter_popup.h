@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
@@ -39,6 +40,11 @@ class LevelEnterPopup : public Component {
   static constexpr float kLivesPopupDelay = 0.24f;
   /// Play hands over to the opener this long after the tap, once its press has been seen.
   static constexpr float kPlayDelay = 0.3f;
+  /// The close button's picture while it lies over the booster panel's sign, which is what the
+  /// player sees; only the buy panel, which shrinks the booster panel away, shows it.
+  static constexpr float kCloseButtonUnseenAlpha = 1.f / 255;
+  /// Its size there.
+  static constexpr float kCloseButtonUnseenScale = 2;
 
   /// Builds it, switched off, as the last child of `layer`. `disableClick` is the click blocker
   /// that it shares with its panels.
@@ -120,6 +126,8 @@ class LevelEnterPopup : public Component {
   /// full gauge, extra moves, two single fireworks.
   std::array<Ref<Node>, 2> badges;
   std::array<std::array<Ref<Node>, 3>, 2> badgeIcons;
+  /// The badges' picture for each free booster.
+  std::string_view fullEnergyBadgeSprite, extraMovesBadgeSprite, twoSingleBadgeSprite;
   Ref<Node> disableClickObj;
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
   /// What the main menu's lesson points at.
@@ -139,6 +147,7 @@ class LevelEnterPopup : public Component {
   void ShowHeroHint();
   void SetButtonState();
   void SetBadgeState();
+  std::string_view BadgeSprite(BoosterType type) const;
   void PlayBadge(Node& badge);
   void RestoreAfterVideo();
 

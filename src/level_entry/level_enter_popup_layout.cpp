@@ -18,13 +18,18 @@ constexpr Vec2 kBoosterPanelAt{0, 300};
 constexpr Vec2 kBoosterPanelSize{940, 580};
 constexpr Vec2 kHeroPanelAt{0, -440};
 constexpr Vec2 kHeroPanelSize{940, 760};
-constexpr Place kCloseButton{.position = {414, 550}, .size = Vec2(132)};
+/// The popup's close button lies over the booster panel's sign. One picture is its whole look, so
+/// that fading its own picture hides all of it.
+constexpr std::string_view kClosePicture = "level_enter/close";
+constexpr Place kCloseSign{Anchor::TopRight, {-36, -40}, Vec2(132)};
+constexpr Place kCloseButton{.position = {434, 550}, .size = Vec2(132)};
 
 constexpr float kBoosterSpacing = 280;
 constexpr float kBoosterY = -20;
 constexpr float kBoosterSize = 230;
 constexpr Place kBoostersSign{.position = {0, 140}, .size = {700, 90}};
-constexpr Place kUnlockText{.position = {0, -190}, .size = {760, 80}};
+/// In the panel's cream area, which keeps it off the frame.
+constexpr Place kUnlockText{.position = {0, -150}, .size = {760, 80}};
 
 constexpr Place kInfoPlate{.position = {0, 720}, .size = {980, 200}};
 
@@ -39,11 +44,16 @@ constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
 constexpr std::array<std::string_view, 3> kBadgeIconPictures{"hud/energy", "popups/extra_moves",
                                                              "power_ups/single"};
+/// And the badge for each of them.
+constexpr std::array<std::string_view, 3> kBadgeSprites{"level_enter/badge_full_energy",
+                                                        "level_enter/badge_extra_moves",
+                                                        "level_enter/badge_two_single"};
 
 void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
   const PopupFrame frame = AddPopupFrame(content, "BoosterPanel", kBoosterPanelSize, {});
   frame.root.SetLocalPosition(kBoosterPanelAt);
   frame.close.GetNode().SetActive(false);
+  AddImage(frame.root, "CloseSign", kClosePicture, kCloseSign);
   popup.boosterPanel = frame.root;
   popup.textLevelNoSign = frame.title;
   AddLocalizedLabel(frame.root, "BoostersSign", "boosters_Sign", kBoostersSign, 60,
@@ -64,7 +74,7 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
     controller.boosterButtonList.at(slot) = button;
     popup.preGameBoosterButtons.at(slot) = button;
   }
-  Text& unlock = AddLabel(frame.root, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
+  Text& unlock = AddLabel(frame.body, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
   unlock.GetNode().SetActive(false);
   controller.unlockText = unlock;
 }
@@ -86,7 +96,7 @@ Node& AddGreyCover(NodeArg play) {
 }
 
 Node& AddBadge(NodeArg play, std::array<Ref<Node>, 3>& icons) {
-  Image& badge = AddImage(play, "FreeBoosterBadge", "level_enter/badge", kBadge);
+  Image& badge = AddImage(play, "FreeBoosterBadge", kBadgeSprites.front(), kBadge);
   for (int icon = 0; icon < std::ssize(icons); ++icon) {
     icons.at(icon) =
         AddImage(badge, "Icon", kBadgeIconPictures.at(icon), {.size = Vec2(90)}).GetNode();
@@ -109,6 +119,9 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   popup.playGreen = play.GetNode();
   popup.playGray = AddGreyCover(play);
   popup.badges.at(0) = AddBadge(play, popup.badgeIcons.at(0));
+  popup.fullEnergyBadgeSprite = kBadgeSprites.at(0);
+  popup.extraMovesBadgeSprite = kBadgeSprites.at(1);
+  popup.twoSingleBadgeSprite = kBadgeSprites.at(2);
 
   RectTransform& withVideo = AddStretch(panel, "PlayWithVideo");
   MVButton& play2 = AddPlay(withVideo.GetNode(), "Play2", kPlay2At, kPlay2Size, popup);
@@ -127,6 +140,15 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
       AddParagraph(bubble, "Text", {}, Place::Stretch(44), 50, TextStyles::kOnCream);
   popup.textHeroSelectionHeroCardStatus = bubble.GetNode().Add<CanvasGroup>(0.f);
   bubble.GetNode().SetActive(false);
+}
+
+Node& AddCloseTarget(Node& content) {
+  auto& close = AddButton<MVButton>(content, "CloseButton", kClosePicture, kCloseButton);
+  Node& node = close.GetNode();
+  node.Add<ButtonSelfAnimate>();
+  node.Add<BackActionHelper>();
+  node.SetLocalScale(LevelEnterPopup::kCloseButtonUnseenScale);
+  return node;
 }
 
 void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
@@ -177,7 +199,7 @@ LevelEnterPopup& LevelEnterPopup::Build(Node& layer, int type, Node& disableClic
 
   BuildBoosterPanel(popup, content);
   BuildHeroPanel(popup, content);
-  popup.closeButton = AddCloseButton(content, kCloseButton).GetNode();
+  popup.closeButton = AddCloseTarget(content);
   BuildBuyPanel(popup, content);
   disableClick.SetParent(root, Keep::LocalPose);
   disableClick.SetActive(false);

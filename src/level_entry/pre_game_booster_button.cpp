@@ -4,9 +4,11 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -43,6 +45,21 @@ constexpr float kCountBounceSeconds = 0.06f;
 constexpr float kCountSettleSeconds = 0.1f;
 
 PlayerDataManager& ThePlayer() { return PlayerDataManager::Instance(); }
+
+/// The world x nearest to `x` at which the label's words stay inside its parent's rectangle: the
+/// outer boosters' columns are nearer the panel's edges than half a long label.
+float KeptInsideParent(const Text& label, float x) {
+  const Node& node = label.GetNode();
+  const auto* parent = node.Parent() ? node.Parent()->Get<RectTransform>() : nullptr;
+  if (!parent) return x;
+  const Rect words = label.Layout().bounds;
+  const float leftReach = node.Position().x - node.LocalToWorld(words.min).x;
+  const float rightReach = node.LocalToWorld(words.max).x - node.Position().x;
+  const Rect bounds = parent->WorldRect();
+  const float lowest = bounds.min.x + leftReach, highest = bounds.max.x - rightReach;
+  if (lowest > highest) return bounds.Center().x;
+  return std::clamp(x, lowest, highest);
+}
 
 }  // namespace
 
@@ -209,8 +226,8 @@ void PreGameBoosterButton::ShowUnlockText() {
   BindText(label, "Booster_Unlocks_At_Level", TextReplacement::Amount(unlockLevel_));
   KillTweensOf(node);
   KillTweensOf(label);
-  const Vec2 column = GetNode().Parent()->Position();
-  node.SetPosition({column.x, defaultUnlockTextPos.y - kUnlockTextRise});
+  const float column = GetNode().Parent()->Position().x;
+  node.SetPosition({KeptInsideParent(label, column), defaultUnlockTextPos.y - kUnlockTextRise});
   label.color = kWhite.WithAlpha(0);
   node.SetActive(true);
   Tween(label).Fade(1, kUnlockTextMoveSeconds);

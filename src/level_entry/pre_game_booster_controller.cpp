@@ -5,6 +5,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
@@ -62,6 +63,15 @@ InGameShopOpenButton ShopButtonOf(int amount) {
 
 bool IsSold(BoosterType type) { return !ArmedKey(type).empty(); }
 
+struct KeyValue {
+  std::string_view key;
+  int value;
+};
+
+/// A grant's pulse gives this many boosters.
+constexpr int kGrantPack = 3;
+constexpr float kGrantPulse = 1.3f;
+
 PlayerDataManager& ThePlayer() { return PlayerDataManager::Instance(); }
 
 }  // namespace
@@ -77,6 +87,7 @@ void PreGameBoosterController::StartOnce() {
                                      Keys::kMoreMovesEnabled, Keys::kFullGauge}) {
     Prefs().SetInt(key, 0);
   }
+  RenderState();
 
   for (const Ref<PreGameBoosterButton>& button : boosterButtonList) {
     button->OnBoosterActivated.Set(*this, [this](BoosterType type, PreGameBoosterButton& armed) {
@@ -212,6 +223,132 @@ void PreGameBoosterController::HideBank() {
     disableClick->SetActive(false);
   });
   RefreshGemText();
+}
+
+// The gauge-and-moves panel.
+
+namespace {
+
+using Controller = PreGameBoosterController;
+
+struct GaugeToggle {
+  BoosterType type;
+  Ref<Image> Controller::*button;
+  Ref<Text> Controller::*count;
+  Ref<Image> Controller::*frame;
+  bool Controller::*isEnabled;
+  std::array<KeyValue, 2> on, off;
+};
+
+// The fast gauge arms nothing that the level reads.
+const std::array<GaugeToggle, 3> kGaugeToggles{{
+    {BoosterType::FullEnergy,
+     &Controller::button1Obj,
+     &Controller::countTextFullGauge,
+     &Controller::countTextContObjFullGauge,
+     &Controller::isBoosterFullGaugeEnabled,
+     {{{Keys::kFullGauge, 1}}},
+     {{{Keys::kFullGauge, 0}}}},
+    {BoosterType::FastEnergy,
+     &Controller::button2Obj,
+     &Controller::countTextFastGauge,
+     &Controller::countTextContObjFastGauge,
+     &Controller::isBoosterFastGaugeEnabled,
+     {},
+     {}},
+    {BoosterType::ExtraMoves,
+     &Controller::button3Obj,
+     &Controller::countTextMoreMoves,
+     &Controller::countTextContObjMoreMoves,
+     &Controller::isBoosterMoreMovesEnabled,
+     {{{Keys::kMoreMoves, 2}, {Keys::kMoreMovesEnabled, 1}}},
+     {{{Keys::kMoreMoves, 0}, {Keys::kMoreMovesEnabled, 0}}}},
+}};
+
+void Write(const std::array<KeyValue, 2>& keys) {
+  for (const auto& [key, value] : keys) {
+    if (!key.empty()) Prefs().SetInt(key, value);
+  }
+}
+
+int CountOf(BoosterType type) {
+  const BoosterItemData* record = ThePlayer().GetBoosterDataByType(type);
+  return record ? record->count : 0;
+}
+
+}  // namespace
+
+void PreGameBoosterController::RenderState() {
+  for (const GaugeToggle& toggle : kGaugeToggles) {
+    // What the panel shows off is off for the level too.
+    if (std::exchange(this->*toggle.isEnabled, false)) Write(toggle.off);
+    if (!(this->*toggle.button)) continue;
+    (this->*toggle.button)->SetPicture(imgButtonNotClicked);
+    const int count = CountOf(toggle.type);
+    (this->*toggle.frame)->SetPicture(count < 1 ? pinkPlus : pinkEmpty);
+    (this->*toggle.count)->SetText(count < 1 ? " " : std::to_string(count));
+  }
+}
+
+void PreGameBoosterController::Toggle(int slot) {
+  const GaugeToggle& toggle = kGaugeToggles.at(slot);
+  currentBuyBooster = toggle.type;
+  if (CountOf(toggle.type) < 1) {
+    levelEnterPopup->ShowBuyBoosterPanel(toggle.type);
+    return;
+  }
+  bool& isEnabled = this->*toggle.isEnabled;
+  isEnabled = !isEnabled;
+  Write(isEnabled ? toggle.on : toggle.off);
+  if (!(this->*toggle.button)) return;
+  (this->*toggle.button)->SetPicture(isEnabled ? imgButtonClicked : imgButtonNotClicked);
+  (this->*toggle.frame)->SetPicture(isEnabled ? greenTick : pinkEmpty);
+  (this->*toggle.count)->SetText(isEnabled ? " " : std::to_string(CountOf(toggle.type)));
+}
+
+void PreGameBoosterController::BoosterFullGaugeClicked() { Toggle(0); }
+void PreGameBoosterController::BoosterFasterGaugeClicked() { Toggle(1); }
+void PreGameBoosterController::BoosterMoreMovesClicked() { Toggle(2); }
+
+void PreGameBoosterController::BuyFullGaugeClicked(int amount) {
+  Grant(*countTextContObjFullGauge, amount);
+}
+void PreGameBoosterController::BuyFastGaugeClicked(int amount) {
+  Grant(*countTextContObjFastGauge, amount);
+}
+void PreGameBoosterController::BuyMoreMovesClicked(int amount) {
+  Grant(*countTextContObjMoreMoves, amount);
+}
+
+void PreGameBoosterController::Grant(Image& frame, int amount) {
+  disableClick->SetActive(true);
+  disableClick->SetAsLastSibling();
+  if (levelEnterPopup->IsBuyPanelOpen()) levelEnterPopup->HideBuyBoosterPanel();
+  After(delayBuyAnim, [this, frame = Ref<Image>(frame), passes = amount / kGrantPack] {
+    PlayGrantPass(frame, passes);
+  });
+}
+
+void PreGameBoosterController::PlayGrantPass(Ref<Image> frame, int passesLeft) {
+  Node& node = frame->GetNode();
+  const float half = delayBuyAnim * 0.5f;
+  if (passesLeft <= 0) {
+    Tween(node).Scale(1, half).OnComplete([this] { disableClick->SetActive(false); });
+    return;
+  }
+  Tween(node)
+      .Scale(kGrantPulse, half)
+      .Loops(2, LoopType::Yoyo)
+      .OnComplete([this, frame, passesLeft] {
+        // Nothing is granted before a booster has been asked for.
+        if (currentBuyBooster != BoosterType::None) {
+          Transact({.kind = TransactionKind::Gift,
+                    .booster = currentBuyBooster,
+                    .boosters = kGrantPack});
+        }
+        RenderState();
+        PlayGrantPass(frame, passesLeft - 1);
+      });
 }
 
 }  // namespace mv

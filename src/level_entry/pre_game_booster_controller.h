@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "foundation/records/booster.h"
@@ -12,6 +13,7 @@
 namespace mv {
 
 class BuyPreGameBoosterPopup;
+class Image;
 class LevelEnterPopup;
 class PreGameBoosterButton;
 class Text;
@@ -26,6 +28,18 @@ class PreGameBoosterController : public Component {
   /// Stores whether the button's booster is armed.
   void SetBoosterBeforeGameStart(BoosterType type, const PreGameBoosterButton& button);
   void OnBuyBoosterPopupActivated(BoosterType type);
+
+  /// Redraws the gauge-and-moves panel with every toggle off.
+  void RenderState();
+  /// The gauge-and-moves panel's toggles. One whose booster has run out opens the buy panel.
+  void BoosterFullGaugeClicked();
+  void BoosterFasterGaugeClicked();
+  void BoosterMoreMovesClicked();
+  /// Its grants, on the count's frame: 3 boosters of the one last asked for, `amount` / 3 times,
+  /// for no gems.
+  void BuyFullGaugeClicked(int amount);
+  void BuyFastGaugeClicked(int amount);
+  void BuyMoreMovesClicked(int amount);
 
   /// A tap on a pack of 3, 9 or 18. Taps within 0.6 s of it are ignored.
   void BuyClicked(int amount);
@@ -46,11 +60,28 @@ class PreGameBoosterController : public Component {
   Ref<Node> heroSelectionPanel;
   Ref<Node> buyPreGameBooster1, buyPreGameBooster2, buyPreGameBooster3, buyPreGameBooster2Gem;
 
+  // The older gauge-and-moves panel, which arms a full gauge, a fast gauge or two more moves for
+  // the level. Its grants take no gems, so only a scene for the developers builds it; without it
+  // these stay empty and the panel's steps draw nothing.
+  Ref<Image> button1Obj, button2Obj, button3Obj;
+  Ref<Text> countTextFullGauge, countTextFastGauge, countTextMoreMoves;
+  Ref<Image> countTextContObjFullGauge, countTextContObjFastGauge, countTextContObjMoreMoves;
+  std::string_view imgButtonClicked, imgButtonNotClicked, greenTick, pinkPlus, pinkEmpty;
+  bool isBoosterFullGaugeEnabled = false;
+  bool isBoosterFastGaugeEnabled = false;
+  bool isBoosterMoreMovesEnabled = false;
+  /// The pace of a grant's pulses.
+  float delayBuyAnim = 0.4f;
+
  private:
   void OnBoosterPurchased(PreGameBoosterButton& button, int amount);
   PreGameBoosterButton* ButtonOf(BoosterType type) const;
   void BlockClicksFor(float seconds);
   void RefreshGemText();
+  /// The gauge-and-moves panel's toggle in that place.
+  void Toggle(int slot);
+  void Grant(Image& frame, int amount);
+  void PlayGrantPass(Ref<Image> frame, int passesLeft);
 
   Vec2 defaultUnlockTextPos_{};
   float moveDifference_ = 0;

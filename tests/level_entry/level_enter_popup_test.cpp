@@ -4,14 +4,19 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/legacy/gauge_and_moves_panel.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
+#include "level_entry/pre_game_booster_controller.h"
 #include "menu_pages/bank/mv_bank.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
@@ -234,6 +239,103 @@ TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
   EXPECT_FALSE(host.HasOpenPopups());
 }
 
+TEST_F(LevelEnterPopupTest, AStoreTappedAsSoonAsTheBlockerLiftsStillReturnsTheCloseButton) {
+  Player().SetPlayerLevel(40, false);
+  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  popup.Show();
+  Tick();
+  const Vec2 rest = popup.closeButton->Position();
+  while (popup.disableClickObj->IsActiveSelf()) Tick();
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  popup.Hide(false);
+  RunFor(2);
+  ASSERT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_NEAR(popup.closeButton->Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(popup.closeButton->Position().y, rest.y, 0.01f);
+}
+
+TEST_F(LevelEnterPopupTest, ALockedBoostersUnlockLevelStaysInsideThePanel) {
+  LevelEnterPopup& popup = Open(9);
+  const Rect inside = popup.boosterPanel->Find("Body")->Require<RectTransform>().WorldRect();
+  const Text& label = *popup.preGameBoosterController->unlockText;
+  for (const BoosterType type : {Disco, Triple, Double}) {
+    PreGameBoosterButton& button = Button(popup, type);
+    ASSERT_FALSE(button.IsUnlocked()) << ToString(type);
+    Tap(button.Icon());
+    RunFor(0.3f);
+    ASSERT_TRUE(label.GetNode().IsActiveInHierarchy()) << ToString(type);
+    const Rect words = label.Layout().bounds;
+    const Node& node = label.GetNode();
+    EXPECT_GE(node.LocalToWorld(words.min).x, inside.min.x) << ToString(type);
+    EXPECT_LE(node.LocalToWorld(words.max).x, inside.max.x) << ToString(type);
+    if (type == Triple) {
+      EXPECT_NEAR(node.Position().x, button.GetNode().Parent()->Position().x, 0.01f)
+          << "a label with room enough stands under its booster";
+    }
+    RunFor(1.5f);
+  }
+}
+
+TEST_F(LevelEnterPopupTest, TheCloseButtonShowsOnlyWhileTheBuyPanelHasTheBoosterPanelsPlace) {
+  LevelEnterPopup& popup = Open(40);
+  Node& close = *popup.closeButton;
+  const auto alpha = [&close] { return close.Require<Image>().color.a; };
+  constexpr float unseen = LevelEnterPopup::kCloseButtonUnseenAlpha;
+  EXPECT_NEAR(alpha(), unseen, 1e-4f) << "the booster panel's sign is what the player sees";
+  EXPECT_TRUE(popup.boosterPanel->Find("CloseSign")->IsActiveInHierarchy());
+  const Vec2 rest = close.Position();
+
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_FLOAT_EQ(close.LocalScale().x, 1);
+
+  Tap(close);
+  RunFor(2);
+  ASSERT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_NEAR(alpha(), unseen, 1e-4f);
+  EXPECT_FLOAT_EQ(close.LocalScale().x, LevelEnterPopup::kCloseButtonUnseenScale);
+  EXPECT_NEAR(close.Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(close.Position().y, rest.y, 0.01f);
+  EXPECT_TRUE(popup.IsShown());
+}
+
+TEST_F(LevelEnterPopupTest, ABuyPanelClosedAsItOpensNeverShowsTheCloseButtonAgain) {
+  LevelEnterPopup& popup = Open(40);
+  const Image& look = popup.closeButton->Require<Image>();
+  Tap(Button(popup, Disco).Icon());
+  RunFor(0.6f);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  popup.Hide(false);
+  float brightest = 0;
+  for (int tick = 0; tick < 120; ++tick) {
+    Tick();
+    brightest = std::max(brightest, look.color.a);
+  }
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_LT(brightest, 0.5f) << "it waited to come back under the explanation";
+}
+
+TEST_F(LevelEnterPopupTest, TheBackKeyRightAfterAStoreTapLetsTheHeroPanelArrive) {
+  Player().SetPlayerLevel(40, false);
+  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  popup.Show();
+  Tick();
+  const Vec2 rest = popup.closeButton->Position();
+  while (popup.disableClickObj->IsActiveSelf()) Tick();
+  Tap(Button(popup, Disco).Icon());
+  popup.Hide(false);  // as the back key does, which no blocker stops
+  RunFor(2);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_TRUE(popup.IsShown());
+  EXPECT_NEAR(popup.heroSelectionPanel->LocalPosition().x, 0, 0.01f) << "it came in all the way";
+  EXPECT_NEAR(popup.closeButton->Position().x, rest.x, 0.01f);
+  EXPECT_NEAR(popup.closeButton->Position().y, rest.y, 0.01f);
+}
+
 TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
   for (const int type : {LevelEnterPopup::kMainMenu, LevelEnterPopup::kLevelScene}) {
     Player().hasWonLastGame = false;
@@ -242,6 +344,27 @@ TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupCountsAsComingFromAWin) {
     popup.Show();
     RunFor(1);
     EXPECT_EQ(Player().hasWonLastGame, type == LevelEnterPopup::kMainMenu) << type;
+    other.GetNode().Destroy();
+    popup.GetNode().Destroy();
+    Tick();
+  }
+}
+
+TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupDarkensTheScreen) {
+  const struct {
+    int type;
+    float alpha;
+  } cases[] = {{LevelEnterPopup::kMainMenu, 0.78f}, {LevelEnterPopup::kLevelScene, 0}};
+  for (const auto& c : cases) {
+    LevelEnterPopupSpawn& other = LevelEnterPopupSpawn::Create(canvas, c.type);
+    LevelEnterPopup& popup = other.InstantiateLevelEnter(c.type);
+    popup.Show();
+    RunFor(1);
+    ASSERT_TRUE(popup.IsShown()) << c.type;
+    const Node* backdrop = host.Backdrop();
+    EXPECT_NEAR(backdrop ? backdrop->Require<Image>().color.a : 0, c.alpha, 0.01f) << c.type;
+    popup.Hide(false);
+    RunFor(1);
     other.GetNode().Destroy();
     popup.GetNode().Destroy();
     Tick();
@@ -271,6 +394,111 @@ TEST_F(LevelEnterPopupTest, AWatchedVideoGivesItsBoosterAndBadgeASkippedOneNothi
                                            : "BoosterTwoSingleEnabled";
   EXPECT_EQ(Prefs().GetInt(key), 1);
   EXPECT_FLOAT_EQ(popup.group->alpha, 1);
+}
+
+TEST_F(LevelEnterPopupTest, BothBadgesWearTheWaitingFreeBoostersOwnPicture) {
+  const struct {
+    BoosterType waiting;
+    const char* picture;
+  } cases[] = {
+      {FullEnergy, "level_enter/badge_full_energy"},
+      {ExtraMoves, "level_enter/badge_extra_moves"},
+      {TwoSingle, "level_enter/badge_two_single"},
+  };
+  LevelEnterPopup& popup = Open(40);
+  for (const auto& c : cases) {
+    popup.Hide(false);
+    RunFor(1);
+    for (const auto& other : cases) Player().SetBoosterCount(other.waiting, 0);
+    Player().EarnedBoosterFromVideo(c.waiting);
+    popup.Show();
+    RunFor(1.5f);
+    for (const Ref<Node>& badge : popup.badges) {
+      EXPECT_EQ(badge->Require<Image>().picture->name, c.picture) << ToString(c.waiting);
+    }
+  }
+}
+
+/// The popup of the developers' preview, with the older gauge-and-moves row.
+LevelEnterPopup& WithGaugeAndMoves(LevelEnterPopup& popup, int grant = 9) {
+  BuildGaugeAndMovesPanel(*popup.levelEnterContainer, {.position = {0, -880}, .size = {700, 170}},
+                          *popup.preGameBoosterController, grant);
+  return popup;
+}
+
+TEST_F(LevelEnterPopupTest, TheGaugeAndMovesTogglesArmWhatTheLevelReads) {
+  const struct {
+    BoosterType type;
+    const char* button;
+    std::map<std::string, int> on, off;
+  } cases[] = {
+      {FullEnergy, "FullGauge", {{"BoosterFullGaugeEnabled", 1}}, {{"BoosterFullGaugeEnabled", 0}}},
+      {FastEnergy, "FastGauge", {}, {}},
+      {ExtraMoves,
+       "MoreMoves",
+       {{"BoosterMoreMoves", 2}, {"BoosterMoreMovesEnabled", 1}},
+       {{"BoosterMoreMoves", 0}, {"BoosterMoreMovesEnabled", 0}}},
+  };
+  for (const auto& c : cases) Player().SetBoosterCount(c.type, 2);
+  PreGameBoosterController& controller = *WithGaugeAndMoves(Open(40)).preGameBoosterController;
+  const auto picture = [&](const char* name) {
+    return layer.Find(name)->Require<Image>().picture->name;
+  };
+  const auto count = [&](const char* button) {
+    return layer.Find(button)->Find("Count")->Require<Text>().GetText();
+  };
+  for (const auto& c : cases) {
+    Prefs().SetInt("BoosterFullGaugeEnabled", 7);
+    Prefs().SetInt("BoosterMoreMoves", 7);
+    Prefs().SetInt("BoosterMoreMovesEnabled", 7);
+    Tap(c.button);
+    for (const auto& [key, value] : c.on) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    if (c.on.empty()) {
+      EXPECT_EQ(Prefs().GetInt("BoosterMoreMoves"), 7) << "it arms nothing";
+    }
+    EXPECT_EQ(picture(c.button), controller.imgButtonClicked) << c.button;
+    EXPECT_EQ(count(c.button), " ") << c.button;
+    Tap(c.button);
+    for (const auto& [key, value] : c.off) EXPECT_EQ(Prefs().GetInt(key), value) << key;
+    EXPECT_EQ(picture(c.button), controller.imgButtonNotClicked) << c.button;
+    EXPECT_EQ(count(c.button), "2") << c.button;
+    EXPECT_EQ(controller.currentBuyBooster, c.type);
+    EXPECT_FALSE(controller.levelEnterPopup->IsBuyPanelOpen())
+        << "one the player has opens nothing";
+  }
+
+  // A popup shown again shows every toggle off, and the level then gets nothing from them.
+  Tap("MoreMoves");
+  ASSERT_EQ(Prefs().GetInt("BoosterMoreMoves"), 2);
+  controller.levelEnterPopup->Hide(false);
+  RunFor(1);
+  controller.levelEnterPopup->Show();
+  RunFor(1);
+  EXPECT_EQ(picture("MoreMoves"), controller.imgButtonNotClicked);
+  EXPECT_EQ(Prefs().GetInt("BoosterMoreMoves"), 0);
+  EXPECT_EQ(Prefs().GetInt("BoosterMoreMovesEnabled"), 0);
+  EXPECT_EQ(Count(ExtraMoves), 2) << "arming spends nothing";
+}
+
+TEST_F(LevelEnterPopupTest, AGaugeAndMovesGrantGivesThreesForNoGemsAndClosesTheBuyPanel) {
+  Player().SetBoosterCount(FullEnergy, 0);
+  Player().SetGemCountForCheats(100);
+  LevelEnterPopup& popup = WithGaugeAndMoves(Open(40));
+  Tap("FullGauge");
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen()) << "a booster that has run out is offered";
+  EXPECT_EQ(popup.preGameBoosterController->currentBuyBooster, FullEnergy);
+
+  Tap("FullGaugeCount");
+  RunFor(0.4f + 0.4f + 0.05f);
+  EXPECT_EQ(Count(FullEnergy), 3) << "three with each pulse";
+  RunFor(1.5f);
+  EXPECT_EQ(Count(FullEnergy), 9);
+  EXPECT_EQ(layer.Find("FullGauge")->Find("Count")->Require<Text>().GetText(), "9");
+  EXPECT_EQ(Player().GetGemCount(), 100);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_FALSE(popup.disableClickObj->IsActiveSelf());
+  EXPECT_FLOAT_EQ(layer.Find("FullGaugeCount")->LocalScale().x, 1);
 }
 
 TEST_F(LevelEnterPopupTest, PlayBesideTheVideoOfferStartsTheLevel) {

@@ -73,7 +73,8 @@ struct OwnPopup {
   /// What the back key does while this is on top and nothing newer has a back action.
   Callback onBack;
   /// How dark a backdrop that was down becomes, how long it takes, and how long it waits, clear
-  /// but taking taps, before it sets off.
+  /// but taking taps, before it sets off. A popup that stands over a cover of its own asks for 0:
+  /// the backdrop then only takes the taps.
   float alpha = 0.78f;
   float fadeInSeconds = 0.3f;
   float fadeInDelay = 0;

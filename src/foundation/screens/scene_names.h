@@ -10,5 +10,7 @@ inline constexpr char kMainMenu[] = "MainMenuScene";
 inline constexpr char kLevel[] = "Match3Scene";
 /// For the developers: the classic chest screen in each of its modes.
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
+/// For the developers: the level-enter popup with the older gauge-and-moves boosters.
+inline constexpr char kGaugePanelPreview[] = "GaugePanelPreviewScene";
 
 }  // namespace mv::scenes
