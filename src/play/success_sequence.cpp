@@ -38,7 +38,7 @@ namespace {
 constexpr float kStoryDelay = 1;
 constexpr int kFirstStarCapacity = 14;
 constexpr float kAfterTransform = 0.2f;
-constexpr float kHudOutDelay = 0.1f;
+constexpr float kFireDelay = 0.1f;
 constexpr float kFireInterval = 0.12f;
 constexpr float kRefillDelay = 0.04f;
 /// The board must stay quiet this long before the show ends.
@@ -91,13 +91,13 @@ void SuccessSequence::ShowLevelSuccessStory() {
 
   After(kStoryDelay, [this] {
     Hud().HidePlatform();
+    // The whole HUD makes way for the stars: the top bar would stand over them with its hero gone.
+    Hud().HideHud();
     if (Player().isRandomLevelActive) {
       canCheckGameEnd_ = false;
       gsc.locks.DisableUpdating();
-      HideBoard(/*withHud=*/true);
-      Hud().HideHud();
+      HideBoard();
     }
-    Hud().HideBottomHud();
     story->Show({kFirstStarCapacity, Rules().GetStarCapacity(2), Rules().GetStarCapacity(3)});
     Hud().topBar->heroPanel->GetNode().SetActive(false);
   });
@@ -155,8 +155,7 @@ void SuccessSequence::ConvertMovesIntoPowerUps() {
   const float seconds =
       Animations().levelEnd.PlayTransformingIntoPowerUps(powerUps, oldDrops, tiles);
   After(seconds + kAfterTransform, [this] {
-    After(kHudOutDelay, [this] { Hud().HideHud(); });
-    After(kHudOutDelay, [this] {
+    After(kFireDelay, [this] {
       if (levelSuccessSkipped) return;
       gsc.tileLocks.LockAllTiles();
       TriggerConvertedPowerUps(GetOrderedTileIndexListForExplosion());
@@ -259,7 +258,7 @@ void SuccessSequence::EndShow() {
   gsc.locks.DisableUpdating();
   canCheckGameEnd_ = false;
   isMergingAfterDiscoDropBlast = true;
-  HideBoard(/*withHud=*/false);
+  HideBoard();
   const float delay = story->HideStars(LevelNumber());
   After(delay, [this] { ShowWellDone(); });
 }
@@ -271,7 +270,7 @@ void SuccessSequence::SkipSuccess() {
   canCheckGameEnd_ = false;
   isMergingAfterDiscoDropBlast = true;
   gsc.locks.DisableUpdating();
-  HideBoard(/*withHud=*/true);
+  HideBoard();
   story->HideStars(LevelNumber());
 
   int powerUpsLeft = 0;
@@ -306,13 +305,12 @@ void SuccessSequence::ShowWellDone() {
   story->GetNode().SetActive(false);
 }
 
-void SuccessSequence::HideBoard(bool withHud) {
+void SuccessSequence::HideBoard() {
   CanvasGroup& hider = *Hud().boardHider;
   Lift(hider.GetNode(), kOverPopupSorting);
   hider.GetNode().SetAsLastSibling();
   hider.GetNode().SetActive(true);
-  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this, withHud] {
-    if (withHud) Hud().HideHud();
+  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this] {
     gsc.boardView->GetNode().SetActive(false);
     gsc.background->SetActive(false);
     gsc.boardMask->SetActive(false);

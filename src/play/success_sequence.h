@@ -68,7 +68,7 @@ class SuccessSequence : public LevelPart {
   bool IsBoardSettled() const;
   void EndShow();
   /// Covers the board, and then puts it away.
-  void HideBoard(bool withHud);
+  void HideBoard();
   int LevelNumber() const;
   bool TopsUp() const;
 
