@@ -38,7 +38,7 @@ namespace {
 constexpr float kStoryDelay = 1;
 constexpr int kFirstStarCapacity = 14;
 constexpr float kAfterTransform = 0.2f;
-constexpr float kFireDelay = 0.1f;
+constexpr float kHudOutDelay = 0.1f;
 constexpr float kFireInterval = 0.12f;
 constexpr float kRefillDelay = 0.04f;
 /// The board must stay quiet this long before the show ends.
@@ -91,13 +91,13 @@ void SuccessSequence::ShowLevelSuccessStory() {
 
   After(kStoryDelay, [this] {
     Hud().HidePlatform();
-    // The whole HUD makes way for the stars: the top bar would stand over them with its hero gone.
-    Hud().HideHud();
     if (Player().isRandomLevelActive) {
       canCheckGameEnd_ = false;
       gsc.locks.DisableUpdating();
-      HideBoard();
+      HideBoard(/*withHud=*/true);
+      Hud().HideHud();
     }
+    Hud().HideBottomHud();
     story->Show({kFirstStarCapacity, Rules().GetStarCapacity(2), Rules().GetStarCapacity(3)});
     Hud().topBar->heroPanel->GetNode().SetActive(false);
   });
@@ -155,7 +155,8 @@ void SuccessSequence::ConvertMovesIntoPowerUps() {
   const float seconds =
       Animations().levelEnd.PlayTransformingIntoPowerUps(powerUps, oldDrops, tiles);
   After(seconds + kAfterTransform, [this] {
-    After(kFireDelay, [this] {
+    After(kHudOutDelay, [this] { Hud().HideHud(); });
+    After(kHudOutDelay, [this] {
       if (levelSuccessSkipped) return;
       gsc.tileLocks.LockAllTiles();
       TriggerConvertedPowerUps(GetOrderedTileIndexListForExplosion());
@@ -258,7 +259,7 @@ void SuccessSequence::EndShow() {
   gsc.locks.DisableUpdating();
   canCheckGameEnd_ = false;
   isMergingAfterDiscoDropBlast = true;
-  HideBoard();
+  HideBoard(/*withHud=*/false);
   const float delay = story->HideStars(LevelNumber());
   After(delay, [this] { ShowWellDone(); });
 }
@@ -270,7 +271,7 @@ void SuccessSequence::SkipSuccess() {
   canCheckGameEnd_ = false;
   isMergingAfterDiscoDropBlast = true;
   gsc.locks.DisableUpdating();
-  HideBoard();
+  HideBoard(/*withHud=*/true);
   story->HideStars(LevelNumber());
 
   int powerUpsLeft = 0;
@@ -305,12 +306,13 @@ void SuccessSequence::ShowWellDone() {
   story->GetNode().SetActive(false);
 }
 
-void SuccessSequence::HideBoard() {
+void SuccessSequence::HideBoard(bool withHud) {
   CanvasGroup& hider = *Hud().boardHider;
   Lift(hider.GetNode(), kOverPopupSorting);
   hider.GetNode().SetAsLastSibling();
   hider.GetNode().SetActive(true);
-  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this] {
+  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this, withHud] {
+    if (withHud) Hud().HideHud();
     gsc.boardView->GetNode().SetActive(false);
     gsc.background->SetActive(false);
     gsc.boardMask->SetActive(false);

@@ -68,7 +68,7 @@ class SuccessSequence : public LevelPart {
   bool IsBoardSettled() const;
   void EndShow();
   /// Covers the board, and then puts it away.
-  void HideBoard();
+  void HideBoard(bool withHud);
   int LevelNumber() const;
   bool TopsUp() const;
 

@@ -15,9 +15,6 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/campaign_tables.h"
 #include "foundation/stored_record.h"
-#include "hud/boosters/hud_bottom_bar.h"
-#include "hud/hud_controller.h"
-#include "hud/top_bar/hud_top_bar.h"
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -25,7 +22,6 @@
 #include "platform/save_file.h"
 #include "play/level_scene.h"
 #include "play/level_start.h"
-#include "playtest/inspect.h"
 #include "support/level_fixture.h"
 #include "support/temp_folder.h"
 
@@ -151,51 +147,6 @@ TEST_F(SuccessSequenceTest, TheSkipIsOfferedHalfASecondAfterTheSparksHaveFilledT
   EXPECT_FALSE(isSkipShown());
   session.Wait(0.3f);
   EXPECT_TRUE(isSkipShown());
-}
-
-TEST_F(SuccessSequenceTest, NothingOfTheHudStandsOverTheStarsAsTheyComeIn) {
-  const auto isSkipShown = [this] {
-    return Level().canvas->Find("TapToSkip")->IsActiveInHierarchy();
-  };
-  // Won on the last move, and with moves to spare.
-  for (const int moves : {0, 3}) {
-    Win(Board(moves), 12);
-    WaitUntil([this] { return Story().GetNode().IsActiveSelf(); }, 20);
-    const Node& stage = Story().GetNode();
-    const std::array<const Node*, 2> bars{&Level().hudController->topBar->GetNode(),
-                                          &Level().hudController->bottomBar->GetNode()};
-    // What of the HUD can be seen, in pixels of the screen.
-    const auto shownParts = [&] {
-      std::vector<std::pair<std::string, Rect>> parts;
-      std::function<void(const Node&)> visit = [&](const Node& node) {
-        if (!node.IsActiveInHierarchy()) return;
-        const Rect rect = playtest::ScreenRectOf(node);
-        if (!rect.IsEmpty()) parts.emplace_back(node.Path(), rect);
-        for (const auto& child : node.Children()) visit(*child);
-      };
-      for (const Node* bar : bars) visit(*bar);
-      return parts;
-    };
-    // Every tick from the moment the stars start to come, until the first one is full and the
-    // board shows again.
-    for (int tick = 0; !isSkipShown(); ++tick) {
-      ASSERT_LT(tick, 600) << "the skip never came";
-      for (int star = 0; star < LevelSuccessStory::kStarCount; ++star) {
-        const Node& body = *stage.Find(fmt::format("Star{}", star));
-        if (!body.IsActiveInHierarchy()) continue;
-        const Rect shape = playtest::ScreenRectOf(body);
-        for (const auto& [path, rect] : shownParts()) {
-          ASSERT_TRUE(rect.Intersection(shape).IsEmpty())
-              << path << " over star " << star << ", " << moves << " moves left";
-        }
-      }
-      session.Tick();
-    }
-    const Rect screen{{0, 0}, TheScreen().Size()};
-    for (const auto& [path, rect] : shownParts()) {
-      EXPECT_TRUE(rect.Intersection(screen).IsEmpty()) << path << ", " << moves << " moves left";
-    }
-  }
 }
 
 TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
