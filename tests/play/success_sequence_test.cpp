@@ -206,6 +206,48 @@ TEST_F(SuccessSequenceTest, TheTopBarStaysThroughTheCountDownOfTheMovesAndLeaves
   }
 }
 
+TEST_F(SuccessSequenceTest, NothingOfTheHudStandsOverTheStarsAndOnceGoneItStaysAway) {
+  const struct {
+    const char* screen;
+    int width, height;
+    float topInset, bottomInset;
+    int moves;
+  } cases[] = {
+      {"short", 1080, 1920, 0, 0, 0},
+      {"short", 1080, 1920, 0, 0, 3},
+      {"tall with a notch", 1080, 2400, 130, 60, 0},
+      {"tall with a notch", 1080, 2400, 130, 60, 3},
+      {"short with a notch", 1080, 1920, 100, 40, 3},
+  };
+  for (const auto& c : cases) {
+    const std::string name = fmt::format("{}, {} moves left", c.screen, c.moves);
+    session.SetWindowSize(c.width, c.height);
+    session.SetSafeAreaInsets(c.topInset, c.bottomInset);
+    Win(Board(c.moves), 12);
+    WaitUntil([this] { return Story().GetNode().IsActiveSelf(); }, 20);
+    const Node& stage = Story().GetNode();
+    bool hasGone = false;
+    // Every tick from the moment the story starts until the summary takes over.
+    for (int tick = 0; !Level().success.hasEnded; ++tick) {
+      ASSERT_LT(tick, 1800) << "the show never ended, " << name;
+      const auto parts = ShownHudParts();
+      ASSERT_TRUE(parts.empty() || !hasGone) << parts.front().first << " came back, " << name;
+      hasGone = parts.empty();
+      for (int star = 0; star < LevelSuccessStory::kStarCount; ++star) {
+        const Node& body = *stage.Find(fmt::format("Star{}", star));
+        if (!body.IsActiveInHierarchy()) continue;
+        const Rect shape = playtest::ScreenRectOf(body);
+        for (const auto& [path, rect] : parts) {
+          ASSERT_TRUE(rect.Intersection(shape).IsEmpty())
+              << path << " over star " << star << " at tick " << tick << ", " << name;
+        }
+      }
+      session.Tick();
+    }
+    EXPECT_TRUE(hasGone) << "the HUD stayed, " << name;
+  }
+}
+
 TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {
   Win(Board(0), 2);
   WaitUntil([this] { return Level().success.hasEnded; }, 30);
