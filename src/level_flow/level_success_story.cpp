@@ -39,6 +39,8 @@ constexpr Place kStarsPlace{Anchor::Center, {0, 420}};
 /// The middle star stands a little higher and larger.
 constexpr Vec2 kStarPositions[] = {{-270, 0}, {0, 40}, {270, 0}};
 constexpr float kStarSizes[] = {1, 1.2f, 1};
+/// Air between the stars and the HUD's top bar.
+constexpr float kBarClearance = 20;
 constexpr float kStarGrowSeconds = 0.8f;
 constexpr float kStarStagger = 0.2f;
 
@@ -147,6 +149,7 @@ void LevelSuccessStory::OnAssetLoaded() {
   CheckDynamicStar();
   CreditTheWin();
   ResetUI();
+  PlaceStarRow();
   After(kIntroDelay, [this] { PlayIntroAnimation(); });
 }
 
@@ -206,6 +209,29 @@ void LevelSuccessStory::ResetUI() {
   bg_->color = kBackdrop.WithAlpha(0);
   skipButton_->SetActive(false);
   tapToSkip_->SetActive(false);
+}
+
+// Lower than its place in the stage where the top bar comes down that far, as on a short screen.
+void LevelSuccessStory::PlaceStarRow() {
+  RectTransform& row = RectOf(*starsPanel_);
+  row.SetAnchoredPosition(kStarsPlace.position);
+  if (!starCeiling) return;
+  const Node& stage = *starsPanel_->Parent();
+  const float ceiling = stage.WorldToLocal({starsPanel_->Position().x, *starCeiling}).y;
+  const float room = ceiling - kBarClearance - StarRowReach() - starsPanel_->LocalPosition().y;
+  if (room < 0) row.SetAnchoredPosition(kStarsPlace.position + Vec2{0, room});
+}
+
+// While the top bar is up the first star pops, in the intro, and the others stand at their rest;
+// they swell only with the little stars, which come once the bar is on its way.
+float LevelSuccessStory::StarRowReach() const {
+  float reach = 0;
+  for (int i = 0; i < kStarCount; ++i) {
+    const float scale = kStarSizes[i] * (i == 0 ? kPopScale : 1);
+    const float half = RectOf(*stars_[i].body).Size().y / 2;
+    reach = std::max(reach, kStarPositions[i].y + half * scale);
+  }
+  return reach;
 }
 
 void LevelSuccessStory::PlayIntroAnimation() {

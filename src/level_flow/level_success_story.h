@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -60,6 +61,9 @@ class LevelSuccessStory : public Component {
   Delegate<> SkipLevelSuccess;
   /// In the tick in which the win is credited.
   Delegate<> OnWinCredited;
+  /// The world height that the stars keep below: the foot of the HUD's top bar, which stays up
+  /// until the moves that were left have counted down.
+  std::optional<float> starCeiling;
 
   /// The dynamic capacity asked for three stars whatever the moves left.
   bool fillWith3Stars = false;
@@ -79,6 +83,8 @@ class LevelSuccessStory : public Component {
   void CreditTheWin();
   void CheckDynamicStar();
   void ResetUI();
+  void PlaceStarRow();
+  float StarRowReach() const;
   void PlayIntroAnimation();
   void FlySparks();
   void OnSparkArrived(int spark);

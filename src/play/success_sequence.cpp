@@ -98,6 +98,7 @@ void SuccessSequence::ShowLevelSuccessStory() {
       Hud().HideHud();
     }
     Hud().HideBottomHud();
+    story->starCeiling = Hud().topBar->LowestEdge();
     story->Show({kFirstStarCapacity, Rules().GetStarCapacity(2), Rules().GetStarCapacity(3)});
     Hud().topBar->heroPanel->GetNode().SetActive(false);
   });

@@ -11,17 +11,24 @@
 #include "engine/anim/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/scene/screen.h"
+#include "engine/text/text.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/records/campaign_tables.h"
 #include "foundation/stored_record.h"
+#include "hud/boosters/hud_bottom_bar.h"
+#include "hud/hud_controller.h"
+#include "hud/top_bar/hud_moves_panel.h"
+#include "hud/top_bar/hud_top_bar.h"
 #include "level_flow/level_success_story.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
 #include "platform/save_file.h"
+#include "play/animation_locks.h"
 #include "play/level_scene.h"
 #include "play/level_start.h"
+#include "playtest/inspect.h"
 #include "support/level_fixture.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +87,20 @@ class SuccessSequenceTest : public LevelTest {
     WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
   }
   void TapAnywhere() { session.Tap(TheScreen().Size() / 2.f); }
+  /// What of the HUD's two bars is drawn on the screen, in pixels of the screen, by path.
+  std::vector<std::pair<std::string, Rect>> ShownHudParts() const {
+    const Rect screen{{0, 0}, TheScreen().Size()};
+    std::vector<std::pair<std::string, Rect>> parts;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (!node.IsActiveInHierarchy()) return;
+      const Rect rect = playtest::ScreenRectOf(node).Intersection(screen);
+      if (!rect.IsEmpty()) parts.emplace_back(node.Path(), rect);
+      for (const auto& child : node.Children()) visit(*child);
+    };
+    visit(Level().hudController->topBar->GetNode());
+    visit(Level().hudController->bottomBar->GetNode());
+    return parts;
+  }
 
   struct Start {
     int level, stars, lives;
@@ -147,6 +168,84 @@ TEST_F(SuccessSequenceTest, TheSkipIsOfferedHalfASecondAfterTheSparksHaveFilledT
   EXPECT_FALSE(isSkipShown());
   session.Wait(0.3f);
   EXPECT_TRUE(isSkipShown());
+}
+
+TEST_F(SuccessSequenceTest, TheTopBarStaysThroughTheCountDownOfTheMovesAndLeavesAfterIt) {
+  // The moves left turn into fireworks while this is held.
+  const auto isTransforming = [this] {
+    return std::ranges::any_of(Level().locks.Entries(), [](const AnimationLocks::Entry& entry) {
+      return entry.reason == "remaining moves to powerup";
+    });
+  };
+  const struct {
+    int moves;
+    std::vector<std::string> countDown;
+  } cases[] = {{0, {"0"}}, {3, {"3", "2", "1", "0"}}};
+  for (const auto& c : cases) {
+    Win(Board(c.moves), 12);
+    const HudTopBar& bar = *Level().hudController->topBar;
+    // Where it stands in play.
+    const Vec2 rest = bar.GetNode().Position();
+    const auto isAtRest = [&] { return glm::distance(bar.GetNode().Position(), rest) < 1e-4f; };
+    WaitUntil(isTransforming, 20);
+    std::vector<std::string> shown;
+    for (int tick = 0; isTransforming(); ++tick) {
+      ASSERT_LT(tick, 600) << c.moves << " moves left";
+      ASSERT_TRUE(isAtRest()) << "tick " << tick << ", " << c.moves << " moves left";
+      const std::string number = bar.movesPanel->movesText->GetText();
+      if (shown.empty() || shown.back() != number) shown.push_back(number);
+      session.Tick();
+    }
+    EXPECT_EQ(shown, c.countDown) << c.moves << " moves left";
+    // It starts 0.3 s after the moves have become fireworks, and takes 0.3 s.
+    session.Wait(0.27f);
+    EXPECT_TRUE(isAtRest()) << c.moves << " moves left";
+    session.Wait(0.36f);
+    const auto parts = ShownHudParts();
+    EXPECT_TRUE(parts.empty()) << parts.front().first << " stayed, " << c.moves << " moves left";
+  }
+}
+
+TEST_F(SuccessSequenceTest, NothingOfTheHudStandsOverTheStarsAndOnceGoneItStaysAway) {
+  const struct {
+    const char* screen;
+    int width, height;
+    float topInset, bottomInset;
+    int moves;
+  } cases[] = {
+      {"short", 1080, 1920, 0, 0, 0},
+      {"short", 1080, 1920, 0, 0, 3},
+      {"tall with a notch", 1080, 2400, 130, 60, 0},
+      {"tall with a notch", 1080, 2400, 130, 60, 3},
+      {"short with a notch", 1080, 1920, 100, 40, 3},
+  };
+  for (const auto& c : cases) {
+    const std::string name = fmt::format("{}, {} moves left", c.screen, c.moves);
+    session.SetWindowSize(c.width, c.height);
+    session.SetSafeAreaInsets(c.topInset, c.bottomInset);
+    Win(Board(c.moves), 12);
+    WaitUntil([this] { return Story().GetNode().IsActiveSelf(); }, 20);
+    const Node& stage = Story().GetNode();
+    bool hasGone = false;
+    // Every tick from the moment the story starts until the summary takes over.
+    for (int tick = 0; !Level().success.hasEnded; ++tick) {
+      ASSERT_LT(tick, 1800) << "the show never ended, " << name;
+      const auto parts = ShownHudParts();
+      ASSERT_TRUE(parts.empty() || !hasGone) << parts.front().first << " came back, " << name;
+      hasGone = parts.empty();
+      for (int star = 0; star < LevelSuccessStory::kStarCount; ++star) {
+        const Node& body = *stage.Find(fmt::format("Star{}", star));
+        if (!body.IsActiveInHierarchy()) continue;
+        const Rect shape = playtest::ScreenRectOf(body);
+        for (const auto& [path, rect] : parts) {
+          ASSERT_TRUE(rect.Intersection(shape).IsEmpty())
+              << path << " over star " << star << " at tick " << tick << ", " << name;
+        }
+      }
+      session.Tick();
+    }
+    EXPECT_TRUE(hasGone) << "the HUD stayed, " << name;
+  }
 }
 
 TEST_F(SuccessSequenceTest, ATapWhileTheStarsSettleDoesNotCreditThemAgain) {

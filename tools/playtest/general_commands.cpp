@@ -90,6 +90,25 @@ void Film(Session& session, Arguments& arguments) {
   sheet.SavePng(file);
 }
 
+// Side by side with nothing between them, as one picture of the game.
+void SavePanes(Session& session, Arguments& arguments) {
+  const std::string file = arguments.Next();
+  std::vector<Bitmap> panes = std::exchange(session.panes, {});
+  if (panes.empty()) throw std::invalid_argument("no pane has been kept");
+  int width = 0, height = 0;
+  for (const Bitmap& pane : panes) {
+    width += pane.Width();
+    height = std::max(height, pane.Height());
+  }
+  Bitmap strip(width, height);
+  int x = 0;
+  for (const Bitmap& pane : panes) {
+    strip.Paste(pane, x, 0);
+    x += pane.Width();
+  }
+  strip.SavePng(file);
+}
+
 void Expect(Session& session, Arguments& arguments) {
   session.Running();
   const Json::json_pointer where(arguments.Next());
@@ -133,6 +152,8 @@ std::vector<Command> GeneralCommands() {
       {"wait SECONDS", [](Session& s, Arguments& a) { s.Wait(a.Next<float>()); }},
       {"shot FILE.png", [](Session& s, Arguments& a) { s.Screenshot().SavePng(a.Next()); }},
       {"film FILE.png SECONDS FRAMES", Film},
+      {"pane", [](Session& s, Arguments&) { s.panes.push_back(s.Screenshot().Halved()); }},
+      {"panes FILE.png", SavePanes},
       {"tree", [=](Session& s, Arguments&) { print(s, VisibleTree); }},
       {"state",
        [=](Session& s, Arguments&) { print(s, [] { return GameState().dump() + "\n"; }); }},

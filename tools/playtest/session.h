@@ -65,6 +65,8 @@ class Session {
   std::uint64_t seed = 1;
   /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.
   bool drawsEveryTick = false;
+  /// The screens that `pane` has kept for the next `panes`.
+  std::vector<Bitmap> panes;
   /// Sees each event as it is pushed, with the number of ticks played before it.
   std::function<void(std::int64_t tick, const InputEvent& event)> onInput;
 

@@ -1,7 +1,10 @@
 #include "hud/top_bar/hud_top_bar.h"
 
+#include <algorithm>
+
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/effects/particle_system.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/general_helper.h"
 #include "foundation/widgets/kit.h"
 #include "hud/hud_layout.h"
@@ -39,6 +42,17 @@ void BuildGaugeFire(Node& effect, std::string_view name) {
 }
 
 constexpr EffectTemplate kTemplates[] = {{"hud/gauge_fire", BuildGaugeFire}};
+
+// Everything the bar draws has a rectangle: the sign, the ring with its halo, the button.
+float LowestEdgeUnder(const Node& node, float lowest) {
+  if (!node.IsActiveSelf()) return lowest;
+  if (const auto* rect = node.Get<RectTransform>()) {
+    if (const Rect world = rect->WorldRect(); !world.IsEmpty())
+      lowest = std::min(lowest, world.min.y);
+  }
+  for (const auto& child : node.Children()) lowest = LowestEdgeUnder(*child, lowest);
+  return lowest;
+}
 
 }  // namespace
 
@@ -115,6 +129,8 @@ void HudTopBar::ResetGauge() {
   gaugePanel->ResetGauge();
   heroPanel->canSetForAttack = true;
 }
+
+float HudTopBar::LowestEdge() const { return LowestEdgeUnder(GetNode(), GetNode().Position().y); }
 
 void HudTopBar::HandleAfterDiscoDisco() {
   if (gaugePanel->GetGaugeValue() >= kReadyShare) {

@@ -28,6 +28,8 @@ class HudTopBar : public HudPart {
   void ResetGauge();
   /// The hero has finished gaping at two disco balls.
   void HandleAfterDiscoDisco();
+  /// The lowest world height at which the bar draws anything, for what must stand clear of it.
+  float LowestEdge() const;
 
   void OnCreate() override;
   void LateUpdate() override;
