@@ -1,5 +1,14 @@
 #include "engine/text/line_breaks.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+
 namespace mv {
 namespace {
 
@@ -18,6 +27,56 @@ bool IsWrittenWithoutBlanks(char32_t c) {
          (c >= 0xff00 && c <= 0xff9f);
 }
 
+/// Null where the library has no rules for `locale`, which is logged once for each.
+icu::BreakIterator* BreakerFor(const std::string& locale) {
+  // Making one reads its rules and dictionaries, which takes far longer than a layout.
+  thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> breakers;
+  auto found = breakers.find(locale);
+  if (found == breakers.end()) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status)) {
+      Log(LogLevel::Error, fmt::format("No line-breaking rules for \"{}\" ({}); breaking at blanks",
+                                       locale, u_errorName(status)));
+      breaker.reset();
+    }
+    found = breakers.emplace(locale, std::move(breaker)).first;
+  }
+  return found->second.get();
+}
+
+/// A text as the library reads it, in UTF-16, where a character beyond the first plane takes two
+/// units.
+struct Units {
+  explicit Units(std::u32string_view text) {
+    characterAt.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      units.append(static_cast<UChar32>(text[i]));
+      characterAt.resize(units.length(), i);
+    }
+    characterAt.push_back(text.size());
+  }
+
+  std::vector<bool> LineStarts(icu::BreakIterator& breaker) const {
+    std::vector<bool> starts(characterAt.size() - 1, false);
+    breaker.setText(units);
+    for (int32_t at = breaker.next(); at != icu::BreakIterator::DONE; at = breaker.next()) {
+      if (const std::size_t i = characterAt[at]; i < starts.size()) starts[i] = true;
+    }
+    return starts;
+  }
+
+  icu::UnicodeString units;
+  std::vector<std::size_t> characterAt;
+};
+
+std::vector<bool> LineStartsAtBlanks(std::u32string_view text) {
+  std::vector<bool> starts(text.size(), false);
+  for (std::size_t i = 1; i < text.size(); ++i) starts[i] = MayBreakBetween(text[i - 1], text[i]);
+  return starts;
+}
+
 }  // namespace
 
 bool IsBreakingSpace(char32_t character) {
@@ -31,6 +90,15 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   const bool isMinusSign = after >= '0' && after <= '9';
   return IsBreakingSpace(before) || (before == '-' && !isMinusSign) ||
          IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after);
+}
+
+std::vector<bool> FindLineStarts(std::u32string_view text, std::string_view language) {
+  // Korean breaks between its syllables in the library's rules, and takes no keyword against it.
+  if (language.empty() || language == "ko") return LineStartsAtBlanks(text);
+  // Japanese reads best broken between phrases rather than between any two kana.
+  icu::BreakIterator* breaker =
+      BreakerFor(language == "ja" ? "ja@lw=phrase" : std::string(language));
+  return breaker ? Units(text).LineStarts(*breaker) : LineStartsAtBlanks(text);
 }
 
 }  // namespace mv
