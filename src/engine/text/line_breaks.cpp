@@ -27,21 +27,26 @@ bool IsWrittenWithoutBlanks(char32_t c) {
          (c >= 0xff00 && c <= 0xff9f);
 }
 
+enum class Boundaries { Lines, Words };
+
 /// Null where the library has no rules for `locale`, which is logged once for each.
-icu::BreakIterator* BreakerFor(const std::string& locale) {
+icu::BreakIterator* BreakerFor(const std::string& locale, Boundaries boundaries) {
   // Making one reads its rules and dictionaries, which takes far longer than a layout.
-  thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>> breakers;
-  auto found = breakers.find(locale);
+  thread_local std::map<std::pair<std::string, Boundaries>, std::unique_ptr<icu::BreakIterator>>
+      breakers;
+  auto found = breakers.find({locale, boundaries});
   if (found == breakers.end()) {
     UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale where(locale.c_str());
     std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+        boundaries == Boundaries::Lines ? icu::BreakIterator::createLineInstance(where, status)
+                                        : icu::BreakIterator::createWordInstance(where, status));
     if (U_FAILURE(status)) {
       Log(LogLevel::Error, fmt::format("No line-breaking rules for \"{}\" ({}); breaking at blanks",
                                        locale, u_errorName(status)));
       breaker.reset();
     }
-    found = breakers.emplace(locale, std::move(breaker)).first;
+    found = breakers.emplace(std::pair(locale, boundaries), std::move(breaker)).first;
   }
   return found->second.get();
 }
@@ -58,6 +63,7 @@ struct Units {
     characterAt.push_back(text.size());
   }
 
+  /// Where the boundaries that `breaker` finds fall in the characters.
   std::vector<bool> LineStarts(icu::BreakIterator& breaker) const {
     std::vector<bool> starts(characterAt.size() - 1, false);
     breaker.setText(units);
@@ -96,9 +102,18 @@ std::vector<bool> FindLineStarts(std::u32string_view text, std::string_view lang
   // Korean breaks between its syllables in the library's rules, and takes no keyword against it.
   if (language.empty() || language == "ko") return LineStartsAtBlanks(text);
   // Japanese reads best broken between phrases rather than between any two kana.
-  icu::BreakIterator* breaker =
-      BreakerFor(language == "ja" ? "ja@lw=phrase" : std::string(language));
-  return breaker ? Units(text).LineStarts(*breaker) : LineStartsAtBlanks(text);
+  const std::string locale = language == "ja" ? "ja@lw=phrase" : std::string(language);
+  icu::BreakIterator* lines = BreakerFor(locale, Boundaries::Lines);
+  if (!lines) return LineStartsAtBlanks(text);
+  const Units units(text);
+  std::vector<bool> starts = units.LineStarts(*lines);
+  // Chinese may break between any two characters; its dictionary keeps the words it knows whole.
+  if (icu::BreakIterator* words =
+          language == "zh" ? BreakerFor(locale, Boundaries::Words) : nullptr) {
+    const std::vector<bool> betweenWords = units.LineStarts(*words);
+    for (std::size_t i = 0; i < starts.size(); ++i) starts[i] = starts[i] && betweenWords[i];
+  }
+  return starts;
 }
 
 }  // namespace mv

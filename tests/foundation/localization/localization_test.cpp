@@ -103,6 +103,7 @@ TEST_F(Localization, LinesEndWhereTheLanguageAllows) {
       {"jp", "ネズミを追い出すことになります。", "ネズミを追い出すこ",
        "ネズミを追い出す|ことになります。"},
       {"kr", "쥐들이 우리 계곡을!", "쥐들이 우리 계곡", "쥐들이우리|계곡을!"},
+      {"ch", "打败全部四只就能获胜！", "打败全部四只就能获", "打败全部四只就能|获胜！"},
   };
   Text& text = Scene().AddChild("Text").Add<Text>("", 100);
   text.format.wordWrap = true;
