@@ -239,6 +239,7 @@ double MeasureTextLayoutRatio(Content& content) {
   const TextFormat bubble{.autoSize = FontSizeRange{30, 60}, .wordWrap = true};
   const Rect box{{0, 0}, {820, 300}};
   Session session(content);
+  session.Running();
   std::vector<std::pair<std::string, std::string_view>> texts;
   for (const Language& language : kLanguages) {
     const LanguageTable table = LanguageTable::Load(content, language.code);
@@ -273,6 +274,7 @@ double MeasureTextLayoutRatio(Content& content) {
 void Bench() {
   Content content(Content::DefaultFolder());
   const double startMs = MeasureStart(content);
+  const double textLayoutRatio = MeasureTextLayoutRatio(content);
 
   Atlas atlas;
   DrawList list;
@@ -298,7 +300,6 @@ void Bench() {
   const MenuFigures menu = MeasureMenu(content);
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);
-  const double textLayoutRatio = MeasureTextLayoutRatio(content);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
