@@ -76,7 +76,8 @@ TEST_F(LanguageTables, HintsOpenAtTheSameRisingLevelsEverywhere) {
 
 // The lessons teach the power-ups by name, so every text must call each thing as they do: the
 // square of four a firework, the line of four a double firework, what the player swaps a drop,
-// and neither a drop nor a power-up by an obstacle's, a booster's or the gems' name.
+// and neither a drop nor a power-up by an obstacle's, a booster's or the gems' name; and the board
+// is one board.
 TEST_F(LanguageTables, EachThingHasOneName) {
   const struct {
     const char* code;
@@ -90,8 +91,8 @@ TEST_F(LanguageTables, EachThingHasOneName) {
       {"it", R"(razz|\b[Ff]uoc(o|hi)\b(?! d)|Nuovo aiuto)"},
       {"tr", R"([Rr]oket|İkili|\btaş(ı|ın|la|lar))"},
       {"ru", "Ракет|ракет"},
-      {"jp", "ロケット|アイテム"},
-      {"kr", "로켓|불꽃|블록"},
+      {"jp", "ロケット|アイテム|ボード|盤(?!面)"},
+      {"kr", "로켓|불꽃|블록|(^| )판에"},
       {"ch", "火箭|三连|方块"},
   };
   for (const auto& c : cases) {
