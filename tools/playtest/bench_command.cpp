@@ -7,6 +7,10 @@
 #include "board/records/level_loader.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "foundation/localization/language_table.h"
+#include "foundation/localization/languages.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "play/game_scene_controller.h"
@@ -226,11 +230,51 @@ MenuFigures MeasureMenu(Content& content) {
   return figures;
 }
 
+/// The processor time of laying out each language's longest texts as a lesson's bubble does, in
+/// the language's own line breaking, against that of breaking them all at blanks and between
+/// ideographs alone, as the game once did.
+double MeasureTextLayoutRatio(Content& content) {
+  constexpr int kLongestTexts = 12;
+  constexpr int kRounds = 20;
+  const TextFormat bubble{.autoSize = FontSizeRange{30, 60}, .wordWrap = true};
+  const Rect box{{0, 0}, {820, 300}};
+  Session session(content);
+  session.Running();
+  std::vector<std::pair<std::string, std::string_view>> texts;
+  for (const Language& language : kLanguages) {
+    const LanguageTable table = LanguageTable::Load(content, language.code);
+    std::vector<std::string> longest;
+    for (const auto& [key, text] : table.stringDic) longest.push_back(text);
+    std::ranges::stable_sort(longest, std::ranges::greater{},
+                             [](const std::string& text) { return DecodeUtf8(text).size(); });
+    longest.resize(std::min<std::size_t>(longest.size(), kLongestTexts));
+    for (std::string& text : longest) texts.emplace_back(std::move(text), language.isoCode);
+  }
+  const auto layOut = [&](bool byLanguage) {
+    return ThreadMillisecondsOf([&] {
+      for (const auto& [text, language] : texts) {
+        LayOutText(text, bubble, box, {}, byLanguage ? language : std::string_view{});
+      }
+    });
+  };
+  // Once each to load the fonts and the breaking rules, then taking turns, so that a busy moment
+  // of the machine falls on both.
+  layOut(false);
+  layOut(true);
+  double atBlanks = 0, byLanguage = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    atBlanks += layOut(false);
+    byLanguage += layOut(true);
+  }
+  return byLanguage / atBlanks;
+}
+
 }  // namespace
 
 void Bench() {
   Content content(Content::DefaultFolder());
   const double startMs = MeasureStart(content);
+  const double textLayoutRatio = MeasureTextLayoutRatio(content);
 
   Atlas atlas;
   DrawList list;
@@ -261,12 +305,13 @@ void Bench() {
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
              R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
              R"("startup_work_ms":{:.0f},"menu_build_work_ms":{:.0f},"menu_entry_work_ms":{:.0f},)"
-             R"("menu_frame_ratio":{:.2f},)"
+             R"("menu_frame_ratio":{:.2f},"text_layout_ratio":{:.2f},)"
              R"("peak_rss_mb":{}}})"
              "\n",
              realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
              startMs, menu.startupWorkMs, menu.menuBuildWorkMs, menu.menuEntryWorkMs,
-             menu.menuFrameMaxMs / std::ranges::max(frames), usage.ru_maxrss / 1024);
+             menu.menuFrameMaxMs / std::ranges::max(frames), textLayoutRatio,
+             usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

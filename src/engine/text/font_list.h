@@ -38,11 +38,14 @@ struct FontList {
 
 const FontList& TheFonts();
 
-/// An engine service. Japanese and Chinese share characters but shape them differently, so the
-/// game names its language's font here, and that wins where either would do.
+/// An engine service: what the game's language asks of every text.
 class FontPreference : public Component {
  public:
+  /// Japanese and Chinese share characters but shape them differently, so the game names its
+  /// language's font here, and that wins where either would do.
   std::string fallback;
+  /// The ISO 639 code of the game's language, which decides where lines may end.
+  std::string language;
 };
 
 }  // namespace mv

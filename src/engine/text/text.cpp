@@ -17,6 +17,7 @@ struct Text::Cache {
   TextFormat format;
   Rect box;
   std::string fallback;
+  std::string language;
   TextLayout layout;
 };
 
@@ -64,10 +65,11 @@ Vec2 Text::SizeInWidth(float width) const {
 const TextLayout& Text::Refresh(std::unique_ptr<Cache>& cache, const TextFormat& wanted,
                                 Rect box) const {
   const std::string& fallback = fontPreference_->fallback;
+  const std::string& language = fontPreference_->language;
   if (!cache || cache->text != text_ || cache->format != wanted || cache->box != box ||
-      cache->fallback != fallback) {
-    cache = std::make_unique<Cache>(text_, wanted, box, fallback,
-                                    LayOutText(text_, wanted, box, fallback));
+      cache->fallback != fallback || cache->language != language) {
+    cache = std::make_unique<Cache>(text_, wanted, box, fallback, language,
+                                    LayOutText(text_, wanted, box, fallback, language));
   }
   return cache->layout;
 }

@@ -54,11 +54,14 @@ void ReportMissing(char32_t code, std::string_view text, const TextFormat& forma
 }
 
 std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format,
-                                 std::string_view preferredFallback) {
+                                 std::string_view preferredFallback, std::string_view language) {
   const auto chain = TheFonts().ChainFor(DecodeUtf8(text), format.font, preferredFallback);
   std::vector<Letter> letters;
+  // As written: a character that no font has still breaks as itself.
+  std::u32string written;
   for (const RichCharacter& character : ParseRichText(text, format.richText)) {
     Letter letter{character};
+    written += letter.code;
     if (letter.code != '\n' && letter.code != kZeroWidthSpace && !FindGlyph(letter, chain)) {
       ReportMissing(letter.code, text, format);
       letter.code = kReplacementCharacter;
@@ -66,13 +69,14 @@ std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format
     }
     if (!letters.empty()) {
       const Letter& before = letters.back();
-      letter.mayStartLine = MayBreakBetween(before.code, letter.code);
       if (letter.font && letter.font == before.font && !letter.monospace && !before.monospace) {
         letter.kerning = letter.font->Kerning(before.code, letter.code);
       }
     }
     letters.push_back(letter);
   }
+  const std::vector<bool> starts = FindLineStarts(written, language);
+  for (std::size_t i = 0; i < letters.size(); ++i) letters[i].mayStartLine = starts[i];
   return letters;
 }
 
@@ -196,8 +200,8 @@ float LimitOf(float side) {
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Rect box,
-                      std::string_view preferredFallback) {
-  const std::vector<Letter> letters = ChooseGlyphs(text, format, preferredFallback);
+                      std::string_view preferredFallback, std::string_view language) {
+  const std::vector<Letter> letters = ChooseGlyphs(text, format, preferredFallback, language);
   const Vec2 limit{LimitOf(box.Size().x), LimitOf(box.Size().y)};
   const float size = format.autoSize ? LargestFittingSize(letters, format, limit) : format.fontSize;
   return Paragraph(letters, format, size, limit).PlaceIn(box);

@@ -45,8 +45,8 @@ struct TextLayout {
 };
 
 /// A side of `box` that is zero sets no limit. A character that no font has is logged, and shown as
-/// the replacement character.
+/// the replacement character. `language` (ISO 639) decides where lines may end.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Rect box,
-                      std::string_view preferredFallback = {});
+                      std::string_view preferredFallback = {}, std::string_view language = {});
 
 }  // namespace mv

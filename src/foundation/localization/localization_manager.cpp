@@ -112,7 +112,10 @@ void LocalizationManager::SetMatReferences(const ScriptFonts& fonts, const Scrip
 void LocalizationManager::SetCurrentMaterials() {
   const Language* language = FindLanguage(curLanguage_);
   script_ = language ? language->script : Script::Latin;
-  TheEngine().Service<FontPreference>().fallback = FontOf(script_);
+  FontPreference& preference = TheEngine().Service<FontPreference>();
+  preference.fallback = FontOf(script_);
+  // A code that is none of ours shows the English table.
+  preference.language = language ? language->isoCode : "en";
 }
 
 FontAndMaterial LocalizationManager::GetCurrentFont(bool getShiny) const {

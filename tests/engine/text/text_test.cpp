@@ -58,28 +58,41 @@ class TextTest : public EngineTest {
   Text& text = node.Add<Text>("", 100);
 };
 
-TEST_F(TextTest, WrapsWhereTheScriptAllows) {
+TEST_F(TextTest, WrapsWhereTheLanguageAllows) {
   struct Case {
+    const char* language;
     const char* content;
     const char* roomFor;
     const char* lines;
   };
   const Case cases[] = {
-      {"one two   three", "one two", "onetwo|three"},
-      {"one\n\ntwo", "one two", "one||two"},
-      {"well-done", "well-do", "well-|done"},
-      {"on y va !", "on y va", "ony|va!"},
-      {"mmmmm", "mm", "mm|mm|m"},
-      {"mm", "i", "m|m"},
-      {"おめでとう", "おめで", "おめで|とう"},
-      {"おめで。と", "おめで", "おめ|で。と"},
-      {"おめ「でと", "おめで", "おめ|「でと"},
-      {"안개 계곡을", "안개 계곡", "안개|계곡을"},
+      {"", "one two   three", "one two", "onetwo|three"},
+      {"", "one\n\ntwo", "one two", "one||two"},
+      {"", "well-done", "well-do", "well-|done"},
+      {"", "on y va !", "on y va", "ony|va!"},
+      {"", "mmmmm", "mm", "mm|mm|m"},
+      {"", "mm", "i", "m|m"},
+      {"", "おめでとう", "おめで", "おめで|とう"},
+      {"", "おめで。と", "おめで", "おめ|で。と"},
+      {"", "おめ「でと", "おめで", "おめ|「でと"},
+      {"ko", "안개 계곡을", "안개 계곡", "안개|계곡을"},
+      {"ko", "쥐들이 우리 계곡을!", "쥐들이 우리 계곡", "쥐들이우리|계곡을!"},
+      {"en", "one two   three", "one two", "onetwo|three"},
+      {"fr", "on y va !", "on y va", "ony|va!"},
+      {"de", "Feuerwerk-Kombo", "Feuerwerk-Ko", "Feuerwerk-|Kombo"},
+      {"ru", "Победи всех четырёх!", "Победи всех четы", "Победивсех|четырёх!"},
+      {"ja", "ネズミを追い出すことになります。", "ネズミを追い出すこ",
+       "ネズミを追い出す|ことになります。"},
+      {"ja", "パワーアップで攻撃だ！ネズミを追い出すことになります。", "ことになります。",
+       "パワーアップで|攻撃だ！ネズミを|追い出す|ことになります。"},
+      {"zh", "打败全部四只就能获胜！", "打败全部四只就能获", "打败全部四只就能|获胜！"},
+      {"zh", "我们的山谷。打败", "我们的山谷", "我们的|山谷。打败"},
   };
   text.format.wordWrap = true;
   for (const Case& c : cases) {
+    engine.Service<FontPreference>().language = c.language;
     text.worldBox.x = Width(c.roomFor) + 1;
-    EXPECT_EQ(Lines(c.content), c.lines) << c.content;
+    EXPECT_EQ(Lines(c.content), c.lines) << c.language << " " << c.content;
   }
   text.format.wordWrap = false;
   EXPECT_EQ(Lines("one two three"), "onetwothree");

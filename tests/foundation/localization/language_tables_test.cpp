@@ -74,6 +74,37 @@ TEST_F(LanguageTables, HintsOpenAtTheSameRisingLevelsEverywhere) {
   EXPECT_GT(count, 5) << "the last five shown are skipped, so there must be a sixth";
 }
 
+// The lessons teach the power-ups by name, so every text must call each thing as they do: the
+// square of four a firework, the line of four a double firework, what the player swaps a drop,
+// and neither a drop nor a power-up by an obstacle's, a booster's or the gems' name; and the board
+// is one board.
+TEST_F(LanguageTables, EachThingHasOneName) {
+  const struct {
+    const char* code;
+    const char* otherNames;
+  } cases[] = {
+      {"en", R"(\b([Rr]ockets?|[Pp]ieces?)\b)"},
+      {"de", R"(\bSteine?n?\b|Rakete|\bBrett\b)"},
+      {"fr", "fusée|Nouveau bonus"},
+      {"pt", R"(foguete|\b[Ff]ogos?\b(?! de artifício)|\bglobos?\b(?! de discoteca))"},
+      {"es", R"(petardo|cohete|bola (de )?disco\b)"},
+      {"it", R"(razz|\b[Ff]uoc(o|hi)\b(?! d)|Nuovo aiuto)"},
+      {"tr", R"([Rr]oket|İkili|\btaş(ı|ın|la|lar))"},
+      {"ru", "Ракет|ракет"},
+      {"jp", "ロケット|アイテム|ボード|盤(?!面)"},
+      {"kr", "로켓|불꽃|블록|(^| )판에"},
+      {"ch", "火箭|三连|方块"},
+  };
+  for (const auto& c : cases) {
+    const std::regex otherNames(c.otherNames);
+    for (const auto& [key, text] : TextsOf(c.code)) {
+      // The story is told in words of its own.
+      if (key.starts_with("Story_")) continue;
+      EXPECT_FALSE(std::regex_search(text, otherNames)) << c.code << " " << key << ": " << text;
+    }
+  }
+}
+
 TEST(LanguageTable, KeepsAKeysFirstTextAndBreaksLines) {
   const LanguageTable table = LanguageTable::Parse(
       R"({"keyPairs": [{"key": "A", "pair": "1[newline]2[newline]"}, {"key": "A", "pair": "3"}]})");

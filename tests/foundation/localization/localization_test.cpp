@@ -1,3 +1,5 @@
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/mv_text_fx_asian_fix.h"
@@ -88,6 +90,35 @@ TEST_F(Localization, OnlyLatinLanguagesGetTheAnimatedTitle) {
     Scene().AddChild("Title").Add<MVTextFxAsianFix>(animated, plain, c.plainTakesPart);
     EXPECT_EQ(animated.IsActiveSelf(), c.animatedShows) << c.code;
     EXPECT_EQ(plain.IsActiveSelf(), c.plainShows) << c.code;
+  }
+}
+
+TEST_F(Localization, LinesEndWhereTheLanguageAllows) {
+  const struct {
+    const char* code;
+    const char* content;
+    const char* roomFor;
+    const char* lines;
+  } cases[] = {
+      {"jp", "ネズミを追い出すことになります。", "ネズミを追い出すこ",
+       "ネズミを追い出す|ことになります。"},
+      {"kr", "쥐들이 우리 계곡을!", "쥐들이 우리 계곡", "쥐들이우리|계곡을!"},
+      {"ch", "打败全部四只就能获胜！", "打败全部四只就能获", "打败全部四只就能|获胜！"},
+  };
+  Text& text = Scene().AddChild("Text").Add<Text>("", 100);
+  text.format.wordWrap = true;
+  for (const auto& c : cases) {
+    Speak(c.code);
+    text.worldBox.x = 0;
+    text.SetText(c.roomFor);
+    text.worldBox.x = text.PreferredSize().x + 1;
+    text.SetText(c.content);
+    std::u32string lines;
+    for (int line = 0; const PlacedLetter& letter : text.Layout().letters) {
+      lines.append(letter.line - std::exchange(line, letter.line), '|');
+      lines += letter.code;
+    }
+    EXPECT_EQ(EncodeUtf8(lines), c.lines) << c.code;
   }
 }
 
