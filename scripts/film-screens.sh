@@ -20,8 +20,8 @@ while (($#)); do
     *) subjects+=("$1"); shift ;;
   esac
 done
+[[ -x $bin/mistvale-playtest ]] || { echo "film-screens.sh: no mistvale-playtest in $bin" >&2; exit 2; }
 playtest=$(cd "$bin" && pwd)/mistvale-playtest
-[[ -x $playtest ]] || { echo "film-screens.sh: no mistvale-playtest in $bin" >&2; exit 2; }
 ((${#subjects[@]})) || subjects=($(cd "$root/tools/playtest/film" && basename -s .play -- *.play))
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
