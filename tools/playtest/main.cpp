@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "engine/core/log.h"
 #include "playtest/commands.h"
+#include "playtest/compare_pictures.h"
 
 namespace mv::playtest {
 namespace {
@@ -78,6 +79,20 @@ void AddFuzzCommand(CLI::App& app) {
   command.callback([options] { Fuzz(*options); });
 }
 
+void AddCompareCommand(CLI::App& app) {
+  CLI::App& command = *app.add_subcommand(
+      "compare", "Counts the pixels that differ between the pictures of two folders");
+  auto folders = std::make_shared<std::array<std::string, 2>>();
+  command.add_option("A", (*folders)[0], "Pictures before a change")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  command.add_option("B", (*folders)[1], "The same pictures after it")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  command.footer("Fails when any picture differs, or is in one folder only.");
+  command.callback([folders] { PrintComparison((*folders)[0], (*folders)[1]); });
+}
+
 }  // namespace
 }  // namespace mv::playtest
 
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
   playtest::AddFuzzCommand(app);
   app.add_subcommand("bench", "Measures the game's speed and memory")->callback(playtest::Bench);
   playtest::AddSheetCommand(app);
+  playtest::AddCompareCommand(app);
 
   std::atomic<bool> failed = false;
   const LogListener listener([&](LogLevel level, std::string_view message) {
