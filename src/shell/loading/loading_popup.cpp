@@ -1,6 +1,7 @@
 #include "shell/loading/loading_popup.h"
 
 #include "foundation/localization/labels.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/sorting_layers.h"
 
 namespace mv {
@@ -13,6 +14,10 @@ constexpr float kSpinDegrees = -3600;
 constexpr float kAppearSeconds = 0.2f;
 
 }  // namespace
+
+std::string UpdatingCaption(int done, int total) {
+  return fmt::format("{}{} / {}", Localized("MAINMENU_updating"), done, total);
+}
 
 LoadingPopup& LoadingPopup::Show(Node& canvas) {
   Image& backdrop = AddFill(canvas, "LoadingPopup", kBlack.WithAlpha(kDarkness));

@@ -2,9 +2,15 @@
 // removes itself after 13 s at the latest.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 
 namespace mv {
+
+/// "Updating" and how many of a download's files are done, as a download's waiting screens say it:
+/// "Updating 5 / 12". Whatever stands between the word and the count is the language's own.
+std::string UpdatingCaption(int done, int total);
 
 class Image;
 

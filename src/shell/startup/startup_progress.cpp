@@ -1,6 +1,7 @@
 #include "shell/startup/startup_progress.h"
 
 #include "foundation/localization/labels.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/loading/loading_scene.h"
 
 namespace mv {
@@ -63,8 +64,7 @@ void StartupProgress::Restart() {
 void StartupProgress::ShowUpdating(int done, int total) {
   loadingText->GetNode().SetActive(false);
   updatingText->GetNode().SetActive(true);
-  updatingText->GetNode().Require<LocalizationTMPComponent>().SetKey(
-      "MAINMENU_updating", true, {}, fmt::format("{} / {}", done, total));
+  updatingText->SetText(UpdatingCaption(done, total));
 }
 
 void StartupProgress::ShowLoading() {
