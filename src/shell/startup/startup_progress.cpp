@@ -22,10 +22,6 @@ constexpr float kFontSize = 72;
 
 }  // namespace
 
-int FilesDone(float progress, int fileCount) {
-  return static_cast<int>(progress * static_cast<float>(fileCount));
-}
-
 StartupProgress& StartupProgress::Create(LoadingScene& curtain) {
   // The curtain's caption moves as the curtain comes and goes; the bar takes its place there.
   Node* caption = curtain.GetNode().Find("Loading");
