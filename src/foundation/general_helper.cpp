@@ -3,6 +3,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "foundation/game_pages.h"
 #include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
 
@@ -55,8 +56,8 @@ void GeneralHelper::DeActivateCheats() {
 // The servers keep time stamps in 32 bits.
 std::int64_t GeneralHelper::GetTimeStamp() { return static_cast<std::int32_t>(UnixNow()); }
 
-void GeneralHelper::ShowPrivacy() const { OpenPage(ThePlatform().settings.privacyUrl); }
-void GeneralHelper::ShowTerms() const { OpenPage(ThePlatform().settings.termsUrl); }
+void GeneralHelper::ShowPrivacy() const { OpenPage(GamePageUrl(GamePage::Privacy)); }
+void GeneralHelper::ShowTerms() const { OpenPage(GamePageUrl(GamePage::Terms)); }
 
 std::string GeneralHelper::GetSuffixOfURL() const {
   const std::string current = PlayerDataManager::Instance().GetLanguage();

@@ -6,6 +6,10 @@
 
 namespace mv {
 
+/// The address by which a browser opens a file of this machine: "file:///…", escaped where the
+/// path needs it.
+std::string FileUrl(const std::string& absolutePath);
+
 class LinkOpener {
  public:
   virtual ~LinkOpener() = default;

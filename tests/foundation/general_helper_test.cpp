@@ -119,11 +119,13 @@ TEST_F(GeneralHelperTest, PopupsGoOnTheScreensOwnCanvas) {
   EXPECT_EQ(General().GetActiveCanvas(), Scene().Find("CanvasFortuneTower"));
 }
 
-TEST_F(GeneralHelperTest, OnlyLegalPagesWithAnAddressOpen) {
+TEST_F(GeneralHelperTest, LegalPagesOpenTheirAddressOrElseTheGamesOwnCopy) {
   platform.settings.termsUrl = "https://example.org/terms";
   General().ShowPrivacy();
   General().ShowTerms();
-  EXPECT_THAT(OpenedLinks(), testing::ElementsAre("https://example.org/terms"));
+  EXPECT_THAT(OpenedLinks(),
+              testing::ElementsAre(testing::StartsWith("file://"), "https://example.org/terms"));
+  EXPECT_THAT(OpenedLinks().front(), testing::EndsWith("/pages/privacy.html"));
 }
 
 }  // namespace

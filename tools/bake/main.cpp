@@ -17,11 +17,19 @@
 namespace mv::bake {
 namespace {
 
-/// Data that the game reads as it is written.
+/// Data that the game reads as it is written, and the pages that it hands to the browser.
 void CopyData(const Folders& folders) {
-  for (const char* kind : {"characters", "clips", "effects", "levels", "tables"}) {
+  const struct {
+    const char* kind;
+    std::vector<const char*> extensions;
+  } kinds[] = {
+      {"characters", {".json", ".txt"}}, {"clips", {".json", ".txt"}},
+      {"effects", {".json", ".txt"}},    {"levels", {".json", ".txt"}},
+      {"tables", {".json", ".txt"}},     {"pages", {".html"}},
+  };
+  for (const auto& [kind, extensions] : kinds) {
     std::vector<fs::path> copies;
-    for (const char* extension : {".json", ".txt"}) {
+    for (const char* extension : extensions) {
       for (const fs::path& source : FilesBelow(folders.source / kind, extension)) {
         const fs::path copy = folders.baked / source.lexically_relative(folders.source);
         const std::string bytes = ReadFile(source);

@@ -10,6 +10,8 @@ namespace {
 constexpr Vec2 kSkyOverhang{300, 200};
 constexpr Vec2 kSmokeSize{1080, 1080};
 constexpr Place kMiddle{.position = {0, -30}};
+/// How long a showing's panel stays chosen for a showing that follows at once.
+constexpr float kChoiceStandsSeconds = 0.1f;
 
 std::string PictureOf(std::string_view part, int set) {
   return fmt::format("loading/{}_{}", part, set);
@@ -47,9 +49,10 @@ LoadingScreenSelectRandomPanel& LoadingScreenSelectRandomPanel::Create(Node& par
 void LoadingScreenSelectRandomPanel::OnEnable() {
   const int count = static_cast<int>(panels.size());
   if (count == 0) return;
-  const int preset = std::exchange(randomIndex_, kRandom);
-  shownIndex_ = preset >= 0 && preset < count ? preset : DecorRandom().Range(0, count);
+  if (randomIndex_ < 0 || randomIndex_ >= count) randomIndex_ = DecorRandom().Range(0, count);
+  shownIndex_ = randomIndex_;
   for (int i = 0; i < count; ++i) panels[i]->SetActive(i == shownIndex_);
+  After(kChoiceStandsSeconds, [this] { randomIndex_ = kRandom; });
 }
 
 void RandomLoadingScreenImages::OnStart() {

@@ -32,6 +32,9 @@ class LoadingScreenSelectRandomPanel : public Component {
 
   /// Holds for the next showing only.
   void SelectIndex(int index) { randomIndex_ = index; }
+  /// The panel that the next showing takes: `kRandom` for any. A showing keeps its panel here for
+  /// a moment, and then lets the next one choose again.
+  int RandomIndex() const { return randomIndex_; }
   /// `kRandom` before the first showing.
   int ShownIndex() const { return shownIndex_; }
 

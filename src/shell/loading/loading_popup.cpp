@@ -1,6 +1,7 @@
 #include "shell/loading/loading_popup.h"
 
 #include "foundation/localization/labels.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/sorting_layers.h"
 
 namespace mv {
@@ -14,16 +15,25 @@ constexpr float kAppearSeconds = 0.2f;
 
 }  // namespace
 
+int FilesDone(float progress, int fileCount) {
+  return static_cast<int>(progress * static_cast<float>(fileCount));
+}
+
+std::string UpdatingCaption(int done, int total) {
+  return fmt::format("{}{} / {}", Localized("MAINMENU_updating"), done, total);
+}
+
 LoadingPopup& LoadingPopup::Show(Node& canvas) {
   Image& backdrop = AddFill(canvas, "LoadingPopup", kBlack.WithAlpha(kDarkness));
   Node& root = backdrop.GetNode();
   root.Add<Canvas>(kSorting);
   Node& plate = AddImage(root, "Plate", "ui/panel_wood", {.size = {440, 500}}).GetNode();
   Image& well = AddImage(plate, "Well", "ui/well_dark", {Anchor::Top, {0, -200}, {364, 332}});
-  AddLocalizedLabel(plate, "LoadingText", "Match3_Loading", {Anchor::Bottom, {0, 82}, {360, 84}},
-                    56, TextStyles::kOnWood);
+  Text& text = AddLocalizedLabel(plate, "LoadingText", "Match3_Loading",
+                                 {Anchor::Bottom, {0, 82}, {360, 84}}, 56, TextStyles::kOnWood);
 
   auto& popup = root.Add<LoadingPopup>();
+  popup.loadingText = text;
   popup.backdrop_ = backdrop;
   popup.plate_ = plate;
   popup.loadingImg_ = AddImage(well, "Spinner", "loading/spinner").GetNode();

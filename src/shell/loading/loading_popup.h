@@ -2,11 +2,20 @@
 // removes itself after 13 s at the latest.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 
 namespace mv {
 
+/// The whole part of `progress` × `fileCount`: how many files of a download are done.
+int FilesDone(float progress, int fileCount);
+/// "Updating" and how many of a download's files are done, as a download's waiting screens say it:
+/// "Updating 5 / 12". Whatever stands between the word and the count is the language's own.
+std::string UpdatingCaption(int done, int total);
+
 class Image;
+class Text;
 
 class LoadingPopup : public Component {
  public:
@@ -20,6 +29,9 @@ class LoadingPopup : public Component {
 
   void OnStart() override;
   void OnDisable() override { KillObj(); }
+
+  /// Says "Loading…" until it is given another line.
+  Ref<Text> loadingText;
 
  private:
   Ref<Image> backdrop_;

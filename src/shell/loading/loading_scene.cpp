@@ -1,6 +1,9 @@
 #include "shell/loading/loading_scene.h"
 
+#include <optional>
+
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "foundation/localization/labels.h"
 #include "foundation/sorting_layers.h"
@@ -13,10 +16,15 @@ constexpr float kOutroSeconds = 1.05f;
 constexpr int kPawCount = 4;
 constexpr float kPawStride = 96;
 
-/// Outlives the scenes, so that the picture does not change when one curtain relieves another.
-struct LastArtwork : Component {
+/// Outlives the scenes, so that nothing changes when one curtain relieves another: neither the
+/// picture nor the sway of the idle.
+struct CurtainMemory : Component {
   int index = LoadingScreenSelectRandomPanel::kRandom;
+  /// On the game clock, when the idle of the last curtain began its first round, or will.
+  std::optional<Moment> idleSince;
 };
+
+CurtainMemory& Memory() { return TheEngine().Service<CurtainMemory>(); }
 
 /// The clips move the returned node. Its holder keeps the place, whatever the screen does.
 Node& AddMover(NodeArg parent, const std::string& name, Anchor anchor, Vec2 position) {
@@ -58,6 +66,8 @@ LoadingScene& LoadingScene::Create(Node& canvas) {
   Node& root = AddBlocker(canvas, "LoadingScene").GetNode();
   root.SetActive(false);
   root.Add<Canvas>(Sorting{Layer::Loading});
+  // A scene hides its canvas while the curtain covers it, and must not hide the curtain with it.
+  root.Add<CanvasGroup>().ignoreParentGroups = true;
 
   auto& screen = root.Add<LoadingScene>();
   screen.artwork_ = LoadingScreenSelectRandomPanel::Create(root);
@@ -69,11 +79,19 @@ LoadingScene& LoadingScene::Create(Node& canvas) {
   return screen;
 }
 
-void LoadingScene::PlayIntro() { Play("LoadingScreenIn"); }
+CanvasGroup& LoadingScene::Group() { return GetNode().Require<CanvasGroup>(); }
+
+void LoadingScene::PlayIntro() {
+  const Playback& intro = Play("LoadingScreenIn");
+  Memory().idleSince = Time().game + intro.end;
+}
 
 void LoadingScene::PlayIdle() {
   KeepArtwork();
-  Play("LoadingScreenIdle");
+  Playback& idle = Play("LoadingScreenIdle");
+  std::optional<Moment>& since = Memory().idleSince;
+  if (!since) since = Time().game;
+  if (idle.end > 0) idle.elapsed = ((Time().game - *since) % idle.end + idle.end) % idle.end;
 }
 
 void LoadingScene::PlayOutro() {
@@ -82,16 +100,24 @@ void LoadingScene::PlayOutro() {
   Run(SwitchOffAfterOutro());
 }
 
+// Only a curtain that is not up yet can take the picture of the one before; the first of a run
+// chooses it for those that follow.
 void LoadingScene::KeepArtwork() {
-  if (!artwork_->IsRunning()) artwork_->SelectIndex(TheEngine().Service<LastArtwork>().index);
+  if (artwork_->IsRunning()) return;
+  int& index = Memory().index;
+  if (index == LoadingScreenSelectRandomPanel::kRandom) {
+    index = DecorRandom().Range(0, kLoadingArtworkSets);
+  }
+  artwork_->SelectIndex(index);
 }
 
-void LoadingScene::Play(std::string_view state) {
+Playback& LoadingScene::Play(std::string_view state) {
   StopRoutines();
   GetNode().SetActive(true);
-  animator_->Play(state);
+  Playback& playback = animator_->Play(state);
   // In a scene that is still being built, no picture has been chosen yet.
-  if (artwork_->IsRunning()) TheEngine().Service<LastArtwork>().index = artwork_->ShownIndex();
+  if (artwork_->IsRunning()) Memory().index = artwork_->ShownIndex();
+  return playback;
 }
 
 // Not a delayed call: killing all tweens would then leave a clear curtain that swallows every tap.

@@ -3,12 +3,17 @@
 #include "backend/bundles/bundle_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "foundation/general_helper.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/notification_center.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -57,6 +62,13 @@ void MainMenuPopupController::OnCreate() {
   spawner = layer.Add<MVPopup::PopupSpawner>();
   spawner->Register(*host, *this);
   quitPopup = QuitPopup::Build(layer, *this).GetNode();
+}
+
+void MainMenuPopupController::OnStart() {
+  NotificationCenter::Instance().AddObserver(
+      *this, NotificationType::BundleStatusUpdated, [this](const Notification& n) {
+        OnBundleStatusUpdated(*n.Data<std::shared_ptr<BundleStatusInfo>>());
+      });
 }
 
 void MainMenuPopupController::BringToFront() { GetNode().SetAsLastSibling(); }
@@ -175,9 +187,35 @@ void MainMenuPopupController::EndRateUsFlow() {
   After(kRateUsGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
 }
 
-// Missing downloads.
+// Downloads.
 
-// TODO(shell): the download's progress popup, and this popup queued when a download fails.
+void MainMenuPopupController::OnBundleStatusUpdated(const BundleStatusInfo& status) {
+  switch (status.State) {
+    case BundleManagerState::DeterminingMainDownloader:
+      if (std::exchange(isBundleLoadingPopupOpened_, true)) break;
+      if (Node* canvas = GeneralHelper::Instance().GetActiveCanvas()) {
+        bundleLoadingPopup_ = LoadingPopup::Show(*canvas);
+        bundleLoadingPopup_->loadingText->SetText(Localized("MAINMENU_updating"));
+      }
+      break;
+    case BundleManagerState::UpdatingAssets:
+      if (bundleLoadingPopup_) {
+        bundleLoadingPopup_->loadingText->SetText(
+            UpdatingCaption(FilesDone(status.CurrentProgress, status.InitDownloadFileCount),
+                            status.InitDownloadFileCount));
+      }
+      break;
+    case BundleManagerState::Ready:
+    case BundleManagerState::Error:
+      if (bundleLoadingPopup_) bundleLoadingPopup_->KillObj();
+      if (status.State == BundleManagerState::Error) ShowBundleRequiredPopup(true);
+      isBundleLoadingPopupOpened_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
 void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
   if (!host->CanPlayerMakeAction()) return;
   const auto show = [this] {

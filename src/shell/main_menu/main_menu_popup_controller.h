@@ -11,6 +11,8 @@
 
 namespace mv {
 
+class BundleStatusInfo;
+class LoadingPopup;
 class MainMenuHideHud;
 class MainMenuSceneController;
 class PopupHost;
@@ -43,10 +45,14 @@ class MainMenuPopupController : public Component {
   void ShowBundleRequiredPopup(bool calledFromStart);
   void HideBundleRequiredPopup();
   void ShowBundleErrorPopup();
+  /// While a download runs, a spinner counts its files; a failed one queues the popup that
+  /// offers to fetch the content again.
+  void OnBundleStatusUpdated(const BundleStatusInfo& status);
   void ShowLivesPopup();
   void HideLivesPopup();
 
   void OnCreate() override;
+  void OnStart() override;
 
   Ref<PopupHost> host;
   Ref<MVPopup::PopupSpawner> spawner;
@@ -67,6 +73,9 @@ class MainMenuPopupController : public Component {
 
   std::map<int, int> openIds_;
   bool rateUsFlowOpen_ = false;
+  /// A spinner has been asked for, and the download has not ended since.
+  bool isBundleLoadingPopupOpened_ = false;
+  Ref<LoadingPopup> bundleLoadingPopup_;
 };
 
 }  // namespace mv

@@ -151,14 +151,15 @@ void BuildMainMenuScene(Node& root) {
   queue.disableClickObject = AddSortedBlocker(canvas, "DisableClickObject");
   queue.disableClickObjectt3 = AddSortedBlocker(canvas, "DisableClickObject3");
   starBar.clickBlocker = AddSortedBlocker(canvas, "DisableClickObject2");
-  Image& transition = AddFill(canvas, "TransitionPanel", kBlack);
-  transition.GetNode().Add<Canvas>(kTransitionSorting);
+  // Whichever scene the menu comes from, the picture that covered the change stays up without a
+  // gap while the menu builds: the start-up's cover, or the level's curtain.
   controller.newLoadingScene = LoadingScene::Create(canvas);
-  // From a level, the curtain that the level drew stays up without a gap while the menu builds.
+  LoadingScene& transition = LoadingScene::Create(canvas);
+  transition.GetNode().name = "TransitionPanel";
+  transition.GetNode().Require<Canvas>().OverrideSorting(kTransitionSorting);
   if (TheSceneHandOver().comesFromLoginScene) {
-    transition.GetNode().SetActive(true);
+    transition.PlayIdle();
   } else {
-    transition.GetNode().SetActive(false);
     controller.newLoadingScene->PlayIdle();
   }
 
@@ -184,7 +185,7 @@ void BuildMainMenuScene(Node& root) {
   controller.tabBar = tabBar;
   controller.lives = lives;
   controller.ssbRef = pages;
-  controller.transitionPanel = transition;
+  controller.transitionPanel = transition.Group();
 }
 
 }  // namespace mv

@@ -101,9 +101,9 @@ void MainMenuSceneController::SceneTransaction() {
   ssbRef->SetSwipeable(true);
   mmacRef->InitAnims();
   After(kTransitionDelay, [this] {
-    Tween(*transitionPanel).Fade(0, kTransitionSeconds).Ease(Ease::OutSine).OnComplete([this] {
+    transitionPanel->Fade(*this, 0, kTransitionSeconds).Ease(Ease::OutSine).OnComplete([this] {
       transitionPanel->GetNode().SetActive(false);
-      transitionPanel->color = kBlack;
+      transitionPanel->alpha = 1;
     });
   });
   // TODO(shell): the fortune tower's daily reminder, once the tower is there.

@@ -60,7 +60,7 @@ class MainMenuSceneController : public Component {
   Ref<TopHudLives> lives;
   Ref<PageHost> ssbRef;
   /// Covers the menu as it comes from the start-up scene.
-  Ref<Image> transitionPanel;
+  Ref<CanvasGroup> transitionPanel;
   /// The whole menu.
   Ref<CanvasGroup> canvasGroup;
   Ref<LoadingScene> newLoadingScene;

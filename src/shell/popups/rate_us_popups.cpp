@@ -5,8 +5,8 @@
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/widgets/kit.h"
-#include "platform/platform.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/popups/outside_pages.h"
 
 namespace mv {
 namespace {
@@ -82,23 +82,18 @@ void RateUs2PopupMainMenu::Init(MainMenuPopupController& controller) {
   popupController = controller;
   const Ref<MainMenuPopupController> owner = controller;
   Bind(*yesButton, *this, [owner] {
-    RateUsClicked();
+    RateUsClicked(owner->GetNode());
     owner->HideRateUs2Popup();
   });
   Bind(*noButton, *this, [owner] { owner->HideRateUs2Popup(); });
   Bind(CloseOf(GetNode()), *this, [owner] { owner->HideRateUs2Popup(); });
 }
 
-void RateUsClicked() {
+void RateUsClicked(Node& from) {
   BrontelEventManager::Instance().SettingsClickEvent("mm_settings_rate_us");
   PlayerDataManager::Instance().SetDidPlayerRate();
   // The store's page stands in for its review form.
-  const std::string& store = ThePlatform().settings.storeUrl;
-  if (store.empty()) {
-    LogWarning("The game has no store page for the player to rate it on");
-    return;
-  }
-  ThePlatform().links->Open(store);
+  OpenOutsidePage(GamePage::Store, from);
 }
 
 }  // namespace mv

@@ -35,8 +35,9 @@ class RateUs2PopupMainMenu : public Component {
   Ref<MainMenuPopupController> popupController;
 };
 
-/// The player rates the game: they are not asked again.
+/// The player rates the game: they are not asked again. Without a store page, a notice over the
+/// screen of `from` says so.
 // TODO(menu_pages): the settings popup's own rate-us button comes here too.
-void RateUsClicked();
+void RateUsClicked(Node& from);
 
 }  // namespace mv

@@ -5,7 +5,7 @@
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/kit.h"
-#include "platform/platform.h"
+#include "shell/popups/outside_pages.h"
 
 namespace mv {
 namespace {
@@ -51,12 +51,6 @@ void UpdateRequiredPopup::ActivateUpdateRequiredPopup() {
 
 bool UpdateRequiredPopup::IsShown() const { return updateFade->GetNode().IsActiveSelf(); }
 
-void UpdateRequiredPopup::OpenStorePage() const {
-  if (storePage_.empty()) {
-    LogWarning("The game has no store page to open for its update");
-    return;
-  }
-  ThePlatform().links->Open(storePage_);
-}
+void UpdateRequiredPopup::OpenStorePage() const { OpenOutsidePage(storePage_, GetNode()); }
 
 }  // namespace mv

@@ -74,11 +74,13 @@ void BuildPopups(Node& canvas, LoginSceneController& controller) {
   controller.updatePopup = update;
 }
 
+// The loading screen again, over the buttons: as it closes, only they seem to go, and the menu
+// comes from under the same picture.
 void BuildTransition(Node& canvas, LoginSceneController& controller) {
-  Node& cover = AddFill(canvas, "TransitionPanel", kBlack).GetNode();
-  cover.Add<Canvas>(kTransitionSorting);
-  controller.transitionPanel = cover.Add<CanvasGroup>(0.f);
-  cover.SetActive(false);
+  LoadingScene& cover = LoadingScene::Create(canvas);
+  cover.GetNode().name = "TransitionPanel";
+  cover.GetNode().Require<Canvas>().OverrideSorting(kTransitionSorting);
+  controller.transitionPanel = cover.Group();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "platform/platform.h"
+#include "shell/loading/loading_scene.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/gdpr_popup.h"
 #include "shell/popups/internet_needed_popup.h"
@@ -402,7 +403,7 @@ void LoginSceneController::ShowMainScene() {
   playButton->SetLocalScale(kPlaySize);
   Tween(*playButton).PunchScale(kPressPunch, kPressSeconds, /*vibrato=*/1, /*elasticity=*/0);
   After(kPressSeconds, [this] {
-    transitionPanel->GetNode().SetActive(true);
+    transitionPanel->GetNode().Require<LoadingScene>().PlayIdle();
     transitionPanel->alpha = 0;
     transitionPanel->Fade(*this, 1, kCoverSeconds).Ease(Ease::Linear).OnComplete([this] {
       Run(LoadAnotherScene());

@@ -1,6 +1,7 @@
 #include "shell/startup/startup_progress.h"
 
 #include "foundation/localization/labels.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/loading/loading_scene.h"
 
 namespace mv {
@@ -20,10 +21,6 @@ constexpr Vec2 kTextSize{760, 110};
 constexpr float kFontSize = 72;
 
 }  // namespace
-
-int FilesDone(float progress, int fileCount) {
-  return static_cast<int>(progress * static_cast<float>(fileCount));
-}
 
 StartupProgress& StartupProgress::Create(LoadingScene& curtain) {
   // The curtain's caption moves as the curtain comes and goes; the bar takes its place there.
@@ -63,8 +60,7 @@ void StartupProgress::Restart() {
 void StartupProgress::ShowUpdating(int done, int total) {
   loadingText->GetNode().SetActive(false);
   updatingText->GetNode().SetActive(true);
-  updatingText->GetNode().Require<LocalizationTMPComponent>().SetKey(
-      "MAINMENU_updating", true, {}, fmt::format("{} / {}", done, total));
+  updatingText->SetText(UpdatingCaption(done, total));
 }
 
 void StartupProgress::ShowLoading() {

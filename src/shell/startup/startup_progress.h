@@ -10,15 +10,13 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
+#include "shell/loading/loading_popup.h"
 
 namespace mv {
 
 class LoadingScene;
 class RectTransform;
 class Text;
-
-/// The whole part of `progress` × `fileCount`: how many files of a download are done.
-int FilesDone(float progress, int fileCount);
 
 class StartupProgress : public Component {
  public:

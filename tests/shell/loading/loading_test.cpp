@@ -49,9 +49,32 @@ TEST_F(Loading, EachJourneyHasItsOwnPictureFromSceneToScene) {
     EXPECT_TRUE(ArtworkOf(arriving).panels[shown.back()]->IsActiveInHierarchy());
     leaving.GetNode().SetActive(false);
     arriving.GetNode().SetActive(false);
+    // A journey takes longer than the moment for which a shown panel stays chosen.
+    RunFor(0.2f);
   }
   EXPECT_EQ(shown.front(), 4);
   EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), kLoadingArtworkSets);
+}
+
+TEST_F(Loading, AShownPanelStaysChosenForATenthOfASecondAndThenTheNextShowingChoosesAgain) {
+  Node& holder = AddRect(canvas, "Holder").GetNode();
+  holder.SetActive(false);
+  LoadingScreenSelectRandomPanel& artwork = LoadingScreenSelectRandomPanel::Create(holder);
+  for (const int preset : {3, LoadingScreenSelectRandomPanel::kRandom}) {
+    artwork.SelectIndex(preset);
+    holder.SetActive(true);
+    const int shown = artwork.ShownIndex();
+    if (preset >= 0) {
+      EXPECT_EQ(shown, preset);
+    }
+    EXPECT_EQ(artwork.RandomIndex(), shown) << "the choice is let go as the panel is shown";
+    RunFor(0.08f);
+    EXPECT_EQ(artwork.RandomIndex(), shown);
+    RunFor(0.04f);
+    EXPECT_EQ(artwork.RandomIndex(), LoadingScreenSelectRandomPanel::kRandom);
+    EXPECT_TRUE(artwork.panels[shown]->IsActiveSelf());
+    holder.SetActive(false);
+  }
 }
 
 TEST_F(Loading, ThePopupNeverOutstaysItsThirteenSeconds) {

@@ -3,17 +3,22 @@
 
 #include <ranges>
 
+#include "backend/bundles/bundle_manager.h"
 #include "backend/playfab_profile.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/level_enter_popup.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -292,6 +297,50 @@ TEST_F(MainMenu, EachSettingsToggleReportsWhichWayItWent) {
                 testing::ElementsAre(fmt::format("event :77 mm_settings_{}_to_off", c.setting),
                                      fmt::format("event :77 mm_settings_{}_to_on", c.setting)));
   }
+}
+
+TEST_F(MainMenu, ADownloadWhileItIsOpenShowsOneSpinnerThatCountsTheFilesAsTheLanguageWritesIt) {
+  Reach(12, /*won=*/false);
+  Enter();
+  RunFor(2);
+  const auto report = [](BundleManagerState state, int files = 0, float progress = 0) {
+    auto status = std::make_shared<BundleStatusInfo>();
+    status->State = state;
+    status->InitDownloadFileCount = files;
+    status->CurrentProgress = progress;
+    NotificationCenter::Instance().PostNotification({}, NotificationType::BundleStatusUpdated,
+                                                    status);
+    RunFor(0.1f);
+  };
+  const auto spinners = [] {
+    return TheWorld().FindScene(scenes::kMainMenu)->GetAllInChildren<LoadingPopup>();
+  };
+  report(BundleManagerState::DeterminingMainDownloader);
+  report(BundleManagerState::DeterminingMainDownloader);
+  ASSERT_EQ(spinners().size(), 1u) << "one spinner for one download";
+  EXPECT_EQ(spinners().front()->loadingText->GetText(), Localized("MAINMENU_updating"));
+
+  const struct {
+    const char* language;
+    const char* caption;
+  } languages[] = {{"en", "Updating 2 / 10"}, {"jp", "更新中2 / 10"}};
+  for (const auto& l : languages) {
+    LocalizationManager::Instance().ChangeLanguage(l.language);
+    report(BundleManagerState::UpdatingAssets, 10, 0.25f);
+    EXPECT_EQ(spinners().front()->loadingText->GetText(), l.caption) << l.language;
+  }
+  report(BundleManagerState::Ready);
+  EXPECT_TRUE(spinners().empty());
+  report(BundleManagerState::DeterminingMainDownloader);
+  EXPECT_EQ(spinners().size(), 1u) << "the next download has its own";
+
+  // A failed one offers to fetch the content again, in its turn.
+  report(BundleManagerState::Error);
+  EXPECT_TRUE(spinners().empty());
+  EXPECT_EQ(Shown("BundleRequiredPopup"), nullptr);
+  MainMenuAnimationController::DecideNextAnim();
+  RunFor(1);
+  EXPECT_NE(Shown("BundleRequiredPopup"), nullptr);
 }
 
 TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {

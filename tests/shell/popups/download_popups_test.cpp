@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/buttons.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/update_required_popup.h"
 #include "support/ui_fixture.h"
@@ -78,6 +79,10 @@ TEST_F(DownloadPopups, TheUpdateCannotBeDismissedAndItsButtonOpensTheStorePage) 
     RunFor(0.5f);
     EXPECT_EQ(Links().opened, c.opened) << c.page;
     EXPECT_TRUE(popup.IsShown());
+    ShopNoConnectionPopup* notice = scene.GetInChildren<ShopNoConnectionPopup>();
+    EXPECT_EQ(notice != nullptr, c.opened.empty())
+        << c.page << ": a page that is not there is told";
+    if (notice) notice->GetNode().Destroy();
     popup.GetNode().Destroy();
     Tick();
   }

@@ -1,6 +1,7 @@
 #include "shell/startup/startup_progress.h"
 
 #include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
 #include "shell/loading/loading_scene.h"
 #include "support/ui_fixture.h"
 
@@ -81,6 +82,21 @@ TEST_F(Progress, ADownloadEmptiesTheBarAndCountsItsFiles) {
   }
   bar.ShowLoading();
   EXPECT_EQ(Caption(), "Loading…");
+}
+
+TEST_F(Progress, TheFileCountFollowsTheWordAsEachLanguageWritesIt) {
+  const struct {
+    const char* language;
+    const char* caption;
+  } languages[] = {
+      {"en", "Updating 5 / 12"}, {"de", "Aktualisiere 5 / 12"}, {"kr", "업데이트 중 5 / 12"},
+      {"jp", "更新中5 / 12"},    {"ch", "更新中5 / 12"},
+  };
+  for (const auto& l : languages) {
+    LocalizationManager::Instance().ChangeLanguage(l.language);
+    bar.ShowUpdating(5, 12);
+    EXPECT_EQ(Caption(), l.caption) << l.language;
+  }
 }
 
 }  // namespace

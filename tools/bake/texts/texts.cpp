@@ -20,10 +20,14 @@ class Tables {
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
       where_ = fmt::format("{}:{}", file.string(), ++number);
-      line.erase(line.find_last_not_of(" \t\r") + 1);
-      if (line.empty() || line.starts_with('#')) continue;
-      if (line.starts_with('[') && line.ends_with(']')) {
-        ReadKeys(line.substr(1, line.size() - 2));
+      // A text keeps its trailing blanks: a language may want one between its word and a number
+      // that follows it, and another none.
+      if (line.ends_with('\r')) line.pop_back();
+      std::string trimmed = line;
+      trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+      if (trimmed.empty() || trimmed.starts_with('#')) continue;
+      if (trimmed.starts_with('[') && trimmed.ends_with(']')) {
+        ReadKeys(trimmed.substr(1, trimmed.size() - 2));
       } else {
         ReadText(line);
       }
