@@ -83,26 +83,33 @@ void BackendServices::QuestAdvanced() { MVLocalNotification::QuestLocalNotificat
 void BackendServices::Record(const Transaction& transaction) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   if (player.IsScratch()) return;
-  if (const int gems = transaction.gems - transaction.price; gems != 0) CacheGemChange(gems);
-  if (transaction.boosters != 0) CacheBoosterChange(transaction.booster, transaction.boosters);
+  const Goods& goods = transaction.goods;
+  if (transaction.server == ServerHears::Delta) {
+    if (const int gems = goods.gems - transaction.price; gems != 0) CacheGemChange(gems);
+    goods.boosters.ForEach(
+        [this](BoosterType type, int change) { CacheBoosterChange(type, change); });
+  }
 
   const DataBalanceManager log;
   const int level = player.GetPlayerLevel(false);
   const float payment = player.GetTotalPaynemt();
-  switch (transaction.kind) {
-    case TransactionKind::BoosterPack:
-    case TransactionKind::Gift:
-      if (transaction.boosters > 0) {
-        log.CreateBuyBoosterDataLog(transaction.price, CardOf(transaction.booster), level, payment,
-                                    transaction.boosters);
-      }
+  switch (transaction.source) {
+    case TransactionSource::BoosterPack:
+    case TransactionSource::Gift:
+      goods.boosters.ForEach([&](BoosterType type, int count) {
+        if (count > 0) {
+          log.CreateBuyBoosterDataLog(transaction.price, CardOf(type), level, payment, count);
+        }
+      });
       break;
-    case TransactionKind::PlayOn:
+    case TransactionSource::PlayOn:
       log.CreateBuyExtraMovesDataLog(kLoggedPlayOnCost, level, payment, transaction.playOns);
       break;
-    case TransactionKind::LifeRefill:
-      log.CreateBuyLifeDataLog(transaction.price, transaction.lives, level, payment);
+    case TransactionSource::LifeRefill:
+      log.CreateBuyLifeDataLog(transaction.price, goods.lives, level, payment);
       break;
+    default:
+      break;  // the rest are not logged
   }
 }
 

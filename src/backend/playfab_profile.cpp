@@ -9,6 +9,7 @@
 #include "foundation/notification_center.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 #include "foundation/stored_record.h"
 #include "server/api/economy.h"
@@ -580,7 +581,9 @@ void PlayfabProfile::HearStoredAnswer(const WaitingAnswer& answer) {
     // The read that found the gift counted the gems before it was moved; the start-up copies that
     // count into the record once both reads are in, which may be after this answer.
     gemCount += moved;
-    TheRecord().SetGemCount(moved, /*toPlayfab=*/false);
+    Transact({.source = TransactionSource::GemGift,
+              .goods = {.gems = moved},
+              .server = ServerHears::AlreadyApplied});
     return;
   }
   LogWarning("PF : {} failed: {}", path.substr(api::kFunctionRoutes.size()), answer.error.Report());

@@ -245,7 +245,6 @@ void PreGameBoosterButton::ShowUnlockText() {
 }
 
 void PreGameBoosterButton::UpdateCount(int newCount) {
-  if (BoosterItemData* data = Data()) data->count = newCount;
   RenderState();
   // The count starts again from nothing and runs up.
   countText->SetText(std::to_string(0));

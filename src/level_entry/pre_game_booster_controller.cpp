@@ -138,10 +138,9 @@ void PreGameBoosterController::BuyClicked(int amount) {
   if (!IsSold(currentBuyBooster) || pack == BuyPreGameBoosterPopup::kPacks.end() || !button) {
     return RefreshGemText();
   }
-  const Transaction purchase{.kind = TransactionKind::BoosterPack,
+  const Transaction purchase{.source = TransactionSource::BoosterPack,
                              .price = pack->price,
-                             .booster = currentBuyBooster,
-                             .boosters = amount};
+                             .goods = {.boosters = {currentBuyBooster, amount}}};
   if (Transact(purchase) == TransactionResult::TooFewGems) {
     ShowBank();
     BrontelEventManager& analytics = BrontelEventManager::Instance();
@@ -342,9 +341,8 @@ void PreGameBoosterController::PlayGrantPass(Ref<Image> frame, int passesLeft) {
       .OnComplete([this, frame, passesLeft] {
         // Nothing is granted before a booster has been asked for.
         if (currentBuyBooster != BoosterType::None) {
-          Transact({.kind = TransactionKind::Gift,
-                    .booster = currentBuyBooster,
-                    .boosters = kGrantPack});
+          Transact({.source = TransactionSource::Gift,
+                    .goods = {.boosters = {currentBuyBooster, kGrantPack}}});
         }
         RenderState();
         PlayGrantPass(frame, passesLeft - 1);

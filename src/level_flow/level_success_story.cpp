@@ -13,6 +13,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/sorting_layers.h"
 #include "level_flow/quest_manager_match3_scene.h"
 #include "platform/platform.h"
@@ -174,7 +175,7 @@ void LevelSuccessStory::CreditTheWin() {
     player.IncrementStarCount(1);
   }
   if (questManagerRef) questManagerRef->HandleDatas();
-  LivesManager::Instance().GiveLife(1, false);
+  Transact({.source = TransactionSource::Win, .goods = {.lives = 1}});
   OnWinCredited();
 }
 

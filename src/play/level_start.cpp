@@ -15,6 +15,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
@@ -143,7 +144,7 @@ Routine LevelStart::LoadRules() {
 
 void LevelStart::GiveUp(std::string_view problem) {
   LogWarning("The level cannot be played: {}", problem);
-  if (hasSpentLife_) LivesManager::Instance().GiveLife(1, false);
+  if (hasSpentLife_) Transact({.source = TransactionSource::LevelStart, .goods = {.lives = 1}});
   Prefs().SetInt(kRescueCountKey, Prefs().GetInt(kRescueCountKey) + 1);
   ShowLoadFailure(*gsc.canvas, *this, [this] { LeaveLevel(gsc); });
 }

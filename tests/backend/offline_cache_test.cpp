@@ -200,7 +200,7 @@ TEST_F(OfflineCache, ARefillIsOnDiskWholeBeforeItsLivesAreSent) {
   Tick();
   save->commits.clear();
   network->holding = true;
-  ASSERT_EQ(Transact({.kind = TransactionKind::LifeRefill, .price = 90, .lives = 5}),
+  ASSERT_EQ(Transact({.source = TransactionSource::LifeRefill, .price = 90, .goods = {.lives = 5}}),
             TransactionResult::Done);
   ASSERT_FALSE(save->commits.empty()) << "the lives' request is stored as it is sent";
 

@@ -9,6 +9,7 @@ namespace mv {
 namespace {
 
 using enum BoosterType;
+using testing::ElementsAre;
 
 class TransactionTest : public GameTest {
  protected:
@@ -32,23 +33,31 @@ TEST_F(TransactionTest, APackNeedsAGemMoreThanItsPricePlayingOnDoesNot) {
     TransactionResult result;
   } cases[] = {
       {"a pack at its price",
-       {.kind = TransactionKind::BoosterPack, .price = 90},
+       {.source = TransactionSource::BoosterPack, .price = 90},
        90,
        TransactionResult::TooFewGems},
       {"a pack a gem over",
-       {.kind = TransactionKind::BoosterPack, .price = 90},
+       {.source = TransactionSource::BoosterPack, .price = 90},
        91,
        TransactionResult::Done},
       {"playing on at its price",
-       {.kind = TransactionKind::PlayOn, .price = 90},
+       {.source = TransactionSource::PlayOn, .price = 90},
        90,
        TransactionResult::Done},
       {"playing on a gem short",
-       {.kind = TransactionKind::PlayOn, .price = 90},
+       {.source = TransactionSource::PlayOn, .price = 90},
        89,
        TransactionResult::TooFewGems},
+      {"a refill at its price",
+       {.source = TransactionSource::LifeRefill, .price = 90},
+       90,
+       TransactionResult::TooFewGems},
+      {"a refill a gem over",
+       {.source = TransactionSource::LifeRefill, .price = 90},
+       91,
+       TransactionResult::Done},
       {"a gift with no gems",
-       {.kind = TransactionKind::Gift, .gems = 5},
+       {.source = TransactionSource::Gift, .goods = {.gems = 5}},
        0,
        TransactionResult::Done},
   };
@@ -62,8 +71,9 @@ TEST_F(TransactionTest, APackNeedsAGemMoreThanItsPricePlayingOnDoesNot) {
 TEST_F(TransactionTest, ARefusedSpendChangesNothingAndLogsNothing) {
   Player().SetGemCountForCheats(50);
   const int hammers = Hammers();
-  const Transaction pack{
-      .kind = TransactionKind::BoosterPack, .price = 190, .booster = HammerLevel1, .boosters = 3};
+  const Transaction pack{.source = TransactionSource::BoosterPack,
+                         .price = 190,
+                         .goods = {.boosters = {HammerLevel1, 3}}};
   EXPECT_EQ(Transact(pack), TransactionResult::TooFewGems);
   EXPECT_EQ(Player().GetGemCount(), 50);
   EXPECT_EQ(Hammers(), hammers);
@@ -75,8 +85,9 @@ TEST_F(TransactionTest, ARefusedSpendChangesNothingAndLogsNothing) {
 TEST_F(TransactionTest, ASpendIsAppliedLoggedOnceAndKeptForTheServer) {
   Player().SetGemCountForCheats(300);
   const int hammers = Hammers();
-  Transact(
-      {.kind = TransactionKind::BoosterPack, .price = 190, .booster = HammerLevel1, .boosters = 3});
+  Transact({.source = TransactionSource::BoosterPack,
+            .price = 190,
+            .goods = {.boosters = {HammerLevel1, 3}}});
   EXPECT_EQ(Player().GetGemCount(), 110);
   EXPECT_EQ(Hammers(), hammers + 3);
   EXPECT_EQ(Records(), 1);
@@ -84,7 +95,7 @@ TEST_F(TransactionTest, ASpendIsAppliedLoggedOnceAndKeptForTheServer) {
   EXPECT_EQ(PlayfabProfile::Instance().cachedGem, -190);
   EXPECT_EQ(UnsentHammers(), 3);
 
-  Transact({.kind = TransactionKind::PlayOn, .price = 90, .playOns = 1});
+  Transact({.source = TransactionSource::PlayOn, .price = 90, .playOns = 1});
   EXPECT_EQ(Player().GetGemCount(), 20);
   EXPECT_EQ(Records(), 2);
   EXPECT_NE(Log().find("buy_extra_moves"), std::string::npos);
@@ -101,11 +112,65 @@ TEST_F(TransactionTest, LivesBoughtAreGivenUpToTheMostAndLogged) {
   lives.UseLife();
   lives.UseLife();
   Player().SetGemCountForCheats(100);
-  EXPECT_EQ(Transact({.kind = TransactionKind::LifeRefill, .price = 90, .lives = 5}),
+  EXPECT_EQ(Transact({.source = TransactionSource::LifeRefill, .price = 90, .goods = {.lives = 5}}),
             TransactionResult::Done);
   EXPECT_EQ(lives.GetLifeCount(), lives.GetMaxLife());
   EXPECT_EQ(Player().GetGemCount(), 10);
   EXPECT_NE(Log().find("buy_life"), std::string::npos);
+}
+
+TEST_F(TransactionTest, TheServerHearsOnlyOfADelta) {
+  const struct {
+    const char* name;
+    ServerHears server;
+    int unsentGems;
+    int unsentHammers;
+  } cases[] = {
+      {"a delta", ServerHears::Delta, 20, 2},
+      {"a change the server made", ServerHears::AlreadyApplied, 0, 0},
+      {"a change kept on the device", ServerHears::Never, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const PlayfabProfile& profile = PlayfabProfile::Instance();
+    Player().SetGemCountForCheats(100);
+    const int hammers = Hammers();
+    const int unsentGems = profile.cachedGem;
+    const int unsentHammers = UnsentHammers();
+    Transact({.source = TransactionSource::Grant,
+              .goods = {.gems = 20, .boosters = {HammerLevel1, 2}},
+              .server = c.server});
+    EXPECT_EQ(Player().GetGemCount(), 120) << c.name;
+    EXPECT_EQ(Hammers(), hammers + 2) << c.name;
+    EXPECT_EQ(profile.cachedGem - unsentGems, c.unsentGems) << c.name;
+    EXPECT_EQ(UnsentHammers() - unsentHammers, c.unsentHammers) << c.name;
+  }
+}
+
+TEST_F(TransactionTest, EachCounterThatMovesIsAnnounced) {
+  LivesManager& lives = LivesManager::Instance();
+  Player().SetGemCountForCheats(100);
+  lives.UseLife();
+  const int hammers = Hammers();
+  std::vector<std::string> heard;
+  Player().gemCountChanged.Add(Scene(),
+                               [&](int gems) { heard.push_back(fmt::format("gems {}", gems)); });
+  Player().boosterCountChanged.Add(Scene(), [&](BoosterType type, int count) {
+    heard.push_back(fmt::format("{} {}", ToString(type), count));
+  });
+  lives.lifeCountChanged.Add(Scene(),
+                             [&](int count) { heard.push_back(fmt::format("lives {}", count)); });
+
+  Transact({.source = TransactionSource::ChestCard,
+            .goods = {.gems = 5, .boosters = {HammerLevel1, 1}, .lives = 1}});
+  EXPECT_THAT(heard,
+              ElementsAre("gems 105", fmt::format("HammerLevel1 {}", hammers + 1), "lives 5"));
+
+  // The record's own calls are transactions too.
+  heard.clear();
+  Player().UseBooster(HammerLevel1);
+  lives.UseLife();
+  Player().SetGemCount(-5, true);
+  EXPECT_THAT(heard, ElementsAre(fmt::format("HammerLevel1 {}", hammers), "lives 4", "gems 100"));
 }
 
 }  // namespace

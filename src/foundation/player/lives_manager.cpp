@@ -1,6 +1,7 @@
 #include "foundation/player/lives_manager.h"
 
 #include "foundation/backend_link.h"
+#include "foundation/player/transaction.h"
 #include "foundation/stored_record.h"
 
 namespace mv {
@@ -83,9 +84,6 @@ double LivesManager::Refill() {
     elapsed %= interval;
     SetMark(LocalNow() - elapsed);
     GiveLife(due, /*scheduledGive=*/true);
-    for (int i = 0; i < due; ++i) {
-      Backend().LifeRefilledByTimer();
-    }
   }
   return TotalMinutes(interval - elapsed);
 }
@@ -97,26 +95,46 @@ void LivesManager::UseLife() {
     backend.ExecuteCloudScript("SyncPlayCount", fmt::format(R"({{"playCount":{},"life":{}}})",
                                                             playCount, data_.lifeAmount));
   }
-  if (data_.lifeAmount < 1) return;
+  Transact({.source = TransactionSource::LevelStart, .goods = {.lives = -1}});
+}
 
+void LivesManager::GiveLife(int lifeCount, bool scheduledGive) {
+  if (!scheduledGive) {
+    Transact({.source = TransactionSource::Grant, .goods = {.lives = lifeCount}});
+    return;
+  }
+  // The backend's own timer grants the same lives, so it is not told.
+  const int before = data_.lifeAmount;
+  AddLives(lifeCount, /*tellsServer=*/false);
+  for (int i = 0; i < lifeCount; ++i) {
+    Backend().LifeRefilledByTimer();
+  }
+  if (data_.lifeAmount != before) lifeCountChanged.Emit(data_.lifeAmount);
+}
+
+void LivesManager::InfiteLives(int minutes) {
+  Transact({.source = TransactionSource::Grant, .goods = {.unlimitedMinutes = minutes}});
+}
+
+void LivesManager::TakeLives(int lifeCount) {
+  if (data_.lifeAmount < 1) return;
   if (data_.lifeAmount >= data_.maxLifeAmount) SetMark(LocalNow());
-  --data_.lifeAmount;
+  data_.lifeAmount = std::max(data_.lifeAmount - lifeCount, 0);
   Backend().LivesChanged(data_.lifeAmount);
   Save();
 }
 
-void LivesManager::GiveLife(int lifeCount, bool scheduledGive) {
+void LivesManager::AddLives(int lifeCount, bool tellsServer) {
   if (data_.lifeAmount >= data_.maxLifeAmount) return;
   data_.lifeAmount = std::min(data_.lifeAmount + lifeCount, data_.maxLifeAmount);
-  // Saved before the server is told, since telling it commits the save.
   Save();
   Backend().LivesChanged(data_.lifeAmount);
-  if (BackendLink& backend = Backend(); !scheduledGive && backend.IsClientLoggedIn()) {
+  if (BackendLink& backend = Backend(); tellsServer && backend.IsClientLoggedIn()) {
     backend.AddUserVirtualCurrency("LF", lifeCount);
   }
 }
 
-void LivesManager::InfiteLives(int minutes) {
+void LivesManager::AddUnlimitedMinutes(int minutes, bool tellsServer) {
   if (minutes < kShortestUnlimitedMinutes) return;
   // Only the main menu watches the time. Added to a period that ran out elsewhere, the new minutes
   // would be partly spent already.
@@ -128,7 +146,7 @@ void LivesManager::InfiteLives(int minutes) {
   }
   data_.lifeAmount = kUnlimitedLives;
   Save();
-  Backend().SyncRemoteToLocal();
+  if (tellsServer) Backend().SyncRemoteToLocal();
 }
 
 InfLifeMetadata LivesManager::GetInfiniteLifeObject() const {
@@ -139,6 +157,7 @@ std::string LivesManager::StringifyLifeData() const { return ToJson(data_); }
 
 void LivesManager::SetLifeCount(int value, bool syncSet) {
   data_.lifeAmount = value;
+  lifeCountChanged.Emit(value);
   if (!syncSet) Backend().SyncRemoteToLocal();
 }
 
@@ -151,6 +170,7 @@ void LivesManager::SetInfiniteLife(const InfLifeMetadata& period) {
   data_.lastTimeCounterTicked = period.lastTick;
   data_.unlimitedMinutes = period.unlimitedMinutes;
   if (IsUnlimitedTimesActive()) data_.lifeAmount = kUnlimitedLives;
+  lifeCountChanged.Emit(data_.lifeAmount);
 }
 
 void LivesManager::ResetPrefs() {

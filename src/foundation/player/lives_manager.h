@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "foundation/singleton.h"
 #include "foundation/time/date_time.h"
 
@@ -48,12 +49,18 @@ class LivesManager : public Singleton<LivesManager> {
   /// Grants what has fallen due, then gives the minutes until the next life or until unlimited
   /// lives end. Negative when there is nothing to wait for.
   double RemaningTimeToNextLife();
+  // These three are transactions of the purse, but for the timer's lives.
+
   /// At the start of each level.
   void UseLife();
   /// `scheduledGive` is for the timer's lives, which the backend grants by itself.
   void GiveLife(int lifeCount, bool scheduledGive);
   /// Starts or extends unlimited lives. Less than 25 minutes is ignored.
   void InfiteLives(int minutes);
+
+  /// The count after a change that the purse or the timer made; negative while lives are
+  /// unlimited.
+  Signal<int> lifeCountChanged;
 
   /// Negative while lives are unlimited.
   int GetLifeCount() const { return data_.lifeAmount; }
@@ -80,6 +87,10 @@ class LivesManager : public Singleton<LivesManager> {
   void OnDestroy() override { Save(); }
 
  private:
+  friend class Purse;
+  void TakeLives(int lifeCount);
+  void AddLives(int lifeCount, bool tellsServer);
+  void AddUnlimitedMinutes(int minutes, bool tellsServer);
   void SetMark(DateTime time) { data_.lastTimeCounterTicked = FormatDateTime(time); }
   TimeSpan SinceMark();
   void EndUnlimitedIfOver();

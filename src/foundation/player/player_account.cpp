@@ -4,6 +4,7 @@
 #include "foundation/localization/languages.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/records/product.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,7 @@ void PlayerDataManager::SetProfileData(const WSProfileData& profileData) {
   data_.playerLevel = profileData.level;
   data_.playerId = profileData.uid;
   Save();
+  AnnounceCounts();
 }
 
 void PlayerDataManager::StartNewAccount() {
@@ -80,24 +82,34 @@ std::string PlayerDataManager::GetLanguage() const {
 }
 
 void PlayerDataManager::SetGemCount(int change, bool toPlayfab) {
-  StoreGems(data_.gemCount + change);
-  if (!toPlayfab || isScratch_) return;
-  Backend().CacheGemChange(change);
+  Transact({.source = TransactionSource::Grant,
+            .goods = {.gems = change},
+            .server = toPlayfab ? ServerHears::Delta : ServerHears::Never});
 }
+
+void PlayerDataManager::SetGemCountForCheats(int count) { StoreGems(count); }
 
 void PlayerDataManager::StoreGems(int count) {
   data_.gemCount = data_.profileData.gem = count;
   Save();
   NotificationCenter::Instance().PostNotification(this, NotificationType::GemUpdated, count);
+  gemCountChanged.Emit(count);
 }
 
 void PlayerDataManager::ForCheatOnPurchaseSuccess(int product) {
   if (product < 0 || product >= std::ssize(ProductContents())) return;
   const PurchaseSuccessData& contents = ProductContents()[product];
-  SetGemCount(contents.gem, /*toPlayfab=*/false);
+  // The gems stay on this device; the boosters wait for the server as any grant's do.
+  Transact({.source = TransactionSource::Cheat,
+            .goods = {.gems = contents.gem},
+            .server = ServerHears::Never});
+  BoosterCounts boosters;
   for (std::size_t i = 0; i < contents.boosterCounts.size(); ++i) {
-    GiveBoosterMultiple(contents.kBoosterTypes[i], contents.boosterCounts[i]);
+    if (GetBoosterDataByType(contents.kBoosterTypes[i])) {
+      boosters.Add(contents.kBoosterTypes[i], contents.boosterCounts[i]);
+    }
   }
+  Transact({.source = TransactionSource::Cheat, .goods = {.boosters = boosters}});
 }
 
 }  // namespace mv

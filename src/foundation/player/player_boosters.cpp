@@ -46,28 +46,20 @@ bool PlayerDataManager::IsFreeBooster(BoosterType type) {
   return item && item->isFree;
 }
 
-void PlayerDataManager::ChangeBoosterCount(BoosterItemData& item, int change) {
-  item.count += change;
-  if (isScratch_) return;
-  Backend().CacheBoosterChange(item.type, change);
-}
-
 void PlayerDataManager::UseBooster(BoosterType type) {
   BoosterItemData* item = GetBoosterDataByType(type);
   if (item && item->count > 0 && !item->isFree) {
-    ChangeBoosterCount(*item, -1);
+    Transact({.source = TransactionSource::LevelBooster, .goods = {.boosters = {type, -1}}});
     Backend().BoosterUsed(type);
   }
   Save();
 }
 
 void PlayerDataManager::BuyBooster(BoosterType type, int amount, bool isPurchase) {
-  if (BoosterItemData* item = GetBoosterDataByType(type); item && isPurchase) {
-    item->count += amount;
-  } else if (item) {
-    ChangeBoosterCount(*item, amount);
-  }
-  Save();
+  if (!GetBoosterDataByType(type)) return Save();
+  Transact({.source = TransactionSource::Grant,
+            .goods = {.boosters = {type, amount}},
+            .server = isPurchase ? ServerHears::AlreadyApplied : ServerHears::Delta});
 }
 
 void PlayerDataManager::GiveBooster(BoosterType type) {
@@ -76,13 +68,26 @@ void PlayerDataManager::GiveBooster(BoosterType type) {
 }
 
 void PlayerDataManager::SetBoosterCount(BoosterType type, int amount) {
-  if (BoosterItemData* item = GetBoosterDataByType(type)) item->count = amount;
+  if (BoosterItemData* item = GetBoosterDataByType(type)) {
+    item->count = amount;
+    boosterCountChanged.Emit(type, amount);
+  }
   Save();
+}
+
+void PlayerDataManager::GiveBoosterMultipleForCheats(BoosterType type, int amount) {
+  const BoosterItemData* item = GetBoosterDataByType(type);
+  if (!item) return Save();
+  Transact({.source = TransactionSource::Cheat,
+            .goods = {.boosters = {type, amount - item->count}},
+            .server = ServerHears::Never});
 }
 
 void PlayerDataManager::EditBoosterCountAfterCaching(std::string_view typeName, int amount) {
   for (BoosterItemData& item : data_.boosterItems) {
-    if (ToString(item.type) == typeName) item.count = amount;
+    if (ToString(item.type) != typeName) continue;
+    item.count = amount;
+    boosterCountChanged.Emit(item.type, amount);
   }
   Save();
 }
@@ -91,20 +96,30 @@ void PlayerDataManager::GiveFreeBoosters(BoosterType type) {
   BoosterItemData* item = GetBoosterDataByType(type);
   if (item && item->canGiveFree) {
     item->canGiveFree = false;
-    Transact({.kind = TransactionKind::Gift, .booster = type, .boosters = kUnlockGift});
+    Transact({.source = TransactionSource::Gift, .goods = {.boosters = {type, kUnlockGift}}});
   }
   Save();
 }
 
 void PlayerDataManager::EarnedBoosterFromVideo(BoosterType type) {
-  SetBoosterCount(type, 1);
+  // The video's booster is one, whatever was left of it, and lives on this device only.
+  if (const BoosterItemData* item = GetBoosterDataByType(type)) {
+    Transact({.source = TransactionSource::Video,
+              .goods = {.boosters = {type, 1 - item->count}},
+              .server = ServerHears::Never});
+  }
+  Save();
   Backend().FreeBoosterEarnedByVideo(type);
 }
 
 void PlayerDataManager::UseFreeBoosters() {
-  for (BoosterItemData& item : data_.boosterItems) {
-    if (IsEarnedByVideo(item.type) && std::exchange(item.count, 0) > 0)
-      Backend().BoosterUsed(item.type);
+  for (const BoosterItemData& item : data_.boosterItems) {
+    if (!IsEarnedByVideo(item.type) || item.count == 0) continue;
+    const bool wasEarned = item.count > 0;
+    Transact({.source = TransactionSource::LevelBooster,
+              .goods = {.boosters = {item.type, -item.count}},
+              .server = ServerHears::Never});
+    if (wasEarned) Backend().BoosterUsed(item.type);
   }
   Save();
 }
@@ -133,9 +148,13 @@ void PlayerDataManager::SyncBoostersWithPlayfab(const std::vector<BoosterItemDat
                                                 int remoteGems) {
   if (remote.empty()) return;
   for (const BoosterItemData& each : remote) {
-    if (BoosterItemData* item = GetBoosterDataByType(each.type)) item->count = each.count;
+    if (BoosterItemData* item = GetBoosterDataByType(each.type)) {
+      item->count = each.count;
+      boosterCountChanged.Emit(each.type, each.count);
+    }
   }
   data_.gemCount = remoteGems;
+  gemCountChanged.Emit(remoteGems);
 }
 
 }  // namespace mv

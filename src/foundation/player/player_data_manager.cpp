@@ -25,6 +25,14 @@ void PlayerDataManager::Init() {
   data_ = stored ? std::move(*stored) : NewRecord();
   isScratch_ = false;
   Repair(Defaults());
+  AnnounceCounts();
+}
+
+void PlayerDataManager::AnnounceCounts() const {
+  gemCountChanged.Emit(data_.gemCount);
+  for (const BoosterItemData& item : data_.boosterItems) {
+    boosterCountChanged.Emit(item.type, item.count);
+  }
 }
 
 void PlayerDataManager::Repair(const PlayerData& defaults) {
@@ -56,6 +64,7 @@ void PlayerDataManager::ResetPrefs() {
   data_ = NewRecord();
   isScratch_ = false;
   Save();
+  AnnounceCounts();
 }
 
 void PlayerDataManager::DeleteInit() {
@@ -63,6 +72,7 @@ void PlayerDataManager::DeleteInit() {
   data_.gemCount = kScratchGems;
   data_.playerLevel = kScratchLevel;
   isScratch_ = true;
+  AnnounceCounts();
 }
 
 void PlayerDataManager::OnCreate() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "foundation/level_type.h"
 #include "foundation/player/player_data.h"
 #include "foundation/records/game_event.h"
@@ -83,12 +84,20 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   /// "enFirstTime" until one has been set.
   std::string GetLanguage() const;
 
+  // Gems and boosters change through the purse (`Transact`). The calls named after a change here
+  // are transactions; those that take the backend's counts are not.
+
   int GetGemCount() const { return data_.gemCount; }
-  /// `change` is added. To spend, check the count first: nothing here stops at zero.
+  /// `change` is added. To spend, check the count first: nothing here stops at zero. Without
+  /// `toPlayfab` the server is not told.
   void SetGemCount(int change, bool toPlayfab);
-  void SetGemCountForCheats(int count) { StoreGems(count); }
+  /// Takes the backend's count, or the cheats'. The server is not told.
+  void SetGemCountForCheats(int count);
   /// Grants the gems and boosters of that row of `ProductContents()`.
   void ForCheatOnPurchaseSuccess(int product);
+  /// The count after each change, the backend's counts included.
+  Signal<int> gemCountChanged;
+  Signal<BoosterType, int> boosterCountChanged;
 
   // Levels and stars: player_levels.cpp.
 
@@ -132,9 +141,10 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   /// Gives one, and marks its card as seen.
   void GiveBooster(BoosterType type);
   void GiveBoosterMultiple(BoosterType type, int amount) { BuyBooster(type, amount, false); }
-  /// These three set the count, and the backend is not told.
+  /// These three set the count, and the backend is not told. The first and the last take the
+  /// backend's counts.
   void SetBoosterCount(BoosterType type, int amount);
-  void GiveBoosterMultipleForCheats(BoosterType type, int amount) { SetBoosterCount(type, amount); }
+  void GiveBoosterMultipleForCheats(BoosterType type, int amount);
   void EditBoosterCountAfterCaching(std::string_view typeName, int amount);
   /// The one-time gift that comes with unlocking a booster.
   void GiveFreeBoosters(BoosterType type);
@@ -241,13 +251,15 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SaveRescueMissionEvent();
 
  private:
+  friend class Purse;
   static PlayerData NewRecord();
   void Repair(const PlayerData& defaults);
   bool IsLinked(std::string_view platform) const;
   void Unlink(std::string_view platform);
   void StartNewAccount();
   void StoreGems(int count);
-  void ChangeBoosterCount(BoosterItemData& item, int change);
+  /// After the record has been replaced or overwritten.
+  void AnnounceCounts() const;
   bool HasCard(CardType type) const;
   void SetStickers(CardType type, int count);
   void UnlockStoryCats();

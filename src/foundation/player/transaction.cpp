@@ -3,29 +3,60 @@
 #include "foundation/backend_link.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "platform/platform.h"
 
 namespace mv {
 
+/// The one writer of the purse's counters, which the player's record and the lives keep private.
+class Purse {
+ public:
+  static void Apply(const Transaction& transaction) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    const Goods& goods = transaction.goods;
+    const bool tellsServer = transaction.server == ServerHears::Delta;
+    const int gems = goods.gems - transaction.price;
+    if (gems != 0) player.StoreGems(player.data_.gemCount + gems);
+    goods.boosters.ForEach([&](BoosterType type, int change) {
+      if (BoosterItemData* item = player.GetBoosterDataByType(type)) item->count += change;
+    });
+    if (!goods.boosters.IsEmpty()) player.Save();
+    Backend().Record(transaction);
+    goods.boosters.ForEach([&](BoosterType type, int) {
+      if (const BoosterItemData* item = player.GetBoosterDataByType(type)) {
+        player.boosterCountChanged.Emit(type, item->count);
+      }
+    });
+    if (goods.lives != 0 || goods.unlimitedMinutes > 0) ApplyLives(goods, tellsServer);
+  }
+
+ private:
+  static void ApplyLives(const Goods& goods, bool tellsServer) {
+    LivesManager& lives = LivesManager::Instance();
+    if (goods.lives > 0) lives.AddLives(goods.lives, tellsServer);
+    if (goods.lives < 0) lives.TakeLives(-goods.lives);
+    if (goods.unlimitedMinutes > 0) lives.AddUnlimitedMinutes(goods.unlimitedMinutes, tellsServer);
+    lives.lifeCountChanged.Emit(lives.GetLifeCount());
+  }
+};
+
 bool CanAfford(const Transaction& transaction) {
   const int gems = PlayerDataManager::Instance().GetGemCount();
-  // A pack has always needed one gem more than its price.
-  return transaction.kind == TransactionKind::BoosterPack ? gems > transaction.price
-                                                          : gems >= transaction.price;
+  switch (transaction.source) {
+    // A pack and a refill have always needed one gem more than their price.
+    case TransactionSource::BoosterPack:
+    case TransactionSource::LifeRefill:
+      return gems > transaction.price;
+    default:
+      return gems >= transaction.price;
+  }
 }
 
 TransactionResult Transact(const Transaction& transaction) {
   if (!CanAfford(transaction)) return TransactionResult::TooFewGems;
-  PlayerDataManager& player = PlayerDataManager::Instance();
-  if (const int change = transaction.gems - transaction.price; change != 0) {
-    player.SetGemCount(change, /*toPlayfab=*/false);
-  }
-  if (transaction.boosters != 0) {
-    player.BuyBooster(transaction.booster, transaction.boosters, /*isPurchase=*/true);
-  }
-  Backend().Record(transaction);
-  // Last: lives given online send a request that commits the save before it leaves, and a kill
-  // after that commit must find the rest of the transaction on disk with it.
-  if (transaction.lives > 0) LivesManager::Instance().GiveLife(transaction.lives, false);
+  // A request to the server commits the save before it leaves; the whole transaction must be on
+  // disk by then, or a kill could keep half of it.
+  const CommitHold whole(Prefs());
+  Purse::Apply(transaction);
   return TransactionResult::Done;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/records/booster.h"
 #include "platform/platform.h"
 
@@ -91,17 +92,23 @@ void PayOut(CardType card) {
   BrontelEventManager& analytics = BrontelEventManager::Instance();
   for (const Payout& payout : kPayouts) {
     if (payout.card != card) continue;
+    Transact({.source = TransactionSource::ChestCard,
+              .goods = {.gems = payout.gems, .unlimitedMinutes = payout.lifeMinutes}});
     if (payout.lifeMinutes > 0) {
-      LivesManager::Instance().InfiteLives(payout.lifeMinutes);
       analytics.UnlimitedLifeWithSticker(payout.lifeLabel);
     } else {
-      PlayerDataManager::Instance().SetGemCount(payout.gems, /*toPlayfab=*/true);
       analytics.GemStickerFilled(payout.gems);
     }
     return;
   }
   if (card >= BoosterHammerLevel1 && card <= BoosterDouble) {
-    PlayerDataManager::Instance().GiveBooster(BoosterOf(card));
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    if (static_cast<int>(card) <= std::ssize(player.Data().cards))
+      player.GetCard(card).isSeen = true;
+    if (player.GetBoosterDataByType(BoosterOf(card))) {
+      Transact(
+          {.source = TransactionSource::ChestCard, .goods = {.boosters = {BoosterOf(card), 1}}});
+    }
     analytics.BoosterEarnedWithSticker(card);
   }
 }

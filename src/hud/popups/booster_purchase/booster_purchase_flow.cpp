@@ -56,10 +56,9 @@ void BoosterPurchaseFlow::PutAway() {
 void BoosterPurchaseFlow::Buy(int pack) {
   if (!CanHide()) return;
   const auto [amount, shopButton] = kBoosterPacks.at(pack);
-  const Transaction purchase{.kind = TransactionKind::BoosterPack,
+  const Transaction purchase{.source = TransactionSource::BoosterPack,
                              .price = OfferOf(lastBType).prices.at(pack),
-                             .booster = lastBType,
-                             .boosters = amount};
+                             .goods = {.boosters = {lastBType, amount}}};
   if (Transact(purchase) == TransactionResult::TooFewGems) {
     return popups.bank->ShowBankPopup(shopButton);
   }

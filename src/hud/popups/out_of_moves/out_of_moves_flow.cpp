@@ -90,7 +90,7 @@ void OutOfMovesFlow::HandlePlayOn() {
 }
 
 bool OutOfMovesFlow::Pay() {
-  const Transaction playOn{.kind = TransactionKind::PlayOn,
+  const Transaction playOn{.source = TransactionSource::PlayOn,
                            .price = popup_->GetOffer().gems,
                            .playOns = gsc.GetGameManager().GetPlayOnCount() + 1};
   if (Transact(playOn) == TransactionResult::TooFewGems) return false;

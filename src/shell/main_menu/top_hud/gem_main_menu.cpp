@@ -36,10 +36,9 @@ GemMainMenu& GemMainMenu::Create(Node& bar) {
     button->onClick.Add(gems, [&gems] { gems.GotoMainMenuClickedGem(); });
   }
   gems.Refresh();
+  PlayerDataManager::Instance().gemCountChanged.Add(gems, [&gems](int) { gems.Refresh(); });
   return gems;
 }
-
-void GemMainMenu::Update() { Refresh(); }
 
 void GemMainMenu::Refresh() {
   const int gems = PlayerDataManager::Instance().GetGemCount();

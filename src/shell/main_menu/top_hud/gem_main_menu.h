@@ -21,15 +21,13 @@ class GemMainMenu : public Component {
   void GotoMainMenuClickedShopButton();
   void GotoMainMenuClickedLivesRefill();
 
-  /// Follows the gem count through the visit: gems bought, spent and gifted.
-  void Update() override;
-
   /// The menu's pages. Looked up in the scene while it is not set.
   Ref<PageHost> hssRef;
   Ref<Text> textGemCount;
   Ref<MVButton> buttonGem;
 
  private:
+  /// Follows the gem count through the visit: gems bought, spent and gifted.
   void Refresh();
 
   int shown_ = -1;

@@ -100,6 +100,8 @@ TopHudLives& TopHudLives::Create(Node& bar, PopupHost& popups) {
   TopHudLives& lives = node.Add<TopHudLives>();
   lives.popups_ = popups;
   lives.BuildCounter();
+  LivesManager::Instance().lifeCountChanged.Add(lives,
+                                                [&lives](int) { lives.UpdateLifeCounter(); });
   return lives;
 }
 
@@ -321,10 +323,9 @@ void TopHudLives::OnVideoWatched() {
   popupGroup_->Fade(*this, 1, kVideoReturnSeconds);
   Prefs().SetInt(kVideoWatchedKey, 1);
   Prefs().SetInt(kVideoDayKey, Today());
-  LivesManager::Instance().GiveLife(1, false);
+  Transact({.source = TransactionSource::Video, .goods = {.lives = 1}});
   BrontelEventManager::Instance().LifeEvent_LoseLevel_RefillLives_RewardedAds(1, "lives_Rewarded");
   Show(*popupButtonVideo, false);
-  UpdateLifeCounter();
   UpdateLifePopup();
 }
 
@@ -336,13 +337,10 @@ void TopHudLives::OnVideoSkipped() {
 
 void TopHudLives::PopupFillNowClicked() {
   if (!IsPopupShown()) return;
-  // The refill has always wanted more gems than its price.
-  const Transaction refill{
-      .kind = TransactionKind::LifeRefill, .price = kRefillPrice, .lives = kRefillLives};
-  if (PlayerDataManager::Instance().GetGemCount() > kRefillPrice &&
-      Transact(refill) == TransactionResult::Done) {
-    UpdateLifeCounter();
-  } else {
+  const Transaction refill{.source = TransactionSource::LifeRefill,
+                           .price = kRefillPrice,
+                           .goods = {.lives = kRefillLives}};
+  if (Transact(refill) == TransactionResult::TooFewGems) {
     SelectPage(MenuPages::kShop);
     BrontelEventManager& analytics = BrontelEventManager::Instance();
     analytics.menuShopOpenedBy = "livesRefillButton";
