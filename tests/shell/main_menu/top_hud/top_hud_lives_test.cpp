@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/buttons.h"
@@ -201,6 +202,18 @@ TEST_F(LivesCounter, TheGemCounterFollowsTheGemsAndLeadsToTheShop) {
   Tap(*gems.buttonGem);
   RunFor(1);
   EXPECT_EQ(pages.Selected(), kShopPage);
+}
+
+TEST_F(LivesCounter, TheCountersShowWhatThePurseChangesAsItChangesIt) {
+  GemMainMenu& gems = GemMainMenu::Create(bar.GetNode());
+  PlayerDataManager::Instance().SetGemCountForCheats(40);
+  SetLives(3, 600);
+  RunFor(1.1f);
+  ASSERT_EQ(lives.textLifeNumber->GetText(), "3");
+
+  Transact({.source = TransactionSource::ChestCard, .goods = {.gems = 10, .lives = 1}});
+  EXPECT_EQ(lives.textLifeNumber->GetText(), "4");
+  EXPECT_EQ(gems.textGemCount->GetText(), "50");
 }
 
 }  // namespace
