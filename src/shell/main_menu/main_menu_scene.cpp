@@ -14,6 +14,7 @@
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_chrome.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_pages.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -131,6 +132,7 @@ void BuildMainMenuScene(Node& root) {
   hud.eventButtonsRight = bars.right;
   hud.eventsButtonLeftFirstPos = bars.leftHome;
   hud.eventsButtonRightFirstPos = bars.rightHome;
+  root.Add<MainMenuChrome>().hud = hud;
 
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
@@ -170,7 +172,6 @@ void BuildMainMenuScene(Node& root) {
   queue.tabBar = tabBar;
   queue.starsToProgressBar = starBar;
   starBar.mmacRef = queue;
-  starBar.mmhRef = hud;
   starBar.chestScreenParent = layer;
   controller.mmpcRef = popups;
   controller.mmacRef = queue;
