@@ -3,6 +3,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/menu_chrome.h"
 #include "platform/platform.h"
 #include "rewards/classic_chest/chest_reward_anim.h"
 #include "rewards/model/chest_rewards.h"
@@ -43,8 +44,6 @@ ChestRewardAnim& ChestRewardEx::BuildClassicScreen(ChestType chestType) {
   refChestRewardAnim = screen;
   screen.chestType = chestType;
   screen.stage = stage;
-  screen.showMainMenuHud.Set(*this, [this] { showMainMenuHud(); });
-  screen.decideNextAnim.Set(*this, [this] { decideNextAnim(); });
   return screen;
 }
 
@@ -63,8 +62,6 @@ void ChestRewardEx::InitDGChest(ChestType chestType) {
   screen.GetNode().SetLocalPosition({0, 0});
   screen.GetNode().SetActive(true);
   screen.rewardType = ChestRewardType::DailyGift;
-  screen.hideHud.Set(*this, [this] { hideMainMenuHud(true); });
-  screen.showHud.Set(*this, [this] { showMainMenuHud(); });
   screen.closed.Set(*this, [this] { dailyGiftChestFinished(); });
   screen.chestRewardsDataOther = crRef;
   screen.chestType = chestType;
@@ -111,7 +108,7 @@ void ChestRewardEx::OpenReachedChapter(int which) {
     (crRef.Get()->*give)();
     ChestRewardAnim& screen = BuildClassicScreen(ChestType::Chest3);
     screen.GetNode().SetActive(true);
-    hideMainMenuHud(true);
+    MenuChrome::Of(GetNode()).HideBars(/*darken=*/true);
     if (!crRef->noDupes.empty())
       CreateOpenChestLog(static_cast<int>(ChestType::Chest3), kChestLogNoQuest, kChestLogMenuChest,
                          crRef->noDupes);

@@ -58,11 +58,6 @@ class ChestRewardEx : public Component {
   /// The last daily-gift screen made.
   Ref<NewChestAnimController> refNewChestRewardAnim;
   Ref<Node> objNewChestReward;
-  /// The menu's bars: the level-reached chests hide them with a fade, and their close brings them
-  /// back and lets the start-up queue go on.
-  Delegate<bool> hideMainMenuHud;
-  Delegate<> showMainMenuHud;
-  Delegate<> decideNextAnim;
   /// The daily gift's chest has closed: the daily gift's screen takes over again.
   Delegate<> dailyGiftChestFinished;
 

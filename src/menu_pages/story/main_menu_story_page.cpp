@@ -128,17 +128,14 @@ void MainMenuStoryPage::OnStart() {
     currentStoryIndex = current;
     if (backGroundImage) backGroundImage->SetPicture(storySOs[current - 1].backgroundStringKey);
   }
-  shownPage_ = hssRef->Selected();
-  hssRef->onPageChanged.Add(*this, [this](int page) {
-    const int from = std::exchange(shownPage_, page);
-    if (from == kStoryPage && page != kStoryPage) {
-      leftStoryOnTick_ = Time().tick;
-      PageChanged();
-    } else if (page == kStoryPage && leftStoryOnTick_ == Time().tick) {
-      // A drag that the list hands back to the story passes the heroes' page within the tick: the
-      // story was never left.
-      recentre_.Kill();
-    }
+  hssRef->Hidden(kStoryPage).Add(*this, [this] {
+    leftStoryOnTick_ = Time().tick;
+    PageChanged();
+  });
+  hssRef->Shown(kStoryPage).Add(*this, [this] {
+    // A drag that the list hands back to the story passes the heroes' page within the tick: the
+    // story was never left.
+    if (leftStoryOnTick_ == Time().tick) recentre_.Kill();
   });
   After(kBuildDelay, [this] {
     if (stories.empty()) BuildCards();

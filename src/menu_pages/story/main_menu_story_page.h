@@ -13,6 +13,7 @@
 #include "menu_pages/story/story_chapters.h"
 #include "rewards/chest_reward_ex.h"
 #include "rewards/model/chest_rewards.h"
+#include "shell/main_menu/main_menu_pages.h"
 
 namespace mv {
 
@@ -30,8 +31,8 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
  public:
   /// The chapter chest comes only from this level on.
   static constexpr int kFirstChestLevel = 4;
-  static constexpr int kStoryPage = 4;
-  static constexpr int kPlayPage = 2;
+  static constexpr int kStoryPage = PageIndex(MenuPage::Story);
+  static constexpr int kPlayPage = PageIndex(MenuPage::Play);
   /// The node that the chest screens look the page up by.
   static constexpr std::string_view kNodeName = "AllStories";
 
@@ -104,7 +105,6 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   bool reading_ = false;
   bool closing_ = false;
   /// The menu's page as last reported.
-  int shownPage_ = kPlayPage;
   std::int64_t leftStoryOnTick_ = -1;
   TweenHandle recentre_;
   /// The faded cards are still under the chest screen, and none may be read meanwhile.

@@ -12,6 +12,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tmp_component.h"
+#include "foundation/screens/menu_chrome.h"
 #include "foundation/widgets/safe_area.h"
 #include "platform/platform.h"
 #include "rewards/chest_reward_ex.h"
@@ -207,7 +208,7 @@ void ChestRewardAnim::Init() {
     GetNode().SetActive(false);
     return;
   }
-  hideMainMenuHud(true);
+  MenuChrome::Of(GetNode()).HideBars(/*darken=*/true);
   After(kTitleAfter, [this] {
     if (chestType == ChestType::Chest3) resetStarBar();
     BindText(*textfxReward, "reward");
@@ -470,7 +471,7 @@ void ChestRewardAnim::LaunchFireworks(int count, bool m3) {
 void ChestRewardAnim::PassRewardScreenClicked() {
   if (!canPassRewardScreen) return;
   canPassRewardScreen = false;
-  showMainMenuHud();
+  MenuChrome::Of(GetNode()).ShowBars();
   clickBlocker->SetActive(false);
   GetNode().SetActive(false);
   starChestDone();
@@ -486,14 +487,16 @@ void ChestRewardAnim::PassRewardScreenClickedM3() {
   } else if (isDGChest) {
     SetClickBlocker(false);
     GetNode().SetActive(false);
-    if (Prefs().GetInt("dailyGiftStreakDay") % kStreakBigGift != 0) showMainMenuHud();
+    if (Prefs().GetInt("dailyGiftStreakDay") % kStreakBigGift != 0) {
+      MenuChrome::Of(GetNode()).ShowBars();
+    }
     dailyGiftChestFinished();
   } else if (isChapterChest) {
     CloseChapter();
   } else {
     GetNode().SetActive(false);
-    showMainMenuHud();
-    decideNextAnim();
+    MenuChrome::Of(GetNode()).ShowBars();
+    MenuChrome::Of(GetNode()).MoveQueueOn();
     SetClickBlocker(false);
   }
   GeneralHelper& helper = GeneralHelper::Instance();

@@ -76,16 +76,11 @@ class ChestRewardAnim : public Component {
   ChapterChestStage* stage = nullptr;
 
   // How the other origins take control back.
-  /// Hides the menu's bars, with the dark fade when asked.
-  Delegate<bool> hideMainMenuHud;
-  Delegate<> showMainMenuHud;
   /// Star chests: the bar's picture of this chest goes while the screen's own flies.
   Delegate<ChestType> hideStarBarChest;
   Delegate<> resetStarBar;
   /// Star chests: the bar's chest is done and the start-up queue goes on.
   Delegate<> starChestDone;
-  /// The menu's start-up queue goes on.
-  Delegate<> decideNextAnim;
   /// The daily gift's screen takes over again.
   Delegate<> dailyGiftChestFinished;
   /// The level summary marks this category's chest done and goes on.

@@ -16,6 +16,7 @@
 #include "foundation/connection_manager.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/screens/screen_texts.h"
+#include "foundation/screens/menu_chrome.h"
 #include "foundation/sorting_layers.h"
 #include "platform/platform.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
@@ -200,7 +201,7 @@ void NewChestAnimController::Init() {
   switch (rewardType) {
     case ChestRewardType::Star:
       BindText(*textReward, kStarTitle);
-      hideHud();
+      MenuChrome::Of(GetNode()).HideBars(/*darken=*/true);
       After(kStarBarResetDelay, [this] {
         if (chestType == ChestType::Chest3) resetStarBar();
       });
@@ -421,19 +422,24 @@ void NewChestAnimController::TapToContinueClicked() {
 }
 
 void NewChestAnimController::CloseByRewardType() {
+  bool barsBack = false;
   switch (rewardType) {
     case ChestRewardType::Star:
+      barsBack = true;
+      break;
     case ChestRewardType::Quest:
     case ChestRewardType::VictoryFeast:
       break;
     case ChestRewardType::DailyGift:
-      if (Prefs().GetInt(kStreakDayKey) % kStreakDaysPerRound != 0) showHud();
+      // A round's fifth day goes on to the daily gift's big gift, with the bars still away.
+      barsBack = Prefs().GetInt(kStreakDayKey) % kStreakDaysPerRound != 0;
       break;
     default:
       return;
   }
   isClosed_ = true;
   GetNode().SetActive(false);
+  if (barsBack) MenuChrome::Of(GetNode()).ShowBars();
   closed();
 }
 

@@ -50,13 +50,11 @@ class NewChestAnimController : public Component {
   /// the level summary sets the chest's flag and steps on.
   Delegate<> closed;
 
-  // What the main menu does around a star or daily-gift chest. Unbound, the step is skipped.
-  /// At `Init`: the menu's bars slide away with the dark fade.
-  Delegate<> hideHud;
-  /// At the close of a daily-gift chest, unless the streak has come to a fifth day.
-  // TODO(events): the daily gift binds `showHud`, `showBonusScene` and `closed` (its
-  // `ChestAnimFinished`) as it opens its chest on this screen.
-  Delegate<> showHud;
+  // The menu's bars go, with the dark fade, as a star chest starts; they come back as it closes,
+  // and as a daily-gift chest closes unless the streak has come to a fifth day. The rest of what
+  // the main menu does around a star or daily-gift chest is below; unbound, a step is skipped.
+  // TODO(events): the daily gift binds `showBonusScene` and `closed` (its `ChestAnimFinished`) as
+  // it opens its chest on this screen.
   /// A third star chest, 1.2 s after `Init`: the star bar behind the screen empties.
   Delegate<> resetStarBar;
   /// A star chest, at `Init`: the bar's icon of the chest that is opening goes.

@@ -41,7 +41,6 @@ constexpr float kChapterBlockSeconds = 4;
 constexpr float kToStoryAfter = 0.2f;
 constexpr float kFastPagesSeconds = 1;
 constexpr float kFastTransitionSpeed = 50;
-constexpr float kTransitionSpeed = 7.5f;
 
 constexpr std::array kRateUsLevels{7, 31};
 constexpr int kRateUsEvery = 100;
@@ -173,9 +172,7 @@ void MainMenuAnimationController::CheckRateUs() {
 void MainMenuAnimationController::ShowChapterChest() {
   BlockFor(kChapterBlockSeconds);
   After(kToStoryAfter, [this] {
-    hssRef->scroller->transitionSpeed = kFastTransitionSpeed;
-    hssRef->Select(MainMenuStoryPage::kStoryPage);
-    After(kFastPagesSeconds, [this] { hssRef->scroller->transitionSpeed = kTransitionSpeed; });
+    hssRef->Rush(MainMenuStoryPage::kStoryPage, kFastTransitionSpeed, kFastPagesSeconds);
   });
 }
 

@@ -14,7 +14,9 @@
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_chrome.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_pages.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_safe_area.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -32,11 +34,9 @@ constexpr Sorting kPopupSorting{Layer::HUD, 10};
 constexpr Sorting kBlockerSorting{Layer::Tutorial, 50};
 constexpr Sorting kTransitionSorting{Layer::Loading, 40};
 
-constexpr std::array kPages{"ShopPage", "InventoryPage", "PlayPage", "HeroesPage", "StoryPage"};
 constexpr float kTopBarHeight = 190;
 constexpr float kProgressBarDrop = 200;
 constexpr Vec2 kBackdropSize{1440, 2560};
-constexpr Place kPlayScene{Anchor::Center, {0, 60}, {1000, 1000}};
 
 struct Bars {
   Node& top;
@@ -55,16 +55,10 @@ struct Pages {
 
 Pages BuildPages(Node& safeArea) {
   PageHost& pages = PageHost::Build(safeArea, "MenuSlider", Place::Stretch());
-  MainMenuStoryPage* story = nullptr;
-  for (std::size_t i = 0; i < kPages.size(); ++i) {
-    pages.AddPage(kPages[i], [i, &story](RectTransform& page) {
-      if (i == MainMenuTabBar::kPlayTab) AddImage(page, "Valley", "menu/play_scene", kPlayScene);
-      if (i == MainMenuStoryPage::kStoryPage) story = &MainMenuStoryPage::Build(page);
-      // TODO(menu_pages): the shop, inventory and heroes pages.
-    });
-  }
-  pages.Show(MainMenuTabBar::kPlayTab);
-  return {pages, *story};
+  AddMenuPages(pages, MenuPageRows());
+  pages.Show(PageIndex(MenuPage::Play));
+  Node& story = pages.Built(PageIndex(MenuPage::Story));
+  return {pages, *Ref<MainMenuStoryPage>(story.GetInChildren<MainMenuStoryPage>())};
 }
 
 Bars BuildBars(Node& safeArea) {
@@ -138,6 +132,7 @@ void BuildMainMenuScene(Node& root) {
   hud.eventButtonsRight = bars.right;
   hud.eventsButtonLeftFirstPos = bars.leftHome;
   hud.eventsButtonRightFirstPos = bars.rightHome;
+  root.Add<MainMenuChrome>().hud = hud;
 
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
@@ -177,7 +172,6 @@ void BuildMainMenuScene(Node& root) {
   queue.tabBar = tabBar;
   queue.starsToProgressBar = starBar;
   starBar.mmacRef = queue;
-  starBar.mmhRef = hud;
   starBar.chestScreenParent = layer;
   controller.mmpcRef = popups;
   controller.mmacRef = queue;

@@ -6,18 +6,10 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/widgets/buttons.h"
+#include "shell/main_menu/main_menu_pages.h"
 
 namespace mv {
 namespace {
-
-constexpr std::array<std::string_view, MainMenuTabBar::kTabCount> kTabNames{
-    "Shop", "Inventory", "Play", "Heroes", "Story"};
-constexpr std::array<std::string_view, MainMenuTabBar::kTabCount> kCaptionKeys{
-    "Main_Menu_TabBar_Shop", "Inventory_Page_Tab", "", "Main_Menu_TabBar_Heroes",
-    "Main_Menu_TabBar_Story"};
-constexpr std::array<std::string_view, MainMenuTabBar::kTabCount> kIcons{
-    "menu/tab_shop", "menu/tab_inventory", "menu/tab_play_normal", "menu/tab_heroes",
-    "menu/tab_story"};
 
 // Six slots for five tabs: those right of the selected one move a slot further, which leaves it
 // the room that it grows into.
@@ -71,11 +63,12 @@ MainMenuTabBar& MainMenuTabBar::Build(Node& parent, PageHost& pages) {
   auto& bar = panel.GetNode().Add<MainMenuTabBar>();
   RectTransform& tabs = AddRect(panel, "Tabs", {Anchor::Bottom, {0, kTabHeight}});
   bar.glow = AddImage(tabs, "Glow", "ui/glow", {.size = {300, 300}});
+  const std::span<const MenuPageRow> rows = MenuPageRows();
   for (int i = 0; i < kTabCount; ++i) {
-    const std::string name(kTabNames[i]);
+    const std::string name(rows[i].tab);
     Image& plate = AddImage(tabs, name + "Plate", "menu/tab_plate", {.size = kPlateSize});
     bar.buttonsh[i] = plate.GetNode();
-    MVButton& button = AddButton<MVButton>(tabs, name, kIcons[i], {.size = kTabSize});
+    MVButton& button = AddButton<MVButton>(tabs, name, rows[i].icon, {.size = kTabSize});
     button.onClick.Add(bar, [&bar, i, pages = Ref<PageHost>(pages)] {
       // The play tab on its own page is Play; the scene's controller listens for that.
       if (i == kPlayTab && pages->Selected() == kPlayTab) return;
@@ -113,8 +106,9 @@ void MainMenuTabBar::OnStart() {
 
 void MainMenuTabBar::LanguageUpdated() {
   const LocalizationManager& texts = LocalizationManager::Instance();
+  const std::span<const MenuPageRow> rows = MenuPageRows();
   for (int i = 0; i < kTabCount; ++i) {
-    buttonNames[i] = kCaptionKeys[i].empty() ? "" : texts.GetString(kCaptionKeys[i]);
+    buttonNames[i] = rows[i].caption.empty() ? "" : texts.GetString(rows[i].caption);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "shell/main_menu/main_menu_pages.h"
 
 namespace mv {
 
@@ -22,8 +23,8 @@ class Text;
 
 class MainMenuTabBar : public Component {
  public:
-  static constexpr int kTabCount = 5;
-  static constexpr int kPlayTab = 2;
+  static constexpr int kTabCount = kMenuPageCount;
+  static constexpr int kPlayTab = PageIndex(MenuPage::Play);
   /// The size of the play tab while its page is selected.
   static constexpr float kPlayScale = 2.135f;
 

@@ -9,6 +9,7 @@
 #include "rewards/model/chest_rewards.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "support/game_fixture.h"
+#include "support/recording_chrome.h"
 
 namespace mv {
 namespace {
@@ -86,8 +87,7 @@ TEST_F(ChapterChestOpenerTest, TheDailyGiftsChestIsDrawnLoggedAndShownOnTheNewSc
 
 TEST_F(ChapterChestOpenerTest, TheLevelReachedOpensItsChapterChestOnceWithOnlyItsHeroes) {
   ChestRewardEx& opener = Opener();
-  int hidden = 0;
-  opener.hideMainMenuHud.Set(opener, [&](bool) { ++hidden; });
+  const RecordingChrome& chrome = RecordingChrome::On(opener.GetNode());
   Player().SetPlayerLevel(20, false);
   opener.Init();
   RunFor(0.5f);
@@ -99,7 +99,8 @@ TEST_F(ChapterChestOpenerTest, TheLevelReachedOpensItsChapterChestOnceWithOnlyIt
   RunFor(0.3f);
   ASSERT_TRUE(opener.refChestRewardAnim);
   EXPECT_EQ(opener.refChestRewardAnim->chestType, ChestType::Chest3);
-  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(chrome.hides, 1);
+  EXPECT_EQ(chrome.darkened, 1);
   std::vector<std::pair<CardType, int>> given;
   for (const CardRow& row : drawer->noDupes) given.emplace_back(row->card, row->collectedForAnim);
   using Given = std::vector<std::pair<CardType, int>>;

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
+#include "platform/platform.h"
 #include "rewards/card_art.h"
 #include "rewards/new_chest/new_chest_card_layout.h"
 #include "rewards/new_chest/new_chest_card_prefab.h"
@@ -20,6 +21,7 @@
 #include "rewards/new_chest/new_chest_spit_cards.h"
 #include "support/chest_rows.h"
 #include "support/game_fixture.h"
+#include "support/recording_chrome.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -210,27 +212,57 @@ TEST_F(NewChest, TheFeastChestLandsLowerAndItsCloseHandsBackOnce) {
 
 // The star bar binds these; the third chest empties the bar behind the screen 1.2 s in.
 TEST_F(NewChest, AStarChestHidesTheMenuAndItsBarIconAtOnceAndOnlyTheThirdEmptiesTheBar) {
+  RecordingChrome& chrome = RecordingChrome::On(layer);
+  int hides = 0;
   for (const ChestType kind : {ChestType::Chest1, ChestType::Chest3}) {
     ChestRewards stars;
     stars.noDupes = {Row(CardType::Gem500, LivesGem, 3)};
-    int hides = 0, resets = 0;
+    int resets = 0;
     ChestType iconHidden = ChestType::None;
     NewChestAnimController& screen = NewChestAnimController::Build(layer);
     screen.rewardType = ChestRewardType::Star;
     screen.chestType = kind;
     screen.chestRewardsData = stars;
-    screen.hideHud.Set(scene, [&] { ++hides; });
     screen.resetStarBar.Set(scene, [&] { ++resets; });
     screen.hideStarBarIcon.Set(scene, [&](ChestType icon) { iconHidden = icon; });
     screen.GetNode().SetActive(true);
     screen.Init();
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(chrome.hides - std::exchange(hides, chrome.hides), 1);
+    EXPECT_EQ(chrome.darkened, chrome.hides) << "with the dark fade";
     EXPECT_EQ(iconHidden, kind);
     EXPECT_EQ(screen.noDupes, stars.noDupes);
     RunFor(1.1f);
     EXPECT_EQ(resets, 0);
     RunFor(0.2f);
     EXPECT_EQ(resets, kind == ChestType::Chest3 ? 1 : 0);
+    screen.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+}
+
+// In the menu the screen brings the bars back itself as it closes, before its opener's steps.
+TEST_F(NewChest, ItsCloseBringsTheMenusBarsBackForAStarChestAndADailyGiftBeforeTheFifthDay) {
+  const struct {
+    ChestRewardType type;
+    int streakDay;
+    bool barsBack;
+  } cases[] = {
+      {ChestRewardType::Star, 5, true},       {ChestRewardType::DailyGift, 4, true},
+      {ChestRewardType::DailyGift, 5, false}, {ChestRewardType::DailyGift, 10, false},
+      {ChestRewardType::Quest, 4, false},     {ChestRewardType::VictoryFeast, 4, false},
+  };
+  RecordingChrome& chrome = RecordingChrome::On(layer);
+  for (const auto& c : cases) {
+    Prefs().SetInt("dailyGiftStreakDay", c.streakDay);
+    NewChestAnimController& screen = Open(c.type, {Row(CardType::Gem100, LivesGem, 5)});
+    int showsAtClose = -1;
+    screen.closed.Set(scene, [&] { showsAtClose = chrome.shows; });
+    const int before = chrome.shows;
+    screen.CloseByRewardType();
+    EXPECT_EQ(chrome.shows - before, c.barsBack ? 1 : 0)
+        << static_cast<int>(c.type) << " " << c.streakDay;
+    EXPECT_EQ(showsAtClose, chrome.shows) << "the bars are asked for before the opener's steps";
+    EXPECT_EQ(chrome.queueMoves, 0) << "the opener moves the queue on";
     screen.GetNode().Destroy();
     RunFor(0.1f);
   }

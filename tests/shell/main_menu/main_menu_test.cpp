@@ -13,6 +13,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/menu_chrome.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -193,6 +194,44 @@ TEST_F(MainMenu, AVisitsWaitingEntriesEndWithIt) {
   Enter();
   RunFor(1.5f);
   EXPECT_NE(Shown("AdminGiftPopup"), nullptr);
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// A chest's or an event's screen reaches the menu around it only through the menu's chrome.
+TEST_F(MainMenu, AScreensCallsToTheChromeMoveTheBarsWithTheLaterOneWinningAndMoveTheQueueOn) {
+  Enter();
+  RunFor(3);
+  Node& bottom = *Shown("BottomBar");
+  Node& top = *Shown("TopBar");
+  const float bottomHome = bottom.LocalPosition().y;
+  const float topHome = top.LocalPosition().y;
+  MenuChrome& chrome = MenuChrome::Of(bottom);
+
+  chrome.HideBars(/*darken=*/false);
+  RunFor(0.2f);
+  chrome.ShowBars();
+  RunFor(0.6f);
+  EXPECT_FLOAT_EQ(bottom.LocalPosition().y, bottomHome);
+  EXPECT_FLOAT_EQ(top.LocalPosition().y, topHome);
+
+  chrome.ShowBars();
+  RunFor(0.2f);
+  chrome.HideBars(/*darken=*/true);
+  RunFor(1.1f);
+  EXPECT_LT(bottom.LocalPosition().y, bottomHome - 500);
+  EXPECT_GT(top.LocalPosition().y, topHome + 500);
+  EXPECT_NE(Shown("Fade"), nullptr);
+  chrome.ShowBars();
+  RunFor(1.1f);
+  EXPECT_FLOAT_EQ(bottom.LocalPosition().y, bottomHome);
+  EXPECT_EQ(Shown("Fade"), nullptr);
+
+  int ran = 0;
+  PopupHost::Of(bottom).Enqueue(bottom, [&ran] { ++ran; });
+  chrome.MoveQueueOn();
+  RunFor(0.1f);
+  EXPECT_EQ(ran, 1);
+
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 

@@ -17,7 +17,6 @@
 #include "rewards/model/open_chest_log.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
-#include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
 
 namespace mv {
@@ -385,19 +384,11 @@ void StarsToProgressBar::InstantiateChestAnim(ChestType chest) {
   screen.rewardType = ChestRewardType::Star;
   screen.chestType = chest;
   screen.chestRewardsData = crRef;
-  screen.hideHud.Set(*this, [this] {
-    if (mmhRef) mmhRef->Hide(true);
-    if (lessons && lessons->IsActiveSelf()) {
-      lessons->SetActive(false);
-      lessonsAside_ = true;
-    }
-  });
   screen.resetStarBar.Set(*this, [this] { ResetBar(); });
   screen.hideStarBarIcon.Set(*this, [this](ChestType kind) {
     if (kind != ChestType::None) chests[KindIndex(kind)]->SetActive(false);
   });
   screen.closed.Set(*this, [this] {
-    if (mmhRef) mmhRef->Show();
     if (std::exchange(lessonsAside_, false) && lessons) lessons->SetActive(true);
     Unblock();
     mmacRef->isStarChestDone = true;
@@ -516,6 +507,11 @@ void StarsToProgressBar::FinishFlyIn() {
       chestAnim->rewardType == ChestRewardType::Star) {
     chestAnim->GetNode().SetActive(true);
     chestAnim->Init();
+    // The screen has put the menu's bars away; the lesson under them goes too, until it closes.
+    if (lessons && lessons->IsActiveSelf()) {
+      lessons->SetActive(false);
+      lessonsAside_ = true;
+    }
     return;
   }
   mmacRef->isStarChestDone = true;

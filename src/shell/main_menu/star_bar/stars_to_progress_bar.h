@@ -25,7 +25,6 @@ namespace mv {
 
 class Animator;
 class MainMenuAnimationController;
-class MainMenuHideHud;
 class NewChestAnimController;
 class RectTransform;
 class Text;
@@ -83,7 +82,6 @@ class StarsToProgressBar : public Component {
 
   // What the bar works with, set by the menu.
   Ref<MainMenuAnimationController> mmacRef;
-  Ref<MainMenuHideHud> mmhRef;
   /// Where a chest's screen is built.
   Ref<Node> chestScreenParent;
   /// The menu's lessons, which step aside while a chest screen is over the menu: they are drawn

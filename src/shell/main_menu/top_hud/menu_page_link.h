@@ -3,14 +3,15 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "shell/main_menu/main_menu_pages.h"
 
 namespace mv {
 
 class PageHost;
 
 namespace MenuPages {
-inline constexpr int kShop = 0;
-inline constexpr int kPlay = 2;
+inline constexpr int kShop = PageIndex(MenuPage::Shop);
+inline constexpr int kPlay = PageIndex(MenuPage::Play);
 }  // namespace MenuPages
 
 /// Glides `pages` to `page`. While `pages` is not set it is looked up in the scene of `from`, and
