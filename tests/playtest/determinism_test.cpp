@@ -116,6 +116,22 @@ TEST(Determinism, LateLevelsPlayTheSameGameEveryWay) {
   ExpectTheSameGames(kRuns);
 }
 
+// An orangutan sits in each of these levels, and its idle takes decoration numbers.
+TEST(Determinism, DecorationNumbersLeaveTheGameAlone) {
+  constexpr LevelRun kRuns[] = {
+      {233, false, 1},
+      {357, false, 1},
+      {886, false, 1},
+      {895, false, 1},
+  };
+  for (const LevelRun& run : kRuns) {
+    RunPlan plan = PlanOf(run);
+    const std::string untouched = Play(plan);
+    plan.spendsDecoration = true;
+    EXPECT_EQ(Play(plan), untouched) << "level " << run.level << ", a number spent every tick";
+  }
+}
+
 constexpr LevelRun kRecordedRuns[] = {
     {8, true, 11},
     {40, true, 2},

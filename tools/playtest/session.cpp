@@ -63,11 +63,10 @@ void Session::Tick(int count) {
     if (gameServer) std::this_thread::sleep_until(lastTick_ + kRealTick);
     lastTick_ = std::chrono::steady_clock::now();
     Running().Tick();
-    if (!drawsEveryTick) continue;
-    Draw();
+    if (drawsEveryTick) Draw();
     // Drawing may take decoration numbers, and a display draws at a rate of its own. So a run
     // that draws takes one more a frame, and a rule that leans on them comes out otherwise.
-    DecorRandom().Next();
+    if (drawsEveryTick || spendsDecorationEveryTick) DecorRandom().Next();
   }
 }
 

@@ -65,6 +65,9 @@ class Session {
   std::uint64_t seed = 1;
   /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.
   bool drawsEveryTick = false;
+  /// Takes a decoration number every tick as a drawn run does, but draws nothing: a quick way to
+  /// show that no rule leans on them.
+  bool spendsDecorationEveryTick = false;
   /// The screens that `pane` has kept for the next `panes`.
   std::vector<Bitmap> panes;
   /// Sees each event as it is pushed, with the number of ticks played before it.

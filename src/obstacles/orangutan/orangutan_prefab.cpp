@@ -61,10 +61,15 @@ bool OrangutanPrefab::ContainsIndex(int tile) const {
 }
 
 void OrangutanPrefab::ShowIdle() {
-  nextIdle_.Kill();
   if (orangutanState != OrangutanState::Idle) return;
   orangutan_->Play(DecorRandom().Pick(kIdleAnimationNames), Loop::Yes);
-  nextIdle_ = After(DecorRandom().Range(kMinIdleSeconds, kMaxIdleSeconds), [this] { ShowIdle(); });
+  nextIdleAt_ = Time().game + ToMoments(DecorRandom().Range(kMinIdleSeconds, kMaxIdleSeconds));
+}
+
+// Not a delayed call: a moment that decoration numbers chose would then be one more step of the
+// tick, where the triggers tell a firework's way so far, and the level would play otherwise.
+void OrangutanPrefab::LateUpdate() {
+  if (orangutanState == OrangutanState::Idle && Time().game >= nextIdleAt_) ShowIdle();
 }
 
 void OrangutanPrefab::DisplayRemaining() {

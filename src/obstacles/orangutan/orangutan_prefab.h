@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/records/element_data.h"
+#include "engine/core/time.h"
 #include "obstacles/collectors/collector.h"
 
 namespace mv {
@@ -32,6 +33,8 @@ class OrangutanPrefab : public Collector {
   /// It collects again 1.6 s later, whether or not it found tiles to throw to.
   void ThrowPowerUps();
 
+  void LateUpdate() override;
+
   OrangutanState orangutanState = OrangutanState::Idle;
   Ref<Text> targetCountText;
 
@@ -50,7 +53,8 @@ class OrangutanPrefab : public Collector {
   OrangutanData data_;
   Ref<GameSceneController> gsc_;
   std::array<int, 6> tileArea_{};
-  TweenHandle nextIdle_;
+  /// On the game clock, when an idle orangutan changes its idle.
+  Moment nextIdleAt_ = 0;
 
   Ref<Skeleton> orangutan_;
   Ref<Node> dropImage_;

@@ -178,6 +178,7 @@ RunReport PlayLevel(Content& content, const RunPlan& plan) {
   Session session(content);
   session.seed = plan.seed;
   session.drawsEveryTick = plan.draws;
+  session.spendsDecorationEveryTick = plan.spendsDecoration;
   session.SetWindowSize(plan.window[0], plan.window[1]);
   LevelDriver driver(session, plan.stuckSeconds);
   InputRecord record{plan.level, plan.seed, plan.hero, plan.isMonkey, plan.levelData};

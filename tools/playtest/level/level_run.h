@@ -25,6 +25,8 @@ struct RunPlan {
   CatType hero = CatType::None;
   bool isMonkey = false;
   bool draws = false;
+  /// Takes a decoration number every tick, as a drawn run does, without drawing.
+  bool spendsDecoration = false;
   bool hashes = true;
   /// Checks the board at each rest, and plays a win out. Tuning has no time for either.
   bool isThorough = true;
