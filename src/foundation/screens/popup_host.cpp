@@ -72,6 +72,12 @@ void PopupHost::SetLayer(Node& layer) { layer_ = layer; }
 // Built popups.
 
 void PopupHost::Register(PopupType type, PopupBuilder builder, PopupStyle style) {
+  // Two builders of one type mean two lists that each believe they own it; keeping either would
+  // hide the other's wiring.
+  if (slots_.contains(type)) {
+    LogError("Popup {} is registered twice; the second is refused", static_cast<int>(type));
+    return;
+  }
   Slot& slot = slots_[type];
   slot.builder = std::move(builder);
   slot.style = style;

@@ -127,6 +127,7 @@ class PopupHost : public Component {
   // Built popups.
 
   /// The layer that owns the popup registers it, so that the host needs to know none of them.
+  /// A type registers once a scene: a second builder for it is refused, and logged.
   void Register(PopupType type, PopupBuilder builder, PopupStyle style = {});
   /// Built on first use, and kept for the rest of the scene. Null, and logged, without a builder.
   Node* Popup(PopupType type);

@@ -69,6 +69,16 @@ TEST_F(PopupHostTest, BuildsEachPopupOnceAndAnswersOnlyAnOpenerThatIsStillThere)
   EXPECT_EQ(errors.Take().size(), 1);
 }
 
+TEST_F(PopupHostTest, ASecondBuilderForATypeIsRefusedAndTheFirstStays) {
+  Offer(kQuit, "Quit");
+  Offer(kQuit, "OtherQuit");
+  EXPECT_EQ(errors.Take().size(), 1);
+  Node* popup = host.Show(kQuit);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->name, "Quit");
+  EXPECT_EQ(builds, 1);
+}
+
 TEST_F(PopupHostTest, TheStandardShowAndHideKeepTheirTimeline) {
   Offer(kQuit, "Quit");
   Node& popup = *host.Show(kQuit);
@@ -144,8 +154,10 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
        {},
        [this](const Node&) { EXPECT_FALSE(host.AreClicksBlocked()); }},
   };
+  // A type registers once a host, so each case has a type of its own.
+  int lastType = 0;
   for (const auto& c : cases) {
-    const PopupType type = c.style.preDarkenedAlpha > 0 ? kAbout : kQuit;
+    const auto type = static_cast<PopupType>(++lastType);
     Offer(type, c.name, c.style);
     Node& popup = *host.Show(type);
     RunFor(0.05f);
@@ -165,11 +177,13 @@ TEST_F(PopupHostTest, AHideBlocksTapsForASecondAlsoOverAPopupThatStays) {
     bool clickBlocker;
   } cases[] = {{"standard", true}, {"without click blocker", false}};
   for (const auto& c : cases) {
-    Offer(kQuit, "Quit", {.clickBlocker = c.clickBlocker});
+    // A type registers once a host, so each case has a type of its own.
+    const PopupType type = c.clickBlocker ? kQuit : kAbout;
+    Offer(type, c.name, {.clickBlocker = c.clickBlocker});
     const int under = host.Open(scene, {});
-    host.Show(kQuit);
+    host.Show(type);
     RunFor(0.6f);
-    host.Hide(kQuit);
+    host.Hide(type);
     Tick();
     EXPECT_EQ(host.AreClicksBlocked(), c.clickBlocker) << c.name;
     RunFor(1.1f);
