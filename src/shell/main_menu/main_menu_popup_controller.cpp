@@ -21,9 +21,6 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 #include "shell/popups/bundle_error_popup.h"
-#include "shell/popups/bundle_required_popup.h"
-#include "shell/popups/coming_soon_popup.h"
-#include "shell/popups/quit_popup.h"
 
 namespace mv {
 namespace {
@@ -36,7 +33,8 @@ constexpr float kSettleBlockSeconds = 1;
 constexpr float kPanelExitDelay = 0.1f;
 
 constexpr float kGuardSeconds = 0.3f;
-constexpr float kDelayedBackdropSeconds = 0.5f;
+/// Play lets the backdrop fade more slowly, since the level-enter popup follows it.
+constexpr BackdropExit kPlayingExit{.seconds = 0.5f};
 constexpr float kPlayAgainAfter = 0.25f;
 /// A rate-us question is over once the backdrop of its last popup has gone.
 constexpr float kRateUsGoneSeconds = kBackdropExitDelay + kBackdropSeconds;
@@ -58,10 +56,8 @@ void MainMenuPopupController::OnCreate() {
   host->SetLayer(layer);
   host->fitScale = [] { return HandleScale(); };
   host->SetSceneBackAction(*this, [this] { BackKeyWithNothingOpen(); });
-  RegisterBundleErrorPopup(*host);
   spawner = layer.Add<MVPopup::PopupSpawner>();
   spawner->Register(*host, *this);
-  quitPopup = QuitPopup::Build(layer, *this).GetNode();
 }
 
 void MainMenuPopupController::OnStart() {
@@ -105,7 +101,7 @@ void MainMenuPopupController::HideAllPopups() {
   host->ClearBackButtonStack();
   for (const auto& [node, id] : openIds_) host->Close(id);
   openIds_.clear();
-  host->ReleasePlaced();
+  host->ReleaseShown();
   mmhhRef->Show();
   SendToBack();
   host->BlockClicks(kSettleBlockSeconds);
@@ -122,39 +118,29 @@ void MainMenuPopupController::BackKeyWithNothingOpen() {
   ShowQuitPopup();
 }
 
-void MainMenuPopupController::ShowQuitPopup() {
-  host->ShowPlaced(*quitPopup, {.onBack = [this] { HideQuitPopup(); }});
-}
+void MainMenuPopupController::ShowQuitPopup() { host->Show(PopupType::QuitPopup); }
 
-void MainMenuPopupController::HideQuitPopup() { host->HidePlaced(*quitPopup, {}); }
+void MainMenuPopupController::HideQuitPopup() { host->Hide(PopupType::QuitPopup); }
 
 // Coming soon: past the last level, before the replay levels.
 
 void MainMenuPopupController::ShowComingSoonPopup() {
   if (!IsGateOpen()) return;
-  if (!comingSoonPopup) {
-    ComingSoonPopup& popup = ComingSoonPopup::Build(GetNode());
-    popup.okay->onClick.Add(popup, [this] {
-      HideComingSoonPopup(false);
-      mmscRef->comingSoonPopupShowed = false;
-    });
-    popup.play->onClick.Add(popup, [this] {
-      HideComingSoonPopup(true);
+  host->Show(PopupType::ComingSoonPopup, *this, [this](const PopupResult& answer) {
+    if (const bool* playing = std::any_cast<bool>(&answer); playing && *playing) {
       After(kPlayAgainAfter, [this] { mmscRef->HandlePlay(); });
-    });
-    comingSoonPopup = popup.GetNode();
-  }
-  host->ShowPlaced(*comingSoonPopup, {.onBack = [this] {
-    HideComingSoonPopup(false);
-    mmscRef->comingSoonPopupShowed = false;
-  }});
+    } else {
+      mmscRef->comingSoonPopupShowed = false;
+    }
+  });
 }
 
 void MainMenuPopupController::HideComingSoonPopup(bool delayed) {
-  if (!comingSoonPopup) return;
-  host->HidePlaced(*comingSoonPopup,
-                   {.backdropSeconds = delayed ? kDelayedBackdropSeconds : kBackdropSeconds,
-                    .lateReturn = true});
+  if (delayed) {
+    host->Hide(PopupType::ComingSoonPopup, /*playing=*/true, kPlayingExit);
+  } else {
+    host->Hide(PopupType::ComingSoonPopup, false);
+  }
 }
 
 // Rate us: yes leads to the second question, and either way the queue goes on once.
@@ -220,19 +206,10 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
   if (!host->CanPlayerMakeAction()) return;
   const auto show = [this] {
     if (!IsGateOpen()) return;
-    if (!bundleRequiredPopup) {
-      BundleRequiredPopup& popup = BundleRequiredPopup::Build(GetNode());
-      popup.retry->onClick.Add(popup, [this] {
-        BundleManager::Instance().RetryDownloadDependencies();
-        HideBundleRequiredPopup();
-        mmscRef->bundleRequiredPopupShowed = false;
-      });
-      bundleRequiredPopup = popup.GetNode();
-    }
-    host->ShowPlaced(*bundleRequiredPopup, {.groupOpacity = false, .onBack = [this] {
-                                              HideBundleRequiredPopup();
-                                              mmscRef->bundleRequiredPopupShowed = false;
-                                            }});
+    host->Show(PopupType::BundleRequiredPopup, *this, [this](const PopupResult&) {
+      mmscRef->bundleRequiredPopupShowed = false;
+      After(BackdropExit{}.Seconds(), [] { MainMenuAnimationController::DecideNextAnim(); });
+    });
   };
   if (calledFromStart) {
     host->Enqueue(*this, show);
@@ -242,11 +219,7 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
 }
 
 void MainMenuPopupController::HideBundleRequiredPopup() {
-  if (!bundleRequiredPopup) return;
-  host->HidePlaced(*bundleRequiredPopup,
-                   {.lateReturn = true, .clickBlocker = false, .onBackdropGone = [] {
-                      MainMenuAnimationController::DecideNextAnim();
-                    }});
+  host->Hide(PopupType::BundleRequiredPopup);
 }
 
 void MainMenuPopupController::ShowBundleErrorPopup() {
