@@ -153,6 +153,14 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
        {.clickBlocker = false},
        {},
        [this](const Node&) { EXPECT_FALSE(host.AreClicksBlocked()); }},
+      {"slower backdrop exit",
+       {.exit = {.seconds = 0.5f}},
+       {},
+       [this](const Node&) {
+         RunFor(0.2f);
+         EXPECT_TRUE(BackdropNode().IsActiveSelf()) << "the standard exit is over by now";
+         EXPECT_GT(BackdropAlpha(), 0);
+       }},
   };
   // A type registers once a host, so each case has a type of its own.
   int lastType = 0;
@@ -169,6 +177,35 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
     RunFor(1.5f);
     EXPECT_FALSE(BackdropNode().IsActiveSelf()) << c.name;
   }
+}
+
+// A hide may name its own exit for the backdrop, over the style's.
+TEST_F(PopupHostTest, AHideThatNamesAnExitOutlastsTheStandardOne) {
+  Offer(kQuit, "Quit");
+  host.Show(kQuit);
+  RunFor(0.6f);
+  host.Hide(kQuit, {}, {.seconds = 0.5f});
+  RunFor(0.65f);
+  EXPECT_TRUE(BackdropNode().IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_FALSE(BackdropNode().IsActiveSelf());
+}
+
+// A full-screen panel takes over: the shown popups stay where they are, answer no one, and no
+// longer hold the backdrop.
+TEST_F(PopupHostTest, ReleasedPopupsStayPutAndLetTheBackdropGo) {
+  Offer(kQuit, "Quit");
+  int answers = 0;
+  Node& popup = *host.Show(kQuit, scene, [&](const PopupResult&) { ++answers; });
+  RunFor(0.6f);
+  host.ReleaseShown();
+  EXPECT_FALSE(host.IsShown(kQuit));
+  EXPECT_FALSE(host.HasOpenPopups());
+  RunFor(1);
+  EXPECT_TRUE(popup.IsActiveSelf());
+  EXPECT_FALSE(BackdropNode().IsActiveSelf());
+  host.Hide(kQuit);
+  EXPECT_EQ(answers, 0);
 }
 
 TEST_F(PopupHostTest, AHideBlocksTapsForASecondAlsoOverAPopupThatStays) {
