@@ -25,19 +25,15 @@
 namespace mv {
 namespace {
 
-// The backdrop's leaving, as the host's standard hide plays it.
-constexpr float kBackdropSeconds = 0.3f;
-constexpr float kBackdropExitDelay = 0.3f;
 constexpr float kSettleBlockSeconds = 1;
-// A full-screen panel's backdrop.
-constexpr float kPanelExitDelay = 0.1f;
+/// A full-screen panel's backdrop leaves sooner than a popup's.
+constexpr BackdropExit kPanelExit{.delay = 0.1f};
 
-constexpr float kGuardSeconds = 0.3f;
 /// Play lets the backdrop fade more slowly, since the level-enter popup follows it.
 constexpr BackdropExit kPlayingExit{.seconds = 0.5f};
 constexpr float kPlayAgainAfter = 0.25f;
-/// A rate-us question is over once the backdrop of its last popup has gone.
-constexpr float kRateUsGoneSeconds = kBackdropExitDelay + kBackdropSeconds;
+/// A question is over once the backdrop of its last popup has gone.
+constexpr float kBackdropGoneSeconds = BackdropExit{}.Seconds();
 
 /// The answer of the first rate-us popup whose yes leads on to the second.
 constexpr bool kWentOn = true;
@@ -70,12 +66,6 @@ void MainMenuPopupController::OnStart() {
 void MainMenuPopupController::BringToFront() { GetNode().SetAsLastSibling(); }
 void MainMenuPopupController::SendToBack() { GetNode().SetAsFirstSibling(); }
 
-bool MainMenuPopupController::IsGateOpen() {
-  if (!host->CanPlayerMakeAction()) return false;
-  host->CloseGate(kGuardSeconds);
-  return true;
-}
-
 // Full-screen panels.
 
 void MainMenuPopupController::HideMainMenu(Node& panel, Callback onBack) {
@@ -88,10 +78,10 @@ void MainMenuPopupController::HideMainMenu(Node& panel, Callback onBack) {
 void MainMenuPopupController::ShowMainMenu(Node& panel) {
   mmhhRef->Show();
   if (const auto open = openIds_.find(panel.InstanceId()); open != openIds_.end()) {
-    host->Close(open->second, {.delay = kPanelExitDelay, .seconds = kBackdropSeconds});
+    host->Close(open->second, kPanelExit);
     openIds_.erase(open);
   }
-  After(kPanelExitDelay + kBackdropSeconds, [this] {
+  After(kPanelExit.Seconds(), [this] {
     if (!host->HasOpenPopups()) SendToBack();
   });
   host->BlockClicks(kSettleBlockSeconds);
@@ -125,7 +115,6 @@ void MainMenuPopupController::HideQuitPopup() { host->Hide(PopupType::QuitPopup)
 // Coming soon: past the last level, before the replay levels.
 
 void MainMenuPopupController::ShowComingSoonPopup() {
-  if (!IsGateOpen()) return;
   host->Show(PopupType::ComingSoonPopup, *this, [this](const PopupResult& answer) {
     if (const bool* playing = std::any_cast<bool>(&answer); playing && *playing) {
       After(kPlayAgainAfter, [this] { mmscRef->HandlePlay(); });
@@ -170,7 +159,7 @@ void MainMenuPopupController::HideRateUs2Popup() {
 
 void MainMenuPopupController::EndRateUsFlow() {
   if (!std::exchange(rateUsFlowOpen_, false)) return;
-  After(kRateUsGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
+  After(kBackdropGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
 }
 
 // Downloads.
@@ -205,10 +194,9 @@ void MainMenuPopupController::OnBundleStatusUpdated(const BundleStatusInfo& stat
 void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
   if (!host->CanPlayerMakeAction()) return;
   const auto show = [this] {
-    if (!IsGateOpen()) return;
     host->Show(PopupType::BundleRequiredPopup, *this, [this](const PopupResult&) {
       mmscRef->bundleRequiredPopupShowed = false;
-      After(BackdropExit{}.Seconds(), [] { MainMenuAnimationController::DecideNextAnim(); });
+      After(kBackdropGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
     });
   };
   if (calledFromStart) {
@@ -223,7 +211,6 @@ void MainMenuPopupController::HideBundleRequiredPopup() {
 }
 
 void MainMenuPopupController::ShowBundleErrorPopup() {
-  if (!IsGateOpen()) return;
   mv::ShowBundleErrorPopup(*host, *this, [this] { mmscRef->bundleErrorPopupShowed = false; });
 }
 

@@ -62,7 +62,6 @@ class MainMenuPopupController : public Component {
  private:
   void BringToFront();
   void SendToBack();
-  bool IsGateOpen();
   void BackKeyWithNothingOpen();
   /// The rate-us question hands the queue on once, however it ends.
   void EndRateUsFlow();

@@ -19,7 +19,8 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterQuitPopup(host, controller);
   RegisterComingSoonPopup(host, controller);
   RegisterBundleRequiredPopup(host, controller);
-  RegisterBundleErrorPopup(host);
+  // Here a second show is refused for a moment after the first, as for the other popups of Play.
+  RegisterBundleErrorPopup(host, /*showGuardSeconds=*/0.3f);
   RegisterRateUsPopups(host, controller);
 }
 

@@ -15,6 +15,8 @@ constexpr Place kDescription{Anchor::Top, {0, -520}, {740, 250}, {0.5f, 1}};
 constexpr float kDescriptionSize = 54;
 constexpr Place kButton{Anchor::Bottom, {0, 110}};
 
+constexpr float kGuardSeconds = 0.3f;
+
 }  // namespace
 
 BundleRequiredPopup& BundleRequiredPopup::Build(Node& layer, MainMenuPopupController& controller) {
@@ -39,7 +41,10 @@ void RegisterBundleRequiredPopup(PopupHost& host, MainMenuPopupController& contr
                 [owner = Ref<MainMenuPopupController>(controller)](Node& layer) -> Node& {
                   return BundleRequiredPopup::Build(layer, *owner).GetNode();
                 },
-                {.lateReturn = true, .clickBlocker = false, .groupOpacity = false});
+                {.showGuardSeconds = kGuardSeconds,
+                 .lateReturn = true,
+                 .clickBlocker = false,
+                 .groupOpacity = false});
 }
 
 }  // namespace mv

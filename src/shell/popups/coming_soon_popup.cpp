@@ -17,6 +17,8 @@ constexpr float kText2Size = 46;
 constexpr Place kPlay{Anchor::Bottom, {195, 110}, {370, 150}};
 constexpr Place kOkay{Anchor::Bottom, {-195, 110}, {370, 150}};
 
+constexpr float kGuardSeconds = 0.3f;
+
 }  // namespace
 
 ComingSoonPopup& ComingSoonPopup::Build(Node& layer, MainMenuPopupController& controller) {
@@ -44,7 +46,7 @@ void RegisterComingSoonPopup(PopupHost& host, MainMenuPopupController& controlle
                 [owner = Ref<MainMenuPopupController>(controller)](Node& layer) -> Node& {
                   return ComingSoonPopup::Build(layer, *owner).GetNode();
                 },
-                {.lateReturn = true});
+                {.showGuardSeconds = kGuardSeconds, .lateReturn = true});
 }
 
 }  // namespace mv
