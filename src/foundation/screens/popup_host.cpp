@@ -72,6 +72,12 @@ void PopupHost::SetLayer(Node& layer) { layer_ = layer; }
 // Built popups.
 
 void PopupHost::Register(PopupType type, PopupBuilder builder, PopupStyle style) {
+  // Two builders of one type mean two lists that each believe they own it; keeping either would
+  // hide the other's wiring.
+  if (slots_.contains(type)) {
+    LogError("Popup {} is registered twice; the second is refused", static_cast<int>(type));
+    return;
+  }
   Slot& slot = slots_[type];
   slot.builder = std::move(builder);
   slot.style = style;
@@ -128,6 +134,11 @@ Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answe
 
 void PopupHost::Hide(PopupType type, PopupResult result) {
   if (!IsShown(type)) return;
+  Hide(type, std::move(result), slots_.at(type).style.exit);
+}
+
+void PopupHost::Hide(PopupType type, PopupResult result, BackdropExit exit) {
+  if (!IsShown(type)) return;
   Slot& slot = slots_.at(type);
   if (slot.style.hideGuardSeconds > 0) {
     if (!CanPlayerMakeAction()) return;
@@ -136,7 +147,7 @@ void PopupHost::Hide(PopupType type, PopupResult result) {
   Find(slot.entry)->isClosing = true;
   const Handle opener = slot.opener;
   const PopupAnswer answer = std::exchange(slot.answer, {});
-  PlayHide(type);
+  PlayHide(type, exit);
   if (answer && opener.IsAlive()) Guarded("A popup's answer", [&] { answer(result); });
 }
 
@@ -173,13 +184,17 @@ void PopupHost::PlayShow(PopupType type) {
   popup.SetLocalScale(kSmallSize * fit);
   const Ref<Node> shown = popup;
   const Ref<CanvasGroup> opacity = group;
-  slot.pending = After(style.showDelay, [this, shown, opacity, fit, fade = style.groupOpacity] {
-    BringLayerToFront();
-    RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
-    shown->SetActive(true);
-    PutBackdropUnder(*shown);
-    GrowIn(*shown, *opacity, fit, fade);
-  });
+  slot.pending =
+      After(style.showDelay, [this, type, shown, opacity, fit, fade = style.groupOpacity] {
+        BringLayerToFront();
+        RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
+        shown->SetActive(true);
+        // Its buttons have just put their back actions on the stack; the back key still asks the
+        // popup first, which may refuse, rather than pressing one of them.
+        RaiseEntry(slots_.at(type).entry);
+        PutBackdropUnder(*shown);
+        GrowIn(*shown, *opacity, fit, fade);
+      });
 }
 
 void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade) {
@@ -202,7 +217,15 @@ void PopupHost::ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback g
       });
 }
 
-void PopupHost::PlayHide(PopupType type) {
+void PopupHost::ReleaseShown() {
+  for (auto& [type, slot] : slots_) {
+    if (!IsShown(type)) continue;
+    slot.answer = {};
+    Close(slot.entry);
+  }
+}
+
+void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
   Slot& slot = slots_.at(type);
   const PopupStyle style = slot.style;
   Node& popup = *slot.popup;
@@ -228,16 +251,15 @@ void PopupHost::PlayHide(PopupType type) {
   // Also over a popup that stays: the one underneath takes no tap while this one leaves.
   if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
   if (isLast) {
-    LowerBackdrop(kStandardExit, [this, late = style.lateReturn] {
+    LowerBackdrop(exit, [this, late = style.lateReturn] {
       if (late && !HasOpenPopups()) SendLayerToBack();
     });
   } else {
     // The popups underneath keep it dark, and it goes under the top one once the fade would be
     // over.
-    Tween(*backdrop_)
-        .Fade(kBackdropAlpha, kStandardExit.seconds)
-        .Delay(kStandardExit.delay)
-        .OnComplete([this] { PutBackdropUnderTop(); });
+    Tween(*backdrop_).Fade(kBackdropAlpha, exit.seconds).Delay(exit.delay).OnComplete([this] {
+      PutBackdropUnderTop();
+    });
   }
   ShrinkAway(popup, isLast, style.lateReturn, gone);
 }
@@ -248,56 +270,6 @@ void PopupHost::BringLayerToFront() {
 
 void PopupHost::SendLayerToBack() {
   if (layer_) layer_->SetAsFirstSibling();
-}
-
-// Popups placed in the scene.
-
-void PopupHost::ShowPlaced(Node& popup, PlacedShow style) {
-  if (IsShownPlaced(popup)) return;
-  Sounds().Play(kSound);
-  const float fit = fitScale();
-  KillTweensOf(popup);
-  popup.SetLocalScale(kSmallSize * fit);
-  CanvasGroup& group = popup.GetOrAdd<CanvasGroup>();
-  group.interactable = true;
-  // Taken now, so that the back key and a second show find it on its way up.
-  placed_[popup.InstanceId()] = 0;
-  After(style.delay, [this, shown = Ref<Node>(popup), opacity = Ref<CanvasGroup>(group), fit,
-                      style = std::move(style)] {
-    if (!placed_.contains(shown->InstanceId())) return;
-    BringLayerToFront();
-    shown->SetActive(true);
-    placed_[shown->InstanceId()] =
-        Open(*shown, {.node = shown, .onBack = style.onBack, .fadeInSeconds = kBackdropSeconds});
-    GrowIn(*shown, *opacity, fit, style.groupOpacity);
-  });
-}
-
-void PopupHost::HidePlaced(Node& popup, PlacedHide style) {
-  const auto open = placed_.find(popup.InstanceId());
-  if (open == placed_.end()) return;
-  const int id = open->second;
-  placed_.erase(open);
-  Sounds().Play(kSound);
-  popup.GetOrAdd<CanvasGroup>().interactable = false;
-  Close(id, {.delay = kStandardExit.delay, .seconds = style.backdropSeconds});
-  const bool isLast = !HasOpenPopups();
-  After(kStandardExit.delay + style.backdropSeconds,
-        [this, isLast, late = style.lateReturn, gone = std::move(style.onBackdropGone)] {
-          if (isLast && late && !HasOpenPopups()) SendLayerToBack();
-          if (gone) gone();
-        });
-  KillTweensOf(popup);
-  ShrinkAway(popup, isLast, style.lateReturn, {});
-  if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
-}
-
-bool PopupHost::IsShownPlaced(const Node& popup) const {
-  return placed_.contains(popup.InstanceId());
-}
-
-void PopupHost::ReleasePlaced() {
-  for (const auto& [node, id] : std::exchange(placed_, {})) Close(id);
 }
 
 // Popups with their own motion.
@@ -541,6 +513,11 @@ PopupHost::Entry* PopupHost::TopPopup() {
     return !entry.isBackAction && !entry.isClosing && entry.owner.IsAlive();
   });
   return top != stack_.rend() ? &*top : nullptr;
+}
+
+void PopupHost::RaiseEntry(int id) {
+  const auto entry = std::ranges::find(stack_, id, &Entry::id);
+  if (entry != stack_.end()) std::rotate(entry, entry + 1, stack_.end());
 }
 
 void PopupHost::Remove(int id) {

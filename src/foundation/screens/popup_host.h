@@ -36,6 +36,16 @@ using PopupAnswer = std::function<void(const PopupResult&)>;
 /// Builds the popup as a new child of `layer` and returns its root. The host switches it off.
 using PopupBuilder = std::function<Node&(Node& layer)>;
 
+/// How the backdrop leaves when the last popup closes.
+struct BackdropExit {
+  float delay = 0.3f;
+  float seconds = 0.3f;
+  /// It still swallows taps for this long once it is clear.
+  float linger = 0;
+  /// From the moment it sets off until it is gone, lingering aside.
+  constexpr float Seconds() const { return delay + seconds; }
+};
+
 /// How a built popup comes and goes. The defaults are the standard show and hide.
 struct PopupStyle {
   enum class Motion {
@@ -61,6 +71,8 @@ struct PopupStyle {
   bool clickBlocker = true;
   /// The popup fades in as it grows.
   bool groupOpacity = true;
+  /// How the backdrop leaves as the last popup shrinks away, unless the hide names another.
+  BackdropExit exit;
 };
 
 /// A popup with its own motion, which asks the host for the backdrop while it is up.
@@ -78,35 +90,6 @@ struct OwnPopup {
   float alpha = 0.78f;
   float fadeInSeconds = 0.3f;
   float fadeInDelay = 0;
-};
-
-/// How the backdrop leaves when the last popup closes.
-struct BackdropExit {
-  float delay = 0.3f;
-  float seconds = 0.3f;
-  /// It still swallows taps for this long once it is clear.
-  float linger = 0;
-};
-
-/// The standard show of a popup placed in the scene rather than built from its type.
-struct PlacedShow {
-  float delay = 0.1f;
-  /// The popup fades in as it grows.
-  bool groupOpacity = true;
-  /// What the back key does while it is on top.
-  Callback onBack;
-};
-
-/// And its standard hide.
-struct PlacedHide {
-  /// The backdrop's fade, after its 0.3 s delay.
-  float backdropSeconds = 0.3f;
-  /// The layer goes back once the backdrop has gone, not once the popup has shrunk.
-  bool lateReturn = false;
-  /// Its hide blocks every tap for a second, while the scene settles.
-  bool clickBlocker = true;
-  /// Once the backdrop has gone.
-  Callback onBackdropGone;
 };
 
 class PopupHost : public Component {
@@ -127,6 +110,7 @@ class PopupHost : public Component {
   // Built popups.
 
   /// The layer that owns the popup registers it, so that the host needs to know none of them.
+  /// A type registers once a scene: a second builder for it is refused, and logged.
   void Register(PopupType type, PopupBuilder builder, PopupStyle style = {});
   /// Built on first use, and kept for the rest of the scene. Null, and logged, without a builder.
   Node* Popup(PopupType type);
@@ -134,20 +118,15 @@ class PopupHost : public Component {
   /// refuses. `opener`, if it is still there, gets the popup's answer as the popup closes.
   Node* Show(PopupType type);
   Node* Show(PopupType type, const Referable& opener, PopupAnswer answer);
-  /// Hides it, and hands `result` to whoever opened it. Nothing happens unless it is shown.
+  /// Hides it, and hands `result` to whoever opened it. Nothing happens unless it is shown. The
+  /// backdrop leaves by `exit` if given, and else by the popup's style.
   void Hide(PopupType type, PopupResult result = {});
+  void Hide(PopupType type, PopupResult result, BackdropExit exit);
   /// From the call to show it until the call to hide it.
   bool IsShown(PopupType type) const;
-
-  // Popups placed in the scene, children of the layer, with the same motion as the built ones.
-
-  /// Nothing happens if it is already shown or on its way up.
-  void ShowPlaced(Node& popup, PlacedShow style);
-  /// Nothing happens unless it is shown.
-  void HidePlaced(Node& popup, PlacedHide style);
-  bool IsShownPlaced(const Node& popup) const;
-  /// Lets go of every placed popup without moving it, as a full-screen panel takes over.
-  void ReleasePlaced();
+  /// Lets go of every built popup that is shown, without moving it, as a full-screen panel takes
+  /// over. None of them answers.
+  void ReleaseShown();
 
   // Popups with their own motion.
 
@@ -241,6 +220,8 @@ class PopupHost : public Component {
   /// The newest popup that is not closing.
   Entry* TopPopup();
   void Remove(int id);
+  /// Puts it on top of the stack, over the back actions added since it was pushed.
+  void RaiseEntry(int id);
   void DropEnded();
   /// A popup without a node of its own, about to be covered, keeps its place by the node that is
   /// over the backdrop.
@@ -257,7 +238,7 @@ class PopupHost : public Component {
   void BackdropWent();
 
   void PlayShow(PopupType type);
-  void PlayHide(PopupType type);
+  void PlayHide(PopupType type, BackdropExit exit);
   /// The standard motion: it grows from small with an overshoot, fading in if `fade`.
   void GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade);
   /// And back, after which it is switched off; the layer goes behind the scene then, unless it
@@ -267,8 +248,6 @@ class PopupHost : public Component {
   void SendLayerToBack();
 
   Ref<Node> layer_;
-  /// The placed popups that are shown, by instance id: their entry's id, or 0 on their way up.
-  std::map<int, int> placed_;
   Ref<Image> backdrop_;
   TweenHandle backdropLeaving_;
   Ref<Node> clickBlocker_;

@@ -23,6 +23,8 @@ enum class PopupType {
   HalloweenPopup = 16,
   BlackFridayPopup = 17,
   BundleErrorPopup = 18,
+  ComingSoonPopup = 19,
+  BundleRequiredPopup = 20,
 };
 
 }  // namespace mv::MVPopup

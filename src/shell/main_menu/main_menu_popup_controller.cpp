@@ -21,25 +21,19 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 #include "shell/popups/bundle_error_popup.h"
-#include "shell/popups/bundle_required_popup.h"
-#include "shell/popups/coming_soon_popup.h"
-#include "shell/popups/quit_popup.h"
 
 namespace mv {
 namespace {
 
-// The backdrop's leaving, as the host's standard hide plays it.
-constexpr float kBackdropSeconds = 0.3f;
-constexpr float kBackdropExitDelay = 0.3f;
 constexpr float kSettleBlockSeconds = 1;
-// A full-screen panel's backdrop.
-constexpr float kPanelExitDelay = 0.1f;
+/// A full-screen panel's backdrop leaves sooner than a popup's.
+constexpr BackdropExit kPanelExit{.delay = 0.1f};
 
-constexpr float kGuardSeconds = 0.3f;
-constexpr float kDelayedBackdropSeconds = 0.5f;
+/// Play lets the backdrop fade more slowly, since the level-enter popup follows it.
+constexpr BackdropExit kPlayingExit{.seconds = 0.5f};
 constexpr float kPlayAgainAfter = 0.25f;
-/// A rate-us question is over once the backdrop of its last popup has gone.
-constexpr float kRateUsGoneSeconds = kBackdropExitDelay + kBackdropSeconds;
+/// A question is over once the backdrop of its last popup has gone.
+constexpr float kBackdropGoneSeconds = BackdropExit{}.Seconds();
 
 /// The answer of the first rate-us popup whose yes leads on to the second.
 constexpr bool kWentOn = true;
@@ -58,10 +52,8 @@ void MainMenuPopupController::OnCreate() {
   host->SetLayer(layer);
   host->fitScale = [] { return HandleScale(); };
   host->SetSceneBackAction(*this, [this] { BackKeyWithNothingOpen(); });
-  RegisterBundleErrorPopup(*host);
   spawner = layer.Add<MVPopup::PopupSpawner>();
   spawner->Register(*host, *this);
-  quitPopup = QuitPopup::Build(layer, *this).GetNode();
 }
 
 void MainMenuPopupController::OnStart() {
@@ -73,12 +65,6 @@ void MainMenuPopupController::OnStart() {
 
 void MainMenuPopupController::BringToFront() { GetNode().SetAsLastSibling(); }
 void MainMenuPopupController::SendToBack() { GetNode().SetAsFirstSibling(); }
-
-bool MainMenuPopupController::IsGateOpen() {
-  if (!host->CanPlayerMakeAction()) return false;
-  host->CloseGate(kGuardSeconds);
-  return true;
-}
 
 // Full-screen panels.
 
@@ -92,10 +78,10 @@ void MainMenuPopupController::HideMainMenu(Node& panel, Callback onBack) {
 void MainMenuPopupController::ShowMainMenu(Node& panel) {
   mmhhRef->Show();
   if (const auto open = openIds_.find(panel.InstanceId()); open != openIds_.end()) {
-    host->Close(open->second, {.delay = kPanelExitDelay, .seconds = kBackdropSeconds});
+    host->Close(open->second, kPanelExit);
     openIds_.erase(open);
   }
-  After(kPanelExitDelay + kBackdropSeconds, [this] {
+  After(kPanelExit.Seconds(), [this] {
     if (!host->HasOpenPopups()) SendToBack();
   });
   host->BlockClicks(kSettleBlockSeconds);
@@ -105,7 +91,7 @@ void MainMenuPopupController::HideAllPopups() {
   host->ClearBackButtonStack();
   for (const auto& [node, id] : openIds_) host->Close(id);
   openIds_.clear();
-  host->ReleasePlaced();
+  host->ReleaseShown();
   mmhhRef->Show();
   SendToBack();
   host->BlockClicks(kSettleBlockSeconds);
@@ -122,39 +108,28 @@ void MainMenuPopupController::BackKeyWithNothingOpen() {
   ShowQuitPopup();
 }
 
-void MainMenuPopupController::ShowQuitPopup() {
-  host->ShowPlaced(*quitPopup, {.onBack = [this] { HideQuitPopup(); }});
-}
+void MainMenuPopupController::ShowQuitPopup() { host->Show(PopupType::QuitPopup); }
 
-void MainMenuPopupController::HideQuitPopup() { host->HidePlaced(*quitPopup, {}); }
+void MainMenuPopupController::HideQuitPopup() { host->Hide(PopupType::QuitPopup); }
 
 // Coming soon: past the last level, before the replay levels.
 
 void MainMenuPopupController::ShowComingSoonPopup() {
-  if (!IsGateOpen()) return;
-  if (!comingSoonPopup) {
-    ComingSoonPopup& popup = ComingSoonPopup::Build(GetNode());
-    popup.okay->onClick.Add(popup, [this] {
-      HideComingSoonPopup(false);
-      mmscRef->comingSoonPopupShowed = false;
-    });
-    popup.play->onClick.Add(popup, [this] {
-      HideComingSoonPopup(true);
+  host->Show(PopupType::ComingSoonPopup, *this, [this](const PopupResult& answer) {
+    if (const bool* playing = std::any_cast<bool>(&answer); playing && *playing) {
       After(kPlayAgainAfter, [this] { mmscRef->HandlePlay(); });
-    });
-    comingSoonPopup = popup.GetNode();
-  }
-  host->ShowPlaced(*comingSoonPopup, {.onBack = [this] {
-    HideComingSoonPopup(false);
-    mmscRef->comingSoonPopupShowed = false;
-  }});
+    } else {
+      mmscRef->comingSoonPopupShowed = false;
+    }
+  });
 }
 
 void MainMenuPopupController::HideComingSoonPopup(bool delayed) {
-  if (!comingSoonPopup) return;
-  host->HidePlaced(*comingSoonPopup,
-                   {.backdropSeconds = delayed ? kDelayedBackdropSeconds : kBackdropSeconds,
-                    .lateReturn = true});
+  if (delayed) {
+    host->Hide(PopupType::ComingSoonPopup, /*playing=*/true, kPlayingExit);
+  } else {
+    host->Hide(PopupType::ComingSoonPopup, false);
+  }
 }
 
 // Rate us: yes leads to the second question, and either way the queue goes on once.
@@ -184,7 +159,7 @@ void MainMenuPopupController::HideRateUs2Popup() {
 
 void MainMenuPopupController::EndRateUsFlow() {
   if (!std::exchange(rateUsFlowOpen_, false)) return;
-  After(kRateUsGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
+  After(kBackdropGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
 }
 
 // Downloads.
@@ -219,20 +194,10 @@ void MainMenuPopupController::OnBundleStatusUpdated(const BundleStatusInfo& stat
 void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
   if (!host->CanPlayerMakeAction()) return;
   const auto show = [this] {
-    if (!IsGateOpen()) return;
-    if (!bundleRequiredPopup) {
-      BundleRequiredPopup& popup = BundleRequiredPopup::Build(GetNode());
-      popup.retry->onClick.Add(popup, [this] {
-        BundleManager::Instance().RetryDownloadDependencies();
-        HideBundleRequiredPopup();
-        mmscRef->bundleRequiredPopupShowed = false;
-      });
-      bundleRequiredPopup = popup.GetNode();
-    }
-    host->ShowPlaced(*bundleRequiredPopup, {.groupOpacity = false, .onBack = [this] {
-                                              HideBundleRequiredPopup();
-                                              mmscRef->bundleRequiredPopupShowed = false;
-                                            }});
+    host->Show(PopupType::BundleRequiredPopup, *this, [this](const PopupResult&) {
+      mmscRef->bundleRequiredPopupShowed = false;
+      After(kBackdropGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
+    });
   };
   if (calledFromStart) {
     host->Enqueue(*this, show);
@@ -242,15 +207,10 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
 }
 
 void MainMenuPopupController::HideBundleRequiredPopup() {
-  if (!bundleRequiredPopup) return;
-  host->HidePlaced(*bundleRequiredPopup,
-                   {.lateReturn = true, .clickBlocker = false, .onBackdropGone = [] {
-                      MainMenuAnimationController::DecideNextAnim();
-                    }});
+  host->Hide(PopupType::BundleRequiredPopup);
 }
 
 void MainMenuPopupController::ShowBundleErrorPopup() {
-  if (!IsGateOpen()) return;
   mv::ShowBundleErrorPopup(*host, *this, [this] { mmscRef->bundleErrorPopupShowed = false; });
 }
 

@@ -1,8 +1,7 @@
-// The main menu's popups over the one backdrop of the scene's popup host. The host builds the
-// seldom-seen ones by `PopupType` on their first show (through `MVPopup::PopupSpawner`); the rest
-// are placed in the scene, or built on their first show, and move here with the same standard
-// show and hide. Full-screen panels put the menu's bars away while they are up, and the back key
-// offers to quit once nothing else wants it.
+// The main menu's popups over the one backdrop of the scene's popup host. The host builds each on
+// its first show by `PopupType`, from the builders that `MVPopup::PopupSpawner` lists, and its
+// `ShowX` and `HideX` here are thin calls into the host. Full-screen panels put the menu's bars
+// away while they are up, and the back key offers to quit once nothing else wants it.
 #pragma once
 
 #include <map>
@@ -59,14 +58,10 @@ class MainMenuPopupController : public Component {
   Ref<MainMenuHideHud> mmhhRef;
   Ref<MainMenuSceneController> mmscRef;
   Ref<TopHudLives> livesPopupRef;
-  Ref<Node> quitPopup;
-  /// Built on their first show.
-  Ref<Node> comingSoonPopup, bundleRequiredPopup;
 
  private:
   void BringToFront();
   void SendToBack();
-  bool IsGateOpen();
   void BackKeyWithNothingOpen();
   /// The rate-us question hands the queue on once, however it ends.
   void EndRateUsFlow();

@@ -1,8 +1,11 @@
 #include "shell/main_menu/popup_spawner.h"
 
-#include "engine/core/log.h"
 #include "foundation/screens/popup_host.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/popups/bundle_error_popup.h"
+#include "shell/popups/bundle_required_popup.h"
+#include "shell/popups/coming_soon_popup.h"
+#include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
 
 namespace mv::MVPopup {
@@ -12,24 +15,13 @@ namespace mv::MVPopup {
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
   menuPopupController = controller;
-  const Ref<MainMenuPopupController> owner = controller;
-  host.Register(PopupType::RateUsPopup,
-                [owner](Node& layer) -> Node& {
-                  RateUsPopupMainMenu& popup = RateUsPopupMainMenu::Build(layer);
-                  popup.Init(*owner);
-                  LogInfo("spawned popup : {}", popup.GetNode().name);
-                  return popup.GetNode();
-                },
-                {.clickBlocker = false});
-  host.Register(PopupType::RateUs2Popup,
-                [owner](Node& layer) -> Node& {
-                  RateUs2PopupMainMenu& popup = RateUs2PopupMainMenu::Build(layer);
-                  popup.Init(*owner);
-                  LogInfo("spawned popup : {}", popup.GetNode().name);
-                  return popup.GetNode();
-                },
-                // It comes once the first has shrunk away.
-                {.showDelay = 0.7f, .clickBlocker = false});
+  // Every popup of the menu that the host builds, one line each.
+  RegisterQuitPopup(host, controller);
+  RegisterComingSoonPopup(host, controller);
+  RegisterBundleRequiredPopup(host, controller);
+  // Here a second show is refused for a moment after the first, as for the other popups of Play.
+  RegisterBundleErrorPopup(host, /*showGuardSeconds=*/0.3f);
+  RegisterRateUsPopups(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

@@ -14,7 +14,7 @@ namespace MVPopup {
 
 class PopupSpawner : public Component {
  public:
-  /// Registers the types that the menu makes on demand.
+  /// Registers every popup that the menu's host builds: the menu's one list of them.
   void Register(PopupHost& host, MainMenuPopupController& controller);
   /// Built, and set up, if it was not yet. Null for a type that the menu makes no popup of.
   Node* SpawnPopup(PopupType type);

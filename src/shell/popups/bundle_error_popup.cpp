@@ -38,10 +38,10 @@ void BundleErrorPopup::SetButtonAction(Callback action) {
   button->onClick.Add(*this, std::move(action));
 }
 
-void RegisterBundleErrorPopup(PopupHost& host) {
+void RegisterBundleErrorPopup(PopupHost& host, float showGuardSeconds) {
   host.Register(PopupType::BundleErrorPopup,
                 [](Node& layer) -> Node& { return BundleErrorPopup::Build(layer).GetNode(); },
-                {.clickBlocker = false});
+                {.showGuardSeconds = showGuardSeconds, .clickBlocker = false});
 }
 
 void ShowBundleErrorPopup(PopupHost& host, const Referable& opener, Callback onClosed) {

@@ -32,8 +32,9 @@ class BundleErrorPopup : public Component {
 };
 
 /// It grows over the backdrop with the standard show, and shrinks away with the standard hide,
-/// which leaves no click blocker behind: the screen under it goes on loading.
-void RegisterBundleErrorPopup(PopupHost& host);
+/// which leaves no click blocker behind: the screen under it goes on loading. Above 0, a show is
+/// refused while the host's gate is closed, and closes it for that long.
+void RegisterBundleErrorPopup(PopupHost& host, float showGuardSeconds = 0);
 
 /// Shows it, built if need be. Its button hides it, and so does the back key. However it closes,
 /// `onClosed` runs once then, unless `opener` is gone: the player has no other way out of it, so

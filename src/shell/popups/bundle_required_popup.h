@@ -6,14 +6,20 @@
 
 namespace mv {
 
+class MainMenuPopupController;
 class MVButton;
+class PopupHost;
 
 class BundleRequiredPopup : public Component {
  public:
-  /// Switched off, as the last child of `layer`. Its opener gives the button its work.
-  static BundleRequiredPopup& Build(Node& layer);
+  /// As the last child of `layer`. Its button tries the download again and closes it.
+  static BundleRequiredPopup& Build(Node& layer, MainMenuPopupController& controller);
 
   Ref<MVButton> retry;
 };
+
+/// Registers it with the menu's host. It does not fade as it grows, leaves no click blocker, and
+/// the menu goes back behind the scene only once the backdrop has gone.
+void RegisterBundleRequiredPopup(PopupHost& host, MainMenuPopupController& controller);
 
 }  // namespace mv

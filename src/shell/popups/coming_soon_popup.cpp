@@ -1,7 +1,9 @@
 #include "shell/popups/coming_soon_popup.h"
 
 #include "foundation/localization/labels.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 
 namespace mv {
 namespace {
@@ -15,9 +17,11 @@ constexpr float kText2Size = 46;
 constexpr Place kPlay{Anchor::Bottom, {195, 110}, {370, 150}};
 constexpr Place kOkay{Anchor::Bottom, {-195, 110}, {370, 150}};
 
+constexpr float kGuardSeconds = 0.3f;
+
 }  // namespace
 
-ComingSoonPopup& ComingSoonPopup::Build(Node& layer) {
+ComingSoonPopup& ComingSoonPopup::Build(Node& layer, MainMenuPopupController& controller) {
   const PopupFrame frame = AddPopupFrame(layer, "ComingSoonPopup", kFrameSize, "MM_Coming_Soon");
   AddImage(frame.body, "Illustration", "menu/road_ahead", kIllustration);
   auto& popup = frame.root.Add<ComingSoonPopup>();
@@ -29,10 +33,20 @@ ComingSoonPopup& ComingSoonPopup::Build(Node& layer) {
   popup.play = AddStyledButton(frame.body, "Play", ButtonColor::Green, "MM_Play_Button", kPlay);
   popup.text_okay = popup.okay->GetNode().Find("Label")->Get<Text>();
   popup.text_play = popup.play->GetNode().Find("Label")->Get<Text>();
+  const Ref<MainMenuPopupController> owner = controller;
+  popup.okay->onClick.Add(popup, [owner] { owner->HideComingSoonPopup(false); });
+  popup.play->onClick.Add(popup, [owner] { owner->HideComingSoonPopup(true); });
   // The cross means "not now", as the okay does.
   frame.close.onClick.Add(popup, [&popup] { popup.okay->onClick.Emit(); });
-  frame.root.SetActive(false);
   return popup;
+}
+
+void RegisterComingSoonPopup(PopupHost& host, MainMenuPopupController& controller) {
+  host.Register(MVPopup::PopupType::ComingSoonPopup,
+                [owner = Ref<MainMenuPopupController>(controller)](Node& layer) -> Node& {
+                  return ComingSoonPopup::Build(layer, *owner).GetNode();
+                },
+                {.showGuardSeconds = kGuardSeconds, .lateReturn = true});
 }
 
 }  // namespace mv

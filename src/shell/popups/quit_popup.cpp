@@ -1,6 +1,7 @@
 #include "shell/popups/quit_popup.h"
 
 #include "foundation/localization/labels.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -30,8 +31,14 @@ QuitPopup& QuitPopup::Build(Node& layer, MainMenuPopupController& controller) {
   popup.no = AddStyledButton(frame.body, "No", ButtonColor::Green, "No", kNo);
   popup.no->onClick.Add(popup, [owner] { owner->HideQuitPopup(); });
   frame.close.onClick.Add(popup, [owner] { owner->HideQuitPopup(); });
-  frame.root.SetActive(false);
   return popup;
+}
+
+void RegisterQuitPopup(PopupHost& host, MainMenuPopupController& controller) {
+  host.Register(MVPopup::PopupType::QuitPopup,
+                [owner = Ref<MainMenuPopupController>(controller)](Node& layer) -> Node& {
+                  return QuitPopup::Build(layer, *owner).GetNode();
+                });
 }
 
 }  // namespace mv

@@ -6,14 +6,18 @@
 namespace mv {
 
 class MainMenuPopupController;
+class PopupHost;
 class MVButton;
 
 class QuitPopup : public Component {
  public:
-  /// Switched off, as the last child of `layer`. Yes quits; no and the cross close it.
+  /// As the last child of `layer`. Yes quits; no and the cross close it.
   static QuitPopup& Build(Node& layer, MainMenuPopupController& controller);
 
   Ref<MVButton> yes, no;
 };
+
+/// Registers it with the menu's host, with the standard show and hide.
+void RegisterQuitPopup(PopupHost& host, MainMenuPopupController& controller);
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/popups/outside_pages.h"
@@ -94,6 +95,26 @@ void RateUsClicked(Node& from) {
   PlayerDataManager::Instance().SetDidPlayerRate();
   // The store's page stands in for its review form.
   OpenOutsidePage(GamePage::Store, from);
+}
+
+void RegisterRateUsPopups(PopupHost& host, MainMenuPopupController& controller) {
+  const Ref<MainMenuPopupController> owner = controller;
+  host.Register(MVPopup::PopupType::RateUsPopup,
+                [owner](Node& layer) -> Node& {
+                  RateUsPopupMainMenu& popup = RateUsPopupMainMenu::Build(layer);
+                  popup.Init(*owner);
+                  LogInfo("spawned popup : {}", popup.GetNode().name);
+                  return popup.GetNode();
+                },
+                {.clickBlocker = false});
+  host.Register(MVPopup::PopupType::RateUs2Popup,
+                [owner](Node& layer) -> Node& {
+                  RateUs2PopupMainMenu& popup = RateUs2PopupMainMenu::Build(layer);
+                  popup.Init(*owner);
+                  LogInfo("spawned popup : {}", popup.GetNode().name);
+                  return popup.GetNode();
+                },
+                {.showDelay = 0.7f, .clickBlocker = false});
 }
 
 }  // namespace mv

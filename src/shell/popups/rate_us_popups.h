@@ -7,6 +7,7 @@
 namespace mv {
 
 class MainMenuPopupController;
+class PopupHost;
 class MVButton;
 class Text;
 
@@ -34,6 +35,10 @@ class RateUs2PopupMainMenu : public Component {
   Ref<MVButton> noButton, yesButton;
   Ref<MainMenuPopupController> popupController;
 };
+
+/// Registers both with the menu's host. The second comes once the first has shrunk away, and
+/// neither leaves a click blocker behind.
+void RegisterRateUsPopups(PopupHost& host, MainMenuPopupController& controller);
 
 /// The player rates the game: they are not asked again. Without a store page, a notice over the
 /// screen of `from` says so.

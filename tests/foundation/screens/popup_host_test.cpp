@@ -69,6 +69,16 @@ TEST_F(PopupHostTest, BuildsEachPopupOnceAndAnswersOnlyAnOpenerThatIsStillThere)
   EXPECT_EQ(errors.Take().size(), 1);
 }
 
+TEST_F(PopupHostTest, ASecondBuilderForATypeIsRefusedAndTheFirstStays) {
+  Offer(kQuit, "Quit");
+  Offer(kQuit, "OtherQuit");
+  EXPECT_EQ(errors.Take().size(), 1);
+  Node* popup = host.Show(kQuit);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->name, "Quit");
+  EXPECT_EQ(builds, 1);
+}
+
 TEST_F(PopupHostTest, TheStandardShowAndHideKeepTheirTimeline) {
   Offer(kQuit, "Quit");
   Node& popup = *host.Show(kQuit);
@@ -143,9 +153,19 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
        {.clickBlocker = false},
        {},
        [this](const Node&) { EXPECT_FALSE(host.AreClicksBlocked()); }},
+      {"slower backdrop exit",
+       {.exit = {.seconds = 0.5f}},
+       {},
+       [this](const Node&) {
+         RunFor(0.2f);
+         EXPECT_TRUE(BackdropNode().IsActiveSelf()) << "the standard exit is over by now";
+         EXPECT_GT(BackdropAlpha(), 0);
+       }},
   };
+  // A type registers once a host, so each case has a type of its own.
+  int lastType = 0;
   for (const auto& c : cases) {
-    const PopupType type = c.style.preDarkenedAlpha > 0 ? kAbout : kQuit;
+    const auto type = static_cast<PopupType>(++lastType);
     Offer(type, c.name, c.style);
     Node& popup = *host.Show(type);
     RunFor(0.05f);
@@ -159,17 +179,48 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
   }
 }
 
+// A hide may name its own exit for the backdrop, over the style's.
+TEST_F(PopupHostTest, AHideThatNamesAnExitOutlastsTheStandardOne) {
+  Offer(kQuit, "Quit");
+  host.Show(kQuit);
+  RunFor(0.6f);
+  host.Hide(kQuit, {}, {.seconds = 0.5f});
+  RunFor(0.65f);
+  EXPECT_TRUE(BackdropNode().IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_FALSE(BackdropNode().IsActiveSelf());
+}
+
+// A full-screen panel takes over: the shown popups stay where they are, answer no one, and no
+// longer hold the backdrop.
+TEST_F(PopupHostTest, ReleasedPopupsStayPutAndLetTheBackdropGo) {
+  Offer(kQuit, "Quit");
+  int answers = 0;
+  Node& popup = *host.Show(kQuit, scene, [&](const PopupResult&) { ++answers; });
+  RunFor(0.6f);
+  host.ReleaseShown();
+  EXPECT_FALSE(host.IsShown(kQuit));
+  EXPECT_FALSE(host.HasOpenPopups());
+  RunFor(1);
+  EXPECT_TRUE(popup.IsActiveSelf());
+  EXPECT_FALSE(BackdropNode().IsActiveSelf());
+  host.Hide(kQuit);
+  EXPECT_EQ(answers, 0);
+}
+
 TEST_F(PopupHostTest, AHideBlocksTapsForASecondAlsoOverAPopupThatStays) {
   const struct {
     const char* name;
     bool clickBlocker;
   } cases[] = {{"standard", true}, {"without click blocker", false}};
   for (const auto& c : cases) {
-    Offer(kQuit, "Quit", {.clickBlocker = c.clickBlocker});
+    // A type registers once a host, so each case has a type of its own.
+    const PopupType type = c.clickBlocker ? kQuit : kAbout;
+    Offer(type, c.name, {.clickBlocker = c.clickBlocker});
     const int under = host.Open(scene, {});
-    host.Show(kQuit);
+    host.Show(type);
     RunFor(0.6f);
-    host.Hide(kQuit);
+    host.Hide(type);
     Tick();
     EXPECT_EQ(host.AreClicksBlocked(), c.clickBlocker) << c.name;
     RunFor(1.1f);

@@ -382,6 +382,35 @@ TEST_F(MainMenu, ADownloadWhileItIsOpenShowsOneSpinnerThatCountsTheFilesAsTheLan
   EXPECT_NE(Shown("BundleRequiredPopup"), nullptr);
 }
 
+// Past the last level, Play offers the coming-soon popup. Each way of saying "not now" lets the
+// next Play offer it again; its own Play goes on towards the level instead.
+TEST_F(MainMenu, EachWayOutOfTheComingSoonPopupSaysWhetherTheNextPlayOffersItAgain) {
+  const struct {
+    const char* way;
+    bool playsOn;
+  } ways[] = {{"ComingSoonPopup/Okay", false},
+              {"ComingSoonPopup/CloseButton", false},
+              {"", false},
+              {"ComingSoonPopup/Play", true}};
+  for (const auto& w : ways) {
+    Reach(961, /*won=*/false);
+    MainMenuSceneController& menu = Enter();
+    RunFor(3);
+    menu.HandlePlay();
+    RunFor(1);
+    ASSERT_NE(Shown("ComingSoonPopup"), nullptr) << w.way;
+    if (*w.way) {
+      Tap(w.way);
+    } else {
+      PressBack();
+    }
+    RunFor(1);
+    EXPECT_EQ(Shown("ComingSoonPopup"), nullptr) << w.way;
+    EXPECT_EQ(menu.comingSoonPopupShowed, w.playsOn) << w.way;
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{}) << w.way;
+  }
+}
+
 TEST_F(MainMenu, TheBackKeyClosesTheTopPopupAndThenOffersToQuit) {
   Reach(12, /*won=*/false);
   MainMenuSceneController& menu = Enter();
