@@ -8,6 +8,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/sound_preferences.h"
 #include "play/level_scene.h"
 
 namespace mv {
@@ -24,8 +25,8 @@ bool ReadSwitch(std::string_view key) {
 void StartManagers() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
-  Sounds().SetMusicOn(ReadSwitch("gameSceneMusic"));
-  Sounds().SetSoundOn(ReadSwitch("gameSceneSound"));
+  Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));
+  Sounds().SetSoundOn(ReadSwitch(kSoundPreferenceKey));
   GeneralHelper& general = GeneralHelper::Instance();
   if (Prefs().GetInt("cheatsActive") == 1) general.ActivateCheats();
   LivesManager::Instance();
