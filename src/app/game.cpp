@@ -3,6 +3,7 @@
 #include "app/save_warning.h"
 #include "app/scenes.h"
 #include "engine/audio/sound_manager.h"
+#include "events/model/timed_events.h"
 #include "foundation/connection_manager.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
@@ -23,6 +24,7 @@ bool ReadSwitch(std::string_view key) {
 // The start-up scene does this too; the tools and tests that open a level straight away rely on
 // it here.
 void StartManagers() {
+  CheckTimedEventList(TimedEventList());
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
   Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));

@@ -19,6 +19,25 @@ enum class MVEventType {
   HiddenTreasure,
 };
 
+/// As the crash reports and the logs name it.
+constexpr std::string_view NameOf(MVEventType type) {
+  switch (type) {
+    case MVEventType::Streak:
+      return "Streak";
+    case MVEventType::VictoryOrFireworkFest:
+      return "VictoryOrFireworkFest";
+    case MVEventType::KittyBank:
+      return "KittyBank";
+    case MVEventType::RescueMission:
+      return "RescueMission";
+    case MVEventType::HiddenTreasure:
+      return "HiddenTreasure";
+    case MVEventType::None:
+      break;
+  }
+  return "None";
+}
+
 /// A running event. Its times are on the server clock.
 struct MVGameEvent {
   MVEventType eventType = MVEventType::None;
