@@ -10,6 +10,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/sound_preferences.h"
+#include "level_flow/summary/summary_event_panels.h"
 #include "play/level_scene.h"
 
 namespace mv {
@@ -25,6 +26,7 @@ bool ReadSwitch(std::string_view key) {
 // it here.
 void StartManagers() {
   CheckTimedEventList(TimedEventList());
+  BasicMatch3::CheckSummaryEventPanels(BasicMatch3::SummaryEventPanels());
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
   Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace mv {
 namespace {
@@ -32,22 +33,28 @@ constexpr std::array kEventTypes{MVEventType::Streak, MVEventType::VictoryOrFire
 std::span<const TimedEventEntry> TimedEventList() { return kTimedEvents; }
 
 void CheckTimedEventList(std::span<const TimedEventEntry> list) {
+  std::vector<MVEventType> kinds;
   for (const TimedEventEntry& entry : list) {
-    if (std::ranges::find(kEventTypes, entry.type) == kEventTypes.end()) {
-      throw std::logic_error(
-          fmt::format("The timed events list a kind {} that the game does not have",
-                      static_cast<int>(entry.type)));
-    }
     if (!entry.isPopupDue) {
       throw std::logic_error(
           fmt::format("The timed event {} does not say when its popup is due", NameOf(entry.type)));
     }
+    kinds.push_back(entry.type);
   }
-  for (const MVEventType type : kEventTypes) {
-    const auto rows = std::ranges::count(list, type, &TimedEventEntry::type);
+  CheckEveryEventKindOnce("timed events", kinds);
+}
+
+void CheckEveryEventKindOnce(std::string_view list, std::span<const MVEventType> kinds) {
+  for (const MVEventType kind : kinds) {
+    if (std::ranges::find(kEventTypes, kind) != kEventTypes.end()) continue;
+    throw std::logic_error(fmt::format("The list of {} has a kind {} that the game does not have",
+                                       list, static_cast<int>(kind)));
+  }
+  for (const MVEventType kind : kEventTypes) {
+    const auto rows = std::ranges::count(kinds, kind);
     if (rows == 1) continue;
     throw std::logic_error(
-        fmt::format("The timed event {} has {} rows in the list of events", NameOf(type), rows));
+        fmt::format("The list of {} has {} rows for {}", list, rows, NameOf(kind)));
   }
 }
 

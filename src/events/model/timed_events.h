@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "events/model/acorn_streak_event.h"
 #include "events/model/hidden_treasure_event.h"
@@ -28,6 +29,10 @@ std::span<const TimedEventEntry> TimedEventList();
 /// Throws `std::logic_error`, naming the kind, where a kind of event has no row, or two, or a row
 /// leaves its question out. The game checks its own list as it starts.
 void CheckTimedEventList(std::span<const TimedEventEntry> list);
+
+/// For the lists that the screens keep of the events: throws `std::logic_error`, naming the list
+/// and the kind, unless each kind of event comes exactly once in `kinds`.
+void CheckEveryEventKindOnce(std::string_view list, std::span<const MVEventType> kinds);
 
 /// Whether any kind of event has a popup waiting.
 bool IsAnyEventPopupDue(std::span<const TimedEventEntry> list = TimedEventList());
