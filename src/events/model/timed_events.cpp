@@ -24,10 +24,6 @@ constexpr std::array kTimedEvents{
     TimedEventEntry{HiddenTreasureEvent::kType, &IsPopupDue<&TimedEvents::hiddenTreasure>},
 };
 
-constexpr std::array kEventTypes{MVEventType::Streak, MVEventType::VictoryOrFireworkFest,
-                                 MVEventType::KittyBank, MVEventType::RescueMission,
-                                 MVEventType::HiddenTreasure};
-
 }  // namespace
 
 std::span<const TimedEventEntry> TimedEventList() { return kTimedEvents; }
@@ -46,11 +42,11 @@ void CheckTimedEventList(std::span<const TimedEventEntry> list) {
 
 void CheckEveryEventKindOnce(std::string_view list, std::span<const MVEventType> kinds) {
   for (const MVEventType kind : kinds) {
-    if (std::ranges::find(kEventTypes, kind) != kEventTypes.end()) continue;
+    if (std::ranges::find(kTimedEventTypes, kind) != kTimedEventTypes.end()) continue;
     throw std::logic_error(fmt::format("The list of {} has a kind {} that the game does not have",
                                        list, static_cast<int>(kind)));
   }
-  for (const MVEventType kind : kEventTypes) {
+  for (const MVEventType kind : kTimedEventTypes) {
     const auto rows = std::ranges::count(kinds, kind);
     if (rows == 1) continue;
     throw std::logic_error(
