@@ -10,6 +10,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/sound_preferences.h"
+#include "level_entry/level_enter_badges.h"
 #include "level_flow/summary/summary_event_panels.h"
 #include "play/level_scene.h"
 
@@ -27,6 +28,7 @@ bool ReadSwitch(std::string_view key) {
 void StartManagers() {
   CheckTimedEventList(TimedEventList());
   BasicMatch3::CheckSummaryEventPanels(BasicMatch3::SummaryEventPanels());
+  CheckLevelEnterBadges(LevelEnterBadges());
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
   Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));
