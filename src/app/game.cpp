@@ -13,6 +13,7 @@
 #include "level_entry/level_enter_badges.h"
 #include "level_flow/summary/summary_event_panels.h"
 #include "play/level_scene.h"
+#include "shell/main_menu/menu_event_buttons.h"
 
 namespace mv {
 namespace {
@@ -29,6 +30,7 @@ void StartManagers() {
   CheckTimedEventList(TimedEventList());
   BasicMatch3::CheckSummaryEventPanels(BasicMatch3::SummaryEventPanels());
   CheckLevelEnterBadges(LevelEnterBadges());
+  CheckMenuEventButtons(MenuEventButtons());
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
   Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));
