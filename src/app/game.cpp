@@ -3,12 +3,17 @@
 #include "app/save_warning.h"
 #include "app/scenes.h"
 #include "engine/audio/sound_manager.h"
+#include "events/model/timed_events.h"
 #include "foundation/connection_manager.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/sound_preferences.h"
+#include "level_entry/level_enter_badges.h"
+#include "level_flow/summary/summary_event_panels.h"
 #include "play/level_scene.h"
+#include "shell/main_menu/menu_event_buttons.h"
 
 namespace mv {
 namespace {
@@ -22,10 +27,14 @@ bool ReadSwitch(std::string_view key) {
 // The start-up scene does this too; the tools and tests that open a level straight away rely on
 // it here.
 void StartManagers() {
+  CheckTimedEventList(TimedEventList());
+  BasicMatch3::CheckSummaryEventPanels(BasicMatch3::SummaryEventPanels());
+  CheckLevelEnterBadges(LevelEnterBadges());
+  CheckMenuEventButtons(MenuEventButtons());
   PlayerDataManager& player = PlayerDataManager::Instance();
   ConnectionManager::Instance().Initialize();
-  Sounds().SetMusicOn(ReadSwitch("gameSceneMusic"));
-  Sounds().SetSoundOn(ReadSwitch("gameSceneSound"));
+  Sounds().SetMusicOn(ReadSwitch(kMusicPreferenceKey));
+  Sounds().SetSoundOn(ReadSwitch(kSoundPreferenceKey));
   GeneralHelper& general = GeneralHelper::Instance();
   if (Prefs().GetInt("cheatsActive") == 1) general.ActivateCheats();
   LivesManager::Instance();

@@ -11,24 +11,6 @@ namespace {
 /// Where the login keeps the backend's id of the player.
 constexpr std::string_view kStoredPlayerIdKey = "playfab_user_id";
 
-constexpr std::string_view NameOf(MVEventType type) {
-  switch (type) {
-    case MVEventType::Streak:
-      return "Streak";
-    case MVEventType::VictoryOrFireworkFest:
-      return "VictoryOrFireworkFest";
-    case MVEventType::KittyBank:
-      return "KittyBank";
-    case MVEventType::RescueMission:
-      return "RescueMission";
-    case MVEventType::HiddenTreasure:
-      return "HiddenTreasure";
-    case MVEventType::None:
-      break;
-  }
-  return "None";
-}
-
 void Set(std::string_view key, std::string_view value) {
   ThePlatform().events->Record(EventChannel::CrashMetadata, key, value);
 }

@@ -16,9 +16,6 @@ namespace mv {
 
 struct StarOptimizationData;
 
-/// How the cheat panel restarted the level.
-enum class CheatStatus { None, LevelChange, Restart };
-
 class GeneralHelper : public Singleton<GeneralHelper> {
  public:
   static constexpr std::string_view kCheatsActiveKey = "cheatsActive";
@@ -34,10 +31,6 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   /// Raised while a main-menu screen animates, and lowered, with the second raised, as it ends.
   /// The game draws every tick whatever they say; they are kept for the screens that set them.
   bool setMainMenuFpsMax = false, setMainMenuFpsBackToMin = false;
-  CheatStatus cheatStatus = CheatStatus::None;
-  /// A won level then returns to the editor.
-  bool isLevelEditor = false;
-  int levelEditorCatPlay = 1;
 
   void OnCreate() override;
   void Update() override;

@@ -1,11 +1,14 @@
 #include "level_entry/level_enter_event.h"
 
+#include "foundation/player/player_data_manager.h"
+#include "level_entry/level_enter_badges.h"
+
 namespace mv {
 
 void LevelEnterEvent::Init() {
-  // TODO(events): one badge for each of `PlayerDataManager::GetLevelEnterEventCount`, on the flag
-  // for that many, with the content moved up by `kFlagRoom`.
-  eventActive_ = false;
+  // TODO(events): the flag for as many badges as `PlayerDataManager::GetLevelEnterEventCount`,
+  // with the content moved up by `kFlagRoom`.
+  eventActive_ = BuildLevelEnterBadges(GetNode(), PlayerDataManager::Instance().currentEvent) > 0;
 }
 
 void LevelEnterEvent::ScaleUpEvents(float /*delay*/) {

@@ -13,9 +13,9 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/sorting_layers.h"
-#include "level_flow/acorn_badge_match3_prefab.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "level_flow/summary/summary_event_panels.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
@@ -29,21 +29,15 @@ constexpr Sorting kSorting{Layer::HUD, 19};
 constexpr Vec2 kStageSize{1080, 1920};
 constexpr Color kBackdrop = Color::Hex(0x140a2c);
 constexpr float kBackdropAlpha = 0.78f;
-/// Warm like the rays: a white light over the dark backdrop reads as grey haze.
-constexpr Color kStarGlow = Color::Hex(0xffd878);
 
 constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStateDelay = 0.2f;
-constexpr float kStarsFadeSeconds = 0.3f;
 constexpr float kWellDoneTextDelay = 0.35f;
-constexpr float kStarMoveSeconds = 0.45f;
 constexpr float kBannerSeconds = 0.35f;
 constexpr float kCatRise = 150;
 constexpr float kCatSeconds = 0.3f;
 constexpr float kChestStartDelay = 0.8f;
-constexpr float kPanelSeconds = 0.4f;
-constexpr float kBetweenPanels = 0.12f;
 constexpr float kQuestBarDelay = 1;
 constexpr float kTapWaitDelay = 1.5f;
 // Before a chest screen: the summary fades, then the chest comes.
@@ -56,7 +50,6 @@ constexpr float kChestOpenDelay = 0.7f;
 /// Between putting the level away behind the curtain and loading the menu.
 constexpr float kMenuLoadDelay = 0.2f;
 
-constexpr Place kStarsPlace{Anchor::Center, {0, 560}};
 constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
 constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
@@ -64,28 +57,7 @@ constexpr float kCatScale = 1;
 /// A pool of light for the hero to stand in, so that it does not float on the dark backdrop.
 constexpr Vec2 kFloorSize{560, 120};
 constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
-constexpr Place kBannerPlace{Anchor::Center, {0, -360}};
-constexpr float kFirstPanelY = -520;
-constexpr float kPanelStep = 126;
-constexpr Vec2 kPanelSize{880, 118};
 constexpr float kNoQuestsDrop = 230;
-/// The stars' places in their panel are given small, as a sketch; this spreads them out.
-constexpr float kStarSpread = 2.2f;
-
-struct StarPose {
-  Vec2 position;
-  float scale;
-  float degrees;
-};
-
-/// Where each star of a result moves to; a star that is not won stays where it was.
-constexpr std::array<std::array<StarPose, 3>, 3> kStarPoses{{
-    {{{{0, 116}, 1.2f, 0}, {}, {}}},
-    {{{{-60, 132}, 1.1f, 15}, {{60, 125}, 1.2f, -6}, {}}},
-    {{{{-120, 132}, 1.05f, 15}, {{0, 130}, 1.2f, 0}, {{120, 132}, 1.05f, -15}}},
-}};
-/// The middle of the sketch, which sits at the panel's middle.
-constexpr Vec2 kSketchMiddle{0, 128};
 
 struct Looks {
   std::string_view ribbon;
@@ -99,9 +71,6 @@ constexpr Looks kLooks[] = {
     {"success/summary_ribbon_super_hard", "Level_Type_Super_Hard", Color::Hex(0x3a0818)},
     {"success/summary_ribbon_random", "Level_Type_Random", Color::Hex(0x081a3a)},
 };
-
-constexpr std::string_view kCategoryKeys[] = {"solo_Unlocks_At_level", "hero_Unlocks_At_level",
-                                              "clan_Unlocks_At_level"};
 
 PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 
@@ -136,20 +105,7 @@ void LevelSummary::Build() {
   fadeImg_ = AddFill(GetNode(), "Backdrop", kBackdrop.WithAlpha(0));
   stage_ = AddRect(GetNode(), "Stage", {.size = kStageSize}).GetNode();
 
-  rays_ = AddImage(*stage_, "Rays", "success/glow", kStarsPlace);
-  starsPanel_ = AddRect(*stage_, "Stars", kStarsPlace).GetNode();
-  for (int i = 0; i < kStarCount; ++i) {
-    Image& slot = AddImage(*starsPanel_, fmt::format("Star{}", i), "success/star_slot",
-                           {.position = (kStarPoses[2][i].position - kSketchMiddle) * kStarSpread});
-    Image& glow = AddImage(slot, "Glow", "ui/glow", {.size = {360, 360}});
-    glow.color = kStarGlow;
-    glow.GetNode().SetAsFirstSibling();
-    Image& fill = AddImage(slot, "Fill", "success/star", Place::Stretch());
-    fill.type = ImageType::Filled;
-    fill.fillMethod = FillMethod::BottomToTop;
-    glow.GetNode().SetActive(false);
-    stars_[i] = {slot.GetNode(), fill, glow.GetNode()};
-  }
+  stars_.Build(*stage_);
 
   Image& ribbon = AddImage(*stage_, "WellDone", kLooks[0].ribbon, kRibbonPlace);
   AddLocalizedTitle(ribbon, "Text", "Match3_Summary_Well_Done",
@@ -168,17 +124,7 @@ void LevelSummary::Build() {
   figure.SetLocalScale(kCatScale);
   cat_ = figure.Add<Skeleton>("", Units::Pixels);
 
-  Image& banner = AddImage(*stage_, "DailyQuests", "level_start/ribbon", kBannerPlace);
-  banner.GetNode().SetLocalScale(0.75f);
-  AddLocalizedTitle(banner, "Text", "Match3_Summary_Daily_Quests",
-                    {.position = {0, 20}, .size = {640, 120}}, 90);
-  dailyQuestTitle_ = banner.GetNode();
-
-  for (int i = 0; i < 3; ++i) {
-    Image& panel = AddPanel(*stage_, fmt::format("Quest{}", i), "ui/panel_cream",
-                            {.position = {0, kFirstPanelY - kPanelStep * i}, .size = kPanelSize});
-    questPanels_[i] = panel.GetNode();
-  }
+  quests_.Build(*stage_);
 
   Button& tap = AddButton(GetNode(), "TapToContinue", "", Place::Stretch());
   tap.onClick.Add(*this, [this] { WaitForClick(); });
@@ -201,21 +147,14 @@ void LevelSummary::Open(GameSceneController& controller, const StarResult& stars
   LogDebug("<Nav> level Summary show");
   look_ = LookOf(controller.GetViewModel().levelData.levelType, Player().isRandomLevelActive);
   ApplyLook();
-  for (const Ref<Node>& panel : questPanels_) {
-    panel->SetLocalPosition({-2 * kStageSize.x, panel->LocalPosition().y});
-  }
+  quests_.Park();
   wellDoneText_->SetActive(false);
-  dailyQuestTitle_->SetLocalScale(0.5f * 0.75f);
   if (look_ == SummaryLook::Random) {
     fadeImg_->color.a = kBackdropAlpha;
-    starsPanel_->SetActive(false);
-    rays_->GetNode().SetActive(false);
+    stars_.Hide();
   }
   BrontelEventManager::Instance().EventStarsEarnedM3(starCount_);
-  for (int i = 0; i < kStarCount; ++i) {
-    stars_[i].fill->fillAmount = starFill_[i];
-    stars_[i].body->SetLocalScale(starScale_[i]);
-  }
+  stars_.Prepare(starFill_, starScale_);
   catHolder_->SetLocalPosition(catHolder_->LocalPosition() - Vec2{0, kCatRise});
   catHolder_->SetLocalScale(0);
 
@@ -252,32 +191,7 @@ void LevelSummary::ApplyLook() {
 }
 
 void LevelSummary::FillQuestPanels() {
-  const QuestManagerMatch3Scene& quests = *gsc->questManager;
-  const QuestTally* tallies[] = {&quests.solo, &quests.hero, &quests.clan};
-  PlayerQuestData& stored = Player().GetQuestData();
-  const QuestSlot* slots[] = {&stored.solo, &stored.hero, &stored.clan};
-  for (int i = 0; i < 3; ++i) {
-    Node& panel = *questPanels_[i];
-    const QuestTally& tally = *tallies[i];
-    // TODO(level_flow): the quest's picture, its bar filling up and its chest.
-    if (tally.isActive) {
-      AddLabel(panel, "Desc", tally.quest.desc, {Anchor::Left, {40, 0}, {620, 80}, {0, 0.5f}}, 44,
-               TextStyles::kOnCream);
-      AddLabel(panel, "Progress",
-               fmt::format("{}/{}", std::min(slots[i]->progressCount, tally.quest.amount),
-                           tally.quest.amount),
-               {Anchor::Right, {-40, 0}, {160, 80}, {1, 0.5f}}, 52, TextStyles::kCounter);
-    } else {
-      Text& text = AddLocalizedLabel(panel, "Locked", kCategoryKeys[i], Place::Stretch(24), 44,
-                                     TextStyles::kOnCream);
-      const int unlockLevel = slots[i]->quest.unlockLevel;
-      BindText(text, kCategoryKeys[i], TextReplacement::Amount(unlockLevel));
-      panel.SetActive(unlockLevel > Player().GetPlayerLevel(false));
-    }
-  }
-  const auto isShown = [](const Ref<Node>& panel) { return panel->IsActiveSelf(); };
-  const bool hasQuests = std::ranges::any_of(questPanels_, isShown);
-  dailyQuestTitle_->SetActive(hasQuests);
+  const bool hasQuests = quests_.Fill(*gsc->questManager, Player());
   // Without quests, the stars and the hero take the middle of the screen.
   if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
   DecideNextQuest();
@@ -294,18 +208,11 @@ void LevelSummary::FadeScreen() {
 
 void LevelSummary::FadeEmptyStars() {
   if (gsc) gsc->dbm.SetEarnedStar(starCount_);
-  if (starCount_ < 1 || starCount_ > kStarCount) return;
-  for (int i = starCount_; i < kStarCount; ++i) {
-    Tween(*stars_[i].body->Get<Image>()).Fade(0, kStarsFadeSeconds);
-    Tween(*stars_[i].fill).Fade(0, kStarsFadeSeconds);
-  }
-  After(kStarsFadeSeconds, [this] {
-    for (int i = 0; i < starCount_; ++i) stars_[i].glow->SetActive(true);
-  });
+  stars_.FadeEmptyStars(*this, starCount_);
 }
 
 void LevelSummary::StateController() {
-  AnimateStars(starCount_);
+  stars_.AnimateStars(*this, starCount_);
   After(kWellDoneTextDelay, [this] {
     wellDoneText_->SetActive(true);
     wellDoneText_->SetLocalScale({0, 1});
@@ -316,25 +223,10 @@ void LevelSummary::StateController() {
   After(kChestStartDelay, [this] { AnimateChestPanel(); });
 }
 
-void LevelSummary::AnimateStars(int count) {
-  if (count < 1 || count > kStarCount) return;
-  for (int i = 0; i < count; ++i) {
-    const StarPose& pose = kStarPoses[count - 1][i];
-    Node& star = *stars_[i].body;
-    const float seconds = kStarMoveSeconds + 0.08f * i;
-    Tween(star)
-        .MoveLocal((pose.position - kSketchMiddle) * kStarSpread, seconds)
-        .Ease(Ease::OutBack);
-    Tween(star).Scale(pose.scale, seconds).Ease(Ease::OutBack);
-    Tween(star).RotateLocal(pose.degrees, seconds).Ease(Ease::OutQuad);
-  }
-  Tween(rays_->GetNode()).Spin(-360, 24).Ease(Ease::Linear).Loops(-1);
-}
-
 void LevelSummary::AnimateCatAndBanner() {
   const CatType hero = Player().GetSelectedCat().catType;
   const bool hasFrame = HasFrameStyle(hero);
-  Tween(*dailyQuestTitle_)
+  Tween(quests_.Title())
       .Scale(0.75f, kBannerSeconds)
       .Ease(Ease::OutBack)
       .OnComplete([this, hasFrame] {
@@ -349,23 +241,10 @@ void LevelSummary::AnimateCatAndBanner() {
       });
 }
 
-void LevelSummary::AnimateEvents() {
-  Match3SceneGameEventController& events = *gsc->gameEventController;
-  // TODO(level_flow): the badges of the fest and of the hidden treasure, and the rescue mission.
-  if (events.isFestEnabled) events.HandleVictoryFeastAfterWinLevel();
-  if (events.isHiddenTreasureEnabled) events.HandleHiddenTreasureWinLevel();
-  if (Player().IsGameEventActive(MVEventType::Streak)) {
-    AcornBadgeMatch3Prefab::Create(*stage_, {-380, -150}).Init(events.previousAcornStreak);
-  }
-}
+void LevelSummary::AnimateEvents() { ShowEventPanels(*stage_, *gsc->gameEventController); }
 
 void LevelSummary::AnimateChestPanel() {
-  for (int i = 0; i < 3; ++i) {
-    Node& panel = *questPanels_[i];
-    TweenHandle slide =
-        Tween(panel).MoveLocalX(0, kPanelSeconds).Ease(Ease::OutBack).Delay(kBetweenPanels * i);
-    if (i == 2) slide.OnComplete([this] { gotomenu = 1; });
-  }
+  quests_.SlideIn(*this, [this] { gotomenu = 1; });
 }
 
 void LevelSummary::DecideNextQuest() {

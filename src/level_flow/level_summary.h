@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "foundation/level_type.h"
 #include "foundation/records/quest.h"
+#include "level_flow/summary/summary_quests_panel.h"
+#include "level_flow/summary/summary_stars_panel.h"
 
 namespace mv {
 class ChestRewardM3Scene;
@@ -31,7 +33,7 @@ SummaryLook LookOf(LevelType type, bool isRandomLevel);
 
 class LevelSummary : public Component {
  public:
-  static constexpr int kStarCount = 3;
+  static constexpr int kStarCount = SummaryStarsPanel::kStarCount;
 
   /// Switched off, over the whole of `canvas`.
   static LevelSummary& Create(Node& canvas);
@@ -69,19 +71,12 @@ class LevelSummary : public Component {
   void Update() override;
 
  private:
-  struct Star {
-    Ref<Node> body;
-    Ref<Image> fill;
-    Ref<Node> glow;
-  };
-
   void Build();
   void ApplyLook();
   void FillQuestPanels();
   void FadeScreen();
   void FadeEmptyStars();
   void StateController();
-  void AnimateStars(int count);
   void AnimateCatAndBanner();
   void AnimateEvents();
   void AnimateChestPanel();
@@ -110,16 +105,13 @@ class LevelSummary : public Component {
 
   Ref<Image> fadeImg_;
   Ref<Node> stage_;
-  Ref<Node> starsPanel_;
-  std::array<Star, kStarCount> stars_;
-  Ref<Image> rays_;
+  SummaryStarsPanel stars_;
   Ref<Node> wellDoneText_;
   Ref<Image> ribbon_;
   Ref<Text> levelSign_;
   Ref<Node> catHolder_;
   Ref<Skeleton> cat_;
-  Ref<Node> dailyQuestTitle_;
-  std::array<Ref<Node>, 3> questPanels_;
+  SummaryQuestsPanel quests_;
   Ref<Node> tapToContinue_;
   Ref<Node> tapCatcher_;
   /// The event's chest, drawn as it opens.

@@ -9,6 +9,7 @@
 #include "board_view/animations/level_end_animations.h"
 #include "engine/core/random.h"
 #include "events/hidden_treasure/hidden_treasure_platform_gem_anim.h"
+#include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/throws/animate_pre_game_booster.h"
@@ -19,14 +20,13 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-constexpr int kLongestStreak = 3;
 constexpr float kAcornThrowSeconds = 2.4f;
 
-constexpr int kKittyBankCapacity = 2000;
-constexpr int kKittyBankMilestones[] = {1250, 1450, kKittyBankCapacity};
+constexpr int kKittyBankCapacity = KittyBankEvent::kCapacity;
 
 /// Of the fest and of the hidden treasure.
-constexpr int kEventLevels = 3;
+constexpr int kEventLevels = VictoryFeastEvent::kStages;
+static_assert(HiddenTreasureEvent::kStages == kEventLevels);
 constexpr int kMostFestPointsInALevel = 40;
 constexpr float kAnnouncementDelay = 1.4f;
 constexpr float kGemsLingerSeconds = 1;
@@ -84,9 +84,10 @@ int RollTreasureGems(RatType type) {
 
 PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 
+TimedEvents& Events() { return TimedEvents::Instance(); }
+
 int KittyBankGemsForWin() {
-  if (Player().isRandomLevelActive || Player().GetLevelType() == LevelType::Normal) return 50;
-  return Player().GetLevelType() == LevelType::Hard ? 100 : 150;
+  return KittyBankEvent::GemsForWin(Player().GetLevelType(), Player().isRandomLevelActive);
 }
 
 /// Null unless it is running.
@@ -144,7 +145,7 @@ void Match3SceneGameEventController::HandleAfterAcornThrowed(float delay) {
 void Match3SceneGameEventController::ProggressAcornStreak() {
   if (!Running(MVEventType::Streak)) return;
   previousAcornStreak = tempAcornStreak;
-  tempAcornStreak = std::min(tempAcornStreak + 1, kLongestStreak);
+  tempAcornStreak = std::min(tempAcornStreak + 1, AcornStreakEvent::kLongestStreak);
   StoreStreak(tempAcornStreak);
 }
 
@@ -162,8 +163,8 @@ void Match3SceneGameEventController::ProggressKittyBank() {
   if (!bank || !isKittyBankEnabled) return;
   const int gems = std::min(startKittyBankGemCount + KittyBankGemsForWin(), kKittyBankCapacity);
   kittyBankGemDiff = gems - startKittyBankGemCount;
-  for (const int milestone : kKittyBankMilestones) {
-    if (startKittyBankGemCount < milestone && gems >= milestone) Player().canShowKittyBank = true;
+  if (KittyBankEvent::PassesMilestone(startKittyBankGemCount, gems)) {
+    Events().kittyBank.canShowKittyBank = true;
   }
   bank->currentProgress = gems;
   Player().SaveKittyBankEvent(gems);
@@ -173,7 +174,7 @@ void Match3SceneGameEventController::InitVictoryFeastOrFirework() {
   const MVGameEvent* fest = Unfinished(MVEventType::VictoryOrFireworkFest);
   if (!fest) return;
   isFestEnabled = true;
-  festKind = Player().feastOrFireworkKind != 0 ? kFireworkFest : kVictoryFeast;
+  festKind = Events().victoryFeast.feastOrFireworkKind != 0 ? kFireworkFest : kVictoryFeast;
   initFestEvent = tempFestEvent = *fest;
   festLevel = fest->currentLevel;
   festCurrentCap = fest->progressCaps[festLevel];
@@ -269,7 +270,7 @@ void Match3SceneGameEventController::HandleHiddenTreasureWinLevel() {
   if (hiddenTreasureLevelUp_) treasure.currentProgress = 0;
   Player().SetGameEvent(treasure);
   Player().SaveHiddenTreasureEvent(treasure.currentProgress, treasure.currentLevel);
-  if (treasure.currentLevel == kEventLevels) Player().canShowHiddenTreasure = true;
+  if (treasure.currentLevel == kEventLevels) Events().hiddenTreasure.canShowHiddenTreasure = true;
 }
 
 void Match3SceneGameEventController::LevelSuccess() {

@@ -7,6 +7,7 @@
 
 #include "board/detection/swap_data.h"
 #include "engine/scene/component.h"
+#include "events/model/victory_feast_event.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -20,8 +21,8 @@ class VictoryFeastMatch3CatBubbleInfo;
 
 class Match3SceneGameEventController : public Component {
  public:
-  static constexpr int kVictoryFeast = 0;
-  static constexpr int kFireworkFest = 1;
+  static constexpr int kVictoryFeast = VictoryFeastEvent::kVictoryFeast;
+  static constexpr int kFireworkFest = VictoryFeastEvent::kFireworkFest;
 
   /// As the level starts: reads the events that are running.
   void InitEvents();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/text.h"
+#include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/time/mv_time_manager.h"
 #include "level_flow/acorn_badge_match3_prefab.h"
@@ -136,12 +137,12 @@ TEST_F(LevelCounters, TheKittyBankFillsByDifficultyAndFlagsItsMilestones) {
                {-1, LevelType::Normal, -1, false}};
   Play(BoardPicture({"..1.."}));
   for (const auto& c : cases) {
-    Player().canShowKittyBank = false;
+    TimedEvents::Instance().kittyBank.canShowKittyBank = false;
     Player().SetLevelType(c.type);
     RunEvent(MVEventType::KittyBank, c.start);
     Events().ProggressKittyBank();
     EXPECT_EQ(Player().currentEvent[0].currentProgress, c.end) << c.start;
-    EXPECT_EQ(Player().canShowKittyBank, c.isMilestone) << c.start;
+    EXPECT_EQ(TimedEvents::Instance().kittyBank.canShowKittyBank, c.isMilestone) << c.start;
   }
   EXPECT_EQ(Stored().kittyBankCollectedGem, 2000);
 }
@@ -166,7 +167,7 @@ TEST_F(LevelCounters, AMergeCompletesTheFeastWhichOnlyTheCommitStores) {
 
 TEST_F(LevelCounters, TheFireworkFestCountsItsKindUpToFortyALevel) {
   Play(BoardPicture({"..-|.."}));
-  Player().feastOrFireworkKind = 1;
+  TimedEvents::Instance().victoryFeast.feastOrFireworkKind = 1;
   RunEvent(MVEventType::VictoryOrFireworkFest, 5, 1);
   const int& progress = Events().tempFestEvent.currentProgress;
   Events().CheckFireworkFestGameEventForBlast(PowerUpType::SingleFirework, {});
@@ -193,7 +194,7 @@ TEST_F(LevelCounters, ADefeatedRatLeavesGemsThatCompleteTheTreasure) {
   EXPECT_TRUE(IsShown("HiddenTreasurePlatformGemAnim"));
   Events().HandleHiddenTreasureWinLevel();
   EXPECT_EQ(Stored().hiddenTreasureLevel, 3);
-  EXPECT_TRUE(Player().canShowHiddenTreasure);
+  EXPECT_TRUE(TimedEvents::Instance().hiddenTreasure.canShowHiddenTreasure);
 }
 
 TEST_F(LevelCounters, TheAcornBadgeStepsOnAndTellsTheTimeLeft) {

@@ -33,13 +33,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   /// A replay level has been handed out.
   bool isRandomLevelActive = false;
   bool isFBLinked = false, isGcLinked = false, isGpLinked = false;
-  /// The timed events that are running.
+  /// The timed events that are running. What else they keep for the run is theirs.
   std::vector<MVGameEvent> currentEvent;
-  /// The event's opening popup is due.
-  bool canShowKittyBank = false, canShowRescueMission = false, canShowHiddenTreasure = false;
-  /// 0 is the victory feast, 1 the firework fest.
-  int feastOrFireworkKind = 0;
-  bool isGameEventCheatEnabled = false;
 
   // The record as a whole: player_data_manager.cpp.
 

@@ -1,6 +1,7 @@
 // The timed events of the week: their schedule, the running ones, and the progress that is stored.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,30 @@ enum class MVEventType {
   RescueMission,
   HiddenTreasure,
 };
+
+/// Every kind but `None`. The lists that hold a row for each kind are checked against this one.
+inline constexpr std::array kTimedEventTypes{
+    MVEventType::Streak, MVEventType::VictoryOrFireworkFest, MVEventType::KittyBank,
+    MVEventType::RescueMission, MVEventType::HiddenTreasure};
+
+/// As the crash reports and the logs name it.
+constexpr std::string_view NameOf(MVEventType type) {
+  switch (type) {
+    case MVEventType::Streak:
+      return "Streak";
+    case MVEventType::VictoryOrFireworkFest:
+      return "VictoryOrFireworkFest";
+    case MVEventType::KittyBank:
+      return "KittyBank";
+    case MVEventType::RescueMission:
+      return "RescueMission";
+    case MVEventType::HiddenTreasure:
+      return "HiddenTreasure";
+    case MVEventType::None:
+      break;
+  }
+  return "None";
+}
 
 /// A running event. Its times are on the server clock.
 struct MVGameEvent {

@@ -4,6 +4,7 @@
 #include "backend/playfab_profile.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "events/model/timed_events.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
@@ -141,15 +142,16 @@ void MainMenuAnimationController::SetQueueElements() {
   // TODO(events): the acorn streak's start.
   if (GemGiftAmount() > 0) Enqueue([this] { ShowGemGift(); });
   // TODO(events): the victory feast and the firework fest.
-  if (player.canShowRescueMission) {
+  TimedEvents& events = TimedEvents::Instance();
+  if (events.rescueMission.canShowRescueMission) {
     Enqueue([this] {
-      PlayerDataManager::Instance().canShowRescueMission = false;
+      TimedEvents::Instance().rescueMission.canShowRescueMission = false;
       OpenEventPanel(kRescueMission);
     });
   }
-  if (player.canShowHiddenTreasure) {
+  if (events.hiddenTreasure.canShowHiddenTreasure) {
     Enqueue([this] {
-      PlayerDataManager::Instance().canShowHiddenTreasure = false;
+      TimedEvents::Instance().hiddenTreasure.canShowHiddenTreasure = false;
       OpenEventPanel(kHiddenTreasure);
     });
   }
@@ -157,11 +159,7 @@ void MainMenuAnimationController::SetQueueElements() {
   DecideNextAnim();
 }
 
-bool MainMenuAnimationController::CanShowAnyEventPopup() const {
-  const PlayerDataManager& player = PlayerDataManager::Instance();
-  return canShowAcornEvent || canShowVictoryFeastEndPopup || canShowVictoryFeastEvent ||
-         player.canShowRescueMission || player.canShowHiddenTreasure || player.canShowKittyBank;
-}
+bool MainMenuAnimationController::CanShowAnyEventPopup() const { return IsAnyEventPopupDue(); }
 
 void MainMenuAnimationController::CheckRateUs() {
   if (!MayAskToRate()) return;

@@ -54,9 +54,6 @@ class MainMenuAnimationController : public Component {
   /// Set when the star step of the queue is over.
   bool isStarChestDone = false;
 
-  /// Set by the week's events as the menu starts.
-  bool canShowAcornEvent = false, canShowVictoryFeastEvent = false,
-       canShowVictoryFeastEndPopup = false;
   /// The hero panel and the pages that show heroes wait for this.
   bool canInitHeroSelectionPanel = false;
 

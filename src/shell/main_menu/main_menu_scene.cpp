@@ -3,6 +3,7 @@
 #include "engine/ui/builders.h"
 #include "foundation/crash_metadata.h"
 #include "foundation/frame_counter.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/sorting_layers.h"
@@ -21,6 +22,7 @@
 #include "shell/main_menu/main_menu_safe_area.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/menu_event_buttons.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/gem_main_menu.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
@@ -68,9 +70,9 @@ Bars BuildBars(Node& safeArea) {
   Node& progress = AddRect(safeArea, "ProgressBar",
                            {Anchor::TopEdge, {0, -kProgressBarDrop}, {0, 160}, {0.5f, 1}})
                        .GetNode();
-  // TODO(events): the event buttons down either side.
   Node& left = AddRect(progress, "EventButtonsLeft", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& right = AddRect(progress, "EventButtonsRight", {Anchor::TopRight, {-90, -120}}).GetNode();
+  BuildMenuEventButtons(left, right, PlayerDataManager::Instance().currentEvent);
   Node& leftHome = AddRect(progress, "EventsLeftHome", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& rightHome = AddRect(progress, "EventsRightHome", {Anchor::TopRight, {-90, -120}}).GetNode();
   Node& holder = AddStretch(safeArea, "MainMenu").GetNode();

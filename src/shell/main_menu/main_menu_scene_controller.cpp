@@ -14,6 +14,7 @@
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/sound_preferences.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/level_enter_popup.h"
@@ -31,8 +32,6 @@
 namespace mv {
 namespace {
 
-constexpr std::string_view kMusicKey = "gameSceneMusic";
-constexpr std::string_view kSoundKey = "gameSceneSound";
 constexpr std::string_view kNotificationsKey = "gameNotifications";
 constexpr std::string_view kPlaylist = "menuPlaylist";
 constexpr float kPlaylistVolume = 0.2f;
@@ -183,24 +182,24 @@ void MainMenuSceneController::StartMusic() {
 
 void MainMenuSceneController::ReadSettings() {
   if (!Prefs().HasKey(kNotificationsKey)) Prefs().SetInt(kNotificationsKey, 1);
-  for (std::string_view key : {kMusicKey, kSoundKey}) {
+  for (std::string_view key : {kMusicPreferenceKey, kSoundPreferenceKey}) {
     if (!Prefs().HasKey(key)) Prefs().SetInt(key, 1);
   }
-  canPlayMusic_ = SwitchIsOn(kMusicKey);
-  canPlaySound_ = SwitchIsOn(kSoundKey);
+  canPlayMusic_ = SwitchIsOn(kMusicPreferenceKey);
+  canPlaySound_ = SwitchIsOn(kSoundPreferenceKey);
   canNoti_ = SwitchIsOn(kNotificationsKey);
 }
 
 void MainMenuSceneController::ToggleSound() {
   canPlaySound_ = !canPlaySound_;
-  Prefs().SetInt(kSoundKey, canPlaySound_ ? 1 : 0);
+  Prefs().SetInt(kSoundPreferenceKey, canPlaySound_ ? 1 : 0);
   Sounds().SetSoundOn(canPlaySound_);
   ReportToggle("sound", canPlaySound_);
 }
 
 void MainMenuSceneController::ToggleMusic() {
   canPlayMusic_ = !canPlayMusic_;
-  Prefs().SetInt(kMusicKey, canPlayMusic_ ? 1 : 0);
+  Prefs().SetInt(kMusicPreferenceKey, canPlayMusic_ ? 1 : 0);
   Sounds().SetMusicOn(canPlayMusic_);
   ReportToggle("music", canPlayMusic_);
 }

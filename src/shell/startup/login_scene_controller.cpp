@@ -26,6 +26,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/sound_preferences.h"
 #include "platform/platform.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/popups/bundle_error_popup.h"
@@ -131,8 +132,8 @@ void LoginSceneController::StartGame() {
   // TODO(backend): on the first pass past level 10, clear the reminders the device still holds.
   RegisterObservers();
   if (player.shouldInitManagers) {
-    DefaultToOn("gameSceneMusic");
-    DefaultToOn("gameSceneSound");
+    DefaultToOn(kMusicPreferenceKey);
+    DefaultToOn(kSoundPreferenceKey);
     if (Prefs().GetInt("cheatsActive") == 1) GeneralHelper::Instance().ActivateCheats();
     player.Save();
     LivesManager::Instance().Initialize();
@@ -398,7 +399,7 @@ void LoginSceneController::ShowMainScene() {
   playPressed_ = true;
   BrontelEventManager::Instance().LocalTimeEvent("game_enter");
   FlashPlayButton();
-  if (Prefs().GetInt("gameSceneSound") == 1) Sounds().Play("ButtonClick");
+  if (Prefs().GetInt(kSoundPreferenceKey) == 1) Sounds().Play("ButtonClick");
   KillTweensOf(*playButton);
   playButton->SetLocalScale(kPlaySize);
   Tween(*playButton).PunchScale(kPressPunch, kPressSeconds, /*vibrato=*/1, /*elasticity=*/0);

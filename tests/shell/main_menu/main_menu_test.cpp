@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "events/model/timed_events.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
@@ -130,7 +131,7 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
     events.clear();
     Reach(7, /*won=*/true);
     MainMenuAnimationController::GemGiftAmount() = 25;
-    PlayerDataManager::Instance().canShowRescueMission = true;
+    TimedEvents::Instance().rescueMission.canShowRescueMission = true;
     Enter();
     RunFor(2.5f);  // until the menu takes taps
     ASSERT_NE(Shown("RateUsPopup"), nullptr) << c.name;
@@ -149,12 +150,12 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
     Node* gift = Shown("AdminGiftPopup");
     ASSERT_NE(gift, nullptr) << c.name;
     EXPECT_EQ(gift->Find("Amount")->Require<Text>().PlainText(), "25") << c.name;
-    EXPECT_TRUE(PlayerDataManager::Instance().canShowRescueMission)
+    EXPECT_TRUE(TimedEvents::Instance().rescueMission.canShowRescueMission)
         << c.name << ": the queue ran on past the gift";
 
     Tap("AdminGiftPopup/Claim");
     RunFor(1.5f);
-    EXPECT_FALSE(PlayerDataManager::Instance().canShowRescueMission) << c.name;
+    EXPECT_FALSE(TimedEvents::Instance().rescueMission.canShowRescueMission) << c.name;
     EXPECT_FALSE(Shown("DisableClickObject3")) << c.name << ": the panel that never came";
     EXPECT_FALSE(PopupHost::Of(*Shown("Popups")).HasOpenPopups()) << c.name;
   }

@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/sound_preferences.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/plea_panel.h"
 #include "foundation/widgets/popup_cat.h"
@@ -14,9 +15,6 @@
 
 namespace mv::BasicMatch3 {
 namespace {
-
-constexpr std::string_view kSoundKey = "gameSceneSound";
-constexpr std::string_view kMusicKey = "gameSceneMusic";
 
 constexpr Vec2 kButtonSize{150, 150};
 constexpr float kButtonSpacing = 172;
@@ -58,10 +56,10 @@ void SettingsPopup::BuildButtons() {
     node.SetLocalScale(0);
   };
   soundButton_ = HudToggleButton::Build(column, ToggleType::Sound, SlotOf(1));
-  soundButton_->Initialize(Prefs().GetInt(kSoundKey) == 1, true);
+  soundButton_->Initialize(Prefs().GetInt(kSoundPreferenceKey) == 1, true);
   enlist(*soundButton_, [this] { ToggleSound(); });
   musicButton_ = HudToggleButton::Build(column, ToggleType::Music, SlotOf(2));
-  musicButton_->Initialize(Prefs().GetInt(kMusicKey) == 1, true);
+  musicButton_->Initialize(Prefs().GetInt(kMusicPreferenceKey) == 1, true);
   enlist(*musicButton_, [this] { ToggleMusic(); });
   // TODO(menu_pages): the choice of language belongs in the main menu's settings.
   enlist(AddRoundButton(column, "Language", ButtonColor::Blue, "popups/globe", SlotOf(3)),
@@ -155,7 +153,11 @@ void SettingsPopup::HideQuitPopup() {
   After(kStepSeconds, [this] { OnLevelQuitHide(); });
 }
 
-void SettingsPopup::ToggleSound() { Sounds().SetSoundOn(ToggleAndStore(*soundButton_, kSoundKey)); }
-void SettingsPopup::ToggleMusic() { Sounds().SetMusicOn(ToggleAndStore(*musicButton_, kMusicKey)); }
+void SettingsPopup::ToggleSound() {
+  Sounds().SetSoundOn(ToggleAndStore(*soundButton_, kSoundPreferenceKey));
+}
+void SettingsPopup::ToggleMusic() {
+  Sounds().SetMusicOn(ToggleAndStore(*musicButton_, kMusicPreferenceKey));
+}
 
 }  // namespace mv::BasicMatch3
