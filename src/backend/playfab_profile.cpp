@@ -209,6 +209,22 @@ void PlayfabProfile::GetPlayerLevelAndCards(bool isLoginScene) {
 }
 
 void PlayfabProfile::GetUserInventory(bool isLoginScene) {
+  // The counts read must hold what the login has just sent again. Read before those calls, they
+  // would take back lives, gems and boosters that the server is about to hear of: the lives of a
+  // refill that a kill kept from the server would be read as spent.
+  if (BackendClient::Instance().IsSendingWaiting()) {
+    Run(ReadInventoryOnceAnswered(isLoginScene));
+  } else {
+    ReadInventory(isLoginScene);
+  }
+}
+
+Routine PlayfabProfile::ReadInventoryOnceAnswered(bool isLoginScene) {
+  co_await Until([] { return !BackendClient::Instance().IsSendingWaiting(); });
+  ReadInventory(isLoginScene);
+}
+
+void PlayfabProfile::ReadInventory(bool isLoginScene) {
   BackendClient::Instance().Send(
       api::kInventory, api::Empty{}, *this,
       [this, isLoginScene](const api::Inventory& inventory) {
