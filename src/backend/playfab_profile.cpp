@@ -132,6 +132,21 @@ Unapplied UnappliedOf(const PlayfabProfile& profile) {
   return unapplied;
 }
 
+/// A change of the server's lives is still waiting for its answer, so the server may not hold it
+/// yet, while the device's count does.
+bool LivesOnTheirWay() {
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    if (request.path == api::FunctionPath("SyncLifeRemote") ||
+        request.path == api::FunctionPath("SyncPlayCount")) {
+      return true;
+    }
+    if (request.path != api::kAddCurrency.path) continue;
+    const api::Json body = api::Json::parse(request.body, nullptr, false);
+    if (body.is_object() && body.value("currency", "") == api::kLives) return true;
+  }
+  return false;
+}
+
 AllUsedBoosterData EmptyBoosterCache() {
   AllUsedBoosterData empty;
   empty.CreateEmptyAllBoughtBoosterData();
@@ -338,7 +353,7 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
       });
 
   LivesManager& lives = LivesManager::Instance();
-  if (lives.GetLifeCount() >= 0) {
+  if (lives.GetLifeCount() >= 0 && !LivesOnTheirWay()) {
     const auto balance = inventory.currencies.find(std::string(api::kLives));
     lives.SetLifeCount(balance == inventory.currencies.end() ? 0 : balance->second,
                        /*syncSet=*/true);

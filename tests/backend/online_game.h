@@ -61,6 +61,12 @@ class HeldNetwork : public Network {
     }
     Release();
   }
+  /// Ends the withheld requests without an answer, as a network that lost them would.
+  void FailWithheld() {
+    for (auto& [request, withheld] : std::exchange(withheld_, {})) {
+      withheld->Finish({.error = "lost on the way"});
+    }
+  }
   /// The server has answered every request that was not withheld.
   bool AllAnswered() const {
     return std::ranges::all_of(passed_, [](const auto& call) { return call->IsDone(); });
