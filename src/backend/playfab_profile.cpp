@@ -132,6 +132,21 @@ Unapplied UnappliedOf(const PlayfabProfile& profile) {
   return unapplied;
 }
 
+/// A change of the server's lives is still waiting for its answer, so the server may not hold it
+/// yet, while the device's count does.
+bool LivesOnTheirWay() {
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    if (request.path == api::FunctionPath("SyncLifeRemote") ||
+        request.path == api::FunctionPath("SyncPlayCount")) {
+      return true;
+    }
+    if (request.path != api::kAddCurrency.path) continue;
+    const api::Json body = api::Json::parse(request.body, nullptr, false);
+    if (body.is_object() && body.value("currency", "") == api::kLives) return true;
+  }
+  return false;
+}
+
 AllUsedBoosterData EmptyBoosterCache() {
   AllUsedBoosterData empty;
   empty.CreateEmptyAllBoughtBoosterData();
@@ -209,6 +224,22 @@ void PlayfabProfile::GetPlayerLevelAndCards(bool isLoginScene) {
 }
 
 void PlayfabProfile::GetUserInventory(bool isLoginScene) {
+  // The counts read must hold what the login has just sent again. Read before those calls, they
+  // would take back lives, gems and boosters that the server is about to hear of: the lives of a
+  // refill that a kill kept from the server would be read as spent.
+  if (BackendClient::Instance().IsSendingWaiting()) {
+    Run(ReadInventoryOnceAnswered(isLoginScene));
+  } else {
+    ReadInventory(isLoginScene);
+  }
+}
+
+Routine PlayfabProfile::ReadInventoryOnceAnswered(bool isLoginScene) {
+  co_await Until([] { return !BackendClient::Instance().IsSendingWaiting(); });
+  ReadInventory(isLoginScene);
+}
+
+void PlayfabProfile::ReadInventory(bool isLoginScene) {
   BackendClient::Instance().Send(
       api::kInventory, api::Empty{}, *this,
       [this, isLoginScene](const api::Inventory& inventory) {
@@ -322,7 +353,7 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
       });
 
   LivesManager& lives = LivesManager::Instance();
-  if (lives.GetLifeCount() >= 0) {
+  if (lives.GetLifeCount() >= 0 && !LivesOnTheirWay()) {
     const auto balance = inventory.currencies.find(std::string(api::kLives));
     lives.SetLifeCount(balance == inventory.currencies.end() ? 0 : balance->second,
                        /*syncSet=*/true);

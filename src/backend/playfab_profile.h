@@ -71,6 +71,7 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// After the start-up login, its failure, or an offline start.
   void Init();
   void GetPlayerLevelAndCards(bool isLoginScene);
+  /// Reads once the stored calls on their way have been answered, so that the counts hold them.
   void GetUserInventory(bool isLoginScene);
   void SetLifeAndStarProgress(const api::Inventory& inventory);
   void SyncLocalRemote(bool remoteSelected, const api::Inventory& inventory, int remotePC);
@@ -100,6 +101,8 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   void OnCreate() override;
 
  private:
+  Routine ReadInventoryOnceAnswered(bool isLoginScene);
+  void ReadInventory(bool isLoginScene);
   Routine Flush();
   Routine FlushOnce();
   void SendCachedGems();

@@ -1,6 +1,7 @@
 // The real game on a real save, killed on its way from the start-up through the menu and the
 // level-enter popup into a level, just after each of its commits and at random moments between
-// them, offline and against a real server, and started again.
+// them, offline and against a real server, and started again. Started again online, the game's
+// server hears what the kill left unanswered only after all that the game asks as it starts.
 
 #include <csignal>
 #include <fstream>
@@ -74,6 +75,11 @@ class GameRun {
       : online_(!serverUrl.empty()),
         save_(
             &PrepareKillableRun(session_.platform, folder, killAfterCommit, serverUrl, deviceId)) {
+    if (online_) {
+      auto network = std::make_unique<ResendsLast>(session_.platform.preferences);
+      resends_ = network.get();
+      session_.platform.network = std::move(network);
+    }
     session_.Running();
   }
 
@@ -139,6 +145,7 @@ class GameRun {
   /// meaning.
   void Tick() {
     session_.Tick();
+    if (resends_) resends_->Tick();
     std::this_thread::sleep_for(BackendClient::Instance().IsIdle() ? 50us : 5ms);
   }
   void Wait(float seconds) {
@@ -172,10 +179,16 @@ class GameRun {
   bool online_;
   playtest::Session session_{TestContent()};
   CountedSave* save_ = nullptr;
+  ResendsLast* resends_ = nullptr;
 };
 
-/// The gems and disco balls that the server holds for that device.
-std::pair<int, int> ServerCounts(const std::string& url, const std::string& deviceId) {
+/// The gems, disco balls and lives that the server holds for that device.
+struct Held {
+  int gems = 0;
+  int discos = 0;
+  int lives = 0;
+};
+Held ServerCounts(const std::string& url, const std::string& deviceId) {
   const std::unique_ptr<Network> network = MakeDeviceNetwork();
   const auto post = [&](std::string_view path, const api::Json& body, const std::string& ticket) {
     HttpRequest request{.method = "POST", .url = url + std::string(path), .body = body.dump()};
@@ -193,7 +206,8 @@ std::pair<int, int> ServerCounts(const std::string& url, const std::string& devi
   for (const auto& item : inventory.at("items")) {
     if (item.at("itemId") == "Disco") discos = item.at("remainingUses").get<int>();
   }
-  return {inventory.at("currencies").at("GM").get<int>(), discos};
+  const api::Json& currencies = inventory.at("currencies");
+  return {currencies.at("GM").get<int>(), discos, currencies.at("LF").get<int>()};
 }
 
 /// Kills the game at `after`, unless it has died by then.
@@ -246,9 +260,10 @@ class KilledOnTheWayToALevel : public ::testing::Test {
       if (!url.empty()) {
         EXPECT_THAT(BackendClient::Instance().Waiting(), ::testing::IsEmpty()) << "all was sent";
         EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << "all was sent";
-        const auto [gems, discos] = ServerCounts(url, device);
-        EXPECT_EQ(gems, Now().gems) << "on the server";
-        EXPECT_EQ(discos, Now().discos) << "on the server";
+        const Held held = ServerCounts(url, device);
+        EXPECT_EQ(held.gems, Now().gems) << "on the server";
+        EXPECT_EQ(held.discos, Now().discos) << "on the server";
+        EXPECT_EQ(held.lives, Now().lives) << "on the server";
       }
       EXPECT_THAT(run.TakeErrors(), ::testing::IsEmpty());
       std::ofstream(stop) << (found == kRoad.end() ? -1 : found - kRoad.begin());

@@ -162,6 +162,50 @@ TEST_F(OfflineCache, TheLevelStatisticCarriesTheLevelOfTheLastProfileRead) {
   EXPECT_EQ(statistics[0].at("value"), 5) << "read at the start, before the level was won";
 }
 
+// A kill before the server has heard of a refill's lives leaves their call on disk. The next
+// login sends it again and reads the server's lives: read before the server has applied the call,
+// or when the call is lost again, they would be taken for spent, the gems gone for nothing.
+TEST_F(OfflineCache, LivesBoughtJustBeforeAKillSurviveTheNextLogin) {
+  for (const bool resendAnswered : {true, false}) {
+    SCOPED_TRACE(resendAnswered ? "answered after the reads" : "lost again");
+    const int gems = Player().GetGemCount();
+    LivesManager::Instance().SetLifeCount(0, /*syncSet=*/false);
+    Settle();
+    ASSERT_EQ(ServerLives(), 0);
+    network->withheldPath = api::kAddCurrency.path;
+    ASSERT_EQ(
+        Transact({.source = TransactionSource::LifeRefill, .price = 90, .goods = {.lives = 5}}),
+        TransactionResult::Done);
+    Tick();
+    network->ForgetWithheld();
+    Restart();
+
+    // The start-up, with the lives' call kept from the server until all else has been answered.
+    MVPlayfabAPI::Instance().StartLogin(true);
+    TickUntil([&] { return Has(NotificationType::PlayfabLoginSuccess); });
+    Profile().Init();
+    Profile().GetPlayerLevelAndCards(true);
+    Profile().GetUserInventory(true);
+    TickUntil([&] { return network->AllAnswered(); });
+    Tick(2);
+    network->withheldPath.clear();
+    if (resendAnswered) {
+      network->SendWithheld();
+    } else {
+      network->FailWithheld();  // and the flush sends it again
+    }
+    TickUntil([&] { return Count(NotificationType::PlayfabInventorySuccess) == 2; });
+    Player().SyncBoostersWithPlayfab(Profile().boosterItems, Profile().gemCount);
+    Profile().CheckCacheAndSync(true);
+    Settle();
+
+    EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+    EXPECT_EQ(Player().GetGemCount(), gems - 90);
+    EXPECT_EQ(ServerLives(), 5);
+    EXPECT_EQ(ServerGems(), gems - 90);
+  }
+}
+
 /// A save that keeps what each commit leaves on disk.
 class CommitsSeen : public PreferenceStorage {
  public:

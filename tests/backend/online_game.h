@@ -26,13 +26,22 @@ namespace mv {
 class HeldNetwork : public Network {
  public:
   bool holding = false;
+  /// Requests to this path do not reach the server until `SendWithheld`, as if the game had been
+  /// killed before they left.
+  std::string withheldPath;
   /// Every request, as it was sent.
   std::vector<HttpRequest> sent;
 
   NetworkReachability Reachability() const override { return NetworkReachability::LocalArea; }
   std::shared_ptr<HttpCall> Send(HttpRequest request) override {
     sent.push_back(request);
+    if (!withheldPath.empty() && request.url.ends_with(withheldPath)) {
+      auto call = std::make_shared<HttpCall>();
+      withheld_.push_back({std::move(request), call});
+      return call;
+    }
     std::shared_ptr<HttpCall> call = inner_->Send(std::move(request));
+    passed_.push_back(call);
     if (!holding) return call;
     auto held = std::make_shared<HttpCall>();
     held_.push_back({call, held});
@@ -45,6 +54,25 @@ class HeldNetwork : public Network {
       held->Finish(real->Response());
     }
   }
+  /// Lets the withheld requests reach the server, and hands on its answers once it has answered.
+  void SendWithheld() {
+    for (auto& [request, withheld] : std::exchange(withheld_, {})) {
+      held_.push_back({inner_->Send(std::move(request)), withheld});
+    }
+    Release();
+  }
+  /// Ends the withheld requests without an answer, as a network that lost them would.
+  void FailWithheld() {
+    for (auto& [request, withheld] : std::exchange(withheld_, {})) {
+      withheld->Finish({.error = "lost on the way"});
+    }
+  }
+  /// The server has answered every request that was not withheld.
+  bool AllAnswered() const {
+    return std::ranges::all_of(passed_, [](const auto& call) { return call->IsDone(); });
+  }
+  /// The requests withheld from a game that has been killed since.
+  void ForgetWithheld() { withheld_.clear(); }
   /// Waits for the server to have answered, and loses the answers.
   void Drop() {
     for (const auto& [real, held] : std::exchange(held_, {})) {
@@ -55,6 +83,8 @@ class HeldNetwork : public Network {
  private:
   std::unique_ptr<Network> inner_ = MakeDeviceNetwork();
   std::vector<std::pair<std::shared_ptr<HttpCall>, std::shared_ptr<HttpCall>>> held_;
+  std::vector<std::pair<HttpRequest, std::shared_ptr<HttpCall>>> withheld_;
+  std::vector<std::shared_ptr<HttpCall>> passed_;
 };
 
 class OnlineGame : public GameTest {
@@ -158,6 +188,7 @@ class OnlineGame : public GameTest {
     return 0;
   }
   int ServerGems() { return ServerCall("/v1/inventory").at("currencies").at("GM").get<int>(); }
+  int ServerLives() { return ServerCall("/v1/inventory").at("currencies").at("LF").get<int>(); }
   std::string ServerData(std::string_view key) {
     const api::Json data = ServerCall("/v1/user-data/read-only", {{"keys", {key}}}).at("data");
     return data.contains(key) ? data.at(std::string(key)).get<std::string>() : "";
