@@ -126,6 +126,7 @@ Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answe
   Entry& entry = Push(*popup);
   entry.node = *popup;
   entry.onBack = [this, type] { Hide(type); };
+  if (slot.style.backdropTapIsBack) entry.onBackdropTap = entry.onBack;
   slot.entry = entry.id;
   if (isFirst) BackdropCame();
   PlayShow(type);
@@ -182,19 +183,23 @@ void PopupHost::PlayShow(PopupType type) {
   }
   const float fit = fitScale();
   popup.SetLocalScale(kSmallSize * fit);
+  if (style.backdropAtOnce) {
+    BringLayerToFront();
+    RaiseBackdrop(kBackdropAlpha, kBackdropSeconds, style.showDelay);
+    PutBackdropUnder(popup);
+  }
   const Ref<Node> shown = popup;
   const Ref<CanvasGroup> opacity = group;
-  slot.pending =
-      After(style.showDelay, [this, type, shown, opacity, fit, fade = style.groupOpacity] {
-        BringLayerToFront();
-        RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
-        shown->SetActive(true);
-        // Its buttons have just put their back actions on the stack; the back key still asks the
-        // popup first, which may refuse, rather than pressing one of them.
-        RaiseEntry(slots_.at(type).entry);
-        PutBackdropUnder(*shown);
-        GrowIn(*shown, *opacity, fit, fade);
-      });
+  slot.pending = After(style.showDelay, [this, type, shown, opacity, fit, style] {
+    BringLayerToFront();
+    if (!style.backdropAtOnce) RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
+    shown->SetActive(true);
+    // Its buttons have just put their back actions on the stack; the back key still asks the
+    // popup first, which may refuse, rather than pressing one of them.
+    if (style.backAsksPopupFirst) RaiseEntry(slots_.at(type).entry);
+    PutBackdropUnder(*shown);
+    GrowIn(*shown, *opacity, fit, style.groupOpacity);
+  });
 }
 
 void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade) {
@@ -205,9 +210,9 @@ void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade) {
   Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
 }
 
-void PopupHost::ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone) {
+void PopupHost::ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone) {
   Tween(popup)
-      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
+      .Scale(to, kShrinkSeconds)
       .Delay(kShrinkDelay)
       .Ease(Ease::InBack)
       .OnComplete([this, shrunk = Ref<Node>(popup), isLast, lateReturn, gone = std::move(gone)] {
@@ -261,7 +266,8 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
       PutBackdropUnderTop();
     });
   }
-  ShrinkAway(popup, isLast, style.lateReturn, gone);
+  const float to = style.shrinksTo > 0 ? style.shrinksTo : kSmallSize * fitScale();
+  ShrinkAway(popup, to, isLast, style.lateReturn, gone);
 }
 
 void PopupHost::BringLayerToFront() {

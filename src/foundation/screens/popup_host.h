@@ -57,6 +57,16 @@ struct PopupStyle {
   };
   Motion motion = Motion::Standard;
   float showDelay = 0.1f;
+  /// The backdrop comes on, clear, with the call to show, and darkens after `showDelay`, so that it
+  /// takes taps from the start.
+  bool backdropAtOnce = false;
+  /// A tap on the backdrop does what the back key does.
+  bool backdropTapIsBack = false;
+  /// The back key asks the popup before the buttons on it that take the key; without, it presses
+  /// the newest of them, which plays its press as a tap would.
+  bool backAsksPopupFirst = true;
+  /// Above 0, the standard hide shrinks it to this scale, whatever the fit scale.
+  float shrinksTo = 0;
   /// Above 0, the backdrop comes up to this alpha at once, so that it covers the scene before the
   /// popup moves.
   float preDarkenedAlpha = 0;
@@ -243,7 +253,7 @@ class PopupHost : public Component {
   void GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade);
   /// And back, after which it is switched off; the layer goes behind the scene then, unless it
   /// waits for the backdrop (`lateReturn`).
-  void ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone);
+  void ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone);
   void BringLayerToFront();
   void SendLayerToBack();
 
