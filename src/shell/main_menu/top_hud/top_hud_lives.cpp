@@ -49,7 +49,7 @@ constexpr float kTwoButtonsApart = 210;
 
 // The standard motion, over a backdrop that takes taps from the call, and back down to a third
 // of the artwork's own size whatever the screen. The back key presses its close button.
-constexpr PopupStyle kStyle{.backdropAtOnce = true,
+constexpr PopupStyle kStyle{.backdropDelay = 0.1f,
                             .backdropTapIsBack = true,
                             .backAsksPopupFirst = false,
                             .shrinksTo = 0.3f,
