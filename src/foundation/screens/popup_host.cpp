@@ -104,7 +104,8 @@ Node* PopupHost::Popup(PopupType type) {
 
 Node* PopupHost::Show(PopupType type) { return Show(type, *this, {}); }
 
-Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answer) {
+Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answer,
+                      PopupHooks hooks) {
   Node* popup = Popup(type);
   if (!popup) return nullptr;
   Slot& slot = slots_.at(type);
@@ -114,6 +115,7 @@ Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answe
   }
   slot.opener = opener.GetHandle();
   slot.answer = std::move(answer);
+  slot.hooks = std::move(hooks);
   DropEnded();
   if (const Entry* shown = Find(slot.entry)) {
     if (!shown->isClosing) return popup;
@@ -125,7 +127,8 @@ Node* PopupHost::Show(PopupType type, const Referable& opener, PopupAnswer answe
   CoverTopPopup();
   Entry& entry = Push(*popup);
   entry.node = *popup;
-  entry.onBack = [this, type] { Hide(type); };
+  entry.onBack = slot.hooks.onBack ? slot.hooks.onBack : [this, type] { Hide(type); };
+  if (slot.style.backdropTapIsBack) entry.onBackdropTap = entry.onBack;
   slot.entry = entry.id;
   if (isFirst) BackdropCame();
   PlayShow(type);
@@ -180,34 +183,38 @@ void PopupHost::PlayShow(PopupType type) {
     Animations::ScalePanelUp(popup);
     return;
   }
-  const float fit = fitScale();
+  const float fit = FitOf(style);
   popup.SetLocalScale(kSmallSize * fit);
+  if (style.backdropDelay >= 0) {
+    BringLayerToFront();
+    RaiseBackdrop(kBackdropAlpha, kBackdropSeconds, style.backdropDelay);
+    PutBackdropUnder(popup);
+  }
   const Ref<Node> shown = popup;
   const Ref<CanvasGroup> opacity = group;
-  slot.pending =
-      After(style.showDelay, [this, type, shown, opacity, fit, fade = style.groupOpacity] {
-        BringLayerToFront();
-        RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
-        shown->SetActive(true);
-        // Its buttons have just put their back actions on the stack; the back key still asks the
-        // popup first, which may refuse, rather than pressing one of them.
-        RaiseEntry(slots_.at(type).entry);
-        PutBackdropUnder(*shown);
-        GrowIn(*shown, *opacity, fit, fade);
-      });
+  slot.pending = After(style.showDelay, [this, type, shown, opacity, fit, style] {
+    BringLayerToFront();
+    if (style.backdropDelay < 0) RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
+    shown->SetActive(true);
+    // Its buttons have just put their back actions on the stack; the back key still asks the
+    // popup first, which may refuse, rather than pressing one of them.
+    if (style.backAsksPopupFirst) RaiseEntry(slots_.at(type).entry);
+    PutBackdropUnder(*shown);
+    GrowIn(*shown, *opacity, fit, style.groupOpacity, slots_.at(type).hooks.onShown);
+  });
 }
 
-void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade) {
+void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade, Callback grown) {
   if (fade) {
     group.alpha = 0;
     group.Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
   }
-  Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
+  Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(grown));
 }
 
-void PopupHost::ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone) {
+void PopupHost::ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone) {
   Tween(popup)
-      .Scale(kSmallSize * fitScale(), kShrinkSeconds)
+      .Scale(to, kShrinkSeconds)
       .Delay(kShrinkDelay)
       .Ease(Ease::InBack)
       .OnComplete([this, shrunk = Ref<Node>(popup), isLast, lateReturn, gone = std::move(gone)] {
@@ -234,7 +241,10 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
   popup.Require<CanvasGroup>().interactable = false;
   Sounds().Play(kSound);
   const int entry = slot.entry;
-  const auto gone = [this, entry] { Remove(entry); };
+  const auto gone = [this, entry, goneHook = slot.hooks.onGone] {
+    Remove(entry);
+    if (goneHook) goneHook();
+  };
 
   const bool isLast = !HasOpenPopups();
   if (isLast) BackdropWent();
@@ -261,7 +271,8 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
       PutBackdropUnderTop();
     });
   }
-  ShrinkAway(popup, isLast, style.lateReturn, gone);
+  const float to = style.shrinksTo > 0 ? style.shrinksTo : kSmallSize * FitOf(style);
+  ShrinkAway(popup, to, isLast, style.lateReturn, gone);
 }
 
 void PopupHost::BringLayerToFront() {

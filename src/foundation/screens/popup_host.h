@@ -57,6 +57,19 @@ struct PopupStyle {
   };
   Motion motion = Motion::Standard;
   float showDelay = 0.1f;
+  /// At 0 or above, the backdrop comes on, clear, with the call to show, and darkens after this
+  /// many seconds, so that it takes taps from the start; below, it comes with the popup.
+  float backdropDelay = -1;
+  /// A tap on the backdrop does what the back key does.
+  bool backdropTapIsBack = false;
+  /// The back key asks the popup before the buttons on it that take the key; without, it presses
+  /// the newest of them, which plays its press as a tap would.
+  bool backAsksPopupFirst = true;
+  /// Above 0, the standard hide shrinks it to this scale, whatever the fit scale.
+  float shrinksTo = 0;
+  /// The size of its artwork where it follows the screen by a rule of its own, in place of the
+  /// host's `fitScale`.
+  float (*fit)() = nullptr;
   /// Above 0, the backdrop comes up to this alpha at once, so that it covers the scene before the
   /// popup moves.
   float preDarkenedAlpha = 0;
@@ -73,6 +86,17 @@ struct PopupStyle {
   bool groupOpacity = true;
   /// How the backdrop leaves as the last popup shrinks away, unless the hide names another.
   BackdropExit exit;
+};
+
+/// What one showing of a built popup asks beyond its style.
+struct PopupHooks {
+  /// What the back key, and a tap on the backdrop where the style says so, do in place of hiding
+  /// it.
+  Callback onBack;
+  /// Once it has grown.
+  Callback onShown;
+  /// Once it has shrunk away.
+  Callback onGone;
 };
 
 /// A popup with its own motion, which asks the host for the backdrop while it is up.
@@ -117,7 +141,7 @@ class PopupHost : public Component {
   /// Builds it if need be and shows it over the backdrop. Null if it has no builder or its guard
   /// refuses. `opener`, if it is still there, gets the popup's answer as the popup closes.
   Node* Show(PopupType type);
-  Node* Show(PopupType type, const Referable& opener, PopupAnswer answer);
+  Node* Show(PopupType type, const Referable& opener, PopupAnswer answer, PopupHooks hooks = {});
   /// Hides it, and hands `result` to whoever opened it. Nothing happens unless it is shown. The
   /// backdrop leaves by `exit` if given, and else by the popup's style.
   void Hide(PopupType type, PopupResult result = {});
@@ -208,6 +232,7 @@ class PopupHost : public Component {
     int entry = 0;
     Handle opener;
     PopupAnswer answer;
+    PopupHooks hooks;
     TweenHandle pending;
   };
   struct Queued {
@@ -240,10 +265,11 @@ class PopupHost : public Component {
   void PlayShow(PopupType type);
   void PlayHide(PopupType type, BackdropExit exit);
   /// The standard motion: it grows from small with an overshoot, fading in if `fade`.
-  void GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade);
+  void GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade, Callback grown);
+  float FitOf(const PopupStyle& style) const { return style.fit ? style.fit() : fitScale(); }
   /// And back, after which it is switched off; the layer goes behind the scene then, unless it
   /// waits for the backdrop (`lateReturn`).
-  void ShrinkAway(Node& popup, bool isLast, bool lateReturn, Callback gone);
+  void ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone);
   void BringLayerToFront();
   void SendLayerToBack();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/screens/popup_host.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
@@ -22,6 +23,9 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   // Here a second show is refused for a moment after the first, as for the other popups of Play.
   RegisterBundleErrorPopup(host, /*showGuardSeconds=*/0.3f);
   RegisterRateUsPopups(host, controller);
+  RegisterLivesPopup(host, [owner = Ref<MainMenuPopupController>(controller)]() -> TopHudLives& {
+    return *owner->livesPopupRef;
+  });
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

@@ -1,6 +1,5 @@
 #include "shell/popups/startup_quit_popup.h"
 
-#include "engine/audio/sound_manager.h"
 #include "foundation/localization/labels.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
@@ -18,70 +17,58 @@ constexpr Vec2 kButtonSize{360, 150};
 constexpr Place kStay{Anchor::Bottom, {-200, 110}, kButtonSize};
 constexpr Place kQuit{Anchor::Bottom, {200, 110}, kButtonSize};
 
-constexpr float kSmallSize = 0.3f;
-constexpr float kShowDelay = 0.1f;
-constexpr float kFadeSeconds = 0.15f;
-constexpr float kGrowSeconds = 0.3f;
-constexpr float kShrinkDelay = 0.1f;
-constexpr BackdropExit kBackdropExit{.delay = 0.3f, .seconds = 0.3f};
+// The standard motion, over a backdrop that darkens from the call, at the screen's own fit.
+constexpr PopupStyle kStyle{.backdropDelay = 0,
+                            .backdropTapIsBack = true,
+                            .fit = [] { return ScreenFitScale(); },
+                            .clickBlocker = false};
+constexpr PopupType kType = PopupType::QuitPopup;
 
 }  // namespace
 
 StartupQuitPopup& StartupQuitPopup::Build(PopupHost& host) {
-  Node& root = AddStretch(*host.Layer(), "StartupQuitPopup").GetNode();
+  host.Register(
+      kType, [](Node& layer) -> Node& { return BuildOn(layer).GetNode(); }, kStyle);
+  StartupQuitPopup& popup = host.Popup(kType)->Require<StartupQuitPopup>();
+  popup.host_ = host;
+  return popup;
+}
+
+StartupQuitPopup& StartupQuitPopup::BuildOn(Node& layer) {
+  Node& root = AddStretch(layer, "StartupQuitPopup").GetNode();
   const PopupFrame frame = AddPopupFrame(root, "QuitPopup", kFrameSize, "LoginScene_Quit_Title");
   AddImage(frame.body, "Illustration", "startup/goodbye", kIllustration);
   AddLocalizedParagraph(frame.body, "Description", "LoginScene_Quit_Desc", kDescription,
                         kDescriptionSize);
 
   auto& popup = root.Add<StartupQuitPopup>();
-  popup.host_ = host;
   popup.quitPopup = frame.root;
-  popup.group = frame.root.Add<CanvasGroup>();
   popup.close = frame.close;
   popup.stay =
       AddStyledButton(frame.body, "Stay", ButtonColor::Green, "LoginScene_Quit_Stay", kStay);
   popup.quit =
       AddStyledButton(frame.body, "Quit", ButtonColor::Red, "LoginScene_Quit_Leave", kQuit);
-  root.SetActive(false);
   return popup;
 }
 
 void StartupQuitPopup::Show(Callback onShown) {
-  const float size = ScreenFitScale();
-  Sounds().Play("Popup");
-  GetNode().SetActive(true);
-  quitPopup->SetActive(true);
-  KillTweensOf(*quitPopup);
-  quitPopup->SetLocalScale(size * kSmallSize);
-  group->alpha = 0;
-  if (backdrop_ == 0) {
-    const Callback back = [this] {
-      if (onBack) onBack();
-    };
-    backdrop_ = host_->Open(*this, {.node = GetNode(), .onBackdropTap = back, .onBack = back});
-  }
-  group->Fade(*this, 1, kFadeSeconds).Delay(kShowDelay + kFadeSeconds);
-  Tween(*quitPopup)
-      .Scale(size, kGrowSeconds)
-      .Delay(kShowDelay)
-      .Ease(Ease::OutBack)
-      .OnComplete(std::move(onShown));
+  onHidden_ = {};
+  host_->Show(kType, *this, {},
+              {.onBack =
+                   [this] {
+                     if (onBack) onBack();
+                   },
+               .onShown = std::move(onShown),
+               .onGone =
+                   [this] {
+                     if (const Callback hidden = std::exchange(onHidden_, {})) hidden();
+                   }});
 }
 
 void StartupQuitPopup::Hide(Callback onHidden) {
-  const float size = ScreenFitScale();
-  Sounds().Play("Popup");
-  group->alpha = 1;
-  host_->Close(std::exchange(backdrop_, 0), kBackdropExit);
-  Tween(*quitPopup)
-      .Scale(size * kSmallSize, kGrowSeconds)
-      .Delay(kShrinkDelay)
-      .Ease(Ease::InBack)
-      .OnComplete([this, onHidden = std::move(onHidden)] {
-        GetNode().SetActive(false);
-        if (onHidden) onHidden();
-      });
+  if (!host_->IsShown(kType)) return;
+  onHidden_ = std::move(onHidden);
+  host_->Hide(kType);
 }
 
 }  // namespace mv

@@ -64,5 +64,29 @@ TEST_F(StartupScreens, EachIsDrawnInEveryLanguageWithNothingMissing) {
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
+// The quit popup answers the back key and a tap beside it with the start-up's own back action, and
+// tells its caller once it has grown and once it has gone.
+TEST_F(StartupScreens, TheQuitPopupTakesTheBackKeyAndATapBesideItAsTheStartUpsBack) {
+  int backs = 0;
+  bool shown = false, gone = false;
+  quit.onBack = [&backs] { ++backs; };
+  quit.Show([&shown] { shown = true; });
+  RunFor(0.3f);
+  EXPECT_FALSE(shown) << "still growing";
+  RunFor(0.5f);
+  EXPECT_TRUE(shown);
+  Tap(ScreenRect(layer).min + Vec2{20, 20});
+  PressKey(kBackKey);
+  EXPECT_EQ(backs, 2);
+  EXPECT_TRUE(quit.quitPopup->IsActiveInHierarchy()) << "the back action decides";
+
+  quit.Hide([&gone] { gone = true; });
+  RunFor(0.2f);
+  EXPECT_FALSE(gone) << "still shrinking";
+  RunFor(0.5f);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(quit.quitPopup->IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace mv

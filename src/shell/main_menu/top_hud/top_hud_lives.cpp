@@ -6,7 +6,6 @@
 
 #include "backend/admost_manager.h"
 #include "backend/analytics/brontel_event_manager.h"
-#include "engine/audio/sound_manager.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tmp_component.h"
@@ -48,13 +47,15 @@ constexpr Place kFillNow{Anchor::Bottom, {0, 96}, {400, 170}};
 constexpr Place kVideo{Anchor::Bottom, {0, 96}, {400, 170}};
 constexpr float kTwoButtonsApart = 210;
 
-// The popup's own motion, over the shared backdrop, which darkens as it grows.
-constexpr float kSmallScale = 0.3f;
-constexpr float kGrowDelay = 0.1f;
-constexpr float kGrowSeconds = 0.3f;
-constexpr float kShrinkDelay = 0.1f;
-constexpr float kShrinkSeconds = 0.3f;
-constexpr BackdropExit kBackdropExit{.delay = 0.3f, .seconds = 0.3f};
+// The standard motion, over a backdrop that takes taps from the call, and back down to a third
+// of the artwork's own size whatever the screen. The back key presses its close button.
+constexpr PopupStyle kStyle{.backdropDelay = 0.1f,
+                            .backdropTapIsBack = true,
+                            .backAsksPopupFirst = false,
+                            .shrinksTo = 0.3f,
+                            .clickBlocker = false,
+                            .groupOpacity = false};
+constexpr PopupType kType = PopupType::LifePopup;
 constexpr float kVideoHideDelay = 0.01f;
 constexpr float kVideoReturnSeconds = 0.3f;
 
@@ -120,7 +121,14 @@ void TopHudLives::BuildCounter() {
   textLifeNumber->SetText(std::to_string(LivesManager::Instance().GetLifeCount()));
 }
 
-void TopHudLives::BuildPopup(Node& layer) {
+void RegisterLivesPopup(PopupHost& host, std::function<TopHudLives&()> counter) {
+  host.Register(
+      kType,
+      [counter = std::move(counter)](Node& layer) -> Node& { return counter().BuildPopup(layer); },
+      kStyle);
+}
+
+Node& TopHudLives::BuildPopup(Node& layer) {
   RectTransform& container = AddStretch(layer, "LivesPopup");
   popupCont = container.GetNode();
   popupGroup_ = container.GetNode().Add<CanvasGroup>();
@@ -152,9 +160,8 @@ void TopHudLives::BuildPopup(Node& layer) {
                       kVideo, {.picture = "menu_hud/video", .side = ButtonStyle::LeftIcon});
   popupButtonVideo->onClick.Add(*this, [this] { VideoButtonClicked(); });
 
-  livesPopup->SetActive(false);
-  popupCont->SetActive(false);
   // TODO(backend): the social life-gift panel, below the popup, once friends can send lives.
+  return container.GetNode();
 }
 
 // The counter.
@@ -219,16 +226,17 @@ bool TopHudLives::CanShowZeroLifePopup() {
   return lives.GetLifeCount() == 0 && !firstTime;
 }
 
+bool TopHudLives::IsPopupShown() const { return popups_ && popups_->IsShown(kType); }
+
 void TopHudLives::ShowLivesPopup(float /*delay*/) {
   if (IsPopupShown()) return;
   PopupHost& host = *popups_;
-  if (!popupCont) BuildPopup(host.Layer() ? *host.Layer() : GetNode());
+  if (!host.Popup(kType)) return;
   UpdateLifeCounter();
 
   const int lives = LivesManager::Instance().GetLifeCount();
   popupRemainingTime->SetText(timer_);
   popupRemainingHours->SetText(timer_);
-  Sounds().Play("Popup");
   BrontelEventManager::Instance().NavigationTabEvent("7");
   if (lives != 0) SelectPage(MenuPages::kPlay);
 
@@ -236,20 +244,10 @@ void TopHudLives::ShowLivesPopup(float /*delay*/) {
   Show(*popupButtonVideo, variant == Variant::None && IsVideoLifeOffered());
   ApplyVariant(variant);
 
-  // It grows over the shared backdrop, which darkens under it.
-  const float fit = host.fitScale();
   popupGroup_->alpha = 1;
-  popupCont->SetActive(true);
   popupCont->SetAsLastSibling();
-  livesPopup->SetLocalScale(kSmallScale * fit);
-  popupId_ = host.Open(*this, {.node = popupCont,
-                               .onBackdropTap = [this] { HideLivesPopup(); },
-                               .onBack = [this] { HideLivesPopup(); },
-                               .fadeInDelay = kGrowDelay});
-  After(kGrowDelay, [this, fit] {
-    livesPopup->SetActive(true);
-    Tween(*livesPopup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack);
-  });
+  // However it closes, the start-up queue goes on.
+  host.Show(kType, *this, [this](const PopupResult&) { popups_->DecideNextAnim(); });
 }
 
 void TopHudLives::ApplyVariant(Variant variant) {
@@ -279,26 +277,7 @@ void TopHudLives::ApplyVariant(Variant variant) {
   RectOf(*livesPopup).SetSize({kPopupWidth, none ? kPopupHeight : kPopupHeightWithoutButtons});
 }
 
-void TopHudLives::HideLivesPopup() {
-  if (!IsPopupShown()) return;
-  Sounds().Play("Popup");
-  PopupHost& host = *popups_;
-  host.Close(std::exchange(popupId_, 0), kBackdropExit);
-  const float fit = host.fitScale();
-  KillTweensOf(*livesPopup);
-  livesPopup->SetLocalScale(fit);
-  Tween(*livesPopup)
-      .Scale(kSmallScale, kShrinkSeconds)
-      .Delay(kShrinkDelay)
-      .Ease(Ease::InBack)
-      .OnComplete([this] {
-        if (IsPopupShown()) return;  // opened again meanwhile
-        popupCont->SetAsFirstSibling();
-        livesPopup->SetActive(false);
-        popupCont->SetActive(false);
-      });
-  host.DecideNextAnim();
-}
+void TopHudLives::HideLivesPopup() { popups_->Hide(kType); }
 
 // Its buttons.
 

@@ -1,10 +1,12 @@
 // The main menu's lives counter, with the time to the next life, and the lives popup that it
 // opens: full, some, none or unlimited, with a free life for a video and a refill for gems.
 //
+//   RegisterLivesPopup(popups, [&]() -> TopHudLives& { return lives; });
 //   TopHudLives& lives = TopHudLives::Create(topBar, popups);
 //   if (lives.CanShowZeroLifePopup()) host.Enqueue(*this, [&] { lives.ShowLivesPopup(0); });
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -37,7 +39,7 @@ class TopHudLives : public Component {
   /// Also lets the start-up popup queue go on, however the popup was opened.
   void HideLivesPopup();
   /// From the call to show it until the call to hide it.
-  bool IsPopupShown() const { return popupId_ != 0; }
+  bool IsPopupShown() const;
   Variant ShownVariant() const { return variant_; }
   /// True when no life is left and the lives record's first-time flag is not set. Clears that
   /// flag.
@@ -83,7 +85,8 @@ class TopHudLives : public Component {
 
  private:
   void BuildCounter();
-  void BuildPopup(Node& layer);
+  friend void RegisterLivesPopup(PopupHost& host, std::function<TopHudLives&()> counter);
+  Node& BuildPopup(Node& layer);
   void ApplyVariant(Variant variant);
   void SelectPage(int page);
   bool IsVideoLifeOffered() const;
@@ -96,7 +99,9 @@ class TopHudLives : public Component {
   Ref<Image> brokenHeart_;
   std::string timer_;
   Variant variant_ = Variant::Some;
-  int popupId_ = 0;
 };
+
+/// Registers the lives popup with the menu's host, built by `counter` on its first showing.
+void RegisterLivesPopup(PopupHost& host, std::function<TopHudLives&()> counter);
 
 }  // namespace mv

@@ -29,6 +29,7 @@ class LivesCounter : public UiTest {
     }
     pages.Show(kInventoryPage);
     host.SetLayer(layer);
+    RegisterLivesPopup(host, [this]() -> TopHudLives& { return lives; });
     Tick();
   }
 
@@ -131,9 +132,9 @@ TEST_F(LivesCounter, TheBackdropDarkensAsThePopupGrowsAfterItsDelay) {
   RunFor(0.08f);
   ASSERT_NE(host.Backdrop(), nullptr);
   EXPECT_EQ(backdropAlpha(), 0);
-  EXPECT_FALSE(lives.livesPopup->IsActiveSelf());
+  EXPECT_FALSE(lives.livesPopup->IsActiveInHierarchy());
   RunFor(0.1f);
-  EXPECT_TRUE(lives.livesPopup->IsActiveSelf());
+  EXPECT_TRUE(lives.livesPopup->IsActiveInHierarchy());
   EXPECT_GT(backdropAlpha(), 0);
   EXPECT_LT(backdropAlpha(), 0.5f);
   RunFor(0.25f);
@@ -150,6 +151,38 @@ TEST_F(LivesCounter, ClosingLetsTheQueueGoOnHoweverThePopupWasOpened) {
   Tap(*lives.livesPopup->Find("CloseButton"));
   RunFor(2);
   EXPECT_EQ(ran, 1);
+}
+
+// Each way out lets the queue go on, and the popup shrinks to a third of its artwork's own size
+// on any screen.
+TEST_F(LivesCounter, TheBackdropTheBackKeyAndTheCrossEachCloseIt) {
+  host.fitScale = [] { return 0.5f; };
+  const struct {
+    const char* way;
+    std::function<void()> close;
+  } cases[] = {
+      {"backdrop",
+       [this] {
+         Tap(ScreenRect(layer).min + Vec2{20, 20});
+       }},
+      {"back key", [this] { PressKey(kBackKey); }},
+      {"cross", [this] { Tap(*lives.livesPopup->Find("CloseButton")); }},
+  };
+  SetLives(3, 600);
+  for (const auto& c : cases) {
+    int ran = 0;
+    host.Enqueue(scene, [&ran] { ++ran; });
+    OpenPopup();
+    ASSERT_TRUE(lives.IsPopupShown()) << c.way;
+    c.close();
+    RunFor(1.2f);
+    EXPECT_FALSE(lives.IsPopupShown()) << c.way;
+    EXPECT_FALSE(Visible("LivesPopup")) << c.way;
+    EXPECT_FALSE(host.HasOpenPopups()) << c.way;
+    EXPECT_EQ(ran, 1) << c.way;
+    EXPECT_FLOAT_EQ(lives.popupCont->LocalScale().x, 0.3f) << c.way;
+    RunFor(1);
+  }
 }
 
 TEST_F(LivesCounter, TheCounterShowsTheTimeToTheNextLifeOrTheUnlimitedHours) {
