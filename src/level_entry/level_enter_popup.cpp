@@ -14,6 +14,7 @@
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
@@ -278,8 +279,7 @@ void LevelEnterPopup::CloseBackdrop() {
 
 void LevelEnterPopup::BlockClicks(bool isBlocked) {
   if (!disableClickObj) return;
-  disableClickObj->SetActive(isBlocked);
-  if (isBlocked) disableClickObj->SetAsLastSibling();
+  mv::BlockClicks(*disableClickObj, ClickBlockReason::LevelEnterMotion, isBlocked, /*raise=*/true);
 }
 
 // The buy panel.

@@ -12,6 +12,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "level_entry/booster_pulse.h"
 
 namespace mv {
@@ -193,7 +194,7 @@ void PreGameBoosterButton::HandleClick() {
   if (Count() > 0 || IsFree()) {
     // The level's gift cannot be given back.
     if (IsFree() && isSelected_) return;
-    if (disableClick) disableClick->SetActive(false);
+    if (disableClick) BlockClicks(*disableClick, ClickBlockReason::LevelEnterPurchase, false);
     isSelected_ = !isSelected_;
     RenderState();
     Sounds().Play("ButtonClick");
@@ -207,9 +208,9 @@ void PreGameBoosterButton::HandleClick() {
   }
 
   if (disableClick) {
-    disableClick->SetActive(true);
+    BlockClicks(*disableClick, ClickBlockReason::LevelEnterPurchase, true);
     After(kBuyBlockSeconds, [blocker = disableClick] {
-      if (blocker) blocker->SetActive(false);
+      if (blocker) BlockClicks(*blocker, ClickBlockReason::LevelEnterPurchase, false);
     });
   }
   if (isSelected_) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
+#include "foundation/screens/click_block.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -172,9 +173,8 @@ void PreGameBoosterController::BuyGemClicked() {
 
 void PreGameBoosterController::BlockClicksFor(float seconds) {
   if (!disableClick) return;
-  disableClick->SetActive(true);
-  disableClick->SetAsLastSibling();
-  After(seconds, [this] { disableClick->SetActive(false); });
+  BlockClicks(*disableClick, ClickBlockReason::LevelEnterBank, true, /*raise=*/true);
+  After(seconds, [this] { BlockClicks(*disableClick, ClickBlockReason::LevelEnterBank, false); });
 }
 
 void PreGameBoosterController::ShowBank() {
@@ -199,8 +199,7 @@ void PreGameBoosterController::ShowBank() {
 
 void PreGameBoosterController::HideBank() {
   for (const Ref<PreGameBoosterButton>& button : boosterButtonList) button->RenderState();
-  disableClick->SetActive(true);
-  disableClick->SetAsLastSibling();
+  BlockClicks(*disableClick, ClickBlockReason::LevelEnterBank, true, /*raise=*/true);
   // Closed before the popup had finished leaving: it comes back once it has left.
   if (bankSlide_.IsActive()) {
     bankSlide_.OnComplete([this] { HideBank(); });
@@ -219,7 +218,7 @@ void PreGameBoosterController::HideBank() {
     slide(*node, kMiddle.backDelay);
   }
   slide(*buyPreGameBooster1, kNearPack.backDelay).OnComplete([this] {
-    disableClick->SetActive(false);
+    BlockClicks(*disableClick, ClickBlockReason::LevelEnterBank, false);
   });
   RefreshGemText();
 }
@@ -320,8 +319,7 @@ void PreGameBoosterController::BuyMoreMovesClicked(int amount) {
 }
 
 void PreGameBoosterController::Grant(Image& frame, int amount) {
-  disableClick->SetActive(true);
-  disableClick->SetAsLastSibling();
+  BlockClicks(*disableClick, ClickBlockReason::LevelEnterPurchase, true, /*raise=*/true);
   if (levelEnterPopup->IsBuyPanelOpen()) levelEnterPopup->HideBuyBoosterPanel();
   After(delayBuyAnim, [this, frame = Ref<Image>(frame), passes = amount / kGrantPack] {
     PlayGrantPass(frame, passes);
@@ -332,7 +330,8 @@ void PreGameBoosterController::PlayGrantPass(Ref<Image> frame, int passesLeft) {
   Node& node = frame->GetNode();
   const float half = delayBuyAnim * 0.5f;
   if (passesLeft <= 0) {
-    Tween(node).Scale(1, half).OnComplete([this] { disableClick->SetActive(false); });
+    Tween(node).Scale(1, half).OnComplete(
+        [this] { BlockClicks(*disableClick, ClickBlockReason::LevelEnterPurchase, false); });
     return;
   }
   Tween(node)

@@ -11,6 +11,7 @@
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/legacy/gauge_and_moves_panel.h"
@@ -237,6 +238,16 @@ TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
   EXPECT_EQ(hides, 1);
   EXPECT_FALSE(popup.GetNode().IsActiveSelf());
   EXPECT_FALSE(host.HasOpenPopups());
+}
+
+TEST_F(LevelEnterPopupTest, WhileItComesInItsMotionIsWhatHoldsTapsOff) {
+  Player().SetPlayerLevel(40, false);
+  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  popup.Show();
+  Tick();
+  EXPECT_THAT(ClickBlockReasons(layer), ::testing::ElementsAre(ClickBlockReason::LevelEnterMotion));
+  RunFor(1);
+  EXPECT_THAT(ClickBlockReasons(layer), ::testing::IsEmpty());
 }
 
 TEST_F(LevelEnterPopupTest, AStoreTappedAsSoonAsTheBlockerLiftsStillReturnsTheCloseButton) {

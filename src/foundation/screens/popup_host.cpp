@@ -259,7 +259,7 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
   }
 
   // Also over a popup that stays: the one underneath takes no tap while this one leaves.
-  if (style.clickBlocker) BlockClicks(kSettleBlockSeconds);
+  if (style.clickBlocker) BlockClicks(kSettleBlockSeconds, ClickBlockReason::PopupSettling);
   if (isLast) {
     LowerBackdrop(exit, [this, late = style.lateReturn] {
       if (late && !HasOpenPopups()) SendLayerToBack();
@@ -414,7 +414,7 @@ void PopupHost::CloseGate(float seconds) {
   gateEnd_ = end;
 }
 
-void PopupHost::BlockClicks(float seconds, bool realTime) {
+void PopupHost::BlockClicks(float seconds, ClickBlockReason reason, bool realTime) {
   if (!layer_) return;
   if (!clickBlocker_) {
     clickBlocker_ = AddBlocker(*layer_, "ClickBlocker").GetNode();
@@ -425,10 +425,10 @@ void PopupHost::BlockClicks(float seconds, bool realTime) {
   if (clicksBlocked_.IsActive() && clicksBlockedRealTime_ == realTime && clicksBlockedEnd_ >= end) {
     return;
   }
-  clickBlocker_->SetActive(true);
-  clickBlocker_->SetAsLastSibling();
+  mv::BlockClicks(*clickBlocker_, reason, true, /*raise=*/true);
   clicksBlocked_.Kill();
-  clicksBlocked_ = After(seconds, [this] { clickBlocker_->SetActive(false); });
+  clicksBlocked_ =
+      After(seconds, [this, reason] { mv::BlockClicks(*clickBlocker_, reason, false); });
   if (realTime) clicksBlocked_.RealTime();
   clicksBlockedEnd_ = end;
   clicksBlockedRealTime_ = realTime;
@@ -496,7 +496,7 @@ void PopupHost::Enqueue(const Referable& owner, Callback entry) {
 }
 
 void PopupHost::DecideNextAnim() {
-  BlockClicks(kQueueBlockSeconds, /*realTime=*/true);
+  BlockClicks(kQueueBlockSeconds, ClickBlockReason::PopupQueue, /*realTime=*/true);
   while (!queue_.empty()) {
     const Queued next = std::move(queue_.front());
     queue_.erase(queue_.begin());

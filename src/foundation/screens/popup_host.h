@@ -22,6 +22,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_type.h"
 
 namespace mv {
@@ -174,7 +175,7 @@ class PopupHost : public Component {
   /// How long the gate closes when the backdrop comes or goes; 0 leaves it alone.
   float backdropGateSeconds = 0;
   /// Blocks every tap in the scene for that long, or longer if it was blocked for longer already.
-  void BlockClicks(float seconds, bool realTime = false);
+  void BlockClicks(float seconds, ClickBlockReason reason, bool realTime = false);
   bool AreClicksBlocked() const;
   /// The size of the popups' artwork, as a share of its own; it follows the screen.
   std::function<float()> fitScale = [] { return 1.f; };

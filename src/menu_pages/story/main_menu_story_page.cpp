@@ -4,6 +4,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/buttons.h"
@@ -308,8 +309,7 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
       chapterNumber > static_cast<int>(storySOs.size()))
     return;
   reading_ = true;
-  disableClick->SetActive(true);
-  disableClick->SetAsLastSibling();
+  BlockClicks(*disableClick, ClickBlockReason::StoryReading, true, /*raise=*/true);
   clickedIndex = chapterNumber - 1;
   SetPageSwiping(false);
   mask->SetActive(true);
@@ -343,7 +343,8 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
         closeGroup.alpha = 0;
         closeGroup.Fade(*this, 1, kTextFadeSeconds);
       });
-  After(kOpenBlockSeconds, [this] { disableClick->SetActive(false); });
+  After(kOpenBlockSeconds,
+        [this] { BlockClicks(*disableClick, ClickBlockReason::StoryReading, false); });
   GeneralHelper::Instance().AddNewBackButtonAction(
       *this, [this] { CloseStory(); }, kReadingBackAction);
 }
@@ -357,8 +358,7 @@ void MainMenuStoryPage::CloseReading(CloseClock clock) {
   if (!reading_ || closing_) return;
   closing_ = true;
   GeneralHelper::Instance().RemoveBackButtonAction(*this, kReadingBackAction);
-  disableClick->SetActive(true);
-  disableClick->SetAsLastSibling();
+  BlockClicks(*disableClick, ClickBlockReason::StoryReading, true, /*raise=*/true);
   SetPageSwiping(true);
   storyTextImage->GetNode().SetActive(false);
   closeButton->GetNode().Require<CanvasGroup>().Fade(*this, 0, kTextFadeSeconds).OnComplete([this] {
@@ -369,7 +369,7 @@ void MainMenuStoryPage::CloseReading(CloseClock clock) {
       .Ease(Ease::Linear)
       .OnComplete([this] { mask->SetActive(false); });
   auto finished = After(kCloseBlockSeconds, [this] {
-    disableClick->SetActive(false);
+    BlockClicks(*disableClick, ClickBlockReason::StoryReading, false);
     if (currentImageObj) currentImageObj->GetNode().Destroy();
     reading_ = closing_ = false;
   });

@@ -12,6 +12,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tmp_component.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/menu_chrome.h"
 #include "foundation/widgets/safe_area.h"
 #include "platform/platform.h"
@@ -111,7 +112,7 @@ void ChestRewardAnim::DressChest() {
 }
 
 void ChestRewardAnim::SetClickBlocker(bool on) {
-  if (_isMainMenu || crRef) clickBlocker->SetActive(on);
+  if (_isMainMenu || crRef) BlockClicks(*clickBlocker, ClickBlockReason::ChestReward, on);
 }
 
 void ChestRewardAnim::KillChestTweens() { KillTweensOf(*chestAnim); }
@@ -215,7 +216,7 @@ void ChestRewardAnim::Init() {
     textfxReward->GetNode().SetActive(true);
     textfxReward->GetNode().Require<TextEffect>().Play();
   });
-  clickBlocker->SetActive(true);
+  BlockClicks(*clickBlocker, ClickBlockReason::ChestReward, true);
   hideStarBarChest(chestType);
   DressChest();
   chestAnim->SetActive(true);
@@ -472,7 +473,7 @@ void ChestRewardAnim::PassRewardScreenClicked() {
   if (!canPassRewardScreen) return;
   canPassRewardScreen = false;
   MenuChrome::Of(GetNode()).ShowBars();
-  clickBlocker->SetActive(false);
+  BlockClicks(*clickBlocker, ClickBlockReason::ChestReward, false);
   GetNode().SetActive(false);
   starChestDone();
   closed();

@@ -7,6 +7,7 @@
 #include "events/model/timed_events.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -91,22 +92,23 @@ void MainMenuAnimationController::Enqueue(Callback entry) {
 }
 
 void MainMenuAnimationController::BlockFor(float seconds) {
-  disableClickObjectt3->SetActive(true);
-  disableClickObjectt3->SetAsLastSibling();
+  BlockClicks(*disableClickObjectt3, ClickBlockReason::MenuQueue, true, /*raise=*/true);
   KillTweensOf(*disableClickObjectt3);
   Tween(*disableClickObjectt3).Scale(1, seconds).OnComplete([this] { ReleaseBlocker(); });
 }
 
 void MainMenuAnimationController::ReleaseBlocker() {
   KillTweensOf(*disableClickObjectt3);
-  disableClickObjectt3->SetActive(false);
+  BlockClicks(*disableClickObjectt3, ClickBlockReason::MenuQueue, false);
 }
 
 void MainMenuAnimationController::InitAnims() {
-  Host().BlockClicks(kQueueBlockSeconds, /*realTime=*/true);
+  Host().BlockClicks(kQueueBlockSeconds, ClickBlockReason::PopupQueue, /*realTime=*/true);
   After(kBuildDelay, [this] { SetQueueElements(); });
   BrontelEventManager::Instance().gemLifeStickerType = "starChest";
-  After(kSceneBlockerSeconds, [this] { disableClickObject->SetActive(false); }).RealTime();
+  After(kSceneBlockerSeconds, [this] {
+    BlockClicks(*disableClickObject, ClickBlockReason::MenuStarting, false);
+  }).RealTime();
 }
 
 void MainMenuAnimationController::SetQueueElements() {

@@ -84,7 +84,7 @@ void MainMenuPopupController::ShowMainMenu(Node& panel) {
   After(kPanelExit.Seconds(), [this] {
     if (!host->HasOpenPopups()) SendToBack();
   });
-  host->BlockClicks(kSettleBlockSeconds);
+  host->BlockClicks(kSettleBlockSeconds, ClickBlockReason::PopupSettling);
 }
 
 void MainMenuPopupController::HideAllPopups() {
@@ -94,7 +94,7 @@ void MainMenuPopupController::HideAllPopups() {
   host->ReleaseShown();
   mmhhRef->Show();
   SendToBack();
-  host->BlockClicks(kSettleBlockSeconds);
+  host->BlockClicks(kSettleBlockSeconds, ClickBlockReason::PopupSettling);
 }
 
 // The back key, once no popup and no button wants it.

@@ -11,6 +11,7 @@
 #include "foundation/crash_metadata.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
@@ -72,7 +73,7 @@ MainMenuSceneController* MainMenuSceneController::Current() {
 }
 
 void MainMenuSceneController::OnStart() {
-  mmacRef->disableClickObject->SetActive(true);
+  BlockClicks(*mmacRef->disableClickObject, ClickBlockReason::MenuStarting, true);
   BrontelEventManager::Instance().ResetEventParamsM3();
   Run(WaitForSingleScene());
 }

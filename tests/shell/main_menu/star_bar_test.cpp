@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "platform/platform.h"
@@ -198,6 +199,18 @@ TEST_F(StarBar, TheStarsFlyInOneByOne) {
   EXPECT_EQ(flyInLog, (std::vector<std::string>{"<nav> main menu star anim started",
                                                 "<nav> main menu star anim finished"}));
   EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(11));
+}
+
+TEST_F(StarBar, WhileTheStarsFlyTheyAreWhatHoldsTheMenusTapsOff) {
+  WonInto(8, 11, 3);
+  StarsToProgressBar& bar = Enter();
+  for (int tick = 0; tick < 60 && bar.Landed() == 0; ++tick) Tick();
+  ASSERT_FALSE(bar.HasFinished());
+  EXPECT_THAT(ClickBlockReasons(bar.GetNode()), ::testing::Contains(ClickBlockReason::StarsFlying));
+  RunFor(6);
+  ASSERT_TRUE(bar.HasFinished());
+  EXPECT_THAT(ClickBlockReasons(bar.GetNode()), ::testing::IsEmpty())
+      << "once the stars have landed and the queue has run, the menu takes taps";
 }
 
 // A bar that goes past thirty shows thirty, grows on to its full length behind the chest's

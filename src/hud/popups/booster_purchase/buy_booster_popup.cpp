@@ -4,6 +4,7 @@
 #include "engine/scene/screen.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/screens/level_texts.h"
+#include "foundation/screens/click_block.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/rays.h"
@@ -63,6 +64,8 @@ void BuyBoosterPopup::OnCreate() {
   closeButton->GetNode().SetLocalScale(0);
   disableClickObj_ = AddBlocker(*this, "DisableClick").GetNode();
   disableClickObj_->Add<Canvas>(kBlockerSorting);
+  // Taps wait until the panels have come in.
+  BlockClicks(*disableClickObj_, ClickBlockReason::BoosterPanel, true);
 }
 
 Node& BuyBoosterPopup::BuildPanel(int pack) {
@@ -99,12 +102,13 @@ void BuyBoosterPopup::Show() {
 
   const float arrival = kEnterDelay + kPanels[0].enterDelay + kMoveSeconds;
   Tween(closeButton->GetNode()).Scale(1, kSettleSeconds).Delay(arrival).Ease(Ease::OutBack);
-  After(arrival + kSettleSeconds, [this] { disableClickObj_->SetActive(false); });
+  After(arrival + kSettleSeconds,
+        [this] { BlockClicks(*disableClickObj_, ClickBlockReason::BoosterPanel, false); });
 }
 
 void BuyBoosterPopup::Hide() {
   Sounds().Play("packs_slide");
-  disableClickObj_->SetActive(true);
+  BlockClicks(*disableClickObj_, ClickBlockReason::BoosterPanel, true);
   for (int pack = 0; pack < std::ssize(panels_); ++pack) {
     Tween(*panels_[pack])
         .MoveLocalX(kPanels[pack].exitX + ExtraMargin(), kMoveSeconds)

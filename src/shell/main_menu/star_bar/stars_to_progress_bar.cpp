@@ -13,6 +13,7 @@
 #include "engine/ui/builders.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/click_block.h"
 #include "platform/platform.h"
 #include "rewards/model/open_chest_log.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
@@ -564,12 +565,11 @@ void StarsToProgressBar::CreateOpenChestLog(int chestLevel, int questType, int c
 
 void StarsToProgressBar::Block() {
   if (!clickBlocker) return;
-  clickBlocker->SetActive(true);
-  clickBlocker->SetAsLastSibling();
+  BlockClicks(*clickBlocker, ClickBlockReason::StarsFlying, true, /*raise=*/true);
 }
 
 void StarsToProgressBar::Unblock() {
-  if (clickBlocker) clickBlocker->SetActive(false);
+  if (clickBlocker) BlockClicks(*clickBlocker, ClickBlockReason::StarsFlying, false);
 }
 
 }  // namespace mv
