@@ -17,7 +17,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
-#include "hud/popups/popup_flow.h"
+#include "hud/popups/level_ending.h"
 #include "hud/top_bar/hud_hero_panel.h"
 #include "hud/top_bar/hud_top_bar.h"
 #include "level_flow/level_success_story.h"
@@ -43,7 +43,6 @@ constexpr float kFireInterval = 0.12f;
 constexpr float kRefillDelay = 0.04f;
 /// The board must stay quiet this long before the show ends.
 constexpr float kEndConfirmDelay = 0.1f;
-constexpr float kCoverSeconds = 0.2f;
 /// A power-up that is left on the board when the player skips is worth this many little stars.
 constexpr int kStarsPerPowerUpLeft = 2;
 
@@ -308,15 +307,9 @@ void SuccessSequence::ShowWellDone() {
 }
 
 void SuccessSequence::HideBoard(bool withHud) {
-  CanvasGroup& hider = *Hud().boardHider;
-  Lift(hider.GetNode(), kOverPopupSorting);
-  hider.GetNode().SetAsLastSibling();
-  hider.GetNode().SetActive(true);
-  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this, withHud] {
+  CoverBoard(*this, gsc, [this, withHud] {
     if (withHud) Hud().HideHud();
-    gsc.boardView->GetNode().SetActive(false);
-    gsc.background->SetActive(false);
-    gsc.boardMask->SetActive(false);
+    PutBoardAway(gsc);
   });
 }
 

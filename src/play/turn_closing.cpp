@@ -86,7 +86,7 @@ void TurnEnd::OfferMoreMoves() {
     if (!isAttackWaiting && IsOutOfMoves() && gsc.locks.AllAnimationsStopped() &&
         !Hud().IsAnyPopupActive() && !gsc.collectors.IsSnowWaitingForRemoveEndGame()) {
       // Moves bought for a board that nothing can be played on would only bring the offer back.
-      if (gsc.shuffle.IsBoardClosed()) return Hud().popupController->ending->Lose();
+      if (gsc.shuffle.IsBoardClosed()) return Hud().popupController->Flow<LevelEnding>().Lose();
       Hud().popupController->ShowOutOfMovesPopup();
     } else {
       Hud().popupController->canShowOutOfMovesPopup = true;

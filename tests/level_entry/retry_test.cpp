@@ -16,7 +16,7 @@ class Retry : public PopupTest {
     TheSceneHandOver().comesFromGameScene = false;
     Player().SetPlayerLevel(playerLevel, false);
     LivesManager::Instance().SetLifeCount(lives, false);
-    Popups().ending->Lose();
+    Popups().Flow<LevelEnding>().Lose();
     WaitUntil([&] { return HasEnded(); });
   }
 };

@@ -4,12 +4,7 @@
 #include "foundation/localization/language_popup.h"
 #include "foundation/screens/popup_host.h"
 #include "hud/hud_controller.h"
-#include "hud/popups/booster_purchase/booster_purchase_flow.h"
-#include "hud/popups/gems/bank_flow.h"
-#include "hud/popups/level_ending.h"
-#include "hud/popups/out_of_moves/out_of_moves_flow.h"
-#include "hud/popups/settings/settings_flow.h"
-#include "hud/popups/warning/second_screen.h"
+#include "hud/popups/level_flows.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "play/game_scene_controller.h"
 
@@ -41,26 +36,21 @@ void HudPopupController::OnCreate() {
     if (!gsc.tutorialController->IsTutorialActive()) ShowSettingsPopup();
   });
   RegisterLanguagePopup(*host_, {.motion = PopupStyle::Motion::Panel});
-  settings = container.Add<SettingsFlow>(gsc, *this);
-  outOfMoves = container.Add<OutOfMovesFlow>(gsc, *this);
-  boosterPurchase = container.Add<BoosterPurchaseFlow>(gsc, *this);
-  bank = container.Add<BankFlow>(gsc, *this);
-  secondScreen = container.Add<SecondScreen>(gsc, *this);
-  ending = container.Add<LevelEnding>(gsc, *this);
+  RegisterAll(LevelFlows{});
 }
 
-void HudPopupController::ShowSettingsPopup() { settings->ShowSettingsPopup(); }
+void HudPopupController::ShowSettingsPopup() { Flow<SettingsFlow>().ShowSettingsPopup(); }
 
 void HudPopupController::ShowOutOfMovesPopup() {
   if (CanPlayerMakeAction()) {
-    outOfMoves->ShowOutOfMovesPopup();
+    Flow<OutOfMovesFlow>().ShowOutOfMovesPopup();
   } else {
     canShowOutOfMovesPopup = true;
   }
 }
 
 void HudPopupController::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton& button) {
-  if (!isAnyPopupActive) boosterPurchase->ShowBuyBoosterPopup(type, button);
+  if (!isAnyPopupActive) Flow<BoosterPurchaseFlow>().ShowBuyBoosterPopup(type, button);
 }
 
 // The backdrop.

@@ -1,12 +1,15 @@
 // Opens and closes the popups of a level. Each plays its own motion over the scene's one backdrop,
 // which the scene's popup host keeps, with the gate that drops taps while a popup moves and the
-// back key. This keeps the flag that holds the board; what each popup leads to is up to its flow.
+// back key. This keeps the flag that holds the board; what each popup leads to is up to its flow,
+// and the flows are made from the level's one list and reached by their kind.
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/signal.h"
-#include "hud/hud_part.h"
+#include "engine/scene/node.h"
+#include "hud/popups/popup_flow.h"
 
 namespace mv {
 class Button;
@@ -16,13 +19,7 @@ enum class BoosterType;
 
 namespace mv::BasicMatch3 {
 
-class BankFlow;
-class BoosterPurchaseFlow;
 class HudBoosterButton;
-class LevelEnding;
-class OutOfMovesFlow;
-class SecondScreen;
-class SettingsFlow;
 
 class HudPopupController : public HudPart {
  public:
@@ -36,6 +33,18 @@ class HudPopupController : public HudPart {
   void ShowBuyBoosterPopup(BoosterType type, HudBoosterButton& button);
 
   // For the flows.
+
+  /// The registered flow of that kind; throws if the level registers none.
+  template <std::derived_from<PopupFlow> T>
+  T& Flow() const {
+    return GetNode().Require<T>();
+  }
+  /// Makes the flow on this node. A kind registered twice is refused.
+  template <std::derived_from<PopupFlow> T>
+  T& Register() {
+    if (GetNode().Get<T>()) throw std::logic_error("a level flow is registered twice");
+    return GetNode().Add<T>(gsc, *this);
+  }
 
   /// The gate: closed for a second after the backdrop has come or gone.
   bool CanPlayerMakeAction() const;
@@ -70,14 +79,11 @@ class HudPopupController : public HudPart {
   Delegate<> OnPopupShown, OnPopupHide, OnPlayOn;
   Delegate<> ShowHudHandler, HideHudHandler, AddRatsIntoPopupHandler, RemoveRatsFromPopupHandler;
 
-  Ref<SettingsFlow> settings;
-  Ref<OutOfMovesFlow> outOfMoves;
-  Ref<BoosterPurchaseFlow> boosterPurchase;
-  Ref<BankFlow> bank;
-  Ref<SecondScreen> secondScreen;
-  Ref<LevelEnding> ending;
-
  private:
+  template <class... Flows>
+  void RegisterAll(FlowList<Flows...>) {
+    (Register<Flows>(), ...);
+  }
   void SetPopupActive(bool isActive);
 
   Ref<PopupHost> host_;

@@ -39,6 +39,20 @@ bool BoosterUnlocksHere() {
 
 }  // namespace
 
+void CoverBoard(const Object& owner, GameSceneController& level, Callback onCovered) {
+  CanvasGroup& cover = *level.hudController->boardHider;
+  Lift(cover.GetNode(), kOverPopupSorting);
+  cover.GetNode().SetAsLastSibling();
+  cover.GetNode().SetActive(true);
+  cover.Fade(owner, 1, kCoverSeconds).OnComplete(std::move(onCovered));
+}
+
+void PutBoardAway(GameSceneController& level) {
+  level.boardView->GetNode().SetActive(false);
+  level.background->SetActive(false);
+  level.boardMask->SetActive(false);
+}
+
 void LevelEnding::Lose() {
   End("lose");
   BrontelEventManager::Instance().EventLevelFailed(Hero());
@@ -53,12 +67,10 @@ void LevelEnding::End(const char* result) {
   LogPlay(result);
   PlayerDataManager::Instance().hasWonLastGame = false;
 
-  CanvasGroup& hider = *gsc.hudController->boardHider;
-  Lift(hider.GetNode(), kOverPopupSorting);
-  hider.GetNode().SetAsLastSibling();
-  hider.GetNode().SetActive(true);
-  hider.Fade(*this, 1, kCoverSeconds).OnComplete([this] {
-    PutLevelAway();
+  CoverBoard(*this, gsc, [this] {
+    gsc.hudController->HidePlatform();
+    gsc.hudController->topBar->heroPanel->GetNode().SetActive(false);
+    PutBoardAway(gsc);
     ShowRetry();
   });
 }
@@ -73,14 +85,6 @@ void LevelEnding::LogPlay(const char* result) {
   record.SetBoardTotalHitCount(hud.boardHitList);
   record.SetGameEndedAt(GeneralHelper::GetTimeStamp());
   record.CreateGameLog();
-}
-
-void LevelEnding::PutLevelAway() {
-  gsc.hudController->HidePlatform();
-  gsc.hudController->topBar->heroPanel->GetNode().SetActive(false);
-  gsc.boardView->GetNode().SetActive(false);
-  gsc.background->SetActive(false);
-  gsc.boardMask->SetActive(false);
 }
 
 void LevelEnding::ShowRetry() {

@@ -6,6 +6,12 @@
 
 namespace mv::BasicMatch3 {
 
+/// Every end of a level, won, lost or given up, goes out under this one cover of the board's
+/// colour: it fades in above the popups, and `onCovered` runs once it is opaque.
+void CoverBoard(const Object& owner, GameSceneController& level, Callback onCovered);
+/// What the cover hides for good: the board, its background and its mask.
+void PutBoardAway(GameSceneController& level);
+
 class LevelEnding : public PopupFlow {
  public:
   using PopupFlow::PopupFlow;
@@ -16,7 +22,6 @@ class LevelEnding : public PopupFlow {
  private:
   void End(const char* result);
   void LogPlay(const char* result);
-  void PutLevelAway();
   void ShowRetry();
   void LeaveForMainMenu();
 };

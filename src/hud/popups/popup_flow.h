@@ -2,6 +2,8 @@
 // popups.
 #pragma once
 
+#include <concepts>
+
 #include "foundation/sorting_layers.h"
 #include "hud/hud_part.h"
 
@@ -23,5 +25,9 @@ class PopupFlow : public HudPart {
  protected:
   HudPopupController& popups;
 };
+
+/// The flows a scene registers, in the order they are made.
+template <std::derived_from<PopupFlow>... Flows>
+struct FlowList {};
 
 }  // namespace mv::BasicMatch3

@@ -59,7 +59,7 @@ TEST_F(BoosterPurchase, BuyingTheBoosterInTheBankLeadsBackToTheBoard) {
   Offer(BoosterType::Paw, 0);
   Tap("Buy3");
   WaitUntil([&] { return IsShown("Bank"); });
-  Popups().bank->HideBankAfterPurchase();
+  Popups().Flow<BankFlow>().HideBankAfterPurchase();
   session.Wait(3);
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
   for (const char* gone : {"Bank", "imgFade", "BuyBoosterPopup"})

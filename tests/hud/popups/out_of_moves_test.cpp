@@ -180,7 +180,7 @@ TEST_F(OutOfMoves, GemsBoughtInTheBankBringTheOfferBack) {
   Tap("PlayOn");
   WaitUntil([&] { return IsShown("Bank"); });
   Player().SetGemCount(100, false);
-  Popups().bank->HideBankAfterPurchase();
+  Popups().Flow<BankFlow>().HideBankAfterPurchase();
   session.Wait(2);
   ASSERT_TRUE(IsShown("PlayOn"));
   EXPECT_EQ(TextOf("GemCount"), "100");

@@ -29,7 +29,7 @@ void BoosterPurchaseFlow::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton
                    [this] {
                      if (popup_) popup_->closeButton->Click();
                    });
-  popups.bank->ShowGemPanel(Offer::Booster);
+  popups.Flow<BankFlow>().ShowGemPanel(Offer::Booster);
   Lift(button.GetNode(), kOverPopupSorting);
   button.HidePlus();
 
@@ -42,7 +42,7 @@ void BoosterPurchaseFlow::ShowBuyBoosterPopup(BoosterType type, HudBoosterButton
 void BoosterPurchaseFlow::HideBuyBoosterPopup() {
   if (!CanHide()) return;
   PutAway();
-  popups.bank->HideGemPanel();
+  popups.Flow<BankFlow>().HideGemPanel();
   popups.DestroyFade(kFadeExitDelay);
 }
 
@@ -60,7 +60,7 @@ void BoosterPurchaseFlow::Buy(int pack) {
                              .price = OfferOf(lastBType).prices.at(pack),
                              .goods = {.boosters = {lastBType, amount}}};
   if (Transact(purchase) == TransactionResult::TooFewGems) {
-    return popups.bank->ShowBankPopup(shopButton);
+    return popups.Flow<BankFlow>().ShowBankPopup(shopButton);
   }
   Sounds().Play("gems_spent");
   HideBuyBoosterPopup();

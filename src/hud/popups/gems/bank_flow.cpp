@@ -34,7 +34,9 @@ Node* BankFlow::GemPanel() const { return gemPopup_ ? &gemPopup_->GetNode() : nu
 
 void BankFlow::HandleGemButton() {
   const bool isBooster = offer_ == Offer::Booster;
-  if (isBooster ? !popups.boosterPurchase->CanHide() : !popups.outOfMoves->IsUndecided()) return;
+  if (isBooster ? !popups.Flow<BoosterPurchaseFlow>().CanHide()
+                : !popups.Flow<OutOfMovesFlow>().IsUndecided())
+    return;
   ShowBankPopup(isBooster ? InGameShopOpenButton::boosterGemButton
                           : InGameShopOpenButton::extraMovesGemButton);
   isBankOpenedFromGem = true;
@@ -45,10 +47,10 @@ void BankFlow::ShowBankPopup(InGameShopOpenButton button) {
   if (offer_ == Offer::Booster) {
     popups.OnLevelQuitShown();
     panel.HideBoosterBank();
-    popups.boosterPurchase->PutAway();
+    popups.Flow<BoosterPurchaseFlow>().PutAway();
   } else {
     panel.HideOutOfMovesBank();
-    popups.outOfMoves->PutAway();
+    popups.Flow<OutOfMovesFlow>().PutAway();
   }
   popups.RemoveRatsFromPopupHandler();
 
@@ -71,11 +73,11 @@ void BankFlow::HideBankPopup() {
 Routine BankFlow::BringOfferBack() {
   if (offer_ == Offer::Booster) {
     co_await Seconds(kBoosterReturnDelay);
-    while (!popups.boosterPurchase->CanShow()) co_await NextTick();
-    popups.boosterPurchase->ShowAgain();
+    while (!popups.Flow<BoosterPurchaseFlow>().CanShow()) co_await NextTick();
+    popups.Flow<BoosterPurchaseFlow>().ShowAgain();
   } else {
     co_await Seconds(kExtraMovesReturnDelay);
-    popups.outOfMoves->ShowOutOfMovesPopup();
+    popups.Flow<OutOfMovesFlow>().ShowOutOfMovesPopup();
   }
 }
 

@@ -33,8 +33,8 @@ void OutOfMovesFlow::ShowOutOfMovesPopup() {
   popups.SpawnFade({}, [this] {
     if (popup_) popup_->panel->closeButton->Click();
   });
-  popups.secondScreen->CheckEvents();
-  popups.bank->ShowGemPanel(Offer::ExtraMoves);
+  popups.Flow<SecondScreen>().CheckEvents();
+  popups.Flow<BankFlow>().ShowGemPanel(Offer::ExtraMoves);
   popups.OnLevelQuitShown();
   LogDebug("<nav> Match3 outofmoves show");
   gsc.hudController->PlayOutOfMovesRatAnimation();
@@ -55,21 +55,22 @@ int OutOfMovesFlow::GetOutOfMovesOfferIndex() const {
 }
 
 void OutOfMovesFlow::PutAway() {
-  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  popups.Flow<SecondScreen>().Disable(kBubbleFadeSeconds);
   std::exchange(popup_, nullptr)->Hide();
 }
 
 void OutOfMovesFlow::HandleGiveUp() {
   if (!IsUndecided()) return;
-  if (popups.secondScreen->IsEventActive()) {
+  if (popups.Flow<SecondScreen>().IsEventActive()) {
     PleaPanel& panel = *popup_->panel;
-    return popups.secondScreen->Enable(
+    return popups.Flow<SecondScreen>().Enable(
         panel,
-        {popup_->playButton->GetNode(), panel.closeButton->GetNode(), popups.bank->GemPanel()},
+        {popup_->playButton->GetNode(), panel.closeButton->GetNode(),
+         popups.Flow<BankFlow>().GemPanel()},
         "extraMoves");
   }
   PutAway();
-  popups.ending->Lose();
+  popups.Flow<LevelEnding>().Lose();
 }
 
 void OutOfMovesFlow::HandlePlayOn() {
@@ -78,14 +79,14 @@ void OutOfMovesFlow::HandlePlayOn() {
   gsc.hudController->PlayIdleRatAnimation();
   if (!Pay()) {
     BrontelEventManager::Instance().shopBooster = BoosterType::None;
-    return popups.bank->ShowBankPopup(InGameShopOpenButton::extraMovesPlayonButton);
+    return popups.Flow<BankFlow>().ShowBankPopup(InGameShopOpenButton::extraMovesPlayonButton);
   }
 
-  popups.secondScreen->ReportPlayOn();
-  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  popups.Flow<SecondScreen>().ReportPlayOn();
+  popups.Flow<SecondScreen>().Disable(kBubbleFadeSeconds);
   ThrowRewards();
   popup_->HidePopup();
-  popups.bank->HideGemPanel();
+  popups.Flow<BankFlow>().HideGemPanel();
   After(kCheerDelay, [this] { ReturnToBoard(); }).RealTime();
 }
 

@@ -20,7 +20,7 @@ constexpr float kBubbleFadeSeconds = 0.2f;
 void SettingsFlow::ShowSettingsPopup() {
   if (popups.isAnyPopupActive || !popups.CanPlayerMakeAction()) return;
   if (!gsc.IsLevelLoaded() || !gsc.input.IsBoardInteractable()) return;
-  popups.secondScreen->CheckEvents();
+  popups.Flow<SecondScreen>().CheckEvents();
   popups.SpawnFade([this] { HandleClose(); }, [this] { HandleBack(); });
   popups.HideSettingButton();
 
@@ -54,17 +54,17 @@ void SettingsFlow::HandleContinue() {
 
 void SettingsFlow::HandleQuit() {
   if (!popup_) return;
-  if (popups.secondScreen->IsEventActive()) {
-    return popups.secondScreen->Enable(
+  if (popups.Flow<SecondScreen>().IsEventActive()) {
+    return popups.Flow<SecondScreen>().Enable(
         *popup_->levelQuitPopup, {popup_->continueButton->GetNode(), popup_->quitButton->GetNode()},
         "quit");
   }
   Decide();
-  popups.ending->Quit();
+  popups.Flow<LevelEnding>().Quit();
 }
 
 SettingsPopup& SettingsFlow::Decide() {
-  popups.secondScreen->Disable(kBubbleFadeSeconds);
+  popups.Flow<SecondScreen>().Disable(kBubbleFadeSeconds);
   return *std::exchange(popup_, nullptr);
 }
 
