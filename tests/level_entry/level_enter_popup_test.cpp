@@ -69,6 +69,18 @@ class LevelEnterPopupTest : public GameTest {
     throw std::logic_error("no such booster");
   }
   static int Count(BoosterType type) { return Player().GetBoosterDataByType(type)->count; }
+  /// Opens the popup at level 40 and taps the disco ball's store on the first tick that takes taps,
+  /// noting where the close button rests before that.
+  LevelEnterPopup& OpenAndTapAStoreTheMomentTapsComeIn() {
+    Player().SetPlayerLevel(40, false);
+    LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+    popup.Show();
+    Tick();
+    closeButtonRest = popup.closeButton->Position();
+    while (popup.disableClickObj->IsActiveSelf()) Tick();
+    Tap(Button(popup, Disco).Icon());
+    return popup;
+  }
   bool IsBankOpen() const { return layer.GetInChildren<MVBank>() != nullptr; }
 
   Node& scene = TheWorld().CreateScene("Menu");
@@ -77,6 +89,7 @@ class LevelEnterPopupTest : public GameTest {
   PopupHost& host = PopupHost::Of(layer);
   LevelEnterPopupSpawn& spawn = LevelEnterPopupSpawn::Create(canvas, LevelEnterPopup::kMainMenu);
   int plays = 0, hides = 0, livesAsked = 0;
+  Vec2 closeButtonRest;
 };
 
 TEST_F(LevelEnterPopupTest, ALockedHeroGreysPlayAndShowsItsHintInsteadOfPlaying) {
@@ -251,13 +264,8 @@ TEST_F(LevelEnterPopupTest, WhileItComesInItsMotionIsWhatHoldsTapsOff) {
 }
 
 TEST_F(LevelEnterPopupTest, AStoreTappedAsSoonAsTheBlockerLiftsStillReturnsTheCloseButton) {
-  Player().SetPlayerLevel(40, false);
-  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
-  popup.Show();
-  Tick();
-  const Vec2 rest = popup.closeButton->Position();
-  while (popup.disableClickObj->IsActiveSelf()) Tick();
-  Tap(Button(popup, Disco).Icon());
+  LevelEnterPopup& popup = OpenAndTapAStoreTheMomentTapsComeIn();
+  const Vec2 rest = closeButtonRest;
   RunFor(2);
   ASSERT_TRUE(popup.IsBuyPanelOpen());
   popup.Hide(false);
@@ -331,13 +339,8 @@ TEST_F(LevelEnterPopupTest, ABuyPanelClosedAsItOpensNeverShowsTheCloseButtonAgai
 }
 
 TEST_F(LevelEnterPopupTest, TheBackKeyRightAfterAStoreTapLetsTheHeroPanelArrive) {
-  Player().SetPlayerLevel(40, false);
-  LevelEnterPopup& popup = spawn.InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
-  popup.Show();
-  Tick();
-  const Vec2 rest = popup.closeButton->Position();
-  while (popup.disableClickObj->IsActiveSelf()) Tick();
-  Tap(Button(popup, Disco).Icon());
+  LevelEnterPopup& popup = OpenAndTapAStoreTheMomentTapsComeIn();
+  const Vec2 rest = closeButtonRest;
   popup.Hide(false);  // as the back key does, which no blocker stops
   RunFor(2);
   EXPECT_FALSE(popup.IsBuyPanelOpen());
