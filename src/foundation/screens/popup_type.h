@@ -25,6 +25,13 @@ enum class PopupType {
   BundleErrorPopup = 18,
   ComingSoonPopup = 19,
   BundleRequiredPopup = 20,
+
+  // Popups that come with the menu's scene rather than from the spawner by number. Their numbers
+  // are the host's alone: never stored, never sent.
+  SettingsPopup = 101,
+  DailyQuestPopup,
+  CatInfoPopup,
+  FacebookFriendsPopup,
 };
 
 }  // namespace mv::MVPopup
