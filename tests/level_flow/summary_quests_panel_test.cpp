@@ -17,6 +17,7 @@
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "support/board_picture.h"
 #include "support/chest_rows.h"
+#include "support/game_fixture.h"
 #include "support/level_fixture.h"
 
 namespace mv::BasicMatch3 {
@@ -52,6 +53,50 @@ SingleQuest WinLevels(QuestCategory category, int amount, ChestType chest, CatTy
           .catType = cat,
           .amount = amount,
           .chestType = chest};
+}
+
+// The panels alone, over a tally that the test sets as a won level would have left it.
+class SummaryQuestsPanelTest : public GameTest {
+ protected:
+  SummaryQuestsPanelTest() {
+    AddCanvas(Scene(), "Canvas");
+    panels.Build(*Scene().Find("Canvas"));
+  }
+  void Fill() { panels.FillLocations(tally, Player(), log); }
+
+  QuestManagerMatch3Scene& tally = Scene().AddChild("Tally").Add<QuestManagerMatch3Scene>();
+  DataBalanceManager log;
+  SummaryQuestsPanel panels;
+};
+
+TEST_F(SummaryQuestsPanelTest, ABarTheLevelDidNotMoveStaysWhereItStood) {
+  Player().GetQuestData().solo = {.progressCount = 2,
+                                  .questStatus = QuestStatus::Active,
+                                  .quest = WinLevels(QuestCategory::Solo, 8, ChestType::Chest1)};
+  Fill();
+  panels.LoadProgressBarFirstLoc(QuestCategory::Solo, tally);
+  RunFor(2);
+  const auto& solo = panels.PanelOf(QuestCategory::Solo);
+  EXPECT_FLOAT_EQ(solo.progressBarFill->fillAmount, 2.0f / 8);
+  EXPECT_EQ(solo.textProgress->GetText(), "2/8");
+}
+
+// A counter below zero, where the level counted more than the quest holds, reads as none rather
+// than as a negative count.
+TEST_F(SummaryQuestsPanelTest, ACounterBelowZeroShowsNone) {
+  Player().GetQuestData().hero = {.progressCount = 1,
+                                  .questStatus = QuestStatus::Active,
+                                  .quest = WinLevels(QuestCategory::Hero, 6, ChestType::Chest2)};
+  tally.hero.progressCount = 3;
+  Fill();
+  const auto& hero = panels.PanelOf(QuestCategory::Hero);
+  EXPECT_EQ(hero.textProgress->GetText(), "0/6");
+  panels.LoadProgressBarFirstLoc(QuestCategory::Hero, tally);
+  RunFor(SummaryQuestsPanel::kBarDelay + 0.1f);
+  EXPECT_LT(hero.animInteger, 0);
+  EXPECT_EQ(hero.textProgress->GetText(), "0/6");
+  RunFor(2);
+  EXPECT_EQ(hero.textProgress->GetText(), "1/6");
 }
 
 class SummaryQuests : public LevelTest {

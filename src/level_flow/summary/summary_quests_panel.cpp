@@ -306,7 +306,7 @@ void SummaryQuestsPanel::UpdateProgressText(QuestCategory category) {
 }
 
 void SummaryQuestsPanel::ShowProgress(Panel& panel, int count) {
-  panel.textProgress->SetText(fmt::format("{}/{}", count, panel.quest.amount));
+  panel.textProgress->SetText(fmt::format("{}/{}", std::max(0, count), panel.quest.amount));
 }
 
 void SummaryQuestsPanel::SlideIn(const Object& owner, Callback landed) {
