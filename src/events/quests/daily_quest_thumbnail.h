@@ -20,7 +20,7 @@ struct QuestPictures {
   std::string_view child;
 };
 
-/// The frame, `kThumbnailSize` across, and what goes in it.
+/// What goes in the frame for a quest of this cat, type and element.
 QuestPictures PicturesOf(CatType cat, QuestType type, QuestElements element);
 
 class DailyQuestThumbnail : public Component {
