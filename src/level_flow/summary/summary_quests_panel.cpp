@@ -48,6 +48,8 @@ constexpr float kGlowPulseSeconds = 0.6f;
 constexpr Vec2 kDoneSignAt{84, 0};
 constexpr Vec2 kDoneSignSize{104, 104};
 constexpr Vec2 kLockSize{84, 84};
+constexpr float kCompletedPopFrom = 0.5f;
+constexpr float kCompletedPopSeconds = 0.3f;
 
 /// Over the panels and their text.
 constexpr Sorting kParticleSorting{Layer::HUD, 21};
@@ -283,9 +285,12 @@ void SummaryQuestsPanel::LoadProgressBarFirstLoc(QuestCategory category, const O
     owner
         .Tween(*panel.progressBarFill, &Image::fillAmount, FillOf(panel.total, amount), kBarSeconds)
         .OnComplete([&owner, &panel] {
-          owner.After(kCompletedDelay, [&panel] {
+          owner.After(kCompletedDelay, [&owner, &panel] {
             if (!panel.isCompletedNow) return;
             panel.textProgress->SetText(Localized("Level_Summary_Quest_Completed"));
+            Node& text = panel.textProgress->GetNode();
+            text.SetLocalScale(kCompletedPopFrom);
+            owner.Tween(text).Scale(1, kCompletedPopSeconds).Ease(Ease::OutBack);
             panel.fillParticle->SetActive(true);
           });
         });
