@@ -112,26 +112,34 @@ class EventButtons : public GameTest {
 };
 
 TEST_F(EventButtons, EachButtonShowsFromItsLevel) {
+  enum Claimed { kAbsent, kNo, kYes };
   const struct {
     int level;
-    bool giftClaimedToday;
+    Claimed giftClaimedToday;
     bool quest, gift, tower;
   } cases[] = {
-      {10, false, false, false, false}, {11, false, true, false, false},
-      {12, false, true, true, false},   {12, true, true, false, false},
-      {37, false, true, true, false},   {38, false, true, true, true},
-      {38, true, true, false, true},
+      {10, kNo, false, false, false},   {11, kNo, true, false, false},
+      {12, kNo, true, true, false},     {12, kYes, true, false, false},
+      {12, kAbsent, true, true, false}, {37, kNo, true, true, false},
+      {38, kNo, true, true, true},      {38, kYes, true, false, true},
   };
   for (const auto& c : cases) {
     Reach(c.level);
-    Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, c.giftClaimedToday ? 1 : 0);
+    if (c.giftClaimedToday == kAbsent) {
+      Prefs().DeleteKey(MainMenuEventController::kGiftClaimedKey);
+    } else {
+      Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, c.giftClaimedToday == kYes ? 1 : 0);
+    }
     Enter();
     RunFor(0.2f);
     const std::string name =
-        fmt::format("level {}{}", c.level, c.giftClaimedToday ? ", claimed" : "");
+        fmt::format("level {}, claimed {}", c.level, static_cast<int>(c.giftClaimedToday));
     EXPECT_EQ(Shown("DailyQuestButton") != nullptr, c.quest) << name;
     EXPECT_EQ(Shown("DailyGiftButton") != nullptr, c.gift) << name;
     EXPECT_EQ(Shown("FortuneTowerButton") != nullptr, c.tower) << name;
+    EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey, -1),
+              c.giftClaimedToday == kYes ? 1 : 0)
+        << name << ": an absent flag is stored as not claimed";
     Leave();
   }
 }
