@@ -99,7 +99,8 @@ Vec2 MainMenuEventController::HandleScale() { return Vec2(ScreenFitScale()); }
 void MainMenuEventController::InitEvents() {
   Show(buttonSymbolDG, false);
   Show(buttonSymbolFT, false);
-  // Shown for the whole visit, even should the quest page hide it meanwhile.
+  // For the whole visit: this comes after the quest page's own look at the quests as the menu
+  // starts, and wins over it.
   Show(buttonSymbolDailyQuest, PlayerLevel() > kDailyQuestAbove);
   After(kCheckButtonsAfter, [this] { CheckButtonStates(); });
 }
