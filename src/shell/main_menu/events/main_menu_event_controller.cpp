@@ -165,19 +165,19 @@ void MainMenuEventController::DailyQuestButtonClicked() {
 }
 
 void MainMenuEventController::DailyGiftButtonClicked() {
-  HandleTap([] {
-    BrontelEventManager::Instance().DailyGiftIconClicked();
+  const bool accepted = HandleTap([] {
     // TODO(events): the daily gift's due check, which asks the server whether today's gift is
     // due and opens its screen.
   });
+  if (accepted) BrontelEventManager::Instance().DailyGiftIconClicked();
 }
 
 void MainMenuEventController::FortuneTowerButtonClicked() {
-  HandleTap([] {
-    BrontelEventManager::Instance().CasinoIconClicked();
+  const bool accepted = HandleTap([] {
     // TODO(tower): the tower's entry check, which asks the server for today's free entry and
     // opens the entry popup.
   });
+  if (accepted) BrontelEventManager::Instance().CasinoIconClicked();
 }
 
 void MainMenuEventController::RefreshDailyButtonAnimations() {
