@@ -22,6 +22,7 @@
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
 #include "platform/platform.h"
+#include "rewards/model/chest_rewards.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -172,7 +173,9 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
 
 Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
-  // TODO(menu_pages): the hero panel, the hero page and the inventory page.
+  // TODO(menu_pages): the hero panel.
+  crRef->InitHeroPage();
+  crRef->InitInventoryPage();
 }
 
 // Sound and settings.

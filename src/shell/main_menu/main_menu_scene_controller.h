@@ -12,6 +12,7 @@
 namespace mv {
 
 class CanvasGroup;
+class ChestRewards;
 class Image;
 class LevelEnterPopup;
 class LevelEnterPopupSpawn;
@@ -65,6 +66,8 @@ class MainMenuSceneController : public Component {
   Ref<CanvasGroup> canvasGroup;
   Ref<LoadingScene> newLoadingScene;
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
+  /// The chest catalogue, which draws the hero and inventory pages.
+  Ref<ChestRewards> crRef;
 
   Ref<LevelEnterPopup> levelEnterPopup;
   std::shared_ptr<const BasicMatch3::LevelData> levelData;
