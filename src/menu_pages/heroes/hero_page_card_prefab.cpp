@@ -94,8 +94,9 @@ void HeroPageCardPrefab::Init(int index) {
   cardCount = player.GetCardCount(cardData.card);
   const std::array caps{cardData.level1Cap, cardData.level2Cap, cardData.level3Cap,
                         cardData.level4Cap};
-  // At the top level there is no next cap: the card keeps the one it had, and 0 at first.
-  if (cardLevel >= 0 && cardLevel < static_cast<int>(caps.size())) levelCap = caps[cardLevel];
+  // At the top level there is no next cap, and nothing left to collect: not even the cap that the
+  // card showed before it got there.
+  levelCap = cardLevel >= 0 && cardLevel < static_cast<int>(caps.size()) ? caps[cardLevel] : 0;
   // A cap of nothing is a bar with nothing left to fill, not a division by it.
   fillAmount = levelCap > 0 ? static_cast<float>(cardCount) / static_cast<float>(levelCap) : 1.f;
 
