@@ -98,6 +98,7 @@ Routine MainMenuSceneController::WaitForSingleScene() {
 void MainMenuSceneController::SceneTransaction() {
   SceneHandOver& handOver = TheSceneHandOver();
   LoadLevelRecord();
+  Run(DrawCardPagesWhenAllowed());
   // TODO(menu_pages): the bank's place in the menu.
   ssbRef->SetSwipeable(true);
   mmacRef->InitAnims();
@@ -174,6 +175,13 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
 Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
   // TODO(menu_pages): the hero panel.
+}
+
+// The hero and inventory pages show the player's cards and need no level: a level that waits for
+// its download leaves the hero panel to wait with it, but not the pages.
+Routine MainMenuSceneController::DrawCardPagesWhenAllowed() {
+  while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
+  co_await Seconds(kHeroPanelDelay);
   crRef->InitHeroPage();
   crRef->InitInventoryPage();
 }

@@ -82,6 +82,7 @@ class MainMenuSceneController : public Component {
   void LoadLevelRecord();
   void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
   Routine InitHeroPanelWhenAllowed();
+  Routine DrawCardPagesWhenAllowed();
   void StartMusic();
   void ReadSettings();
   void StartLessons();

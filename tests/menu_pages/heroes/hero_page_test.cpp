@@ -1,6 +1,7 @@
 // The heroes page: what each card shows of its cat, the marker of a hero not yet looked at, and
 // the info popup that an owned hero's card opens.
 
+#include "board/records/level_loader.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
@@ -109,6 +110,16 @@ TEST_F(HeroPage, TheMenuDrawsEveryCardAsItStartsWhetherOrNotThePageIsShown) {
     EXPECT_EQ(card.cardData.card, static_cast<CardType>(number));
     EXPECT_EQ(card.cardLevel, PlayerDataManager::Instance().GetCardLevel(card.cardData.card));
   }
+}
+
+// The pages need no level, so one that cannot be read yet leaves them drawn all the same.
+TEST_F(HeroPage, ThePagesAreDrawnAlsoWhileTheLevelCannotBeRead) {
+  BasicMatch3::SetLevelSource([](std::string_view) { return std::optional<std::string>(); });
+  Enter(40);
+  BasicMatch3::SetLevelSource({});
+  EXPECT_EQ(Card(CatType::Sphynx).cardData.card, CardType::CatSphynx);
+  EXPECT_EQ(Card(CatType::Sphynx).imgHero->picture,
+            FindPicture(CardFace(CardType::CatSphynx, HeroPose::Open)));
 }
 
 TEST_F(HeroPage, TheNewMarkerStaysGoneOnceTheInfoPopupHasOpenedAlsoAfterARestart) {
