@@ -43,8 +43,6 @@ void SetGeometry(Image& image, const Geometry& geometry) {
   image.GetNode().SetLocalPosition(geometry.position);
 }
 
-bool IsGem(CardType card) { return IsGemCard(card); }
-
 }  // namespace
 
 HeroPageCardPrefab& HeroPageCardPrefab::Build(NodeArg parent, std::string name) {
@@ -120,7 +118,7 @@ void HeroPageCardPrefab::LayOut() {
     SetGeometry(*imgFrame, kFrame);
   } else if (hero) {
     SetGeometry(*imgHero, kUnknownFace);
-  } else if (IsGem(cardData.card)) {
+  } else if (IsGemCard(cardData.card)) {
     SetGeometry(*imgHero, kGemFace);
     SetGeometry(*imgFrame, kFrame);
   }
