@@ -12,6 +12,8 @@
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "menu_pages/heroes/main_menu_hero_page.h"
+#include "menu_pages/inventory/main_menu_inventory_page.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
@@ -131,6 +133,10 @@ void BuildMainMenuScene(Node& root) {
   layer.Add<Canvas>(kPopupSorting);
   auto& popups = layer.Add<MainMenuPopupController>();
   TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
+  // The chest catalogue draws the hero and inventory pages, and a hero's card opens its popup.
+  MainMenuHeroPage::Of(pages).Connect(*starBar.crRef, popups);
+  MainMenuInventoryPage::Of(pages).Connect(*starBar.crRef);
+  controller.crRef = starBar.crRef;
   GemMainMenu::Create(bars.top);
 
   auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();
