@@ -18,6 +18,7 @@
 #include "foundation/sound_preferences.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
+#include "level_entry/hero_selection_panel.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -27,6 +28,7 @@
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 
@@ -145,12 +147,6 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
   player.SetLevelType(record.levelType);
-  // TODO(menu_pages): the hero panel picks the hero; until then the level's own comes along, but
-  // not to a level played in place of the player's, which brings its hero.
-  const CatType hero{record.catRecommended};
-  if (withItsHero && hero != CatType::None && player.GetCatLevel(hero) > 0) {
-    player.SetSelectedCat(hero);
-  }
   player.Save();
   levelData = std::make_shared<const BasicMatch3::LevelData>(std::move(record));
   tabBar->ClickHandler(ssbRef->Selected(), false);
@@ -167,12 +163,20 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
     if (button) tutorial->boosterButtons.push_back({button->boosterType, button->GetNode()});
   }
   tutorial->playButton = popup.playGreen;
-  After(kHeroPanelDelay, [this] { Run(InitHeroPanelWhenAllowed()); });
+  After(kHeroPanelDelay, [this, withItsHero] { Run(InitHeroPanelWhenAllowed(withItsHero)); });
 }
 
-Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
+Routine MainMenuSceneController::InitHeroPanelWhenAllowed(bool withItsHero) {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
-  // TODO(menu_pages): the hero panel, the hero page and the inventory page.
+  // The hero panel picks the hero, but for a level played in place of the player's, which brings
+  // its own.
+  if (withItsHero && levelEnterPopup && levelData) {
+    HeroSelectionPanel& hero = *levelEnterPopup->heroSelectionPanelRef;
+    if (mmacRef->starsToProgressBar) hero.crRef = mmacRef->starsToProgressBar->crRef;
+    hero.Initialize(levelData->catMainMenuData, levelData->catGroup, levelData->catRecommended,
+                    /*chapterCompleted=*/false);
+  }
+  // TODO(menu_pages): the hero page and the inventory page.
 }
 
 // Sound and settings.

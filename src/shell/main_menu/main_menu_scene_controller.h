@@ -78,7 +78,7 @@ class MainMenuSceneController : public Component {
   void SceneTransaction();
   void LoadLevelRecord();
   void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
-  Routine InitHeroPanelWhenAllowed();
+  Routine InitHeroPanelWhenAllowed(bool withItsHero);
   void StartMusic();
   void ReadSettings();
   void StartLessons();
