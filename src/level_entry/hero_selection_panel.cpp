@@ -71,6 +71,7 @@ constexpr float kHalf = 0.5f;
 constexpr float kFlickBack = 0.4f;
 
 constexpr int kCatsInGroup = 3;
+constexpr int kGroups = 3;
 
 PlayerDataManager& ThePlayer() { return PlayerDataManager::Instance(); }
 
@@ -91,6 +92,13 @@ void FadeTree(const Object& owner, Node& root, float to, float seconds) {
   root.Visit([&](Node& node) {
     if (auto* image = node.Get<Image>()) owner.Tween(*image).Fade(to, seconds);
     if (auto* text = node.Get<Text>()) owner.Tween(*text).Fade(to, seconds);
+  });
+}
+
+void ClearTree(Node& root) {
+  root.Visit([](Node& node) {
+    if (auto* image = node.Get<Image>()) image->color.a = 0;
+    if (auto* text = node.Get<Text>()) text->color.a = 0;
   });
 }
 
@@ -265,23 +273,22 @@ void HeroSelectionPanel::Initialize(const BasicMatch3::CatMainMenuData& /*catMai
     node.SetAsLastSibling();
   }
 
-  catGroupNum = catGroupIndex;
+  // A record that names no clan shows the first.
+  catGroupNum = catGroupIndex >= 1 && catGroupIndex <= kGroups ? catGroupIndex : 1;
   unknown_.fill(false);
   InitTexts();
 
   recommCatType = CatType{recommeCatIndex};
   recommendedCatIndex = recommeCatIndex;
   const int firstCat = kCatsInGroup * catGroupNum - 2;
-  if (ThePlayer().GetCatLevel(recommCatType) == 0) {
+  const bool isInGroup = recommeCatIndex >= firstCat && recommeCatIndex < firstCat + kCatsInGroup;
+  if (!isInGroup || ThePlayer().GetCatLevel(recommCatType) == 0) {
     recommCatType = CatType{firstCat};
     recommendedCatIndex = firstCat;
   }
 
-  indexCat = indexInGroup = 0;
-  if (IsInitialized()) {
-    indexCat = kCatsInGroup * (catGroupNum - 1);
-    indexInGroup = catGroupNum - 1;
-  }
+  indexCat = kCatsInGroup * (catGroupNum - 1);
+  indexInGroup = catGroupNum - 1;
   // Place 0 holds the group's third cat, place 1 its second, and the front place its first.
   for (int place = 0; place < kCatsInGroup; ++place) {
     ShowCat(place, CatType{indexCat + kCatsInGroup - place}, chapterCompleted);
@@ -292,6 +299,8 @@ void HeroSelectionPanel::Initialize(const BasicMatch3::CatMainMenuData& /*catMai
   CatDescTextMesh->SetText(catDescs.at(shown));
   ThePlayer().SetSelectedCat(CatType{firstCat});
 
+  // Only this level's recommended cat wears a badge.
+  for (const Ref<HeroSelectionRecommendedBadge>& badge : badges) badge->GetNode().SetActive(false);
   BrontelEventManager& analytics = BrontelEventManager::Instance();
   switch (recommendedCatIndex % kCatsInGroup) {
     case 2:
@@ -311,12 +320,10 @@ void HeroSelectionPanel::Initialize(const BasicMatch3::CatMainMenuData& /*catMai
       activeBadge = badges[2];
       animSpeed = kFlickSeconds;
       RotateLeftClick();
-      After(kFlickBack * animSpeed, [this] {
-        RotateRightClick();
-        animSpeed = kTurnSeconds;
-      });
+      After(kFlickBack * animSpeed, [this] { RotateRightClick(); });
       badges[2]->Init();
       analytics.recommendedCat = CatType{firstCat};
+      animSpeed = kTurnSeconds;
       break;
   }
 }
@@ -460,21 +467,24 @@ void HeroSelectionPanel::GetFrontPanel() {
 }
 
 void HeroSelectionPanel::ShowProgressBar(int count, int cap) {
-  After(animSpeed, [this, count, cap] {
+  barMotion_.Kill();
+  barMotion_ = After(animSpeed, [this, count, cap] {
     progressFill->fillAmount = cap > 0 ? std::min(1.f, static_cast<float>(count) / cap) : 1;
     progressText->SetText(fmt::format("{}/{}", count, cap));
     Node& bar = *progressBar;
-    KillTweensOf(bar);
+    if (!bar.IsActiveSelf()) ClearTree(bar);
     bar.SetActive(true);
     FadeTree(*this, bar, 1, animSpeed);
   });
 }
 
 void HeroSelectionPanel::HideProgressBar() {
+  // A bar still on its way for the cat before stays away.
+  barMotion_.Kill();
   Node& bar = *progressBar;
   if (!bar.IsActiveSelf()) return;
   FadeTree(*this, bar, 0, animSpeed * kHalf);
-  After(animSpeed * kHalf, [this] { progressBar->SetActive(false); });
+  barMotion_ = After(animSpeed * kHalf, [this] { progressBar->SetActive(false); });
 }
 
 const ChestDrawer& HeroSelectionPanel::Catalogue() {

@@ -65,10 +65,11 @@ class HeroSelectionPanel : public Component {
   /// Builds the carousel inside `parent`, which is the popup's hero panel.
   static HeroSelectionPanel& Build(Node& parent, LevelEnterPopup& popup);
 
-  /// Fills the carousel with the cats of group `catGroupIndex` (1 to 3) and turns it to
-  /// `recommeCatIndex`, a `CatType` value, or to the group's first cat when the player has the
-  /// recommended one at level 0. `catMainMenuData` is not read. Without `chapterCompleted` the
-  /// group's first cat is always shown earned.
+  /// Fills the carousel with the cats of group `catGroupIndex` (1 to 3; any other shows the
+  /// first) and turns it to `recommeCatIndex`, a `CatType` value, or to the group's first cat when
+  /// the player has the recommended one at level 0 or it is not of the group. `catMainMenuData`
+  /// is not read. Without `chapterCompleted` the group's first cat is always shown earned. The
+  /// carousel starts afresh, however it stood.
   void Initialize(const BasicMatch3::CatMainMenuData& catMainMenuData, int catGroupIndex,
                   int recommeCatIndex, bool chapterCompleted);
   /// The right cat comes to the front.
@@ -142,6 +143,8 @@ class HeroSelectionPanel : public Component {
 
   Ref<LevelEnterPopup> popup_;
   std::unique_ptr<ChestRewardM3Scene> levelCatalogue_;
+  /// The sticker bar's coming or going.
+  TweenHandle barMotion_;
 };
 
 /// Turns the carousel by a sideways swipe across it, for players past level 2.

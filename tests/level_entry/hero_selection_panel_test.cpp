@@ -282,6 +282,8 @@ TEST_F(HeroSelectionPanelTest, TheChapterFlagShowsTheFirstCatAsItIsAndATurnedCar
   panel.Initialize({}, 2, static_cast<int>(ExoticShorthair), /*chapterCompleted=*/true);
   RunFor(1);
   EXPECT_EQ(CatInFront(panel), ExoticShorthair);
+  EXPECT_FALSE(panel.badges.at(2)->GetNode().IsActiveSelf()) << "the badge moved to the new cat";
+  EXPECT_TRUE(panel.badges.at(1)->GetNode().IsActiveSelf());
   EXPECT_EQ(Player().GetSelectedCat().catType, ExoticShorthair)
       << "the hero is the cat seen in front, however the carousel stood";
   EXPECT_EQ(Name(panel), "Exotic Shorthair");
@@ -293,6 +295,13 @@ TEST_F(HeroSelectionPanelTest, TheChapterFlagShowsTheFirstCatAsItIsAndATurnedCar
   EXPECT_TRUE(sphynx.black);
   EXPECT_EQ(Name(panel), "?");
   EXPECT_TRUE(IsPlayGrey());
+}
+
+TEST_F(HeroSelectionPanelTest, ARecordThatNamesNoClanShowsTheFirst) {
+  HeroSelectionPanel& panel = Open(0, None);
+  EXPECT_EQ(CatInFront(panel), EuropeanShortHair);
+  EXPECT_EQ(Player().GetSelectedCat().catType, EuropeanShortHair);
+  EXPECT_EQ(Name(panel), "European Shorthair");
 }
 
 TEST_F(HeroSelectionPanelTest, ACatNotYetKnownStaysUnnamedInAnotherLanguage) {
