@@ -163,20 +163,26 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
     if (button) tutorial->boosterButtons.push_back({button->boosterType, button->GetNode()});
   }
   tutorial->playButton = popup.playGreen;
+  // The heroes are on the popup from the start, since Play may open it before the start-up queue
+  // lets the panel be filled; it is filled again then, with what the queue's chests have given.
+  if (withItsHero) InitHeroPanel();
   After(kHeroPanelDelay, [this, withItsHero] { Run(InitHeroPanelWhenAllowed(withItsHero)); });
 }
 
 Routine MainMenuSceneController::InitHeroPanelWhenAllowed(bool withItsHero) {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
+  if (withItsHero) InitHeroPanel();
+  // TODO(menu_pages): the hero page and the inventory page.
+}
+
+void MainMenuSceneController::InitHeroPanel() {
   // The hero panel picks the hero, but for a level played in place of the player's, which brings
   // its own.
-  if (withItsHero && levelEnterPopup && levelData) {
-    HeroSelectionPanel& hero = *levelEnterPopup->heroSelectionPanelRef;
-    if (mmacRef->starsToProgressBar) hero.crRef = mmacRef->starsToProgressBar->crRef;
-    hero.Initialize(levelData->catMainMenuData, levelData->catGroup, levelData->catRecommended,
-                    /*chapterCompleted=*/false);
-  }
-  // TODO(menu_pages): the hero page and the inventory page.
+  if (!levelEnterPopup || !levelData) return;
+  HeroSelectionPanel& hero = *levelEnterPopup->heroSelectionPanelRef;
+  if (mmacRef->starsToProgressBar) hero.crRef = mmacRef->starsToProgressBar->crRef;
+  hero.Initialize(levelData->catMainMenuData, levelData->catGroup, levelData->catRecommended,
+                  /*chapterCompleted=*/false);
 }
 
 // Sound and settings.

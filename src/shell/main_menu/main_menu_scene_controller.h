@@ -79,6 +79,7 @@ class MainMenuSceneController : public Component {
   void LoadLevelRecord();
   void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
   Routine InitHeroPanelWhenAllowed(bool withItsHero);
+  void InitHeroPanel();
   void StartMusic();
   void ReadSettings();
   void StartLessons();
