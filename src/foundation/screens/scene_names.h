@@ -12,5 +12,7 @@ inline constexpr char kLevel[] = "Match3Scene";
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
 /// For the developers: the level-enter popup with the older gauge-and-moves boosters.
 inline constexpr char kGaugePanelPreview[] = "GaugePanelPreviewScene";
+/// For the developers: the flying note of the menu's event buttons.
+inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 
 }  // namespace mv::scenes

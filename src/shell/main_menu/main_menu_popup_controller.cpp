@@ -112,6 +112,12 @@ void MainMenuPopupController::ShowQuitPopup() { host->Show(PopupType::QuitPopup)
 
 void MainMenuPopupController::HideQuitPopup() { host->Hide(PopupType::QuitPopup); }
 
+// The daily quests.
+
+void MainMenuPopupController::ShowDailyQuestPopup() {
+  // TODO(events): the daily-quest popup over the quest page.
+}
+
 // Coming soon: past the last level, before the replay levels.
 
 void MainMenuPopupController::ShowComingSoonPopup() {

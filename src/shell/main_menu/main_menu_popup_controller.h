@@ -50,6 +50,9 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
+  /// The daily quests, from their button among the menu's event buttons.
+  void ShowDailyQuestPopup();
+
   void OnCreate() override;
   void OnStart() override;
 

@@ -14,6 +14,7 @@
 #include "level_entry/level_enter_popup_spawn.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_chrome.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -39,6 +40,8 @@ constexpr Sorting kTransitionSorting{Layer::Loading, 40};
 constexpr float kTopBarHeight = 190;
 constexpr float kProgressBarDrop = 200;
 constexpr Vec2 kBackdropSize{1440, 2560};
+constexpr float kEventButtonSpacing = 16;
+constexpr float kEventButtonsBelowChests = 24;
 
 struct Bars {
   Node& top;
@@ -72,6 +75,13 @@ Bars BuildBars(Node& safeArea) {
                        .GetNode();
   Node& left = AddRect(progress, "EventButtonsLeft", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& right = AddRect(progress, "EventButtonsRight", {Anchor::TopRight, {-90, -120}}).GetNode();
+  // Each column stacks its buttons down from its top, clear of the star bar's chests.
+  for (Node* column : {&left, &right}) {
+    RectOf(*column).SetPivot({0.5f, 1});
+    ColumnLayout& stack = column->Add<ColumnLayout>(kEventButtonSpacing);
+    stack.padding.top = kEventButtonsBelowChests;
+    stack.fit = Fit::Both;
+  }
   BuildMenuEventButtons(left, right, PlayerDataManager::Instance().currentEvent);
   Node& leftHome = AddRect(progress, "EventsLeftHome", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& rightHome = AddRect(progress, "EventsRightHome", {Anchor::TopRight, {-90, -120}}).GetNode();
@@ -135,6 +145,13 @@ void BuildMainMenuScene(Node& root) {
   hud.eventsButtonLeftFirstPos = bars.leftHome;
   hud.eventsButtonRightFirstPos = bars.rightHome;
   root.Add<MainMenuChrome>().hud = hud;
+
+  MainMenuEventController& events = MainMenuEventController::Create(canvas, bars.right);
+  events.mmhhRef = hud;
+  events.mmscRef = controller;
+  events.mmacRef = queue;
+  events.mmpcRef = popups;
+  controller.mmecRef = events;
 
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();
