@@ -16,6 +16,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
@@ -25,6 +26,7 @@
 #include "level_entry/pre_game_booster_controller.h"
 #include "level_entry/pre_game_booster_keys.h"
 #include "platform/platform.h"
+#include "rewards/model/chest_rewards.h"
 
 namespace mv {
 namespace {
@@ -51,6 +53,8 @@ constexpr float kHintInSeconds = 2;
 constexpr float kHintOutSeconds = 1;
 
 constexpr float kVideoDelay = 0.01f;
+/// The hero panel is filled a moment after the level's record has come.
+constexpr float kHeroPanelDelay = 0.1f;
 constexpr float kVideoFadeSeconds = 0.3f;
 
 // The free booster's badge pops out of the Play button with a twist.
@@ -115,6 +119,7 @@ void LevelEnterPopup::InitMatch3() {
     // No capturing lambda in the await: the compiler would destroy its copy of `load` twice.
     while (!load->isDone) co_await NextTick();
     if (load->level) {
+      popup.InitHeroPanel(*load->level);
       ThePlayer().SetLockedPreGameBoosters(load->level->lockedPreGameBoosters);
       ThePlayer().SetLevelType(load->level->levelType);
     } else {
@@ -124,6 +129,17 @@ void LevelEnterPopup::InitMatch3() {
     popup.BindButtons(/*closesAfterPress=*/false);
     popup.Init();
   }(*this, load));
+}
+
+void LevelEnterPopup::InitHeroPanel(const BasicMatch3::LevelData& level) {
+  // A level played in place of the player's brings its own hero, which the panel would replace.
+  if (TheSceneHandOver().levelOverride) return;
+  HeroSelectionPanel& hero = *heroSelectionPanelRef;
+  hero.crRefM3->Init();
+  After(kHeroPanelDelay, [this, data = level.catMainMenuData, group = level.catGroup,
+                          recommended = level.catRecommended] {
+    heroSelectionPanelRef->Initialize(data, group, recommended, /*chapterCompleted=*/false);
+  });
 }
 
 void LevelEnterPopup::BindButtons(bool closesAfterPress) {
@@ -186,7 +202,6 @@ void LevelEnterPopup::PlayShow() {
   SetButtonState();
   SetBadgeState();
   boosterInfoText->alpha = 0;
-  heroSelectionPanelRef->GetFrontPanel();
 
   Node& boosters = *boosterPanel;
   Node& hero = *heroSelectionPanel;
@@ -202,8 +217,9 @@ void LevelEnterPopup::PlayShow() {
     // Saved as soon as the panels are in, since the buy panel may open from then on: it puts the
     // close button back here as it closes.
     closeButtonPos = closeButton->Position();
-    heroSelectionPanelRef->canPlayBadgeAnim = true;
-    heroSelectionPanelRef->PlayBadgeAnimation();
+    HeroSelectionPanel& hero = *heroSelectionPanelRef;
+    hero.canPlayBadgeAnim = true;
+    if (hero.activeBadge) hero.activeBadge->PlayAnimation();
     OnOpened();
   });
 }

@@ -22,6 +22,10 @@
 
 namespace mv {
 
+namespace BasicMatch3 {
+struct LevelData;
+}
+
 class BuyPreGameBoosterPopup;
 class CanvasGroup;
 class HeroSelectionPanel;
@@ -138,6 +142,8 @@ class LevelEnterPopup : public Component {
 
  private:
   void Init();
+  /// Fills the hero panel with the heroes of the level to be tried again.
+  void InitHeroPanel(const BasicMatch3::LevelData& level);
   void BindButtons(bool closesAfterPress);
   void PlayShow();
   void SlidePanelsOut(Callback arrived);

@@ -113,7 +113,7 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   HeroSelectionPanel& hero = HeroSelectionPanel::Build(panel, popup);
   hero.disableClickObj = popup.disableClickObj;
   popup.heroSelectionPanelRef = hero;
-  popup.sittingHero = hero.GetNode();
+  popup.sittingHero = *hero.GetNode().Find("Carousel");
 
   MVButton& play = AddPlay(panel, "Play", kPlayAt, kPlaySize, popup);
   popup.playGreen = play.GetNode();

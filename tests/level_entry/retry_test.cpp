@@ -1,4 +1,5 @@
 #include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/popups/level_ending.h"
 #include "hud/popups/popup_fixture.h"
@@ -49,6 +50,39 @@ TEST_F(Retry, PlayTriesTheLevelAgainAndClosingGoesToTheMenu) {
     EXPECT_EQ(TheSceneHandOver().comesFromGameScene, !plays) << plays;
     EXPECT_FALSE(PlayerDataManager::Instance().hasWonLastGame) << "a lost level is no win";
   }
+}
+
+TEST_F(Retry, TheRetrysCarouselOpensOnTheLevelsRecommendedHeroAndPlaysOnlyAnEarnedOne) {
+  PlayWithGems(0);
+  // The retry tries the player's own level again: level 20, of the first clan, for the Fold.
+  TheSceneHandOver().levelOverride = nullptr;
+  Player().SetCardLevel(CardOf(CatType::ScottishFold), 1);
+  Player().SetCardLevel(CardOf(CatType::Siamese), 0);
+  Player().SetCardCount(CardOf(CatType::Siamese), 0);
+  Player().SetPlayerLevel(20, false);
+  LivesManager::Instance().SetLifeCount(3, false);
+  Popups().Flow<LevelEnding>().Lose();
+  WaitUntil([&] { return HasEnded(); });
+  session.Wait(1.5f);
+  EXPECT_EQ(Player().GetSelectedCat().catType, CatType::ScottishFold);
+
+  const struct {
+    CatType front;
+    bool plays;
+  } turns[] = {{CatType::EuropeanShortHair, true}, {CatType::Siamese, false}};
+  for (const auto& t : turns) {
+    Tap("LeftArrow");
+    session.Wait(1);
+    EXPECT_EQ(Player().GetSelectedCat().catType, t.front);
+  }
+  Tap("Play");
+  session.Wait(1);
+  EXPECT_FALSE(Level().isLeaving) << "not with a cat not yet earned";
+  Tap("RightArrow");
+  session.Wait(1);
+  Tap("Play");
+  WaitUntil([&] { return Level().isLeaving; }, 2);
+  EXPECT_EQ(Player().GetSelectedCat().catType, CatType::EuropeanShortHair);
 }
 
 // The retry is not offered on a booster's unlock level, so the popup is made here as it would be.

@@ -74,6 +74,15 @@ void TapNode(Session& session, Arguments& arguments) {
   session.Tap(ScreenRectOf(VisibleNode(arguments.Rest())).Center());
 }
 
+// A finger pressed on the middle of the node, drawn by DX DY screen pixels (y up) and let go.
+void DragNode(Session& session, Arguments& arguments) {
+  session.Running();
+  const std::string name = arguments.Next();
+  const float dx = arguments.Next<float>(), dy = arguments.Next<float>();
+  const Vec2 from = ScreenRectOf(VisibleNode(name)).Center();
+  session.Drag(from, from + Vec2{dx, dy});
+}
+
 void Film(Session& session, Arguments& arguments) {
   const std::string file = arguments.Next();
   const float seconds = arguments.Next<float>();
@@ -148,6 +157,7 @@ std::vector<Command> GeneralCommands() {
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},
       {"scene NAME", OpenScene},
       {"tap NODE-NAME", TapNode},
+      {"drag NODE-NAME DX DY", DragNode},
       {"key NAME", [](Session& s, Arguments& a) { s.PressKey(a.Rest()); }},
       {"wait SECONDS", [](Session& s, Arguments& a) { s.Wait(a.Next<float>()); }},
       {"shot FILE.png", [](Session& s, Arguments& a) { s.Screenshot().SavePng(a.Next()); }},

@@ -21,6 +21,8 @@ std::string_view NameOf(ClickBlockReason reason) {
       return "stars flying";
     case ClickBlockReason::LevelEnterMotion:
       return "level-enter motion";
+    case ClickBlockReason::HeroCarouselTurn:
+      return "hero carousel turn";
     case ClickBlockReason::LevelEnterBank:
       return "level-enter bank";
     case ClickBlockReason::LevelEnterPurchase:

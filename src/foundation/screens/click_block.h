@@ -31,6 +31,8 @@ enum class ClickBlockReason {
   StarsFlying,
   /// The level-enter popup or one of its panels moves.
   LevelEnterMotion,
+  /// The heroes of the level-enter popup turn.
+  HeroCarouselTurn,
   /// The bank slides over the level-enter popup, or back.
   LevelEnterBank,
   /// A booster is bought or chosen on the level-enter popup.

@@ -18,6 +18,7 @@
 #include "foundation/sound_preferences.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
+#include "level_entry/hero_selection_panel.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -29,6 +30,7 @@
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 
@@ -148,12 +150,6 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
   player.SetLevelType(record.levelType);
-  // TODO(menu_pages): the hero panel picks the hero; until then the level's own comes along, but
-  // not to a level played in place of the player's, which brings its hero.
-  const CatType hero{record.catRecommended};
-  if (withItsHero && hero != CatType::None && player.GetCatLevel(hero) > 0) {
-    player.SetSelectedCat(hero);
-  }
   player.Save();
   levelData = std::make_shared<const BasicMatch3::LevelData>(std::move(record));
   tabBar->ClickHandler(ssbRef->Selected(), false);
@@ -170,12 +166,15 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
     if (button) tutorial->boosterButtons.push_back({button->boosterType, button->GetNode()});
   }
   tutorial->playButton = popup.playGreen;
-  After(kHeroPanelDelay, [this] { Run(InitHeroPanelWhenAllowed()); });
+  // The heroes are on the popup from the start, since Play may open it before the start-up queue
+  // lets the panel be filled; it is filled again then, with what the queue's chests have given.
+  if (withItsHero) InitHeroPanel();
+  After(kHeroPanelDelay, [this, withItsHero] { Run(InitHeroPanelWhenAllowed(withItsHero)); });
 }
 
-Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
+Routine MainMenuSceneController::InitHeroPanelWhenAllowed(bool withItsHero) {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
-  // TODO(menu_pages): the hero panel.
+  if (withItsHero) InitHeroPanel();
 }
 
 // The hero and inventory pages show the player's cards and need no level: a level that waits for
@@ -185,6 +184,16 @@ Routine MainMenuSceneController::DrawCardPagesWhenAllowed() {
   co_await Seconds(kHeroPanelDelay);
   crRef->InitHeroPage();
   crRef->InitInventoryPage();
+}
+
+void MainMenuSceneController::InitHeroPanel() {
+  // The hero panel picks the hero, but for a level played in place of the player's, which brings
+  // its own.
+  if (!levelEnterPopup || !levelData) return;
+  HeroSelectionPanel& hero = *levelEnterPopup->heroSelectionPanelRef;
+  if (mmacRef->starsToProgressBar) hero.crRef = mmacRef->starsToProgressBar->crRef;
+  hero.Initialize(levelData->catMainMenuData, levelData->catGroup, levelData->catRecommended,
+                  /*chapterCompleted=*/false);
 }
 
 // Sound and settings.

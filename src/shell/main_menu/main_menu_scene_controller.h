@@ -83,7 +83,8 @@ class MainMenuSceneController : public Component {
   void SceneTransaction();
   void LoadLevelRecord();
   void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
-  Routine InitHeroPanelWhenAllowed();
+  Routine InitHeroPanelWhenAllowed(bool withItsHero);
+  void InitHeroPanel();
   Routine DrawCardPagesWhenAllowed();
   void StartMusic();
   void ReadSettings();
