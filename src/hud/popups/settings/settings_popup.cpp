@@ -6,10 +6,10 @@
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/sound_preferences.h"
+#include "foundation/widgets/hud_toggle_button.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/plea_panel.h"
 #include "foundation/widgets/popup_cat.h"
-#include "hud/popups/settings/hud_toggle_button.h"
 #include "hud/popups/warning/out_of_moves_bubble.h"
 #include "platform/platform.h"
 
