@@ -12,6 +12,7 @@
 namespace mv {
 
 class CanvasGroup;
+class HudToggleButton;
 class Image;
 class LevelEnterPopup;
 class LevelEnterPopupSpawn;
@@ -40,9 +41,12 @@ class MainMenuSceneController : public Component {
   void HideLevelEnter();
   /// The quit popup's yes.
   void QuitYesClicked();
+  /// The settings' toggles: each flips its button, stores the new state and reports it.
   void ToggleSound();
   void ToggleMusic();
   void ToggleNoti();
+  /// Shows the stored settings on whichever of the toggles are built.
+  void InitToggles();
 
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
@@ -65,6 +69,8 @@ class MainMenuSceneController : public Component {
   Ref<CanvasGroup> canvasGroup;
   Ref<LoadingScene> newLoadingScene;
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
+  /// On the settings popup, once it is built.
+  Ref<HudToggleButton> musicButton, soundButton, notiButton;
 
   Ref<LevelEnterPopup> levelEnterPopup;
   std::shared_ptr<const BasicMatch3::LevelData> levelData;
