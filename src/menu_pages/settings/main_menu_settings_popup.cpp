@@ -142,16 +142,26 @@ void BuildToggles(Node& tab, MainMenuPopupController& controller) {
   scene.InitToggles();
 }
 
-void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup) {
+void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
+                       MainMenuPopupController& controller) {
   Image& well = AddPanel(tab, "Connect", "ui/well_cream", kConnectWell);
   popup.connectDesc =
       AddParagraph(well, "ConnectDesc", {}, kConnectDesc, kConnectDescSize, TextStyles::kOnCream);
-  // TODO(backend): the social network's link and unlink, with its result banner.
-  AddStyledButton(well, "SocialConnect", ButtonColor::Blue, "life_Popup_FB_Connect", kSocialLink,
-                  {"settings/friends"});
+  // Grey while the server cannot be reached; a tap then says why nothing can be linked.
+  const bool online = Backend().IsClientLoggedIn();
+  MVButton& social =
+      AddStyledButton(well, "SocialConnect", online ? ButtonColor::Blue : ButtonColor::Grey,
+                      "life_Popup_FB_Connect", kSocialLink, {"settings/friends"});
+  const Ref<MainMenuPopupController> owner = controller;
+  social.onClick.Add(controller, [owner] {
+    if (!Backend().IsClientLoggedIn()) return owner->ShowNoWifiPopup(false);
+    // TODO(backend): the social network's link and unlink, with its result banner.
+  });
   // TODO(backend): the game services' sign-in, which shows here whether it is linked.
-  MVButton& services = AddStyledButton(well, "GameServicesConnect", ButtonColor::Green,
-                                       "life_Popup_FB_Connect", kServicesLink, {"settings/trophy"});
+  MVButton& services =
+      AddStyledButton(well, "GameServicesConnect", online ? ButtonColor::Green : ButtonColor::Grey,
+                      "life_Popup_FB_Connect", kServicesLink, {"settings/trophy"});
+  services.interactable = online;
   services.GetNode().Add<MainMenuSettingsStoreConnect>();
 }
 
@@ -226,7 +236,7 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
   popup.settingsContainer = settings;
   BuildProfile(settings, controller);
   // Before the toggles, whose labels float down over it.
-  BuildAccountLinks(settings, popup);
+  BuildAccountLinks(settings, popup, controller);
   BuildToggles(settings, controller);
   BuildChoices(settings, popup, controller);
 
