@@ -31,7 +31,7 @@ constexpr float kTabX = 215;
 constexpr float kTabY = kFrameTop + 40;
 constexpr Place kSettingsTab{Anchor::Center, {-kTabX, kTabY}, kTabSize};
 constexpr Place kCommunityTab{Anchor::Center, {kTabX, kTabY}, kTabSize};
-constexpr Place kTabTitle{Anchor::Center, {0, 34}, {330, 100}};
+constexpr Place kTabTitle{Anchor::Center, {0, 34}, {280, 90}};
 constexpr float kTabTitleSize = 60;
 constexpr Color kActiveTitle = Color::Bytes(152, 35, 10);
 constexpr Color kInactiveTitle = Color::Bytes(255, 228, 198);
