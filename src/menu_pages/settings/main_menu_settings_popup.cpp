@@ -22,7 +22,7 @@
 namespace mv {
 namespace {
 
-constexpr Vec2 kFrameSize{960, 1380};
+constexpr Vec2 kFrameSize{960, 1320};
 constexpr float kFrameTop = kFrameSize.y / 2;
 
 // The two tabs stand on the frame's top edge, the front one joined to the page.
@@ -39,14 +39,14 @@ constexpr Color kInactiveTitle = Color::Bytes(255, 228, 198);
 constexpr Vec2 kMirrored{-1, 1};
 
 // The settings tab, from the top down.
-constexpr Place kProfileWell{Anchor::Center, {0, 520}, {840, 210}};
+constexpr Place kProfileWell{Anchor::Center, {0, 490}, {840, 210}};
 constexpr Place kAvatar{Anchor::Left, {120, 0}, {180, 180}};
 constexpr Place kProfileName{Anchor::Left, {230, 0}, {420, 100}, {0, 0.5f}};
 constexpr Place kEditProfile{Anchor::Right, {-90, 0}, {140, 140}};
-constexpr float kToggleY = 330;
+constexpr float kToggleY = 300;
 constexpr float kToggleSpacing = 250;
 constexpr Vec2 kToggleSize{160, 160};
-constexpr Place kConnectWell{Anchor::Center, {0, -10}, {840, 300}};
+constexpr Place kConnectWell{Anchor::Center, {0, -20}, {840, 300}};
 constexpr Place kConnectDesc{Anchor::Top, {0, -22}, {760, 130}, {0.5f, 1}};
 constexpr float kConnectDescSize = 44;
 constexpr Vec2 kLinkSize{370, 130};
@@ -54,14 +54,14 @@ constexpr Place kSocialLink{Anchor::Bottom, {-195, 85}, kLinkSize};
 constexpr Place kServicesLink{Anchor::Bottom, {195, 85}, kLinkSize};
 constexpr Vec2 kChoiceSize{400, 140};
 constexpr float kChoiceX = 210;
-constexpr float kChoiceTopY = -290;
+constexpr float kChoiceTopY = -300;
 constexpr float kChoiceSpacing = 175;
 
 // The community tab.
-constexpr Place kCommunityDesc{Anchor::Center, {0, 540}, {800, 150}};
+constexpr Place kCommunityDesc{Anchor::Center, {0, 510}, {800, 150}};
 constexpr float kCommunityDescSize = 50;
 constexpr Vec2 kCommunityButtonSize{660, 150};
-constexpr float kCommunityTopY = 360;
+constexpr float kCommunityTopY = 330;
 constexpr float kCommunitySpacing = 185;
 
 struct CommunityLink {
