@@ -147,22 +147,19 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
   Image& well = AddPanel(tab, "Connect", "ui/well_cream", kConnectWell);
   popup.connectDesc =
       AddParagraph(well, "ConnectDesc", {}, kConnectDesc, kConnectDescSize, TextStyles::kOnCream);
-  // Grey while the server cannot be reached; a tap then says why nothing can be linked.
-  const bool online = Backend().IsClientLoggedIn();
-  MVButton& social =
-      AddStyledButton(well, "SocialConnect", online ? ButtonColor::Blue : ButtonColor::Grey,
-                      "life_Popup_FB_Connect", kSocialLink, {"settings/friends"});
+  popup.socialConnect = AddStyledButton(well, "SocialConnect", ButtonColor::Blue,
+                                        "life_Popup_FB_Connect", kSocialLink, {"settings/friends"});
+  // Offline, a tap says why nothing can be linked.
   const Ref<MainMenuPopupController> owner = controller;
-  social.onClick.Add(controller, [owner] {
+  popup.socialConnect->onClick.Add(controller, [owner] {
     if (!Backend().IsClientLoggedIn()) return owner->ShowNoWifiPopup(false);
     // TODO(backend): the social network's link and unlink, with its result banner.
   });
   // TODO(backend): the game services' sign-in, which shows here whether it is linked.
-  MVButton& services =
-      AddStyledButton(well, "GameServicesConnect", online ? ButtonColor::Green : ButtonColor::Grey,
-                      "life_Popup_FB_Connect", kServicesLink, {"settings/trophy"});
-  services.interactable = online;
-  services.GetNode().Add<MainMenuSettingsStoreConnect>();
+  popup.gameServicesConnect =
+      AddStyledButton(well, "GameServicesConnect", ButtonColor::Green, "life_Popup_FB_Connect",
+                      kServicesLink, {"settings/trophy"});
+  popup.gameServicesConnect->GetNode().Add<MainMenuSettingsStoreConnect>();
 }
 
 void BuildChoices(Node& tab, MainMenuSettingsPopup& popup, MainMenuPopupController& controller) {
@@ -259,6 +256,17 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
 void MainMenuSettingsPopup::OnStart() {
   // TODO(menu_pages): the edit-profile popup redraws the saved avatar under "ProfileAvatar".
   ConnectDesc();
+}
+
+void MainMenuSettingsPopup::OnEnable() {
+  // It is enabled once before its buttons are built.
+  if (!socialConnect || !gameServicesConnect) return;
+  const bool online = Backend().IsClientLoggedIn();
+  socialConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Blue
+                                                                       : ButtonColor::Grey);
+  gameServicesConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Green
+                                                                             : ButtonColor::Grey);
+  gameServicesConnect->interactable = online;
 }
 
 void MainMenuSettingsPopup::ConnectDesc() { UpdateConnectDesc(); }

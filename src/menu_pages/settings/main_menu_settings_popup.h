@@ -13,6 +13,7 @@ namespace mv {
 class CanvasGroup;
 class Image;
 class MainMenuPopupController;
+class MVButton;
 class PopupHost;
 class Text;
 
@@ -41,11 +42,15 @@ class MainMenuSettingsPopup : public Component {
   bool IsSettingsTabShown() const;
 
   void OnStart() override;
+  /// The account links are grey, and the game services' one takes no tap, while the server cannot
+  /// be reached.
+  void OnEnable() override;
 
   Ref<Node> settingsContainer, communityContainer;
   /// Mirrored for the community tab, which brings its tab to the front.
   Ref<Node> bgContainer;
   Ref<Text> connectDesc, textSettingsTitle, textCommunityTitle;
+  Ref<MVButton> socialConnect, gameServicesConnect;
 
  private:
   void OpenCommunityPage(int page);

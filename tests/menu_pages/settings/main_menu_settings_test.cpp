@@ -19,6 +19,8 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/animations.h"
+#include "foundation/widgets/button_setup.h"
+#include "foundation/widgets/buttons.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "menu_pages/settings/support_mail.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -103,6 +105,11 @@ class MenuSettings : public GameTest {
   std::unique_ptr<LogListener> events_;
 };
 
+struct Login : BackendLink {
+  bool loggedIn = false;
+  bool IsClientLoggedIn() const override { return loggedIn; }
+};
+
 TEST_F(MenuSettings, TheCogOpensThemAndThePagesStandStillUntilTheyClose) {
   MainMenuSceneController& menu = Enter();
   const ScrollView& pages = menu.ssbRef->GetNode().Require<ScrollView>();
@@ -168,11 +175,6 @@ TEST_F(MenuSettings, TheTogglesShowWhatWasStoredOnTheNextVisit) {
   EXPECT_FALSE(Sounds().IsMusicOn());
 }
 
-struct Login : BackendLink {
-  bool loggedIn = false;
-  bool IsClientLoggedIn() const override { return loggedIn; }
-};
-
 TEST_F(MenuSettings, TheAccountWordFollowsTheLoginAndThenTheLink) {
   const struct {
     bool loggedIn, linked;
@@ -193,6 +195,27 @@ TEST_F(MenuSettings, TheAccountWordFollowsTheLoginAndThenTheLink) {
     EXPECT_EQ(Popup().connectDesc->PlainText(), Localized(c.key))
         << (c.loggedIn ? "logged in" : "offline") << (c.linked ? ", linked" : "");
   }
+}
+
+TEST_F(MenuSettings, TheAccountLinksAreGreyOfflineAndTakeTheirColoursOnceTheServerAnswers) {
+  const auto colour = [](const char* button) {
+    return Shown(std::string("SettingsPopup/") + button)->Require<MvButtonSetup>().buttonColor;
+  };
+  OpenSettings();
+  EXPECT_EQ(colour("SocialConnect"), ButtonColor::Grey);
+  EXPECT_EQ(colour("GameServicesConnect"), ButtonColor::Grey);
+  EXPECT_FALSE(Popup().gameServicesConnect->interactable);
+  Tap("SettingsPopup/CloseButton");
+  RunFor(1.5f);
+
+  Login login;
+  login.loggedIn = true;
+  const BackendLinkInstall install{login};
+  Tap("SettingsButton");
+  RunFor(1);
+  EXPECT_EQ(colour("SocialConnect"), ButtonColor::Blue);
+  EXPECT_EQ(colour("GameServicesConnect"), ButtonColor::Green);
+  EXPECT_TRUE(Popup().gameServicesConnect->interactable);
 }
 
 TEST_F(MenuSettings, TheCommunityTabMirrorsTheFrameAndTheSettingsTabTurnsItBack) {
