@@ -3,6 +3,7 @@
 #include "app/chest_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
+#include "app/settings_panel_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
   world.RegisterScene(scenes::kEventNotePreview, BuildEventNotePreviewScene);
+  world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
 }
 
 }  // namespace mv

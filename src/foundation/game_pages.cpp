@@ -23,6 +23,16 @@ PageSource SourceOf(GamePage page) {
       return {&Settings::privacyUrl, "pages/privacy.html"};
     case GamePage::Store:
       return {&Settings::storeUrl, nullptr};
+    case GamePage::SocialPage:
+      return {&Settings::socialPageUrl, nullptr};
+    case GamePage::PhotoPage:
+      return {&Settings::photoPageUrl, nullptr};
+    case GamePage::VideoChannel:
+      return {&Settings::videoChannelUrl, nullptr};
+    case GamePage::MessagePage:
+      return {&Settings::messagePageUrl, nullptr};
+    case GamePage::Website:
+      return {&Settings::websiteUrl, nullptr};
   }
   return {&Settings::storeUrl, nullptr};
 }

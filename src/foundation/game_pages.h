@@ -7,7 +7,17 @@
 
 namespace mv {
 
-enum class GamePage { Terms, Privacy, Store };
+enum class GamePage {
+  Terms,
+  Privacy,
+  Store,
+  /// The game's own pages on the networks, and its web site.
+  SocialPage,
+  PhotoPage,
+  VideoChannel,
+  MessagePage,
+  Website,
+};
 
 /// What the system's browser opens for it: the address that the settings name, else the game's
 /// own copy. Empty for a page that this copy of the game has neither of.

@@ -67,12 +67,13 @@ void SupportDesk::SetCustomHiddenFields(std::map<std::string, std::string> field
   hiddenFields_ = std::move(fields);
 }
 
-std::string SupportDesk::PageUrl() const {
+std::string SupportDesk::PageUrl(std::string_view section) const {
   std::string url = ThePlatform().settings.supportUrl;
   if (!IsWebAddress(url)) return {};
   url.erase(std::min(url.find('#'), url.size()));
   url += url.find('?') == std::string::npos ? '?' : '&';
   url += "lang=" + Encoded(locale_);
+  if (!section.empty()) url += "&section=" + Encoded(section);
   char separator = '#';
   for (const auto& [field, value] : hiddenFields_) {
     url.append(1, std::exchange(separator, '&')).append(Encoded(field) + "=" + Encoded(value));

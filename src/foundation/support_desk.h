@@ -23,6 +23,9 @@ class SupportDesk : public Singleton<SupportDesk> {
   /// In place of the player id, for a player who is not logged in.
   static constexpr std::string_view kNoPlayer = "not-logged-in";
   static constexpr std::string_view kDefaultLocale = "en";
+  /// The parts of the desk's page that the support popup opens it at.
+  static constexpr std::string_view kArticles = "articles";
+  static constexpr std::string_view kTickets = "tickets";
 
   /// Follows the game's language: the desk speaks ten of them and English for any other.
   void SetLanguage();
@@ -33,8 +36,8 @@ class SupportDesk : public Singleton<SupportDesk> {
   void SetDefaultLocale() { locale_ = kDefaultLocale; }
   void SetCustomHiddenFields(std::map<std::string, std::string> fields);
 
-  /// Empty without a usable address.
-  std::string PageUrl() const;
+  /// Empty without a usable address. A section, if given, goes in the query beside the language.
+  std::string PageUrl(std::string_view section = {}) const;
   /// Opens the page, if there is one.
   void Show() const;
 

@@ -18,6 +18,12 @@ void Settings::Fields(JsonFields& field) {
   field("termsUrl", termsUrl);
   field("levelCompleteToken", levelCompleteToken);
   field("supportUrl", supportUrl);
+  field("supportMail", supportMail);
+  field("socialPageUrl", socialPageUrl);
+  field("photoPageUrl", photoPageUrl);
+  field("videoChannelUrl", videoChannelUrl);
+  field("messagePageUrl", messagePageUrl);
+  field("websiteUrl", websiteUrl);
   field("rewardedVideo", rewardedVideo);
 }
 

@@ -32,6 +32,15 @@ struct Settings {
   std::string levelCompleteToken = "mvlv10";
   /// The help desk's page, which opens with the player's language and version in its address.
   std::string supportUrl;
+  /// The e-mail address that the settings' support mail is written to.
+  std::string supportMail;
+  /// The game's pages on a social network, a photo network, a video site and a short-message
+  /// network, and its own web site, which the settings' community tab opens.
+  std::string socialPageUrl;
+  std::string photoPageUrl;
+  std::string videoChannelUrl;
+  std::string messagePageUrl;
+  std::string websiteUrl;
   /// How the test videos that stand in for rewarded videos behave.
   VideoSupply rewardedVideo = VideoSupply::Ready;
 

@@ -14,5 +14,7 @@ inline constexpr char kChestPreview[] = "ChestPreviewScene";
 inline constexpr char kGaugePanelPreview[] = "GaugePanelPreviewScene";
 /// For the developers: the flying note of the menu's event buttons.
 inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
+/// For the developers: the older settings panel, which no screen opens.
+inline constexpr char kSettingsPanelPreview[] = "SettingsPanelPreviewScene";
 
 }  // namespace mv::scenes

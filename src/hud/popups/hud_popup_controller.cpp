@@ -1,7 +1,6 @@
 #include "hud/popups/hud_popup_controller.h"
 
 #include "engine/ui/builders.h"
-#include "foundation/localization/language_popup.h"
 #include "foundation/screens/popup_host.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/level_flows.h"
@@ -35,7 +34,6 @@ void HudPopupController::OnCreate() {
   host_->SetSceneBackAction(*this, [this] {
     if (!gsc.tutorialController->IsTutorialActive()) ShowSettingsPopup();
   });
-  RegisterLanguagePopup(*host_, {.motion = PopupStyle::Motion::Panel});
   RegisterAll(LevelFlows{});
 }
 

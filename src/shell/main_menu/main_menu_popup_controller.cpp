@@ -1,5 +1,6 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "backend/bundles/bundle_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
@@ -8,12 +9,15 @@
 #include "foundation/general_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
+#include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "menu_pages/heroes/cat_info_popup.h"
+#include "menu_pages/settings/about_popup_main_menu.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -232,5 +236,73 @@ void MainMenuPopupController::ShowCatInfoPopup(int index) {
 }
 
 void MainMenuPopupController::HideCatInfoPopup() { host->Hide(PopupType::CatInfoPopup); }
+// The settings, and the popups over them.
+
+namespace {
+
+/// The settings wait for the tap's press to show before they come.
+constexpr float kSettingsAfterTap = 0.2f;
+constexpr std::string_view kSettingsTab = "8";
+
+void ReportSettings(std::string_view name) {
+  BrontelEventManager::Instance().SettingsClickEvent(name);
+}
+
+}  // namespace
+
+void MainMenuPopupController::ShowSettingsPopup() {
+  if (IsTweening(TweenId(Animations::kButtonClickedId))) return;
+  After(kSettingsAfterTap, [this] {
+    if (host->IsShown(PopupType::SettingsPopup)) return;
+    hssRef->SetSwipeable(false);
+    BrontelEventManager::Instance().NavigationTabEvent(kSettingsTab);
+    ReportSettings("mm_settings_settings_opened");
+    // However it closes, the back key too.
+    host->Show(PopupType::SettingsPopup, *this, [this](const PopupResult&) {
+      hssRef->SetSwipeable(true);
+      ReportSettings("mm_settings_settings_closed");
+    });
+  });
+}
+
+void MainMenuPopupController::HideSettingsPopup() { host->Hide(PopupType::SettingsPopup); }
+
+void MainMenuPopupController::ShowSupportPopup() {
+  ReportSettings("mm_settings_help_and_support_opened");
+  host->Show(PopupType::SupportPopup, *this,
+             [](const PopupResult&) { ReportSettings("mm_settings_help_and_support_closed"); });
+}
+
+void MainMenuPopupController::HideSupportPopup() { host->Hide(PopupType::SupportPopup); }
+
+void MainMenuPopupController::ShowLanguagePopup() {
+  ReportSettings("mm_settings_lang_opened");
+  host->Show(PopupType::LanguagePopup, *this,
+             [](const PopupResult&) { ReportSettings("mm_settings_lang_closed"); });
+}
+
+void MainMenuPopupController::HideLanguagePopup() { host->Hide(PopupType::LanguagePopup); }
+
+void MainMenuPopupController::ShowAboutPopup() {
+  ReportSettings("mm_settings_info_opened");
+  if (Node* about = host->Show(PopupType::AboutPopup, *this, [](const PopupResult&) {
+        ReportSettings("mm_settings_info_closed");
+      })) {
+    // The player may have reached the server since it was built.
+    about->Require<AboutPopupMainMenu>().Refresh();
+  }
+}
+
+void MainMenuPopupController::HideAboutPopup() { host->Hide(PopupType::AboutPopup); }
+
+void MainMenuPopupController::ShowEditProfilePopup() {
+  // TODO(menu_pages): the edit-profile popup, with the player's name and avatar.
+}
+
+void MainMenuPopupController::ShowNoWifiPopup(bool /*isPurchase*/) {
+  host->Show(PopupType::ConnectionErrorRef);
+}
+
+void MainMenuPopupController::HideNoWifiPopup() { host->Hide(PopupType::ConnectionErrorRef); }
 
 }  // namespace mv

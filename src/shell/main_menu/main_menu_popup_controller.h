@@ -14,6 +14,7 @@ class BundleStatusInfo;
 class LoadingPopup;
 class MainMenuHideHud;
 class MainMenuSceneController;
+class PageHost;
 class PopupHost;
 class TopHudLives;
 
@@ -58,6 +59,21 @@ class MainMenuPopupController : public Component {
   void ShowCatInfoPopup(int index);
   void HideCatInfoPopup();
 
+  // The settings, and the popups that open over them and close back to them.
+  /// Refused while a button's press is still playing; the pages stop swiping while it is open.
+  void ShowSettingsPopup();
+  void HideSettingsPopup();
+  void ShowSupportPopup();
+  void HideSupportPopup();
+  void ShowLanguagePopup();
+  void HideLanguagePopup();
+  void ShowAboutPopup();
+  void HideAboutPopup();
+  void ShowEditProfilePopup();
+  /// The flag says what the internet was wanted for, and changes nothing.
+  void ShowNoWifiPopup(bool isPurchase);
+  void HideNoWifiPopup();
+
   void OnCreate() override;
   void OnStart() override;
 
@@ -67,6 +83,7 @@ class MainMenuPopupController : public Component {
   Ref<MainMenuSceneController> mmscRef;
   Ref<TopHudLives> livesPopupRef;
   int _catInfoClickedCatIndex = 0;
+  Ref<PageHost> hssRef;
 
  private:
   void BringToFront();

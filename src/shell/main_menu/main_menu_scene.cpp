@@ -9,6 +9,7 @@
 #include "foundation/sorting_layers.h"
 #include "foundation/support_desk.h"
 #include "foundation/widgets/buttons.h"
+#include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
@@ -89,6 +90,21 @@ Bars BuildBars(Node& safeArea) {
   Node& rightHome = AddRect(progress, "EventsRightHome", {Anchor::TopRight, {-90, -120}}).GetNode();
   Node& holder = AddStretch(safeArea, "MainMenu").GetNode();
   return {top, progress, holder, left, right, leftHome, rightHome};
+}
+
+/// The cog on the play page, which opens the settings.
+void AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
+  Node& page = pages.Built(PageIndex(MenuPage::Play));
+  MVButton& cog = AddRoundButton(page, "SettingsButton", ButtonColor::Blue, "hud/gear",
+                                 {Anchor::BottomLeft, {115, 370}, {150, 150}});
+  // The settings refuse to come while a press plays, so this one's press follows the tap.
+  cog.onClick.Clear();
+  const Ref<MainMenuPopupController> owner = popups;
+  cog.onClick.Add(
+      popups, [owner, press = Ref<ButtonSelfAnimate>(cog.GetNode().Require<ButtonSelfAnimate>())] {
+        owner->ShowSettingsPopup();
+        press->MvClicked();
+      });
 }
 
 Node& AddSortedBlocker(Node& canvas, std::string name) {
@@ -190,6 +206,8 @@ void BuildMainMenuScene(Node& root) {
   popups.mmhhRef = hud;
   popups.mmscRef = controller;
   popups.livesPopupRef = lives;
+  popups.hssRef = pages;
+  AddSettingsButton(pages, popups);
   queue.mmpcRef = popups;
   queue.mmscRef = controller;
   queue.hssRef = pages;

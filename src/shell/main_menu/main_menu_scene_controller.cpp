@@ -19,6 +19,7 @@
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/hero_selection_panel.h"
+#include "foundation/widgets/hud_toggle_button.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -210,10 +211,18 @@ void MainMenuSceneController::ReadSettings() {
   canPlayMusic_ = SwitchIsOn(kMusicPreferenceKey);
   canPlaySound_ = SwitchIsOn(kSoundPreferenceKey);
   canNoti_ = SwitchIsOn(kNotificationsKey);
+  InitToggles();
+}
+
+void MainMenuSceneController::InitToggles() {
+  if (musicButton) musicButton->Initialize(canPlayMusic_, /*isInGame=*/false);
+  if (soundButton) soundButton->Initialize(canPlaySound_, /*isInGame=*/false);
+  if (notiButton) notiButton->Initialize(canNoti_, /*isInGame=*/false);
 }
 
 void MainMenuSceneController::ToggleSound() {
   canPlaySound_ = !canPlaySound_;
+  if (soundButton) soundButton->ToggleState();
   Prefs().SetInt(kSoundPreferenceKey, canPlaySound_ ? 1 : 0);
   Sounds().SetSoundOn(canPlaySound_);
   ReportToggle("sound", canPlaySound_);
@@ -221,6 +230,7 @@ void MainMenuSceneController::ToggleSound() {
 
 void MainMenuSceneController::ToggleMusic() {
   canPlayMusic_ = !canPlayMusic_;
+  if (musicButton) musicButton->ToggleState();
   Prefs().SetInt(kMusicPreferenceKey, canPlayMusic_ ? 1 : 0);
   Sounds().SetMusicOn(canPlayMusic_);
   ReportToggle("music", canPlayMusic_);
@@ -228,6 +238,7 @@ void MainMenuSceneController::ToggleMusic() {
 
 void MainMenuSceneController::ToggleNoti() {
   canNoti_ = !canNoti_;
+  if (notiButton) notiButton->ToggleState();
   Prefs().SetInt(kNotificationsKey, canNoti_ ? 1 : 0);
   PlayerDataManager::Instance().SetGetNotification(canNoti_ ? 1 : 0);
   ReportToggle("noti", canNoti_);

@@ -13,6 +13,7 @@ namespace mv {
 
 class CanvasGroup;
 class ChestRewards;
+class HudToggleButton;
 class Image;
 class LevelEnterPopup;
 class LevelEnterPopupSpawn;
@@ -42,9 +43,12 @@ class MainMenuSceneController : public Component {
   void HideLevelEnter();
   /// The quit popup's yes.
   void QuitYesClicked();
+  /// The settings' toggles: each flips its button, stores the new state and reports it.
   void ToggleSound();
   void ToggleMusic();
   void ToggleNoti();
+  /// Shows the stored settings on whichever of the toggles are built.
+  void InitToggles();
 
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
@@ -70,6 +74,8 @@ class MainMenuSceneController : public Component {
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
   /// The chest catalogue, which draws the hero and inventory pages.
   Ref<ChestRewards> crRef;
+  /// On the settings popup, once it is built.
+  Ref<HudToggleButton> musicButton, soundButton, notiButton;
 
   Ref<LevelEnterPopup> levelEnterPopup;
   std::shared_ptr<const BasicMatch3::LevelData> levelData;

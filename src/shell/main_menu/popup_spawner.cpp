@@ -1,18 +1,23 @@
 #include "shell/main_menu/popup_spawner.h"
 
+#include "foundation/localization/language_popup.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/heroes/cat_info_popup.h"
+#include "menu_pages/settings/about_popup_main_menu.h"
+#include "menu_pages/settings/main_menu_settings_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
+#include "shell/popups/connection_error_popup.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
+#include "shell/popups/support_popup.h"
 
 namespace mv::MVPopup {
 
-// TODO(menu_pages): the about, connection-error, unlimited-lives gift and language popups.
+// TODO(menu_pages): the unlimited-lives gift popup.
 // TODO(events): the kitty-bank and Halloween popups.
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
@@ -28,6 +33,12 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
     return *owner->livesPopupRef;
   });
   RegisterCatInfoPopup(host, controller);
+  // The settings, and those that open over them and close back to them.
+  RegisterSettingsPopup(host, controller);
+  RegisterSupportPopup(host, controller);
+  RegisterAboutPopup(host, controller);
+  RegisterLanguagePopup(host, {.clickBlocker = false});
+  RegisterConnectionErrorPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

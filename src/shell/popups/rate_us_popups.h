@@ -41,8 +41,8 @@ class RateUs2PopupMainMenu : public Component {
 void RegisterRateUsPopups(PopupHost& host, MainMenuPopupController& controller);
 
 /// The player rates the game: they are not asked again. Without a store page, a notice over the
-/// screen of `from` says so.
-// TODO(menu_pages): the settings popup's own rate-us button comes here too.
+/// screen of `from` says so. The second question's rate now and the settings' rate us both end
+/// here.
 void RateUsClicked(Node& from);
 
 }  // namespace mv

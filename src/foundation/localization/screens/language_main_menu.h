@@ -14,7 +14,8 @@ class LanguageMainMenu : public Component {
   void OnStart() override { Translate(); }
 
   /// After each `Translate`, for the parts of the menu that word their own texts.
-  // TODO(shell): the settings popup's `ConnectDesc` and the tab bar's `LanguageUpdated` listen.
+  // TODO(shell): the tab bar's `LanguageUpdated` listens. The settings popup's connection
+  // description is bound to its key, and follows the language by itself.
   Signal<> translated;
 
   Ref<LanguageFortuneTower> lftRef;

@@ -4,12 +4,11 @@
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/localization/screens/level_texts.h"
-#include "foundation/screens/popup_host.h"
 #include "foundation/sound_preferences.h"
+#include "foundation/widgets/hud_toggle_button.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/plea_panel.h"
 #include "foundation/widgets/popup_cat.h"
-#include "hud/popups/settings/hud_toggle_button.h"
 #include "hud/popups/warning/out_of_moves_bubble.h"
 #include "platform/platform.h"
 
@@ -61,10 +60,7 @@ void SettingsPopup::BuildButtons() {
   musicButton_ = HudToggleButton::Build(column, ToggleType::Music, SlotOf(2));
   musicButton_->Initialize(Prefs().GetInt(kMusicPreferenceKey) == 1, true);
   enlist(*musicButton_, [this] { ToggleMusic(); });
-  // TODO(menu_pages): the choice of language belongs in the main menu's settings.
-  enlist(AddRoundButton(column, "Language", ButtonColor::Blue, "popups/globe", SlotOf(3)),
-         [this] { PopupHost::Of(GetNode()).Show(PopupType::LanguagePopup); });
-  enlist(AddRoundButton(column, "Leave", ButtonColor::Yellow, "popups/door", SlotOf(4)),
+  enlist(AddRoundButton(column, "Leave", ButtonColor::Yellow, "popups/door", SlotOf(3)),
          [this] { ShowQuitPopup(); });
 }
 
@@ -78,7 +74,6 @@ void SettingsPopup::BuildQuitPopup() {
   Ref<Text> ifYouQuit = AddParagraph(well, "IfYouQuit", {}, {Anchor::Right, {-265, 0}, {470, 260}},
                                      58, TextStyles::kOnCream);
   GetNode().Add<LanguageSettingsPopup>().ifYouQuitNow = ifYouQuit;
-  // The language can be changed from this very popup, so the paragraph follows it at once.
   BindText(*ifYouQuit, "Match3_Settings_Popup_If_You_Quit");
   quitButton = AddStyledButton(body, "Quit", ButtonColor::Red, "Match3_Settings_Popup_Quit",
                                {Anchor::Bottom, {-232, 102}, {330, 170}});

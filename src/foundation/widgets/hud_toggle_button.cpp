@@ -1,4 +1,4 @@
-#include "hud/popups/settings/hud_toggle_button.h"
+#include "foundation/widgets/hud_toggle_button.h"
 
 #include "foundation/localization/labels.h"
 #include "foundation/widgets/kit.h"
