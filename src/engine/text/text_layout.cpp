@@ -119,11 +119,13 @@ class Paragraph {
     const Vec2 share{alignment % 3 / 2.f, 1 - alignment / 3 / 2.f};
     const Vec2 corner = box.min + (box.Size() - size_) * share;
     TextLayout layout{.bounds = {corner, corner + size_}, .fontSize = fontSize_, .fits = Fits()};
+    Vec2 end{0, 0};
     for (const Line& line : lines_) {
       const float left = corner.x + (size_.x - line.width) * share.x;
-      PlaceLine(line, {left, layout.bounds.max.y - line.baseline}, layout);
+      end = PlaceLine(line, {left, layout.bounds.max.y - line.baseline}, layout);
       ++layout.lineCount;
     }
+    if (!lines_.empty()) layout.carets.push_back(end);
     return layout;
   }
 
@@ -159,10 +161,12 @@ class Paragraph {
     return line;
   }
 
-  void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) const {
+  /// Returns where the pen stops.
+  Vec2 PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) const {
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const Letter& letter = letters_[i];
       if (i != line.begin) pen.x += GapBefore(letter);
+      layout.carets.push_back(pen);
       const float width = letter.Width(fontSize_);
       if (letter.glyph && letter.glyph->bounds.Size().x > 0) {
         const float em = letter.size.At(fontSize_);
@@ -172,6 +176,7 @@ class Paragraph {
       }
       pen.x += width;
     }
+    return pen;
   }
 
   const std::vector<Letter>& letters_;
