@@ -19,6 +19,7 @@ void Settings::Fields(JsonFields& field) {
   field("levelCompleteToken", levelCompleteToken);
   field("supportUrl", supportUrl);
   field("rewardedVideo", rewardedVideo);
+  field("cheatWord", cheatWord);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }
