@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <limits>
+#include <set>
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
@@ -47,7 +48,12 @@ bool FindGlyph(Letter& letter, const std::vector<const FontEntry*>& chain) {
 }
 
 void ReportMissing(char32_t code, std::string_view text, const TextFormat& format) {
-  // Players may type anything; only in the game's own texts is it a fault.
+  // Players may type anything; only in the game's own texts is it a fault. What they type is laid
+  // out again as they go on typing, so each character of theirs is reported once.
+  if (!format.richText) {
+    thread_local std::set<char32_t> reported;
+    if (!reported.insert(code).second) return;
+  }
   Log(format.richText ? LogLevel::Error : LogLevel::Warning,
       fmt::format("No font has U+{:04X} ({}), in \"{}\"", unsigned{code}, EncodeUtf8({&code, 1}),
                   text));
