@@ -1,5 +1,6 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 
+#include "backend/analytics/brontel_event_manager.h"
 #include "backend/bundles/bundle_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
+#include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -216,5 +218,39 @@ void MainMenuPopupController::ShowBundleErrorPopup() {
 
 void MainMenuPopupController::ShowLivesPopup() { livesPopupRef->ShowLivesPopup(0.2f); }
 void MainMenuPopupController::HideLivesPopup() { livesPopupRef->HideLivesPopup(); }
+
+// The profile.
+
+void MainMenuPopupController::ShowEditProfilePopup() {
+  if (!host->Show(PopupType::EditProfilePopupRef, *this, {},
+                  {.onBack = [this] { HideEditProfilePopup(); }})) {
+    return;
+  }
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_opened");
+}
+
+void MainMenuPopupController::HideEditProfilePopup() {
+  if (!host->IsShown(PopupType::EditProfilePopupRef)) return;
+  host->Hide(PopupType::EditProfilePopupRef);
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_closed");
+}
+
+void MainMenuPopupController::ShowEnterYourNamePopup() {
+  if (!host->Show(PopupType::EnterYourNamePopupRef, *this, {},
+                  {.onBack = [this] { HideEnterYourNamePopup(); }})) {
+    return;
+  }
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_change_name_opened");
+}
+
+void MainMenuPopupController::HideEnterYourNamePopup() {
+  if (!host->IsShown(PopupType::EnterYourNamePopupRef)) return;
+  host->Hide(PopupType::EnterYourNamePopupRef);
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_change_name_closed");
+}
+
+MainMenuEditProfilePopup& MainMenuPopupController::EditProfilePopup() {
+  return host->Popup(PopupType::EditProfilePopupRef)->Require<MainMenuEditProfilePopup>();
+}
 
 }  // namespace mv

@@ -12,6 +12,7 @@ namespace mv {
 
 class BundleStatusInfo;
 class LoadingPopup;
+class MainMenuEditProfilePopup;
 class MainMenuHideHud;
 class MainMenuSceneController;
 class PopupHost;
@@ -49,6 +50,15 @@ class MainMenuPopupController : public Component {
   void OnBundleStatusUpdated(const BundleStatusInfo& status);
   void ShowLivesPopup();
   void HideLivesPopup();
+
+  // The profile, over the settings.
+  void ShowEditProfilePopup();
+  void HideEditProfilePopup();
+  void ShowEnterYourNamePopup();
+  void HideEnterYourNamePopup();
+  /// Built if it was not yet, and switched off until it is shown: what the settings popup asks to
+  /// draw the saved picture (`SetSettings`).
+  MainMenuEditProfilePopup& EditProfilePopup();
 
   void OnCreate() override;
   void OnStart() override;

@@ -1,6 +1,7 @@
 #include "shell/main_menu/popup_spawner.h"
 
 #include "foundation/screens/popup_host.h"
+#include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/bundle_error_popup.h"
@@ -23,6 +24,8 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   // Here a second show is refused for a moment after the first, as for the other popups of Play.
   RegisterBundleErrorPopup(host, /*showGuardSeconds=*/0.3f);
   RegisterRateUsPopups(host, controller);
+  RegisterEditProfilePopup(host, controller);
+  RegisterEnterYourNamePopup(host, controller);
   RegisterLivesPopup(host, [owner = Ref<MainMenuPopupController>(controller)]() -> TopHudLives& {
     return *owner->livesPopupRef;
   });
