@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "foundation/general_helper.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/animations.h"
@@ -14,9 +15,9 @@ namespace mv {
 namespace {
 
 constexpr float kBackdropAlpha = Animations::kFadePanelColor.a;
+static_assert(PopupStyle{}.backdropAlpha == kBackdropAlpha);
 /// Beyond the layer, which may be only the safe area.
 constexpr float kOverhang = 400;
-constexpr char kSound[] = "Popup";
 
 // The standard show and hide. Sizes are shares of the fit scale.
 constexpr float kSmallSize = 0.3f;
@@ -174,33 +175,36 @@ void PopupHost::PlayShow(PopupType type) {
     BringLayerToFront();
     RaiseBackdrop(style.preDarkenedAlpha, kPreDarkenSeconds);
   }
-  Sounds().Play(kSound);
+  if (style.sound) Sounds().Play(style.sound);
+  backdropKept_ = false;
 
   if (style.motion == PopupStyle::Motion::Panel) {
-    RaiseBackdrop(kBackdropAlpha, kPanelBackdropSeconds);
+    RaiseBackdrop(style.backdropAlpha, style.backdropFadesIn ? kPanelBackdropSeconds : 0);
     popup.SetActive(true);
     PutBackdropUnder(popup);
     Animations::ScalePanelUp(popup);
     return;
   }
   const float fit = FitOf(style);
-  popup.SetLocalScale(kSmallSize * fit);
+  popup.SetLocalScale(style.grows ? kSmallSize * fit : fit);
+  const float backdropSeconds = style.backdropFadesIn ? kBackdropSeconds : 0;
   if (style.backdropDelay >= 0) {
     BringLayerToFront();
-    RaiseBackdrop(kBackdropAlpha, kBackdropSeconds, style.backdropDelay);
+    RaiseBackdrop(style.backdropAlpha, backdropSeconds, style.backdropDelay);
     PutBackdropUnder(popup);
   }
   const Ref<Node> shown = popup;
   const Ref<CanvasGroup> opacity = group;
-  slot.pending = After(style.showDelay, [this, type, shown, opacity, fit, style] {
+  slot.pending = After(style.showDelay, [this, type, shown, opacity, fit, style, backdropSeconds] {
     BringLayerToFront();
-    if (style.backdropDelay < 0) RaiseBackdrop(kBackdropAlpha, kBackdropSeconds);
+    if (style.backdropDelay < 0) RaiseBackdrop(style.backdropAlpha, backdropSeconds);
     shown->SetActive(true);
     // Its buttons have just put their back actions on the stack; the back key still asks the
     // popup first, which may refuse, rather than pressing one of them.
     if (style.backAsksPopupFirst) RaiseEntry(slots_.at(type).entry);
     PutBackdropUnder(*shown);
-    GrowIn(*shown, *opacity, fit, style.groupOpacity, slots_.at(type).hooks.onShown);
+    GrowIn(*shown, *opacity, style.grows ? fit : 0, style.groupOpacity,
+           slots_.at(type).hooks.onShown);
   });
 }
 
@@ -208,6 +212,10 @@ void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade, Ca
   if (fade) {
     group.alpha = 0;
     group.Fade(*this, 1, kOpacitySeconds).Delay(kOpacityDelay);
+  }
+  if (fit <= 0) {
+    if (grown) grown();
+    return;
   }
   Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(grown));
 }
@@ -239,7 +247,7 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
   slot.pending.Kill();
   KillTweensOf(popup);
   popup.Require<CanvasGroup>().interactable = false;
-  Sounds().Play(kSound);
+  if (style.sound) Sounds().Play(style.sound);
   const int entry = slot.entry;
   const auto gone = [this, entry, goneHook = slot.hooks.onGone] {
     Remove(entry);
@@ -248,6 +256,9 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
 
   const bool isLast = !HasOpenPopups();
   if (isLast) BackdropWent();
+  // The next entry's popup comes over the same dark screen; should the queue open none, the
+  // backdrop leaves as it runs dry.
+  const bool keepsBackdrop = isLast && style.backdropStaysWhileQueued && HasQueuedEntries();
   if (style.motion == PopupStyle::Motion::Panel) {
     Animations::ScalePanelDown(popup);
     if (isLast) LowerBackdrop(kPanelExit);
@@ -260,7 +271,9 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
 
   // Also over a popup that stays: the one underneath takes no tap while this one leaves.
   if (style.clickBlocker) BlockClicks(kSettleBlockSeconds, ClickBlockReason::PopupSettling);
-  if (isLast) {
+  if (keepsBackdrop) {
+    backdropKept_ = true;
+  } else if (isLast) {
     LowerBackdrop(exit, [this, late = style.lateReturn] {
       if (late && !HasOpenPopups()) SendLayerToBack();
     });
@@ -272,7 +285,7 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
     });
   }
   const float to = style.shrinksTo > 0 ? style.shrinksTo : kSmallSize * FitOf(style);
-  ShrinkAway(popup, to, isLast, style.lateReturn, gone);
+  ShrinkAway(popup, to, isLast && !keepsBackdrop, style.lateReturn, gone);
 }
 
 void PopupHost::BringLayerToFront() {
@@ -293,11 +306,16 @@ int PopupHost::Open(const Referable& owner, OwnPopup popup) {
   entry.node = popup.node;
   entry.onBackdropTap = std::move(popup.onBackdropTap);
   entry.onBack = std::move(popup.onBack);
+  entry.lifts = popup.liftedTo.has_value();
   const int id = entry.id;
+  if (popup.liftedTo && layer_) {
+    Lift(*layer_, *popup.liftedTo);
+    lifted_ = true;
+  }
   if (isFirst) {
     BackdropCame();
     backdrop_->GetNode().SetAsLastSibling();
-    RaiseBackdrop(popup.alpha, popup.fadeInSeconds, popup.fadeInDelay);
+    RaiseBackdrop(popup.alpha, popup.fadeInSeconds);
   }
   if (popup.node) PutBackdropUnder(*popup.node);
   return id;
@@ -502,6 +520,11 @@ void PopupHost::DecideNextAnim() {
     queue_.erase(queue_.begin());
     if (next.owner.IsAlive()) return next.entry();
   }
+  if (std::exchange(backdropKept_, false) && !HasOpenPopups()) {
+    LowerBackdrop(kStandardExit, [this] {
+      if (!HasOpenPopups()) SendLayerToBack();
+    });
+  }
 }
 
 bool PopupHost::HasQueuedEntries() const {
@@ -533,6 +556,14 @@ void PopupHost::RaiseEntry(int id) {
 
 void PopupHost::Remove(int id) {
   std::erase_if(stack_, [id](const Entry& e) { return e.id == id; });
+  UnliftIfDone();
+}
+
+void PopupHost::UnliftIfDone() {
+  if (!lifted_ || !layer_) return;
+  if (std::ranges::any_of(stack_, [](const Entry& entry) { return entry.lifts; })) return;
+  Unlift(*layer_);
+  lifted_ = false;
 }
 
 void PopupHost::LateUpdate() {
@@ -546,6 +577,7 @@ void PopupHost::DropEnded() {
   const bool wasOpen = std::ranges::any_of(
       stack_, [](const Entry& entry) { return !entry.isBackAction && !entry.isClosing; });
   std::erase_if(stack_, [](const Entry& entry) { return !entry.owner.IsAlive(); });
+  UnliftIfDone();
   if (wasOpen && !HasOpenPopups()) {
     BackdropWent();
     LowerBackdrop(kStandardExit);

@@ -16,11 +16,13 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_type.h"
@@ -57,7 +59,19 @@ struct PopupStyle {
     Panel,
   };
   Motion motion = Motion::Standard;
+  /// Played as it shows and as it hides; none when null.
+  const char* sound = "Popup";
   float showDelay = 0.1f;
+  /// How dark the backdrop becomes under it.
+  float backdropAlpha = 0.78f;
+  /// The backdrop comes on at its darkness at once, rather than fading in.
+  bool backdropFadesIn = true;
+  /// It shows at its full size at once rather than growing, as a popup whose parts move in by
+  /// themselves does.
+  bool grows = true;
+  /// As the last popup hides while the queue still holds entries, the backdrop stays dark and the
+  /// layer in front, for the next entry's popup.
+  bool backdropStaysWhileQueued = false;
   /// At 0 or above, the backdrop comes on, clear, with the call to show, and darkens after this
   /// many seconds, so that it takes taps from the start; below, it comes with the popup.
   float backdropDelay = -1;
@@ -109,12 +123,12 @@ struct OwnPopup {
   Callback onBackdropTap;
   /// What the back key does while this is on top and nothing newer has a back action.
   Callback onBack;
-  /// How dark a backdrop that was down becomes, how long it takes, and how long it waits, clear
-  /// but taking taps, before it sets off. A popup that stands over a cover of its own asks for 0:
-  /// the backdrop then only takes the taps.
+  /// How dark a backdrop that was down becomes, and how long it takes. A popup that stands over a
+  /// cover of its own asks for 0: the backdrop then only takes the taps.
   float alpha = 0.78f;
   float fadeInSeconds = 0.3f;
-  float fadeInDelay = 0;
+  /// While it is open, the host's layer, backdrop and all, sorts here: over a loading curtain, say.
+  std::optional<Sorting> liftedTo;
 };
 
 class PopupHost : public Component {
@@ -225,6 +239,8 @@ class PopupHost : public Component {
     Ref<Node> node;
     Callback onBackdropTap;
     Callback onBack;
+    /// It lifted the layer, which comes down once no entry lifts it.
+    bool lifts = false;
   };
   struct Slot {
     PopupBuilder builder;
@@ -249,6 +265,7 @@ class PopupHost : public Component {
   /// Puts it on top of the stack, over the back actions added since it was pushed.
   void RaiseEntry(int id);
   void DropEnded();
+  void UnliftIfDone();
   /// A popup without a node of its own, about to be covered, keeps its place by the node that is
   /// over the backdrop.
   void CoverTopPopup();
@@ -291,6 +308,9 @@ class PopupHost : public Component {
   Callback sceneBack_;
   Moment backLockedUntil_ = 0;
   std::vector<Queued> queue_;
+  /// The last popup left the backdrop up for the queue's next one.
+  bool backdropKept_ = false;
+  bool lifted_ = false;
 };
 
 }  // namespace mv

@@ -1,6 +1,8 @@
 #include "foundation/screens/popup_host.h"
 
+#include "engine/audio/sound_manager.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -153,6 +155,24 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
        {.clickBlocker = false},
        {},
        [this](const Node&) { EXPECT_FALSE(host.AreClicksBlocked()); }},
+      {"a darkness of its own, at once",
+       {.backdropAlpha = 0.6f, .backdropFadesIn = false},
+       [this](const Node& popup) {
+         RunFor(0.06f);
+         EXPECT_TRUE(popup.IsActiveSelf());
+         EXPECT_FLOAT_EQ(BackdropAlpha(), 0.6f);
+       },
+       {}},
+      {"not growing",
+       {.grows = false},
+       [this](const Node& popup) {
+         EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(1)));
+         RunFor(0.06f);
+         EXPECT_TRUE(popup.IsActiveSelf());
+         EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(1)));
+         EXPECT_LT(BackdropAlpha(), 0.78f) << "the backdrop still fades in";
+       },
+       {}},
       {"slower backdrop exit",
        {.exit = {.seconds = 0.5f}},
        {},
@@ -177,6 +197,93 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
     RunFor(1.5f);
     EXPECT_FALSE(BackdropNode().IsActiveSelf()) << c.name;
   }
+}
+
+TEST_F(PopupHostTest, APopupPlaysItsOwnSoundOrNone) {
+  std::vector<std::string> played;
+  Sounds().played.Add(scene, [&](std::string_view name, float) { played.emplace_back(name); });
+  const struct {
+    PopupStyle style;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {{}, {"Popup", "Popup"}},
+      {{.sound = "ButtonClick"}, {"ButtonClick", "ButtonClick"}},
+      {{.sound = nullptr}, {}},
+  };
+  int lastType = 0;
+  for (const auto& c : cases) {
+    const auto type = static_cast<PopupType>(++lastType);
+    Offer(type, "Popup", c.style);
+    played.clear();
+    host.Show(type);
+    RunFor(0.6f);
+    host.Hide(type);
+    RunFor(1.5f);
+    EXPECT_EQ(played, c.heard);
+  }
+}
+
+// The first of the menu's queued popups leaves the screen dark for the next one; should the queue
+// then open nothing, the backdrop must not stay over the menu.
+TEST_F(PopupHostTest, ABackdropKeptForTheQueueLeavesOnceTheQueueRunsDry) {
+  Offer(kQuit, "Gift", {.backdropStaysWhileQueued = true});
+  Offer(kAbout, "Next");
+  Node& owner = scene.AddChild("Owner");
+  host.Show(kQuit);
+  RunFor(0.6f);
+  host.Enqueue(owner, [this] { host.Show(kAbout); });
+  host.Hide(kQuit);
+  RunFor(1.5f);
+  EXPECT_TRUE(BackdropNode().IsActiveSelf());
+  EXPECT_FLOAT_EQ(BackdropAlpha(), 0.78f);
+  EXPECT_EQ(layer.SiblingIndex(), 1) << "still in front";
+
+  host.DecideNextAnim();
+  RunFor(0.6f);
+  EXPECT_TRUE(host.IsShown(kAbout));
+  EXPECT_FLOAT_EQ(BackdropAlpha(), 0.78f);
+  host.Hide(kAbout);
+  RunFor(1.5f);
+  EXPECT_FALSE(BackdropNode().IsActiveSelf()) << "it left with the next one, as usual";
+
+  host.Show(kQuit);
+  RunFor(0.6f);
+  host.Enqueue(owner, [] {});
+  host.Hide(kQuit);
+  RunFor(1.5f);
+  ASSERT_TRUE(BackdropNode().IsActiveSelf());
+  host.DecideNextAnim();
+  host.DecideNextAnim();
+  RunFor(1);
+  EXPECT_FALSE(BackdropNode().IsActiveSelf());
+  EXPECT_EQ(layer.SiblingIndex(), 0);
+
+  host.Show(kQuit);
+  RunFor(0.6f);
+  host.Hide(kQuit);
+  RunFor(1.5f);
+  EXPECT_FALSE(BackdropNode().IsActiveSelf()) << "with nothing queued it leaves at once";
+}
+
+// A popup over the loading curtain lifts the whole layer, backdrop and all, while it is open.
+TEST_F(PopupHostTest, AnOwnPopupThatLiftsTheLayerPutsItBackAsItCloses) {
+  Node& own = AddPanel(layer, "Own", "", {.size = {600, 400}}).GetNode();
+  const Sorting overCurtain{SortingLayer::Default, 500};
+  const int id =
+      host.Open(own, {.node = own, .alpha = 0.6f, .fadeInSeconds = 0, .liftedTo = overCurtain});
+  RunFor(0.05f);
+  ASSERT_NE(layer.Get<Canvas>(), nullptr);
+  EXPECT_EQ(layer.Get<Canvas>()->sorting, overCurtain);
+  EXPECT_FLOAT_EQ(BackdropAlpha(), 0.6f);
+  EXPECT_TRUE(IsDirectlyUnder(own));
+  host.Close(id);
+  EXPECT_EQ(layer.Get<Canvas>(), nullptr) << "back as it was";
+
+  const int again = host.Open(own, {.node = own, .liftedTo = overCurtain});
+  own.Destroy();
+  RunFor(0.05f);
+  EXPECT_EQ(layer.Get<Canvas>(), nullptr) << "also when its owner goes";
+  host.Close(again);
 }
 
 // A hide may name its own exit for the backdrop, over the style's.
