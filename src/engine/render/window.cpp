@@ -137,6 +137,7 @@ struct Window::Parts {
   /// the text is.
   void FollowTextInput(const std::optional<Rect>& area, EventTranslator::WindowSize size,
                        const Screen& screen) {
+    translator.typing = area.has_value();
     if (!area) {
       if (SDL_IsTextInputActive()) SDL_StopTextInput();
       textInputArea.reset();

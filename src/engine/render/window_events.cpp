@@ -2,7 +2,6 @@
 
 #include <SDL_clipboard.h>
 #include <SDL_events.h>
-#include <SDL_keyboard.h>
 
 #include "engine/scene/screen.h"
 
@@ -16,8 +15,7 @@ InputEvent KeyEvent(bool down, std::string_view key) {
 }
 
 bool IsPaste(const SDL_KeyboardEvent& key) {
-  return key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) &&
-         SDL_IsTextInputActive();
+  return key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI));
 }
 
 /// What the clipboard holds, typed as one piece.
@@ -80,11 +78,12 @@ std::optional<InputEvent> EventTranslator::Translate(const SDL_Event& event, Win
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (event.type == SDL_KEYDOWN && IsPaste(event.key)) {
+      if (typing && event.type == SDL_KEYDOWN && IsPaste(event.key)) {
         if (event.key.repeat) break;
         return Paste();
       }
       if (event.key.repeat) {
+        if (!typing || event.type != SDL_KEYDOWN) break;
         return InputEvent{.kind = Kind::KeyRepeat, .key = SDL_GetKeyName(event.key.keysym.sym)};
       }
       return KeyEvent(event.type == SDL_KEYDOWN, event.key.keysym.sym == SDLK_AC_BACK

@@ -46,10 +46,12 @@ TEST_F(TextFieldTest, StopsAtItsLimitCountedAsThePlayerSeesTheCharacters) {
       {"Latin, one key at a time and pasted", {"Alexandria", " the Great"}, "Alexandria the"},
       {"Korean", {"고양이는정말귀여워요너무좋아요"}, "고양이는정말귀여워요너무좋아"},
       {"emoji with a skin tone",
-       {"👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽"
+       {"👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍"
+        "🏽"
         "👍"
         "🏽"},
-       "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽"
+       "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍"
+       "🏽"
        "👍"
        "🏽"},
       {"a skin tone joins the thumb before it, at the limit too",
