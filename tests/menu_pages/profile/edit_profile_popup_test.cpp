@@ -103,12 +103,20 @@ TEST_F(EditProfile, ATypedNameReachesTheServerCutToFourteenCharactersAsThePlayer
        "Cat👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍"
        "🏽"},
   };
+  // A family joined into one takes 25 bytes, and the server keeps a name of 100 at most.
+  const std::string family = "👨‍👩‍👧‍👦";
+  const std::string fourFamilies = family + family + family + family;
   for (const auto& c : cases) {
     Rename(c.typed);
     EXPECT_EQ(Player().GetProfileName(), c.kept) << c.script;
     EXPECT_EQ(ServerData("ProfileName"), c.kept) << c.script;
     EXPECT_EQ(Shown("EditProfilePopup"), nullptr);
   }
+  Rename(fourFamilies + family + family);
+  EXPECT_EQ(ServerData("ProfileName"), fourFamilies)
+      << "whole families, as many as the server keeps";
+  Rename("   ");
+  EXPECT_EQ(Player().GetProfileName(), fourFamilies) << "blanks are no name";
 }
 
 TEST_F(EditProfile, AJapaneseCompositionIsTypedOnceTheInputMethodSettlesIt) {
