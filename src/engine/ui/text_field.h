@@ -1,7 +1,7 @@
 // One line of text that the player types: a name, a number in a developer's panel.
 //
-//   TextField& name = AddTextField(body, "NameField", "ui/field", {Anchor::Center, {0, 0},
-//                                  {700, 130}}, 60, TextStyle{.faceColor = kInk});
+//   TextField& name = AddTextField(body, "NameField", "ui/well_cream",
+//                                  {Anchor::Center, {0, 0}, {700, 130}}, 60, TextStyles::kOnCream);
 //   name.characterLimit = 14;
 //   name.onEndEdit.Add(*this, [this](const std::string& typed) { Rename(typed); });
 //

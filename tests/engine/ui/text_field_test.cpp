@@ -11,6 +11,14 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr Place kFieldPlace{.position = {0, 300}, .size = {700, 130}};
+/// A thumb with a skin tone: two code points, one character as the player sees it.
+constexpr std::string_view kThumb = "\U0001F44D\U0001F3FD";
+
+std::string Times(std::string_view text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
 
 class TextFieldTest : public UiTest {
  protected:
@@ -45,15 +53,7 @@ TEST_F(TextFieldTest, StopsAtItsLimitCountedAsThePlayerSeesTheCharacters) {
   } cases[] = {
       {"Latin, one key at a time and pasted", {"Alexandria", " the Great"}, "Alexandria the"},
       {"Korean", {"고양이는정말귀여워요너무좋아요"}, "고양이는정말귀여워요너무좋아"},
-      {"emoji with a skin tone",
-       {"👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍"
-        "🏽"
-        "👍"
-        "🏽"},
-       "👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍🏽👍"
-       "🏽"
-       "👍"
-       "🏽"},
+      {"emoji with a skin tone", {Times(kThumb, 15)}, Times(kThumb, 14)},
       {"a skin tone joins the thumb before it, at the limit too",
        {"Mistvale Cat ", "👍", "🏽", "x"},
        "Mistvale Cat 👍🏽"},
