@@ -19,17 +19,19 @@ namespace {
 
 // The edit-profile popup: the chosen picture and the name at the top, the pictures to choose from
 // in a well below, and Save.
-constexpr Vec2 kProfileFrame{960, 1560};
-constexpr Place kChosen{Anchor::Top, {0, -70}, {300, 300}, {0.5f, 1}};
-constexpr float kChosenScale = 300.f / 200;
-constexpr Place kNamePlate{Anchor::Top, {-10, -400}, {620, 120}, {0.5f, 1}};
+constexpr Vec2 kProfileFrame{960, 1600};
+constexpr Place kChosen{Anchor::Top, {0, -40}, {280, 280}, {0.5f, 1}};
+constexpr float kChosenScale = 280.f / 200;
+constexpr Place kNamePlate{Anchor::Top, {-10, -345}, {620, 110}, {0.5f, 1}};
 constexpr Place kName{.size = {480, 96}, .pivot = {0.5f, 0.5f}};
 constexpr Place kPencil{Anchor::Right, {50, 0}, {130, 130}};
-constexpr Place kChooseCaption{Anchor::Top, {0, -545}, {760, 70}, {0.5f, 1}};
-constexpr Place kWell{Anchor::Top, {0, -625}, {800, 740}, {0.5f, 1}};
+constexpr Place kChooseCaption{Anchor::Top, {0, -475}, {760, 64}, {0.5f, 1}};
+// Three rows of pictures, and the well's rim around them.
+constexpr Place kWell{Anchor::Top, {0, -555}, {800, 690}, {0.5f, 1}};
+constexpr float kWellRim = 25;
 constexpr Vec2 kAvatarCell{200, 200};
 constexpr Vec2 kAvatarGap{40, 20};
-constexpr Place kSave{Anchor::Bottom, {0, 90}, {420, 150}};
+constexpr Place kSave{Anchor::Bottom, {0, 70}, {420, 150}};
 constexpr float kNameSize = 62;
 constexpr float kCaptionSize = 46;
 
@@ -81,7 +83,7 @@ MainMenuEditProfilePopup& MainMenuEditProfilePopup::Build(Node& layer,
   AddLocalizedLabel(frame.body, "ChooseAvatar", "Edit_Profile_Choose_Avatar", kChooseCaption,
                     kCaptionSize, TextStyles::kOnCream);
   Image& well = AddPanel(frame.body, "Avatars", "ui/well_cream", kWell);
-  GridLayout& grid = AddGrid(well, "Grid", Place::Stretch(30), kAvatarCell, kAvatarGap, 3);
+  GridLayout& grid = AddGrid(well, "Grid", Place::Stretch(kWellRim), kAvatarCell, kAvatarGap, 3);
   grid.alignment = {0.5f, 1};
   for (int i = 0; i < static_cast<int>(kProfileAvatars.size()); ++i) {
     popup.avatars.push_back(MainMenuEditProfileProfilePicPrefab::Create(grid.GetNode(), i));
