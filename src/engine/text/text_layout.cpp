@@ -59,6 +59,13 @@ void ReportMissing(char32_t code, std::string_view text, const TextFormat& forma
                   text));
 }
 
+/// Joiners, variation selectors and skin tones, which make one emoji of those around them. Where
+/// no font draws the emoji they take no room, so that it shows as one replacement character.
+bool OnlyJoinsOrTints(char32_t c) {
+  return c == 0x200c || c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f) ||
+         (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f);
+}
+
 std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format,
                                  std::string_view preferredFallback, std::string_view language) {
   const auto chain = TheFonts().ChainFor(DecodeUtf8(text), format.font, preferredFallback);
@@ -69,6 +76,10 @@ std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format
     Letter letter{character};
     written += letter.code;
     if (letter.code != '\n' && letter.code != kZeroWidthSpace && !FindGlyph(letter, chain)) {
+      if (OnlyJoinsOrTints(letter.code)) {
+        letters.push_back(letter);
+        continue;
+      }
       ReportMissing(letter.code, text, format);
       letter.code = kReplacementCharacter;
       FindGlyph(letter, chain);
