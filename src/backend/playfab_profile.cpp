@@ -5,6 +5,7 @@
 
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
+#include "foundation/general_helper.h"
 #include "foundation/localization/languages.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/lives_manager.h"
@@ -14,12 +15,15 @@
 #include "foundation/stored_record.h"
 #include "server/api/economy.h"
 #include "server/api/errors.h"
+#include "server/api/functions.h"
 #include "server/api/record_json.h"
 
 namespace mv {
+
+static_assert(PlayfabProfile::kMostNameBytes == api::kMostProfileNameBytes);
+
 namespace {
 
-constexpr std::string_view kAvatarKey = "editProfileAvatarIndex";
 constexpr int kInventoryApplied = 1;
 constexpr int kUserDataApplied = 2;
 constexpr int kRevisionOfLevelSync = 50;
@@ -378,10 +382,12 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
                     ? Prefs().GetString(MVGameEventLocalDatas::kPreferenceKey)
                     : ToJson(MVGameEventLocalDatas{}),
       .ppId = Prefs().GetInt(kAvatarKey, 0),
-      .profileName = player.GetProfileName(),
       .cards = ToJson(player.GetAllCards()),
       .unlimitedLife = ToJson(lives.GetInfiniteLifeObject()),
   };
+  // Developer mode's word stays on the device; the server keeps the name it had.
+  if (!GeneralHelper::IsCheatWord(player.GetProfileName()))
+    push.profileName = player.GetProfileName();
   const std::string language = Prefs().GetString(kLanguagePreference, "en");
   if (remotePC) {
     push.playCountDifference = Prefs().GetInt(LivesManager::kPlayCountKey, 1) - *remotePC;

@@ -39,6 +39,10 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   static constexpr std::string_view kGemKey = "playfab_cached_gem";
   static constexpr std::string_view kLevelKey = "playfab_cached_level";
   static constexpr std::string_view kCustomParamsKey = "PlayfabCustomStringParams";
+  /// The chosen avatar's place among the profile's pictures, which the push sends.
+  static constexpr std::string_view kAvatarKey = "editProfileAvatarIndex";
+  /// The longest profile name the server keeps, in bytes of UTF-8.
+  static constexpr std::size_t kMostNameBytes = 100;
   /// Seconds between the server's acceptance of the booster deltas and the inventory's re-read.
   static constexpr float kReadAfterBoosterSync = 0.4f;
 

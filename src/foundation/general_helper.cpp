@@ -53,6 +53,11 @@ void GeneralHelper::DeActivateCheats() {
   Prefs().SetInt(kCheatsActiveKey, 0);
 }
 
+bool GeneralHelper::IsCheatWord(std::string_view name) {
+  const std::string& word = ThePlatform().settings.cheatWord;
+  return !word.empty() && name == word;
+}
+
 // The servers keep time stamps in 32 bits.
 std::int64_t GeneralHelper::GetTimeStamp() { return static_cast<std::int32_t>(UnixNow()); }
 

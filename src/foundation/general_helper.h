@@ -83,6 +83,8 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   void ActivateCheats();
   void DeActivateCheats();
   bool IsCheatsActive() const { return cheatActive_; }
+  /// The name is this installation's word for developer mode. With no word set, none is.
+  static bool IsCheatWord(std::string_view name);
 
   /// Unix time, in seconds.
   static std::int64_t GetTimeStamp();

@@ -25,6 +25,7 @@ void Settings::Fields(JsonFields& field) {
   field("messagePageUrl", messagePageUrl);
   field("websiteUrl", websiteUrl);
   field("rewardedVideo", rewardedVideo);
+  field("cheatWord", cheatWord);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

@@ -43,6 +43,9 @@ struct Settings {
   std::string websiteUrl;
   /// How the test videos that stand in for rewarded videos behave.
   VideoSupply rewardedVideo = VideoSupply::Ready;
+  /// A profile name that switches developer mode on. Empty, as shipped, no name does; and the
+  /// word itself is never reported or sent to the server as a name.
+  std::string cheatWord;
 
   void Fields(JsonFields& field);
 };

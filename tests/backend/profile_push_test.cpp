@@ -38,5 +38,21 @@ TEST_F(ProfilePush, AnOlderPushResentAfterANewerOneChangesNothing) {
   EXPECT_EQ(ServerData("Stars"), "30") << "the pushes after a restart count on";
 }
 
+TEST_F(ProfilePush, TheCheatWordStaysOnTheDeviceWhileTheRestOfTheProfileGoesUp) {
+  platform.settings.cheatWord = "QUIBBLEWAND";
+  Player().SetProfileName("Mia");
+  PushStars(5);
+  ASSERT_EQ(ServerData("ProfileName"), "Mia");
+
+  Player().SetProfileName("QUIBBLEWAND");
+  PushStars(6);
+  EXPECT_EQ(ServerData("Stars"), "6");
+  EXPECT_EQ(ServerData("ProfileName"), "Mia") << "the server keeps the name it had";
+
+  platform.settings.cheatWord.clear();
+  PushStars(7);
+  EXPECT_EQ(ServerData("ProfileName"), "QUIBBLEWAND") << "with no word set, it is a name";
+}
+
 }  // namespace
 }  // namespace mv

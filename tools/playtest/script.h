@@ -42,6 +42,10 @@ std::vector<Command> GeneralCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> ServerCommands();
 std::vector<Command> VideoCommands();
+/// Typing and compositions, into the field that has the typing; and settings.json's keys.
+std::vector<Command> TextCommands();
+/// The main menu's popups, opened by the name of their show: "open EditProfilePopup".
+std::vector<Command> MenuCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

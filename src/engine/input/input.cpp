@@ -9,6 +9,7 @@ void Input::BeginTick() {
   wheel_ = {};
   keysPressed_.clear();
   keysReleased_.clear();
+  textEvents_.clear();
 
   bool hasDragged = false;
   while (!queued_.empty() && !MustWait(queued_.front(), hasDragged)) {
@@ -18,8 +19,14 @@ void Input::BeginTick() {
   }
 }
 
+void Input::StartTextInput(Rect area) { textInputArea_ = area; }
+
 bool Input::MustWait(const InputEvent& event, bool hasDragged) const {
   if (event.kind == KeyDown) return keysPressed_.contains(event.key);
+  // A tap that ends editing comes after what was typed before it, never in the same tick.
+  if (event.kind == TextInput || event.kind == TextEditing || event.kind == KeyRepeat) {
+    return pressed_ || released_;
+  }
   if (event.kind == KeyUp || event.kind == InputEvent::Kind::Wheel) return false;
   return pressed_ || released_ || (event.kind == PointerUp && hasDragged);
 }
@@ -42,6 +49,12 @@ void Input::Apply(const InputEvent& event) {
       break;
     case KeyDown:
       if (keysHeld_.insert(event.key).second) keysPressed_.insert(event.key);
+      textEvents_.push_back(event);
+      break;
+    case KeyRepeat:
+    case TextInput:
+    case TextEditing:
+      textEvents_.push_back(event);
       break;
     case KeyUp:
       if (keysHeld_.erase(event.key)) keysReleased_.insert(event.key);

@@ -45,6 +45,8 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Compositions longer than a few characters arrive whole, rather than cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // Through GLX a missing driver ends the process inside Xlib, before we can say why. EGL
     // reports it, and is the way the tests and the playtest tool draw as well.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -131,8 +133,37 @@ struct Window::Parts {
     return {list.DrawCalls(), list.QuadCount()};
   }
 
+  /// Starts and stops the device's text input as the game asks, and tells the input method where
+  /// the text is.
+  void FollowTextInput(const std::optional<Rect>& area, EventTranslator::WindowSize size,
+                       const Screen& screen) {
+    translator.typing = area.has_value();
+    if (!area) {
+      if (SDL_IsTextInputActive()) SDL_StopTextInput();
+      textInputArea.reset();
+      return;
+    }
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (textInputArea == *area) return;
+    textInputArea = *area;
+    // From screen pixels, from the bottom left, to window points from the top left.
+    const Vec2 toPoints = size.points / size.pixels;
+    const Rect viewport = screen.Viewport();
+    const auto point = [&](Vec2 at) {
+      const Vec2 pixel = viewport.min + at / screen.Size() * viewport.Size();
+      return Vec2(pixel.x, size.pixels.y - pixel.y) * toPoints;
+    };
+    const Vec2 topLeft = point({area->min.x, area->max.y});
+    const Vec2 bottomRight = point({area->max.x, area->min.y});
+    SDL_Rect rect{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  static_cast<int>(bottomRight.x - topLeft.x),
+                  static_cast<int>(bottomRight.y - topLeft.y)};
+    SDL_SetTextInputRect(&rect);
+  }
+
   Video video;
   SdlWindow window;
+  std::optional<Rect> textInputArea;
   GlContext context = CreateContext(window.get());
   gl::Backend backend;
   std::optional<gl::Surface> offscreen;
@@ -185,6 +216,7 @@ bool Window::PollEvents(Engine& engine) {
   SDL_PumpEvents();
   const EventTranslator::WindowSize size{parts_->Measure(SDL_GetWindowSize), PixelSize()};
   engine.screen.FitToWindow(size.pixels);
+  parts_->FollowTextInput(engine.input.TextInputArea(), size, engine.screen);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
     if (auto input = parts_->translator.Translate(event, size, engine.screen)) {

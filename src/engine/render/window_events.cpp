@@ -1,5 +1,6 @@
 #include "engine/render/window_events.h"
 
+#include <SDL_clipboard.h>
 #include <SDL_events.h>
 
 #include "engine/scene/screen.h"
@@ -11,6 +12,22 @@ using Kind = InputEvent::Kind;
 
 InputEvent KeyEvent(bool down, std::string_view key) {
   return {.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = std::string(key)};
+}
+
+bool IsPaste(const SDL_KeyboardEvent& key) {
+  return key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI));
+}
+
+/// What the clipboard holds, typed as one piece.
+InputEvent Paste() {
+  char* text = SDL_GetClipboardText();
+  InputEvent typed{.kind = Kind::TextInput, .key = text ? text : ""};
+  SDL_free(text);
+  return typed;
+}
+
+InputEvent Composition(const char* text, int caret) {
+  return {.kind = Kind::TextEditing, .position = {static_cast<float>(caret), 0}, .key = text};
 }
 
 }  // namespace
@@ -50,9 +67,25 @@ std::optional<InputEvent> EventTranslator::Translate(const SDL_Event& event, Win
       if (firstFinger_ != event.tfinger.fingerId) break;
       firstFinger_.reset();
       return finger(Kind::PointerUp);
+    case SDL_TEXTINPUT:
+      return InputEvent{.kind = Kind::TextInput, .key = event.text.text};
+    case SDL_TEXTEDITING:
+      return Composition(event.edit.text, event.edit.start);
+    case SDL_TEXTEDITING_EXT: {
+      InputEvent composition = Composition(event.editExt.text, event.editExt.start);
+      SDL_free(event.editExt.text);
+      return composition;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (event.key.repeat) break;
+      if (typing && event.type == SDL_KEYDOWN && IsPaste(event.key)) {
+        if (event.key.repeat) break;
+        return Paste();
+      }
+      if (event.key.repeat) {
+        if (!typing || event.type != SDL_KEYDOWN) break;
+        return InputEvent{.kind = Kind::KeyRepeat, .key = SDL_GetKeyName(event.key.keysym.sym)};
+      }
       return KeyEvent(event.type == SDL_KEYDOWN, event.key.keysym.sym == SDLK_AC_BACK
                                                      ? kBackKey
                                                      : SDL_GetKeyName(event.key.keysym.sym));

@@ -24,6 +24,9 @@ class EventTranslator {
   std::optional<InputEvent> Translate(const SDL_Event& event, WindowSize size,
                                       const Screen& screen);
 
+  /// The game has asked for typed text: held keys repeat for it, and Ctrl+V pastes.
+  bool typing = false;
+
  private:
   std::optional<std::int64_t> firstFinger_;
 };

@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <limits>
+#include <set>
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
@@ -47,10 +48,22 @@ bool FindGlyph(Letter& letter, const std::vector<const FontEntry*>& chain) {
 }
 
 void ReportMissing(char32_t code, std::string_view text, const TextFormat& format) {
-  // Players may type anything; only in the game's own texts is it a fault.
+  // Players may type anything; only in the game's own texts is it a fault. What they type is laid
+  // out again as they go on typing, so each character of theirs is reported once.
+  if (!format.richText) {
+    thread_local std::set<char32_t> reported;
+    if (!reported.insert(code).second) return;
+  }
   Log(format.richText ? LogLevel::Error : LogLevel::Warning,
       fmt::format("No font has U+{:04X} ({}), in \"{}\"", unsigned{code}, EncodeUtf8({&code, 1}),
                   text));
+}
+
+/// Joiners, variation selectors and skin tones, which make one emoji of those around them. Where
+/// no font draws the emoji they take no room, so that it shows as one replacement character.
+bool OnlyJoinsOrTints(char32_t c) {
+  return c == 0x200c || c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f) ||
+         (c >= 0x1f3fb && c <= 0x1f3ff) || (c >= 0xe0020 && c <= 0xe007f);
 }
 
 std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format,
@@ -63,6 +76,10 @@ std::vector<Letter> ChooseGlyphs(std::string_view text, const TextFormat& format
     Letter letter{character};
     written += letter.code;
     if (letter.code != '\n' && letter.code != kZeroWidthSpace && !FindGlyph(letter, chain)) {
+      if (OnlyJoinsOrTints(letter.code)) {
+        letters.push_back(letter);
+        continue;
+      }
       ReportMissing(letter.code, text, format);
       letter.code = kReplacementCharacter;
       FindGlyph(letter, chain);
@@ -119,11 +136,13 @@ class Paragraph {
     const Vec2 share{alignment % 3 / 2.f, 1 - alignment / 3 / 2.f};
     const Vec2 corner = box.min + (box.Size() - size_) * share;
     TextLayout layout{.bounds = {corner, corner + size_}, .fontSize = fontSize_, .fits = Fits()};
+    Vec2 end{0, 0};
     for (const Line& line : lines_) {
       const float left = corner.x + (size_.x - line.width) * share.x;
-      PlaceLine(line, {left, layout.bounds.max.y - line.baseline}, layout);
+      end = PlaceLine(line, {left, layout.bounds.max.y - line.baseline}, layout);
       ++layout.lineCount;
     }
+    if (!lines_.empty()) layout.carets.push_back(end);
     return layout;
   }
 
@@ -159,10 +178,12 @@ class Paragraph {
     return line;
   }
 
-  void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) const {
+  /// Returns where the pen stops.
+  Vec2 PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) const {
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const Letter& letter = letters_[i];
       if (i != line.begin) pen.x += GapBefore(letter);
+      layout.carets.push_back(pen);
       const float width = letter.Width(fontSize_);
       if (letter.glyph && letter.glyph->bounds.Size().x > 0) {
         const float em = letter.size.At(fontSize_);
@@ -172,6 +193,7 @@ class Paragraph {
       }
       pen.x += width;
     }
+    return pen;
   }
 
   const std::vector<Letter>& letters_;

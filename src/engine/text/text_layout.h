@@ -42,6 +42,9 @@ struct TextLayout {
   float fontSize = 0;
   /// The lines are inside the box, and no word had to be cut.
   bool fits = true;
+  /// Where the pen stands on its baseline before each character of the text as written, tags left
+  /// out and blanks included, and then after the last: where a caret goes. Empty for no text.
+  std::vector<Vec2> carets;
 };
 
 /// A side of `box` that is zero sets no limit. A character that no font has is logged, and shown as

@@ -29,7 +29,8 @@ constexpr std::string_view kNoId = "-";
 }  // namespace
 
 AboutPopupMainMenu& AboutPopupMainMenu::Build(Node& layer) {
-  const PopupFrame frame = AddPopupFrame(layer, "AboutPopup", kFrameSize, "Main_Menu_Settings_About");
+  const PopupFrame frame =
+      AddPopupFrame(layer, "AboutPopup", kFrameSize, "Main_Menu_Settings_About");
   AddImage(frame.body, "Illustration", "settings/about_cat", kIllustration);
   auto& popup = frame.root.Add<AboutPopupMainMenu>();
   popup.closeButton = frame.close;

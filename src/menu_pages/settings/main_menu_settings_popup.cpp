@@ -12,6 +12,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/hud_toggle_button.h"
 #include "foundation/widgets/kit.h"
+#include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "menu_pages/settings/main_menu_settings_store_connect.h"
 #include "menu_pages/settings/support_mail.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -108,17 +109,18 @@ Text& AddTabTitle(Node& parent, const Place& place, std::string_view key) {
   return AddLocalizedLabel(tab, "Title", key, kTabTitle, kTabTitleSize, {});
 }
 
-void BuildProfile(Node& tab, MainMenuPopupController& controller) {
+void BuildProfile(Node& tab, MainMenuSettingsPopup& popup, MainMenuPopupController& controller) {
   Image& well = AddPanel(tab, "Profile", "ui/well_cream", kProfileWell);
-  // The edit-profile popup puts the saved avatar here; until then, the first hero stands in it.
+  // The edit-profile popup puts the saved avatar here as the settings start.
   Image& avatar = AddImage(well, "ProfileAvatar", "settings/avatar_frame", kAvatar);
   AddImage(avatar, "Avatar", "settings/avatar_cat", Place::Stretch(18));
+  popup.profileAvatar = avatar.GetNode();
   Text& name = AddLabel(well, "ProfileName", {}, kProfileName, 64, TextStyles::kCounter);
   name.format.alignment = TextAlignment::Left;
   // A name is the player's own typing.
   name.format.richText = false;
-  const std::string& playerName = PlayerDataManager::Instance().GetProfileName();
-  name.SetText(playerName.empty() ? "Hero" : playerName);
+  popup.profileName = name;
+  popup.mmeppRef = controller.EditProfilePopup();
   const Ref<MainMenuPopupController> owner = controller;
   AddRoundButton(well, "EditProfile", ButtonColor::Purple, "settings/pencil", kEditProfile)
       .onClick.Add(controller, [owner] { owner->ShowEditProfilePopup(); });
@@ -231,7 +233,7 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
 
   Node& settings = AddStretch(root, "SettingsContainer").GetNode();
   popup.settingsContainer = settings;
-  BuildProfile(settings, controller);
+  BuildProfile(settings, popup, controller);
   // Before the toggles, whose labels float down over it.
   BuildAccountLinks(settings, popup, controller);
   BuildToggles(settings, controller);
@@ -254,13 +256,15 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
 }
 
 void MainMenuSettingsPopup::OnStart() {
-  // TODO(menu_pages): the edit-profile popup redraws the saved avatar under "ProfileAvatar".
+  if (mmeppRef) mmeppRef->SetSettings(profileAvatar.Get());
   ConnectDesc();
 }
 
 void MainMenuSettingsPopup::OnEnable() {
   // It is enabled once before its buttons are built.
   if (!socialConnect || !gameServicesConnect) return;
+  const std::string& playerName = PlayerDataManager::Instance().GetProfileName();
+  profileName->SetText(playerName.empty() ? "Hero" : playerName);
   const bool online = Backend().IsClientLoggedIn();
   socialConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Blue
                                                                        : ButtonColor::Grey);

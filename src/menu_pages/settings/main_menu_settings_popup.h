@@ -12,6 +12,7 @@ namespace mv {
 
 class CanvasGroup;
 class Image;
+class MainMenuEditProfilePopup;
 class MainMenuPopupController;
 class MVButton;
 class PopupHost;
@@ -41,9 +42,10 @@ class MainMenuSettingsPopup : public Component {
   /// The settings tab is showing, rather than the community tab.
   bool IsSettingsTabShown() const;
 
+  /// The profile draws the saved avatar into its place here.
   void OnStart() override;
   /// The account links are grey, and the game services' one takes no tap, while the server cannot
-  /// be reached.
+  /// be reached; the name is the profile's as it stands now.
   void OnEnable() override;
 
   Ref<Node> settingsContainer, communityContainer;
@@ -51,6 +53,9 @@ class MainMenuSettingsPopup : public Component {
   Ref<Node> bgContainer;
   Ref<Text> connectDesc, textSettingsTitle, textCommunityTitle;
   Ref<MVButton> socialConnect, gameServicesConnect;
+  Ref<MainMenuEditProfilePopup> mmeppRef;
+  Ref<Node> profileAvatar;
+  Ref<Text> profileName;
 
  private:
   void OpenCommunityPage(int page);

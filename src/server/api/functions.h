@@ -101,13 +101,17 @@ constexpr const FunctionInfo& SpecOf(Function function) {
 
 /// The push of lives, stars, events, profile and cards. The language comes as `language` when
 /// `playCountDifference` is sent, else as `lang`.
+/// The longest profile name the server keeps, in bytes of UTF-8.
+inline constexpr std::size_t kMostProfileNameBytes = 100;
+
 struct SyncLifeParameters {
   int life = 0;
   std::optional<int> playCountDifference;
   int starCount = 0;
   std::string events;
   int ppId = 0;
-  std::string profileName;
+  /// Left out, the name the server holds stays.
+  std::optional<std::string> profileName;
   std::string cards;
   std::optional<std::string> language;
   std::optional<std::string> lang;

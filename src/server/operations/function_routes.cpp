@@ -30,7 +30,6 @@ using Handler = std::function<Json(const Invocation&)>;
 constexpr int kMostPlayCount = 1'000'000'000;
 constexpr int kMostStars = 10'000'000;
 constexpr int kMostPictureIndex = 10'000;
-constexpr std::size_t kMostNameBytes = 100;
 constexpr std::size_t kMostCustomStringBytes = 1024;
 constexpr std::size_t kMostListedPlayers = 100;
 constexpr std::size_t kMostDailyListLength = 1000;
@@ -200,7 +199,9 @@ void Check(const api::SyncLifeParameters& in) {
   }
   CheckRange(in.starCount, 0, kMostStars, "starCount");
   CheckRange(in.ppId, 0, kMostPictureIndex, "ppId");
-  if (in.profileName.size() > kMostNameBytes) Refuse("profileName may hold at most 100 bytes");
+  if (in.profileName && in.profileName->size() > api::kMostProfileNameBytes) {
+    Refuse("profileName may hold at most 100 bytes");
+  }
   if (!in.language && !in.lang) Refuse("language (or lang) is missing");
 }
 
@@ -221,7 +222,7 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
   }
   account.SetData("Stars", std::to_string(in.starCount));
   account.SetData("Events", in.events);
-  account.SetData("ProfileName", in.profileName);
+  if (in.profileName) account.SetData("ProfileName", *in.profileName);
   account.SetData("PpId", std::to_string(in.ppId));
   account.SetData("Cards", in.cards);
   account.SetData("Language", language);

@@ -17,6 +17,7 @@
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "menu_pages/heroes/cat_info_popup.h"
+#include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "menu_pages/settings/about_popup_main_menu.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -236,6 +237,7 @@ void MainMenuPopupController::ShowCatInfoPopup(int index) {
 }
 
 void MainMenuPopupController::HideCatInfoPopup() { host->Hide(PopupType::CatInfoPopup); }
+
 // The settings, and the popups over them.
 
 namespace {
@@ -295,14 +297,43 @@ void MainMenuPopupController::ShowAboutPopup() {
 
 void MainMenuPopupController::HideAboutPopup() { host->Hide(PopupType::AboutPopup); }
 
-void MainMenuPopupController::ShowEditProfilePopup() {
-  // TODO(menu_pages): the edit-profile popup, with the player's name and avatar.
-}
-
 void MainMenuPopupController::ShowNoWifiPopup(bool /*isPurchase*/) {
   host->Show(PopupType::ConnectionErrorRef);
 }
 
 void MainMenuPopupController::HideNoWifiPopup() { host->Hide(PopupType::ConnectionErrorRef); }
+// The profile.
+
+void MainMenuPopupController::ShowEditProfilePopup() {
+  if (!host->Show(PopupType::EditProfilePopupRef, *this, {},
+                  {.onBack = [this] { HideEditProfilePopup(); }})) {
+    return;
+  }
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_opened");
+}
+
+void MainMenuPopupController::HideEditProfilePopup() {
+  if (!host->IsShown(PopupType::EditProfilePopupRef)) return;
+  host->Hide(PopupType::EditProfilePopupRef);
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_closed");
+}
+
+void MainMenuPopupController::ShowEnterYourNamePopup() {
+  if (!host->Show(PopupType::EnterYourNamePopupRef, *this, {},
+                  {.onBack = [this] { HideEnterYourNamePopup(); }})) {
+    return;
+  }
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_change_name_opened");
+}
+
+void MainMenuPopupController::HideEnterYourNamePopup() {
+  if (!host->IsShown(PopupType::EnterYourNamePopupRef)) return;
+  host->Hide(PopupType::EnterYourNamePopupRef);
+  BrontelEventManager::Instance().SettingsClickEvent("mm_settings_edit_profile_change_name_closed");
+}
+
+MainMenuEditProfilePopup& MainMenuPopupController::EditProfilePopup() {
+  return host->Popup(PopupType::EditProfilePopupRef)->Require<MainMenuEditProfilePopup>();
+}
 
 }  // namespace mv

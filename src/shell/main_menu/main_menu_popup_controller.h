@@ -12,6 +12,7 @@ namespace mv {
 
 class BundleStatusInfo;
 class LoadingPopup;
+class MainMenuEditProfilePopup;
 class MainMenuHideHud;
 class MainMenuSceneController;
 class PageHost;
@@ -69,10 +70,18 @@ class MainMenuPopupController : public Component {
   void HideLanguagePopup();
   void ShowAboutPopup();
   void HideAboutPopup();
-  void ShowEditProfilePopup();
   /// The flag says what the internet was wanted for, and changes nothing.
   void ShowNoWifiPopup(bool isPurchase);
   void HideNoWifiPopup();
+
+  // The profile, over the settings.
+  void ShowEditProfilePopup();
+  void HideEditProfilePopup();
+  void ShowEnterYourNamePopup();
+  void HideEnterYourNamePopup();
+  /// Built if it was not yet, and switched off until it is shown: what the settings popup asks to
+  /// draw the saved picture (`SetSettings`).
+  MainMenuEditProfilePopup& EditProfilePopup();
 
   void OnCreate() override;
   void OnStart() override;

@@ -3,6 +3,7 @@
 #include "foundation/localization/language_popup.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/heroes/cat_info_popup.h"
+#include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "menu_pages/settings/about_popup_main_menu.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -29,6 +30,8 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   // Here a second show is refused for a moment after the first, as for the other popups of Play.
   RegisterBundleErrorPopup(host, /*showGuardSeconds=*/0.3f);
   RegisterRateUsPopups(host, controller);
+  RegisterEditProfilePopup(host, controller);
+  RegisterEnterYourNamePopup(host, controller);
   RegisterLivesPopup(host, [owner = Ref<MainMenuPopupController>(controller)]() -> TopHudLives& {
     return *owner->livesPopupRef;
   });

@@ -40,8 +40,12 @@ class WindowEvents : public testing::Test {
     screen.FitToWindow(size.pixels);
     const std::optional<InputEvent> input = translator.Translate(event, size, screen);
     if (!input) return "nothing";
-    constexpr const char* kKinds[] = {"down", "move", "up", "wheel", "key down", "key up"};
+    constexpr const char* kKinds[] = {"down",   "move",       "up",    "wheel",    "key down",
+                                      "key up", "key repeat", "typed", "composing"};
     const char* kind = kKinds[static_cast<int>(input->kind)];
+    if (input->kind == InputEvent::Kind::TextEditing) {
+      return fmt::format("{} {} at {}", kind, input->key, input->position.x);
+    }
     if (!input->key.empty()) return fmt::format("{} {}", kind, input->key);
     return fmt::format("{} {},{}", kind, input->position.x, input->position.y);
   }
@@ -93,6 +97,34 @@ TEST_F(WindowEvents, KeysGoByNameAndThePhonesBackKeyIsEscape) {
       {Mouse(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_X1), "nothing"},
   };
   for (const auto& [event, expected] : cases) EXPECT_EQ(Seen(event), expected);
+}
+
+SDL_Event Typed(const char* text) {
+  SDL_Event event{.type = SDL_TEXTINPUT};
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+  return event;
+}
+
+SDL_Event Composing(const char* text, int caret) {
+  SDL_Event event{.type = SDL_TEXTEDITING};
+  std::snprintf(event.edit.text, sizeof event.edit.text, "%s", text);
+  event.edit.start = caret;
+  return event;
+}
+
+TEST_F(WindowEvents, WhileTheGameWantsTextHeldKeysRepeatForItAndAnInputMethodComposes) {
+  size = {.points = {100, 100}, .pixels = {100, 100}};
+  translator.typing = true;
+  const std::pair<SDL_Event, std::string> cases[] = {
+      {Typed("ね"), "typed ね"},
+      {Composing("ねこ", 1), "composing ねこ at 1"},
+      {Composing("", 0), "composing  at 0"},
+      {Key(SDL_KEYDOWN, SDLK_BACKSPACE, /*repeat=*/true), "key repeat Backspace"},
+      {Key(SDL_KEYUP, SDLK_BACKSPACE, /*repeat=*/true), "nothing"},
+  };
+  for (const auto& [event, expected] : cases) EXPECT_EQ(Seen(event), expected);
+  translator.typing = false;
+  EXPECT_EQ(Seen(Key(SDL_KEYDOWN, SDLK_BACKSPACE, /*repeat=*/true)), "nothing");
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST_F(TextTest, ACharacterThatNoFontHasIsNamedOnce) {
 
   text.format.richText = false;
   EXPECT_EQ(Lines("ก\xff"), "\ufffd\ufffd") << "what players type is no error";
+  EXPECT_EQ(Lines("a\U0001F44D\U0001F3FD\u200D\U0001F44D\uFE0Fb"), "a\ufffd\ufffdb")
+      << "an emoji that no font draws is one mark, whatever tints or joins it";
 }
 
 TEST_F(TextTest, FacesAreDrawnOverAllOutlinesAndTakeTheTintAlone) {

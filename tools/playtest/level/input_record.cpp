@@ -20,9 +20,11 @@ struct KindName {
   bool isKey;
 };
 constexpr std::array kKindNames{
-    KindName{Kind::PointerDown, "down", false}, KindName{Kind::PointerMove, "move", false},
-    KindName{Kind::PointerUp, "up", false},     KindName{Kind::Wheel, "wheel", false},
-    KindName{Kind::KeyDown, "key-down", true},  KindName{Kind::KeyUp, "key-up", true},
+    KindName{Kind::PointerDown, "down", false},     KindName{Kind::PointerMove, "move", false},
+    KindName{Kind::PointerUp, "up", false},         KindName{Kind::Wheel, "wheel", false},
+    KindName{Kind::KeyDown, "key-down", true},      KindName{Kind::KeyUp, "key-up", true},
+    KindName{Kind::KeyRepeat, "key-repeat", true},  KindName{Kind::TextInput, "typed", true},
+    KindName{Kind::TextEditing, "composing", true},
 };
 
 const KindName& NameOf(Kind kind) { return *std::ranges::find(kKindNames, kind, &KindName::kind); }
@@ -37,7 +39,9 @@ const KindName& KindNamed(std::string_view name) {
 void WriteInput(std::ostream& out, const TimedInput& input) {
   const KindName& kind = NameOf(input.event.kind);
   out << fmt::format("  at {} {} ", input.tick, kind.name);
-  if (kind.isKey) {
+  if (input.event.kind == Kind::TextEditing) {
+    out << fmt::format("{} {}\n", input.event.position.x, input.event.key);
+  } else if (kind.isKey) {
     out << input.event.key << '\n';
   } else {
     out << fmt::format("{} {}\n", input.event.position.x, input.event.position.y);
@@ -48,7 +52,10 @@ TimedInput ReadInput(Arguments& words) {
   TimedInput input{.tick = words.Next<std::int64_t>()};
   const KindName& kind = KindNamed(words.Next());
   input.event.kind = kind.kind;
-  if (kind.isKey) {
+  if (kind.kind == Kind::TextEditing) {
+    input.event.position.x = words.Next<float>();
+    input.event.key = words.IsUsedUp() ? std::string() : words.Rest();
+  } else if (kind.isKey) {
     input.event.key = words.Rest();
   } else {
     const float x = words.Next<float>();

@@ -1,0 +1,258 @@
+#include "engine/ui/text_field.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/text/graphemes.h"
+#include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/builders.h"
+
+namespace mv {
+namespace {
+
+constexpr float kBlinkSeconds = 0.5f;
+/// Of the font size.
+constexpr float kCaretHeight = 1.05f;
+constexpr float kCaretWidth = 0.07f;
+constexpr float kUnderlineHeight = 0.06f;
+/// Below the baseline, in ems.
+constexpr float kUnderlineDrop = 0.12f;
+constexpr float kSmallestShrink = 0.5f;
+
+/// Whichever field has the typing.
+class TextFieldFocus : public Component {
+ public:
+  Ref<TextField> focused;
+};
+
+TextFieldFocus& Focus() { return TheEngine().Service<TextFieldFocus>(); }
+
+/// Line breaks, tabs and the other controls have no place in one line of text.
+bool IsTypeable(char32_t c) { return c >= 0x20 && !(c >= 0x7f && c <= 0x9f); }
+
+std::size_t Utf8Bytes(std::u32string_view text) { return EncodeUtf8(text).size(); }
+
+Rect ScreenArea(const Node& node) {
+  const Rect world = node.Require<RectTransform>().WorldRect();
+  return {MainCamera().WorldToScreen(world.min), MainCamera().WorldToScreen(world.max)};
+}
+
+}  // namespace
+
+std::string TextField::GetText() const { return EncodeUtf8(text_); }
+
+void TextField::SetText(std::string_view typed) {
+  text_.clear();
+  caret_ = 0;
+  Type(typed);
+  Redraw();
+}
+
+std::string TextField::Composition() const { return EncodeUtf8(composition_); }
+
+void TextField::Focus() {
+  if (focused_) return;
+  TextFieldFocus& focus = mv::Focus();
+  if (TextField* other = focus.focused.Get(); other && other != this) other->EndEditing();
+  focus.focused = *this;
+  focused_ = true;
+  caret_ = text_.size();
+  blinkFrom_ = Time().real;
+  TheInput().StartTextInput(ScreenArea(GetNode()));
+  Redraw();
+}
+
+void TextField::EndEditing() {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  compositionCaret_ = 0;
+  if (mv::Focus().focused.Get() == this) {
+    mv::Focus().focused = {};
+    TheInput().StopTextInput();
+  }
+  Redraw();
+  onEndEdit.Emit(GetText());
+}
+
+void TextField::OnPointerDown(const PointerEvent&) { pressedHere_ = true; }
+
+void TextField::OnPointerClick(const PointerEvent& event) {
+  const bool wasFocused = focused_;
+  Focus();
+  if (!wasFocused && !text_.empty()) {
+    caret_ = CaretNearest(event.In(text->GetNode()));
+    Redraw();
+  } else if (wasFocused && composition_.empty()) {
+    caret_ = CaretNearest(event.In(text->GetNode()));
+    blinkFrom_ = Time().real;
+    Redraw();
+  }
+}
+
+void TextField::Update() {
+  const bool pressedHere = std::exchange(pressedHere_, false);
+  if (!focused_) return;
+  const Input& input = TheInput();
+  for (const InputEvent& event : input.TextEvents()) {
+    Handle(event);
+    if (!focused_) return;
+  }
+  if (input.PointerPressed() && !pressedHere) return EndEditing();
+  // The popup around it may still be moving.
+  TheInput().StartTextInput(ScreenArea(GetNode()));
+  Redraw();
+}
+
+void TextField::OnDisable() { EndEditing(); }
+
+void TextField::Handle(const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  blinkFrom_ = Time().real;
+  if (event.kind == Kind::TextInput) {
+    composition_.clear();
+    compositionCaret_ = 0;
+    Type(event.key);
+    return;
+  }
+  if (event.kind == Kind::TextEditing) {
+    composition_.clear();
+    for (const char32_t c : DecodeUtf8(event.key)) {
+      if (IsTypeable(c)) composition_ += c;
+    }
+    compositionCaret_ =
+        std::min(static_cast<std::size_t>(std::max(event.position.x, 0.f)), composition_.size());
+    return;
+  }
+  if (event.kind != Kind::KeyDown && event.kind != Kind::KeyRepeat) return;
+  const std::string_view key = event.key;
+  if (key == "Return" || key == "Keypad Enter") {
+    if (event.kind == Kind::KeyDown) EndEditing();
+    return;
+  }
+  // While it composes, the input method has the keys.
+  if (!composition_.empty()) return;
+  if (key == "Backspace") {
+    Erase(Step(-1), caret_);
+  } else if (key == "Delete") {
+    Erase(caret_, Step(+1));
+  } else if (key == "Left") {
+    caret_ = Step(-1);
+  } else if (key == "Right") {
+    caret_ = Step(+1);
+  } else if (key == "Home") {
+    caret_ = 0;
+  } else if (key == "End") {
+    caret_ = text_.size();
+  }
+}
+
+void TextField::Type(std::string_view typed) {
+  std::u32string added;
+  for (const char32_t c : DecodeUtf8(typed)) {
+    if (IsTypeable(c)) added += c;
+  }
+  // As much of it as fits, cut between the characters that the player sees.
+  const std::vector<std::size_t> pieces = GraphemeBoundaries(added);
+  for (std::size_t count = pieces.size() - 1;; --count) {
+    const std::u32string_view kept = std::u32string_view(added).substr(0, pieces[count]);
+    std::u32string candidate = text_;
+    candidate.insert(caret_, kept);
+    if (Fits(candidate)) {
+      text_ = std::move(candidate);
+      caret_ += kept.size();
+      return;
+    }
+    if (count == 0) return;
+  }
+}
+
+void TextField::Erase(std::size_t from, std::size_t to) {
+  if (from >= to) return;
+  text_.erase(from, to - from);
+  caret_ = from;
+}
+
+std::size_t TextField::Step(int direction) const {
+  const std::vector<std::size_t> boundaries = GraphemeBoundaries(text_);
+  if (direction < 0) {
+    const auto before = std::ranges::lower_bound(boundaries, caret_);
+    return before == boundaries.begin() ? 0 : *std::prev(before);
+  }
+  const auto after = std::ranges::upper_bound(boundaries, caret_);
+  return after == boundaries.end() ? text_.size() : *after;
+}
+
+bool TextField::Fits(const std::u32string& candidate) const {
+  return (characterLimit <= 0 || CountGraphemes(candidate) <= characterLimit) &&
+         (byteLimit == 0 || Utf8Bytes(candidate) <= byteLimit);
+}
+
+std::size_t TextField::CaretNearest(Vec2 local) const {
+  const std::vector<Vec2>& carets = text->Layout().carets;
+  std::size_t best = text_.size();
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const std::size_t at : GraphemeBoundaries(text_)) {
+    if (at >= carets.size()) break;
+    if (const float distance = std::abs(carets[at].x - local.x); distance < bestDistance) {
+      bestDistance = distance;
+      best = at;
+    }
+  }
+  return best;
+}
+
+void TextField::Redraw() {
+  if (!text) return;
+  std::u32string shown = text_;
+  shown.insert(caret_, composition_);
+  text->SetText(EncodeUtf8(shown));
+
+  const TextLayout& layout = text->Layout();
+  const float em = layout.fontSize;
+  const auto at = [&](std::size_t index) {
+    return layout.carets.empty() ? Vec2(layout.bounds.min.x, 0) : layout.carets.at(index);
+  };
+  const float middle = text->GetNode().Require<RectTransform>().LocalRect().Center().y;
+
+  const int phase = static_cast<int>(ToSeconds(Time().real - blinkFrom_) / kBlinkSeconds);
+  caret->GetNode().SetActive(focused_ && phase % 2 == 0);
+  auto& caretRect = caret->GetNode().Require<RectTransform>();
+  caretRect.SetAnchoredPosition({at(caret_ + compositionCaret_).x, middle});
+  caretRect.SetSize({std::max(2.f, kCaretWidth * em), kCaretHeight * em});
+
+  underline->GetNode().SetActive(!composition_.empty());
+  if (!composition_.empty()) {
+    const float from = at(caret_).x, to = at(caret_ + composition_.size()).x;
+    auto& line = underline->GetNode().Require<RectTransform>();
+    line.SetAnchoredPosition({(from + to) / 2, at(caret_).y - kUnderlineDrop * em});
+    line.SetSize({to - from, std::max(2.f, kUnderlineHeight * em)});
+  }
+}
+
+TextField& AddTextField(NodeArg parent, std::string name, std::string_view picture,
+                        const Place& place, float fontSize, const TextStyle& style, float padding) {
+  Image& panel = picture.empty() ? AddBlocker(parent, std::move(name), place)
+                                 : AddPanel(parent, std::move(name), picture, place);
+  Node& node = panel.GetNode();
+  node.Add<RectClip>();
+  auto& field = node.Add<TextField>();
+  Text& text = AddRect(node, "Text", Place::Stretch({padding, padding, 0, 0}))
+                   .GetNode()
+                   .Add<Text>("", fontSize, style);
+  text.followsTreeOrder = true;
+  text.format.richText = false;
+  text.format.alignment = TextAlignment::Left;
+  text.format.autoSize = FontSizeRange{fontSize * kSmallestShrink, fontSize};
+  field.text = text;
+  field.underline = AddFill(text, "Underline", style.faceColor, {});
+  field.underline->blocksTaps = false;
+  field.caret = AddFill(text, "Caret", style.faceColor, {});
+  field.caret->blocksTaps = false;
+  field.SetText("");
+  return field;
+}
+
+}  // namespace mv

@@ -1,0 +1,42 @@
+#include "shell/main_menu/cheats_main_menu.h"
+
+#include "engine/audio/sound_manager.h"
+#include "foundation/general_helper.h"
+
+namespace mv {
+namespace {
+
+struct Fanfare {
+  float after;
+  const char* sound;
+};
+constexpr std::array kFanfare{
+    Fanfare{0, "orangutan_completion"},
+    Fanfare{0.3f, "Confetti"},
+    Fanfare{0.6f, "bird_flying"},
+};
+
+Node& RootOf(Node& node) {
+  Node* at = &node;
+  while (at->Parent()) at = at->Parent();
+  return *at;
+}
+
+}  // namespace
+
+CheatsMainMenu& CheatsMainMenu::Of(Node& node) { return RootOf(node).GetOrAdd<CheatsMainMenu>(); }
+
+void CheatsMainMenu::ActiveCheats() {
+  cheatDone = true;
+  GeneralHelper::Instance().ActivateCheats();
+  for (const Fanfare& note : kFanfare) {
+    After(note.after, [sound = note.sound] { Sounds().Play(sound); });
+  }
+}
+
+void CheatsMainMenu::DisableCheats() {
+  cheatDone = false;
+  GeneralHelper::Instance().DeActivateCheats();
+}
+
+}  // namespace mv
