@@ -82,6 +82,9 @@ struct PopupStyle {
   bool backAsksPopupFirst = true;
   /// Above 0, the standard hide shrinks it to this scale, whatever the fit scale.
   float shrinksTo = 0;
+  /// At 0 or above, the hide leaves it at its size, while parts of its own move out, and switches
+  /// it off this many seconds after the call.
+  float leavesAfter = -1;
   /// The size of its artwork where it follows the screen by a rule of its own, in place of the
   /// host's `fitScale`.
   float (*fit)() = nullptr;
