@@ -13,6 +13,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
+#include "menu_pages/quests/daily_quest_popup.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -216,5 +217,10 @@ void MainMenuPopupController::ShowBundleErrorPopup() {
 
 void MainMenuPopupController::ShowLivesPopup() { livesPopupRef->ShowLivesPopup(0.2f); }
 void MainMenuPopupController::HideLivesPopup() { livesPopupRef->HideLivesPopup(); }
+
+// The daily quests.
+
+void MainMenuPopupController::ShowDailyQuestPopup() { mv::ShowDailyQuestPopup(*host, *this); }
+void MainMenuPopupController::HideDailyQuestPopup() { mv::HideDailyQuestPopup(*host, *this); }
 
 }  // namespace mv

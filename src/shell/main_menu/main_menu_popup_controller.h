@@ -50,6 +50,10 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
+  // The daily quests: the quest page over the backdrop, the HUD put away meanwhile.
+  void ShowDailyQuestPopup();
+  void HideDailyQuestPopup();
+
   void OnCreate() override;
   void OnStart() override;
 

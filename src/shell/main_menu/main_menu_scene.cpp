@@ -9,9 +9,13 @@
 #include "foundation/sorting_layers.h"
 #include "foundation/support_desk.h"
 #include "foundation/widgets/buttons.h"
+#include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "menu_pages/quests/daily_quest_popup.h"
+#include "menu_pages/quests/main_menu_quest_page.h"
+#include "menu_pages/quests/quest_manager.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -121,6 +125,17 @@ void BuildMainMenuScene(Node& root) {
   layer.Add<Canvas>(kPopupSorting);
   auto& popups = layer.Add<MainMenuPopupController>();
   TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
+
+  // The daily quests are renewed as the scene starts, and shown on the page that their popup holds.
+  QuestManager& quests = root.AddChild("QuestManager").Add<QuestManager>();
+  quests.mmqp = DailyQuestPage(*popups.host);
+  // TODO(events): the event controller's daily-quest button, with its countdown and its attention
+  // motion, takes this one's place; until then this one opens the popup above level 10.
+  MVButton& questButton = AddRoundButton(bars.left, "DailyQuestButton", ButtonColor::Blue,
+                                         "star_bar/chest_2", {.size = {150, 150}});
+  questButton.onClick.Add(popups, [&popups] { popups.ShowDailyQuestPopup(); });
+  questButton.GetNode().SetActive(PlayerDataManager::Instance().GetPlayerLevel(false) > 10);
+  quests.mmqp->questSymbol = questButton.GetNode();
   GemMainMenu::Create(bars.top);
 
   auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();

@@ -1,6 +1,7 @@
 #include "shell/main_menu/popup_spawner.h"
 
 #include "foundation/screens/popup_host.h"
+#include "menu_pages/quests/daily_quest_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/bundle_error_popup.h"
@@ -26,6 +27,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterLivesPopup(host, [owner = Ref<MainMenuPopupController>(controller)]() -> TopHudLives& {
     return *owner->livesPopupRef;
   });
+  RegisterDailyQuestPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {
