@@ -8,18 +8,31 @@
 namespace mv {
 namespace {
 
-DailyQuests Rules(const QuestsData& data) { return DailyQuests(data, RulesRandom()); }
+/// The day's draws take numbers of their own, so that whether or not a visit draws quests, what
+/// the rules draw after it (a chest, say) comes out the same. The same player on the same day draws
+/// the same quests.
+Random DayRandom() {
+  std::uint64_t seed = 14695981039346656037u;
+  for (const unsigned char c : PlayerDataManager::Instance().Data().playerId) {
+    seed = (seed ^ c) * 1099511628211u;
+  }
+  const auto day = std::chrono::floor<std::chrono::days>(LocalNow()).time_since_epoch().count();
+  return Random(seed ^ static_cast<std::uint64_t>(day));
+}
+
+DailyQuests Rules(const QuestsData& data, Random& random) { return DailyQuests(data, random); }
 
 }  // namespace
 
 void QuestManager::OnStart() {
   _data = ShippedQuests();
+  random_ = DayRandom();
   CheckActiveQuest();
 }
 
 void QuestManager::CheckActiveQuest() {
   previousQuest = PlayerDataManager::Instance().GetQuestData();
-  DailyQuests quests = Rules(_data);
+  DailyQuests quests = Rules(_data, random_);
   if (CanGetNewQuest()) {
     DailyQuests::ResetDailyVideos();
     // TODO(events): AnimateEventButtons::Refresh on the daily-quest, daily-gift and tower buttons.
@@ -31,18 +44,18 @@ void QuestManager::CheckActiveQuest() {
 
 bool QuestManager::CanGetNewQuest() { return DailyQuests::CanGetNewQuest(LocalNow()); }
 
-void QuestManager::AssignSoloQuest() { Rules(_data).AssignSoloQuest(); }
-void QuestManager::AssignHeroQuest() { Rules(_data).AssignHeroQuest(); }
-void QuestManager::AssignClanQuest() { Rules(_data).AssignClanQuest(); }
-void QuestManager::AssignQuestIfMissing() { Rules(_data).AssignQuestIfMissing(); }
+void QuestManager::AssignSoloQuest() { Rules(_data, random_).AssignSoloQuest(); }
+void QuestManager::AssignHeroQuest() { Rules(_data, random_).AssignHeroQuest(); }
+void QuestManager::AssignClanQuest() { Rules(_data, random_).AssignClanQuest(); }
+void QuestManager::AssignQuestIfMissing() { Rules(_data, random_).AssignQuestIfMissing(); }
 
 void QuestManager::CheatNewQuest() {
-  Rules(_data).CheatNewQuest();
+  Rules(_data, random_).CheatNewQuest();
   RefreshPage();
 }
 
 void QuestManager::SetQuestForCheat(int id, QuestCategory questCategory, int amount) {
-  Rules(_data).SetQuestForCheat(id, questCategory, amount);
+  Rules(_data, random_).SetQuestForCheat(id, questCategory, amount);
   RefreshPage();
 }
 

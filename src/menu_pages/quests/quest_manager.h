@@ -3,6 +3,7 @@
 // developer tools' quest cheats. The quest page shows each change.
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/records/quest.h"
 
@@ -33,6 +34,8 @@ class QuestManager : public Component {
   void RefreshPage();
 
   QuestsData _data;
+  /// Seeded for the day as the scene starts.
+  Random random_;
   /// The player's quests as they stood at the last check.
   PlayerQuestData previousQuest;
 };
