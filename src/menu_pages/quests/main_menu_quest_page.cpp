@@ -149,7 +149,8 @@ void MainMenuQuestPage::Init() {
     panel.fill->fillAmount =
         quest.amount > 0 ? static_cast<float>(slot.progressCount) / static_cast<float>(quest.amount)
                          : 0;
-    panel.description->SetText(Localized(quest.desc, quest.amount));
+    // A quest given by hand, as the developer tools may, can come without a description.
+    panel.description->SetText(quest.desc.empty() ? "" : Localized(quest.desc, quest.amount));
     // TODO(events): the thumbnail draws quest.catType, quest.questType and quest.questElement.
     const int chest = static_cast<int>(quest.chestType);
     if (chest >= 1 && chest <= 3) panel.chest->SetPicture(kChestPictures[chest - 1]);
