@@ -131,8 +131,9 @@ void BuildMainMenuScene(Node& root) {
   quests.mmqp = DailyQuestPage(*popups.host);
   // TODO(events): the event controller's daily-quest button, with its countdown and its attention
   // motion, takes this one's place; until then this one opens the popup above level 10.
-  MVButton& questButton = AddRoundButton(bars.left, "DailyQuestButton", ButtonColor::Blue,
-                                         "star_bar/chest_2", {.size = {150, 150}});
+  MVButton& questButton =
+      AddRoundButton(bars.left, "DailyQuestButton", ButtonColor::Blue, "star_bar/chest_2",
+                     {.position = {0, -90}, .size = {150, 150}});
   questButton.onClick.Add(popups, [&popups] { popups.ShowDailyQuestPopup(); });
   questButton.GetNode().SetActive(PlayerDataManager::Instance().GetPlayerLevel(false) > 10);
   quests.mmqp->questSymbol = questButton.GetNode();
