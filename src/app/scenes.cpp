@@ -2,6 +2,7 @@
 
 #include "app/chest_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
+#include "app/quest_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
+  world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);
 }
 
 }  // namespace mv
