@@ -206,8 +206,11 @@ std::string MainMenuQuestPage::CounterText(TimeSpan remaining) {
 }
 
 // After a pause the counter catches up one step a frame, as every countdown of the menu does.
+// Every quest done for good stops it, unless the menu shows the quest button all the same.
 void MainMenuQuestPage::Update() {
-  if (!counting_ || Time().Seconds() < _nextTime || _playerLevel <= kSoloQuestsAbove) return;
+  const bool buttonShows = questSymbol && questSymbol->IsActiveSelf();
+  if (!counting_ && !buttonShows) return;
+  if (Time().Seconds() < _nextTime || _playerLevel <= kSoloQuestsAbove) return;
   textRemainingCounter->SetText(CounterText(_lastQuestTime + 24h - LocalNow()));
   _nextTime += static_cast<float>(_interval);
 }

@@ -43,6 +43,8 @@ constexpr Sorting kTransitionSorting{Layer::Loading, 40};
 constexpr float kTopBarHeight = 190;
 constexpr float kProgressBarDrop = 200;
 constexpr Vec2 kBackdropSize{1440, 2560};
+/// When the event buttons are set up.
+constexpr float kQuestButtonAfter = 0.15f;
 
 struct Bars {
   Node& top;
@@ -135,8 +137,13 @@ void BuildMainMenuScene(Node& root) {
       AddRoundButton(bars.left, "DailyQuestButton", ButtonColor::Blue, "star_bar/chest_2",
                      {.position = {0, -90}, .size = {150, 150}});
   questButton.onClick.Add(popups, [&popups] { popups.ShowDailyQuestPopup(); });
-  questButton.GetNode().SetActive(PlayerDataManager::Instance().GetPlayerLevel(false) > 10);
   quests.mmqp->questSymbol = questButton.GetNode();
+  // As the event buttons will: above level 10 it stands for the whole visit, shown once the quests
+  // have been checked.
+  questButton.GetNode().SetActive(false);
+  popups.After(kQuestButtonAfter, [button = Ref<Node>(questButton.GetNode())] {
+    button->SetActive(PlayerDataManager::Instance().GetPlayerLevel(false) > 10);
+  });
   GemMainMenu::Create(bars.top);
 
   auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();

@@ -94,6 +94,10 @@ TEST_F(QuestPage, EveryQuestDoneForGoodHidesTheButtonAndStopsTheCountdown) {
   const std::string stopped = Counter();
   RunFor(3);
   EXPECT_EQ(Counter(), stopped);
+  // The menu shows its quest button for the whole visit all the same, and then the time runs.
+  symbol.SetActive(true);
+  RunFor(2);
+  EXPECT_NE(Counter(), stopped);
 }
 
 }  // namespace
