@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/time.h"
@@ -31,6 +32,7 @@ constexpr Place kThumbnailPlace{Anchor::Left, {60, 0}, {270, 270}, {0, 0.5f}};
 constexpr Place kDescriptionPlace{Anchor::TopLeft, {370, -50}, {600, 170}, {0, 1}};
 constexpr Place kBarPlace{Anchor::BottomLeft, {370, 70}, {600, 84}, {0, 0}};
 constexpr Vec2 kFillSize{568, 54};
+constexpr float kFillInset = 16;
 constexpr Place kChestPlace{Anchor::Right, {-110, 10}};
 constexpr float kChestScale = 1.7f;
 
@@ -75,9 +77,9 @@ QuestPanel BuildPanel(Node& body, int i) {
   panel.description->format.autoSize = FontSizeRange{40, 64};
   panel.description->format.wordWrap = true;
   Image& base = AddImage(active, "Bar", "classic_chest/bar_base", kBarPlace);
-  panel.fill = AddImage(base, "Fill", "classic_chest/bar_fill", {.size = kFillSize});
-  panel.fill->type = ImageType::Filled;
-  panel.fill->fillMethod = FillMethod::LeftToRight;
+  // It stretches between its round ends, from the bar's left.
+  panel.fill = AddImage(base, "Fill", "loading/bar_fill",
+                        {Anchor::Left, {kFillInset, 0}, {0, kFillSize.y}, {0, 0.5f}});
   panel.bar = AddLabel(base, "Count", "", Place::Stretch(8), 54, TextStyles::kOnDark);
   Image& chest = AddImage(active, "Chest", kChestPictures[0], kChestPlace);
   chest.GetNode().SetLocalScale(kChestScale);
@@ -146,9 +148,9 @@ void MainMenuQuestPage::Init() {
     SetQuestStatus(index, QuestStatus::Active);
     QuestPanel& panel = panels[index - 1];
     const SingleQuest& quest = slot.quest;
-    panel.fill->fillAmount =
-        quest.amount > 0 ? static_cast<float>(slot.progressCount) / static_cast<float>(quest.amount)
-                         : 0;
+    SetFill(panel, quest.amount > 0
+                       ? static_cast<float>(slot.progressCount) / static_cast<float>(quest.amount)
+                       : 0);
     // A quest given by hand, as the developer tools may, can come without a description.
     panel.description->SetText(quest.desc.empty() ? "" : Localized(quest.desc, quest.amount));
     // TODO(events): the thumbnail draws quest.catType, quest.questType and quest.questElement.
@@ -164,6 +166,13 @@ void MainMenuQuestPage::Init() {
     counting_ = false;
     if (questSymbol) questSymbol->SetActive(false);
   }
+}
+
+// Any progress shows at least the fill's two round ends.
+void MainMenuQuestPage::SetFill(QuestPanel& panel, float share) {
+  const float clamped = std::clamp(share, 0.f, 1.f);
+  panel.fill->GetNode().SetActive(clamped > 0);
+  RectOf(*panel.fill).SetWidth(std::max(kFillSize.x * clamped, kFillSize.y));
 }
 
 void MainMenuQuestPage::SetQuestStatus(int index, QuestStatus questStatus) {

@@ -24,6 +24,7 @@ struct QuestPanel {
   /// Its group alpha fades it in and out; its image goes while the quest is done.
   Ref<CanvasGroup> panel;
   Ref<Image> panelImage;
+  /// As wide as the share of the target reached.
   Ref<Image> fill;
   Ref<Image> chest;
   /// Where the quest's picture goes.
@@ -73,6 +74,7 @@ class MainMenuQuestPage : public Component {
   Ease scaleEase = Ease::OutBack;
 
  private:
+  static void SetFill(QuestPanel& panel, float share);
   /// The counter, the timer line, the close button, and each panel: what moves in and out.
   void Stage(Node& node, float scale, float alpha, float seconds);
   void Enter(Node& node, float delay, float scale);

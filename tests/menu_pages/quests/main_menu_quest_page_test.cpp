@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "support/engine_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(QuestPage, EachPanelShowsItsQuestsStateAndAFullBarReadsTheAmountTwice) {
   quests.hero = {.questStatus = QuestStatus::Done};
   Show(25);
   const QuestPanel& solo = page.panels[0];
-  EXPECT_EQ(solo.fill->fillAmount, 1);
+  EXPECT_EQ(RectOf(*solo.fill).Size().x, 568) << "the whole bar";
   EXPECT_EQ(solo.bar->GetText(), "12/12");
   EXPECT_EQ(solo.description->GetText(), "Defeat 12 grey rats");
   EXPECT_EQ(solo.chest->picture, FindPicture("star_bar/chest_3"));
