@@ -16,6 +16,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
@@ -146,7 +147,7 @@ void LevelStart::GiveUp(std::string_view problem) {
   LogWarning("The level cannot be played: {}", problem);
   if (hasSpentLife_) Transact({.source = TransactionSource::LevelStart, .goods = {.lives = 1}});
   Prefs().SetInt(kRescueCountKey, Prefs().GetInt(kRescueCountKey) + 1);
-  ShowLoadFailure(*gsc.canvas, *this, [this] { LeaveLevel(gsc); });
+  ShowLoadFailure(PopupHost::Of(*gsc.canvas), *this, [this] { LeaveLevel(gsc); });
 }
 
 void LevelStart::BindRules() {

@@ -3,9 +3,14 @@
 
 #include "engine/scene/object.h"
 
+namespace mv {
+class PopupHost;
+}
+
 namespace mv::BasicMatch3 {
 
-/// Over the loading curtain. `onClosed` belongs to `owner`.
-void ShowLoadFailure(Node& canvas, const Object& owner, Callback onClosed);
+/// On the level's popup layer, which the host lifts over the loading curtain while it is open.
+/// `onClosed` belongs to `owner`; the back key and both buttons lead there.
+void ShowLoadFailure(PopupHost& host, const Object& owner, Callback onClosed);
 
 }  // namespace mv::BasicMatch3

@@ -14,5 +14,7 @@ inline constexpr char kChestPreview[] = "ChestPreviewScene";
 inline constexpr char kGaugePanelPreview[] = "GaugePanelPreviewScene";
 /// For the developers: the quest page, and the quest draws that only the developer tools call.
 inline constexpr char kQuestPreview[] = "QuestPreviewScene";
+/// For the developers: the flying note of the menu's event buttons.
+inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 
 }  // namespace mv::scenes

@@ -4,6 +4,7 @@
 #include "events/model/daily_quests.h"
 #include "foundation/player/player_data_manager.h"
 #include "menu_pages/quests/main_menu_quest_page.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 
 namespace mv {
 namespace {
@@ -35,7 +36,7 @@ void QuestManager::CheckActiveQuest() {
   DailyQuests quests = Rules(_data, random_);
   if (CanGetNewQuest()) {
     DailyQuests::ResetDailyVideos();
-    // TODO(events): AnimateEventButtons::Refresh on the daily-quest, daily-gift and tower buttons.
+    if (mmecRef) mmecRef->RefreshDailyButtonAnimations();
     quests.RenewQuests();
   }
   quests.AssignFirstQuests();

@@ -9,6 +9,7 @@
 
 namespace mv {
 
+class MainMenuEventController;
 class MainMenuQuestPage;
 
 class QuestManager : public Component {
@@ -29,6 +30,8 @@ class QuestManager : public Component {
   void SetQuestForCheat(int id, QuestCategory questCategory, int amount);
 
   Ref<MainMenuQuestPage> mmqp;
+  /// Its daily buttons ask for attention again on a new day.
+  Ref<MainMenuEventController> mmecRef;
 
  private:
   void RefreshPage();

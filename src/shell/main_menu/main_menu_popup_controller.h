@@ -50,7 +50,8 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
-  // The daily quests: the quest page over the backdrop, the HUD put away meanwhile.
+  // The daily quests, from their button among the menu's event buttons: the quest page over the
+  // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();
   void HideDailyQuestPopup();
 

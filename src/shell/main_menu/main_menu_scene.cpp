@@ -9,7 +9,6 @@
 #include "foundation/sorting_layers.h"
 #include "foundation/support_desk.h"
 #include "foundation/widgets/buttons.h"
-#include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
@@ -18,6 +17,7 @@
 #include "menu_pages/quests/quest_manager.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_chrome.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -43,8 +43,8 @@ constexpr Sorting kTransitionSorting{Layer::Loading, 40};
 constexpr float kTopBarHeight = 190;
 constexpr float kProgressBarDrop = 200;
 constexpr Vec2 kBackdropSize{1440, 2560};
-/// When the event buttons are set up.
-constexpr float kQuestButtonAfter = 0.15f;
+constexpr float kEventButtonSpacing = 16;
+constexpr float kEventButtonsBelowChests = 24;
 
 struct Bars {
   Node& top;
@@ -78,6 +78,13 @@ Bars BuildBars(Node& safeArea) {
                        .GetNode();
   Node& left = AddRect(progress, "EventButtonsLeft", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& right = AddRect(progress, "EventButtonsRight", {Anchor::TopRight, {-90, -120}}).GetNode();
+  // Each column stacks its buttons down from its top, clear of the star bar's chests.
+  for (Node* column : {&left, &right}) {
+    RectOf(*column).SetPivot({0.5f, 1});
+    ColumnLayout& stack = column->Add<ColumnLayout>(kEventButtonSpacing);
+    stack.padding.top = kEventButtonsBelowChests;
+    stack.fit = Fit::Both;
+  }
   BuildMenuEventButtons(left, right, PlayerDataManager::Instance().currentEvent);
   Node& leftHome = AddRect(progress, "EventsLeftHome", {Anchor::TopLeft, {90, -120}}).GetNode();
   Node& rightHome = AddRect(progress, "EventsRightHome", {Anchor::TopRight, {-90, -120}}).GetNode();
@@ -128,22 +135,6 @@ void BuildMainMenuScene(Node& root) {
   auto& popups = layer.Add<MainMenuPopupController>();
   TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
 
-  // The daily quests are renewed as the scene starts, and shown on the page that their popup holds.
-  QuestManager& quests = root.AddChild("QuestManager").Add<QuestManager>();
-  quests.mmqp = DailyQuestPage(*popups.host);
-  // TODO(events): the event controller's daily-quest button, with its countdown and its attention
-  // motion, takes this one's place; until then this one opens the popup above level 10.
-  MVButton& questButton =
-      AddRoundButton(bars.left, "DailyQuestButton", ButtonColor::Blue, "star_bar/chest_2",
-                     {.position = {0, -90}, .size = {150, 150}});
-  questButton.onClick.Add(popups, [&popups] { popups.ShowDailyQuestPopup(); });
-  quests.mmqp->questSymbol = questButton.GetNode();
-  // As the event buttons will: above level 10 it stands for the whole visit, shown once the quests
-  // have been checked.
-  questButton.GetNode().SetActive(false);
-  popups.After(kQuestButtonAfter, [button = Ref<Node>(questButton.GetNode())] {
-    button->SetActive(PlayerDataManager::Instance().GetPlayerLevel(false) > 10);
-  });
   GemMainMenu::Create(bars.top);
 
   auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();
@@ -158,6 +149,19 @@ void BuildMainMenuScene(Node& root) {
   hud.eventsButtonLeftFirstPos = bars.leftHome;
   hud.eventsButtonRightFirstPos = bars.rightHome;
   root.Add<MainMenuChrome>().hud = hud;
+
+  MainMenuEventController& events = MainMenuEventController::Create(canvas, bars.right);
+  events.mmhhRef = hud;
+  events.mmscRef = controller;
+  events.mmacRef = queue;
+  events.mmpcRef = popups;
+  controller.mmecRef = events;
+
+  // The daily quests are renewed as the scene starts, and shown on the page that their popup holds.
+  QuestManager& quests = root.AddChild("QuestManager").Add<QuestManager>();
+  quests.mmqp = DailyQuestPage(*popups.host);
+  quests.mmecRef = events;
+  quests.mmqp->questSymbol = events.buttonSymbolDailyQuest;
 
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();

@@ -23,6 +23,7 @@
 #include "level_entry/pre_game_booster_button.h"
 #include "platform/platform.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -117,7 +118,7 @@ void MainMenuSceneController::SceneTransaction() {
   Sounds().SetMusicOn(canPlayMusic_);
   Sounds().FadePlaylistsTo(kPlaylistVolume, kPlaylistFadeSeconds);
   StartLessons();
-  // TODO(events): the event buttons and their timers.
+  mmecRef->InitEvents();
   handOver.comesFromGameScene = false;
   if (fromLevel) EnterFromLevel();
   WatchPages();

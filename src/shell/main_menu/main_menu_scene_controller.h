@@ -17,6 +17,7 @@ class LevelEnterPopup;
 class LevelEnterPopupSpawn;
 class LoadingScene;
 class MainMenuAnimationController;
+class MainMenuEventController;
 class MainMenuHideHud;
 class MainMenuPopupController;
 class MainMenuTabBar;
@@ -54,6 +55,7 @@ class MainMenuSceneController : public Component {
 
   Ref<MainMenuPopupController> mmpcRef;
   Ref<MainMenuAnimationController> mmacRef;
+  Ref<MainMenuEventController> mmecRef;
   Ref<MainMenuHideHud> mmhhRef;
   Ref<MainMenuTutorialController> tutorial;
   Ref<MainMenuTabBar> tabBar;
