@@ -469,11 +469,18 @@ TEST_F(MainMenu, QuestsComeAsTheMenuStartsAndTheNextDaysStartRenewsThemAndTheDai
   EXPECT_EQ(quests.solo.progressCount, 3) << "the same day renews nothing";
   EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 1);
 
+  // The quest button was tapped once, and stopped asking for attention.
+  constexpr std::string_view kQuestButtonWiggles = "eventButtonDailyQuestAttention";
+  Prefs().SetInt(kQuestButtonWiggles, 0);
+  Enter();
+  EXPECT_EQ(Prefs().GetInt(kQuestButtonWiggles), 0);
+
   Clock().Advance(24 * 60 * 60);
   Enter();
   EXPECT_EQ(quests.solo.progressCount, 0);
   EXPECT_EQ(quests.solo.questStatus, QuestStatus::Active);
   EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 0) << "the lives popup offers it again";
+  EXPECT_EQ(Prefs().GetInt(kQuestButtonWiggles), 1) << "the new quests ask for attention again";
 
   RunFor(3);
   Tap("DailyQuestButton");
