@@ -127,7 +127,20 @@ MainMenuQuestPage& MainMenuQuestPage::Build(Node& layer) {
                            TextStyles::kOnDark);
   GroupOf(counter.GetNode());
   page.textRemainingCounter = counter;
+  // Its parts wait out of sight, as a close leaves them, so that the first opening brings them in
+  // as every later one does.
+  for (Node* part : page.Parts()) part->SetActive(false);
   return page;
+}
+
+std::array<Node*, 7> MainMenuQuestPage::Parts() const {
+  return {title.Get(),
+          &panels[0].panel->GetNode(),
+          &panels[1].panel->GetNode(),
+          &panels[2].panel->GetNode(),
+          textTimer.Get(),
+          &textRemainingCounter->GetNode(),
+          &closeButton->GetNode()};
 }
 
 void MainMenuQuestPage::Init() {
@@ -232,7 +245,10 @@ void MainMenuQuestPage::Stage(Node& node, float scale, float alpha, float second
 }
 
 void MainMenuQuestPage::InitState() {
-  GroupOf(GetNode()).alpha = 1;
+  // The frame comes in as its parts will, rather than appearing whole.
+  CanvasGroup& frame = GroupOf(GetNode());
+  frame.alpha = 0;
+  frame.Fade(*this, 1, kFrameFadeSeconds);
   title->SetLocalScale(1);
   GroupOf(*title).Fade(*this, 1, kInitSeconds);
   for (QuestPanel& panel : panels)
@@ -241,11 +257,7 @@ void MainMenuQuestPage::InitState() {
     Stage(*node, kSmallScale, kFaintAlpha, kInitSeconds);
   }
   After(kInitSeconds, [this] {
-    title->SetActive(false);
-    for (QuestPanel& panel : panels) panel.panel->GetNode().SetActive(false);
-    textTimer->SetActive(false);
-    textRemainingCounter->GetNode().SetActive(false);
-    closeButton->GetNode().SetActive(false);
+    for (Node* part : Parts()) part->SetActive(false);
   });
 }
 

@@ -75,6 +75,8 @@ class MainMenuQuestPage : public Component {
 
  private:
   static void SetFill(QuestPanel& panel, float share);
+  /// The title, the three panels, the timer line, the counter and the close button.
+  std::array<Node*, 7> Parts() const;
   /// The counter, the timer line, the close button, and each panel: what moves in and out.
   void Stage(Node& node, float scale, float alpha, float seconds);
   void Enter(Node& node, float delay, float scale);
