@@ -191,7 +191,7 @@ void LevelSummary::ApplyLook() {
 }
 
 void LevelSummary::FillQuestPanels() {
-  const bool hasQuests = quests_.Fill(*gsc->questManager, Player());
+  const bool hasQuests = quests_.FillLocations(*gsc->questManager, Player(), gsc->dbm);
   // Without quests, the stars and the hero take the middle of the screen.
   if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
   DecideNextQuest();
@@ -251,19 +251,19 @@ void LevelSummary::DecideNextQuest() {
   if (!questSoloAnimFillDone) {
     questSoloAnimFillDone = true;
     After(kQuestBarDelay, [this] {
-      StartQuestBar(0);
+      LoadProgressBarFirstLoc(QuestCategory::Solo);
       DecideNextQuest();
     });
     return;
   }
   if (!questHeroAnimFillDone) {
     questHeroAnimFillDone = true;
-    StartQuestBar(1);
+    LoadProgressBarFirstLoc(QuestCategory::Hero);
     return DecideNextQuest();
   }
   if (!questClanAnimFillDone) {
     questClanAnimFillDone = true;
-    StartQuestBar(2);
+    LoadProgressBarFirstLoc(QuestCategory::Clan);
     return DecideNextQuest();
   }
   if (!questClicktoContinue) {
@@ -358,8 +358,12 @@ void LevelSummary::OpenChestAnimQuest(QuestCategory category) {
   screen.Init();
 }
 
-// TODO(level_flow): the bar of each active quest, from its stored progress to the new one.
-void LevelSummary::StartQuestBar(int /*category*/) {}
+void LevelSummary::LoadProgressBarFirstLoc(QuestCategory category) {
+  if (category == QuestCategory::Solo) {
+    BrontelEventManager::Instance().gemLifeStickerType = "questChest";
+  }
+  quests_.LoadProgressBarFirstLoc(category, *this);
+}
 
 void LevelSummary::WaitForClick() {
   if (!isAwaitingTap_ || questClicktoContinue) return;

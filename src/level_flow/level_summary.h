@@ -53,6 +53,7 @@ class LevelSummary : public Component {
   SummaryLook Look() const { return look_; }
   /// The player may tap to go on.
   bool AwaitsTap() const { return isAwaitingTap_; }
+  const SummaryQuestsPanel& Quests() const { return quests_; }
 
   Ref<GameSceneController> gsc;
 
@@ -80,7 +81,8 @@ class LevelSummary : public Component {
   void AnimateCatAndBanner();
   void AnimateEvents();
   void AnimateChestPanel();
-  void StartQuestBar(int category);
+  /// Runs the category's bar; the sequencer goes on at once, not after it.
+  void LoadProgressBarFirstLoc(QuestCategory category);
   void WaitForClick();
   /// Before a chest: the summary fades away over the backdrop.
   void FadeSummaryWithCat();

@@ -55,6 +55,15 @@ enum class CatType {
 inline constexpr int kCatCount = 9;
 inline constexpr int kMaxCatLevel = 4;
 
+/// The cats come in three clans of three: clan g holds the cats 3g - 2 to 3g.
+enum class CatGroup { None, Protectors, Elders, Outlanders };
+
+constexpr CatGroup GroupOf(CatType cat) {
+  const int number = static_cast<int>(cat);
+  return number >= 1 && number <= kCatCount ? static_cast<CatGroup>((number + 2) / 3)
+                                            : CatGroup::None;
+}
+
 constexpr CardType CardOf(CatType cat) { return static_cast<CardType>(cat); }
 /// The enumerator's name; empty for a number that is no cat.
 std::string_view ToString(CatType cat);

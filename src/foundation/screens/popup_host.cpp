@@ -293,7 +293,8 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
     });
     return;
   }
-  const float to = style.shrinksTo > 0 ? style.shrinksTo : kSmallSize * FitOf(style);
+  const float share = style.shrinksToShare > 0 ? style.shrinksToShare : kSmallSize;
+  const float to = style.shrinksTo > 0 ? style.shrinksTo : share * FitOf(style);
   ShrinkAway(popup, to, isLast && !keepsBackdrop, style.lateReturn, gone);
 }
 

@@ -82,6 +82,9 @@ struct PopupStyle {
   bool backAsksPopupFirst = true;
   /// Above 0, the standard hide shrinks it to this scale, whatever the fit scale.
   float shrinksTo = 0;
+  /// Above 0, and without `shrinksTo`, the standard hide shrinks it to this share of its fit
+  /// scale rather than to the 0.3 that it grew from.
+  float shrinksToShare = 0;
   /// At 0 or above, the hide leaves it at its size, while parts of its own move out, and switches
   /// it off this many seconds after the call.
   float leavesAfter = -1;

@@ -428,6 +428,28 @@ void ChestRewards::ButtonClicked() {
 
 void ChestRewards::GiveRewards() { Grant(); }
 
+void ChestRewards::AddHeroPageCard(const Referable& owner, std::function<void(int index)> init) {
+  heroPageCards_.emplace_back().Set(owner, std::move(init));
+}
+
+void ChestRewards::AddInventoryItem(const Referable& owner, Callback init) {
+  inventoryItems_.emplace_back().Set(owner, std::move(init));
+}
+
+void ChestRewards::InitHeroPage() {
+  for (std::size_t i = 0; i < heroPageCards_.size(); ++i)
+    heroPageCards_[i](static_cast<int>(i) + 1);
+}
+
+void ChestRewards::InitInventoryPage() {
+  const auto drawAll = [this] {
+    for (const Delegate<>& item : inventoryItems_) item();
+  };
+  drawAll();
+  inventoryRedraw_.Kill();
+  inventoryRedraw_ = MakeDelayedCall(GetHandle(), kInventoryRedrawSeconds, drawAll);
+}
+
 // --- The level's, the daily gift's and the chapters' chests -------------------------------------
 
 void ChestRewardM3Scene::Init() {

@@ -6,12 +6,15 @@
 // row sees it. A reload makes fresh rows; lists of an earlier draw keep their own alive.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/tween/tween.h"
 #include "foundation/records/chest_reward.h"
 #include "foundation/records/quest.h"
 
@@ -102,8 +105,23 @@ class ChestRewards : public ChestDrawer {
   void ButtonClicked();
   void GiveRewards() override;
 
-  // TODO(menu_pages): the hero and sticker pages' refreshes, `InitHeroPage` and
-  // `InitInventoryPage`.
+  /// The menu's hero page and inventory page hand in their cards and items as they are built:
+  /// a hero card in its place on the page, told its card number from 1 as it is drawn, and an
+  /// item of the inventory page. Each is skipped once `owner` has gone.
+  void AddHeroPageCard(const Referable& owner, std::function<void(int index)> init);
+  void AddInventoryItem(const Referable& owner, Callback init);
+
+  /// Draws every hero card from the player's record.
+  void InitHeroPage();
+  /// Draws every item of the inventory page from the player's record, now and again a few
+  /// seconds later, for what has changed meanwhile; whether or not the page is in view.
+  void InitInventoryPage();
+  static constexpr float kInventoryRedrawSeconds = 6;
+
+ private:
+  std::vector<Delegate<int>> heroPageCards_;
+  std::vector<Delegate<>> inventoryItems_;
+  TweenHandle inventoryRedraw_;
 };
 
 /// The drawer of the level's chests (quests, the feast), and in the main menu of the daily gift's

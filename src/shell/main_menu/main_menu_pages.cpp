@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "menu_pages/heroes/main_menu_hero_page.h"
+#include "menu_pages/inventory/main_menu_inventory_page.h"
 #include "menu_pages/story/main_menu_story_page.h"
 
 namespace mv {
@@ -16,14 +18,18 @@ void BuildPlayPage(RectTransform& page) { AddImage(page, "Valley", "menu/play_sc
 
 void BuildStoryPage(RectTransform& page) { MainMenuStoryPage::Build(page); }
 
-// TODO(menu_pages): the shop, inventory and heroes pages.
+void BuildInventoryPage(RectTransform& page) { MainMenuInventoryPage::Build(page); }
+
+void BuildHeroPage(RectTransform& page) { MainMenuHeroPage::Build(page); }
+
+// TODO(menu_pages): the shop page.
 constexpr std::array kMenuPages{
     MenuPageRow{MenuPage::Shop, "ShopPage", "Shop", "menu/tab_shop", "Main_Menu_TabBar_Shop"},
     MenuPageRow{MenuPage::Inventory, "InventoryPage", "Inventory", "menu/tab_inventory",
-                "Inventory_Page_Tab"},
+                "Inventory_Page_Tab", BuildInventoryPage},
     MenuPageRow{MenuPage::Play, "PlayPage", "Play", "menu/tab_play_normal", "", BuildPlayPage},
     MenuPageRow{MenuPage::Heroes, "HeroesPage", "Heroes", "menu/tab_heroes",
-                "Main_Menu_TabBar_Heroes"},
+                "Main_Menu_TabBar_Heroes", BuildHeroPage},
     MenuPageRow{MenuPage::Story, "StoryPage", "Story", "menu/tab_story", "Main_Menu_TabBar_Story",
                 BuildStoryPage},
 };

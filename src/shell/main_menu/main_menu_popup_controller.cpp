@@ -13,6 +13,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
+#include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/quests/daily_quest_popup.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -217,6 +218,15 @@ void MainMenuPopupController::ShowBundleErrorPopup() {
 
 void MainMenuPopupController::ShowLivesPopup() { livesPopupRef->ShowLivesPopup(0.2f); }
 void MainMenuPopupController::HideLivesPopup() { livesPopupRef->HideLivesPopup(); }
+
+// The hero info popup.
+
+void MainMenuPopupController::ShowCatInfoPopup(int index) {
+  _catInfoClickedCatIndex = index;
+  if (Node* popup = host->Show(PopupType::CatInfoPopup)) popup->Require<CatInfoPopup>().Init(index);
+}
+
+void MainMenuPopupController::HideCatInfoPopup() { host->Hide(PopupType::CatInfoPopup); }
 
 // The daily quests.
 

@@ -55,6 +55,11 @@ class MainMenuPopupController : public Component {
   void ShowDailyQuestPopup();
   void HideDailyQuestPopup();
 
+  /// The info popup of cat `index` (its number less one), from the hero page's cards. The index
+  /// is kept even when the popup refuses to move yet.
+  void ShowCatInfoPopup(int index);
+  void HideCatInfoPopup();
+
   void OnCreate() override;
   void OnStart() override;
 
@@ -63,6 +68,7 @@ class MainMenuPopupController : public Component {
   Ref<MainMenuHideHud> mmhhRef;
   Ref<MainMenuSceneController> mmscRef;
   Ref<TopHudLives> livesPopupRef;
+  int _catInfoClickedCatIndex = 0;
 
  private:
   void BringToFront();

@@ -12,6 +12,8 @@
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
+#include "menu_pages/heroes/main_menu_hero_page.h"
+#include "menu_pages/inventory/main_menu_inventory_page.h"
 #include "menu_pages/quests/daily_quest_popup.h"
 #include "menu_pages/quests/main_menu_quest_page.h"
 #include "menu_pages/quests/quest_manager.h"
@@ -134,7 +136,10 @@ void BuildMainMenuScene(Node& root) {
   layer.Add<Canvas>(kPopupSorting);
   auto& popups = layer.Add<MainMenuPopupController>();
   TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
-
+  // The chest catalogue draws the hero and inventory pages, and a hero's card opens its popup.
+  MainMenuHeroPage::Of(pages).Connect(*starBar.crRef, popups);
+  MainMenuInventoryPage::Of(pages).Connect(*starBar.crRef);
+  controller.crRef = starBar.crRef;
   GemMainMenu::Create(bars.top);
 
   auto& hud = AddStretch(canvas, "HideHud").GetNode().Add<MainMenuHideHud>();

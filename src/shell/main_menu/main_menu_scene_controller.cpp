@@ -22,6 +22,7 @@
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
 #include "platform/platform.h"
+#include "rewards/model/chest_rewards.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -98,6 +99,7 @@ Routine MainMenuSceneController::WaitForSingleScene() {
 void MainMenuSceneController::SceneTransaction() {
   SceneHandOver& handOver = TheSceneHandOver();
   LoadLevelRecord();
+  Run(DrawCardPagesWhenAllowed());
   // TODO(menu_pages): the bank's place in the menu.
   ssbRef->SetSwipeable(true);
   mmacRef->InitAnims();
@@ -173,7 +175,16 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
 
 Routine MainMenuSceneController::InitHeroPanelWhenAllowed() {
   while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
-  // TODO(menu_pages): the hero panel, the hero page and the inventory page.
+  // TODO(menu_pages): the hero panel.
+}
+
+// The hero and inventory pages show the player's cards and need no level: a level that waits for
+// its download leaves the hero panel to wait with it, but not the pages.
+Routine MainMenuSceneController::DrawCardPagesWhenAllowed() {
+  while (!mmacRef->canInitHeroSelectionPanel) co_await NextTick();
+  co_await Seconds(kHeroPanelDelay);
+  crRef->InitHeroPage();
+  crRef->InitInventoryPage();
 }
 
 // Sound and settings.

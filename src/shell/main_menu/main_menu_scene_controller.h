@@ -12,6 +12,7 @@
 namespace mv {
 
 class CanvasGroup;
+class ChestRewards;
 class Image;
 class LevelEnterPopup;
 class LevelEnterPopupSpawn;
@@ -67,6 +68,8 @@ class MainMenuSceneController : public Component {
   Ref<CanvasGroup> canvasGroup;
   Ref<LoadingScene> newLoadingScene;
   Ref<LevelEnterPopupSpawn> levelEnterPopupSpawn;
+  /// The chest catalogue, which draws the hero and inventory pages.
+  Ref<ChestRewards> crRef;
 
   Ref<LevelEnterPopup> levelEnterPopup;
   std::shared_ptr<const BasicMatch3::LevelData> levelData;
@@ -81,6 +84,7 @@ class MainMenuSceneController : public Component {
   void LoadLevelRecord();
   void OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero);
   Routine InitHeroPanelWhenAllowed();
+  Routine DrawCardPagesWhenAllowed();
   void StartMusic();
   void ReadSettings();
   void StartLessons();

@@ -1,6 +1,7 @@
 #include "shell/main_menu/popup_spawner.h"
 
 #include "foundation/screens/popup_host.h"
+#include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/quests/daily_quest_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
@@ -27,6 +28,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterLivesPopup(host, [owner = Ref<MainMenuPopupController>(controller)]() -> TopHudLives& {
     return *owner->livesPopupRef;
   });
+  RegisterCatInfoPopup(host, controller);
   RegisterDailyQuestPopup(host, controller);
 }
 

@@ -184,6 +184,13 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
          EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(1)));
          EXPECT_EQ(layer.SiblingIndex(), 0);
        }},
+      {"shrinking to a share of its own fit",
+       {.shrinksToShare = 0.1f, .fit = [] { return 0.8f; }},
+       {},
+       [](const Node& popup) {
+         EXPECT_FALSE(popup.IsActiveSelf());
+         EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(0.08f)));
+       }},
       {"slower backdrop exit",
        {.exit = {.seconds = 0.5f}},
        {},
