@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "events/quests/daily_quest_thumbnail.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/stored_record.h"
@@ -73,6 +74,11 @@ TEST_F(ShippedTable, EveryQuestCanBeDrawnAndCountedWhereItOpens) {
         EXPECT_NE(quest.questType, uncounted) << name << " is never counted";
       }
       EXPECT_NE(Localized(quest.desc), quest.desc) << name << " has no text";
+      const QuestPictures pictures = PicturesOf(quest.catType, quest.questType, quest.questElement);
+      EXPECT_FALSE(pictures.main.empty()) << name << " has no picture";
+      if (quest.catType != CatType::None) {
+        EXPECT_FALSE(pictures.child.empty()) << name << " shows no deed beside its hero";
+      }
       EXPECT_THAT(Localized(quest.desc), testing::HasSubstr("{amount}")) << name;
       if (i == 0) continue;  // the fall-back is only ever held as done
       EXPECT_GT(quest.unlockLevel, list.opensAbove) << name;

@@ -11,6 +11,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
 #include "events/model/daily_quests.h"
+#include "events/quests/daily_quest_thumbnail.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -28,7 +29,9 @@ constexpr float kFirstPanelTop = -10;
 constexpr float kPanelStep = 318;
 constexpr Place kTimerPlace{Anchor::Bottom, {0, 120}, {860, 110}};
 
-constexpr Place kThumbnailPlace{Anchor::Left, {60, 0}, {270, 270}, {0, 0.5f}};
+constexpr Place kThumbnailPlace{Anchor::Left, {60, 0}, {}, {0, 0.5f}};
+/// The thumbnail's own drawing, made larger to fill the panel's left.
+constexpr float kThumbnailScale = 1.35f;
 constexpr Place kDescriptionPlace{Anchor::TopLeft, {370, -50}, {600, 170}, {0, 1}};
 constexpr Place kBarPlace{Anchor::BottomLeft, {370, 70}, {600, 84}, {0, 0}};
 constexpr Vec2 kFillSize{568, 54};
@@ -70,8 +73,10 @@ QuestPanel BuildPanel(Node& body, int i) {
   panel.panel = GroupOf(image.GetNode());
 
   Node& active = AddStretch(image, "Active").GetNode();
-  panel.thumbnail = AddRect(active, kThumbnailNames[i], kThumbnailPlace).GetNode();
-  // TODO(events): DailyQuestThumbnail draws the quest's picture here, `Init(cat, type, element)`.
+  DailyQuestThumbnail& thumbnail = DailyQuestThumbnail::Create(active, kThumbnailPlace);
+  thumbnail.GetNode().name = kThumbnailNames[i];
+  thumbnail.GetNode().SetLocalScale(kThumbnailScale);
+  panel.thumbnail = thumbnail;
   panel.description =
       AddLabel(active, "Description", "", kDescriptionPlace, 64, TextStyles::kOnCream);
   panel.description->format.autoSize = FontSizeRange{40, 64};
@@ -166,7 +171,7 @@ void MainMenuQuestPage::Init() {
                        : 0);
     // A quest given by hand, as the developer tools may, can come without a description.
     panel.description->SetText(quest.desc.empty() ? "" : Localized(quest.desc, quest.amount));
-    // TODO(events): the thumbnail draws quest.catType, quest.questType and quest.questElement.
+    panel.thumbnail->Init(quest.catType, quest.questType, quest.questElement);
     const int chest = static_cast<int>(quest.chestType);
     if (chest >= 1 && chest <= 3) panel.chest->SetPicture(kChestPictures[chest - 1]);
     panel.bar->SetText(fmt::format("{}/{}", slot.progressCount, quest.amount));

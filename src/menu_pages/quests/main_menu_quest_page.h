@@ -14,6 +14,7 @@
 namespace mv {
 
 class CanvasGroup;
+class DailyQuestThumbnail;
 class Image;
 class Text;
 class TextEffect;
@@ -27,8 +28,7 @@ struct QuestPanel {
   /// As wide as the share of the target reached.
   Ref<Image> fill;
   Ref<Image> chest;
-  /// Where the quest's picture goes.
-  Ref<Node> thumbnail;
+  Ref<DailyQuestThumbnail> thumbnail;
   Ref<Text> description;
   Ref<Text> bar;
   /// The content of an active quest, the done mark, and what stands while none is given.
