@@ -3,6 +3,7 @@
 #include "app/chest_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
+#include "app/quest_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
+  world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);
   world.RegisterScene(scenes::kEventNotePreview, BuildEventNotePreviewScene);
   world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
 }

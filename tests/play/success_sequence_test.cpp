@@ -624,6 +624,11 @@ TEST_F(SuccessSequenceTest, TwentyLevelsInARowLeaveNoObjectsBehind) {
   session.Running();
   Player().SetPlayerLevel(20, false);
   Play(Board(3));
+  // Today's quests are all done, so that no quest's chest waits for taps between the rounds.
+  PlayerQuestData& quests = Player().GetQuestData();
+  for (QuestSlot* slot : {&quests.solo, &quests.hero, &quests.clan}) {
+    slot->questStatus = QuestStatus::Done;
+  }
   for (int round = 0; round < 20; ++round) {
     counts.push_back(Referable::LiveCount());
     DoubleTap(2);

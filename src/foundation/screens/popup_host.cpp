@@ -284,6 +284,15 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
       PutBackdropUnderTop();
     });
   }
+  if (style.leavesAfter >= 0) {
+    After(style.leavesAfter, [this, left = Ref<Node>(popup), isLast = isLast && !keepsBackdrop,
+                              late = style.lateReturn, gone] {
+      if (isLast && !late && !HasOpenPopups()) SendLayerToBack();
+      left->SetActive(false);
+      gone();
+    });
+    return;
+  }
   const float share = style.shrinksToShare > 0 ? style.shrinksToShare : kSmallSize;
   const float to = style.shrinksTo > 0 ? style.shrinksTo : share * FitOf(style);
   ShrinkAway(popup, to, isLast && !keepsBackdrop, style.lateReturn, gone);

@@ -85,6 +85,9 @@ struct PopupStyle {
   /// Above 0, and without `shrinksTo`, the standard hide shrinks it to this share of its fit
   /// scale rather than to the 0.3 that it grew from.
   float shrinksToShare = 0;
+  /// At 0 or above, the hide leaves it at its size, while parts of its own move out, and switches
+  /// it off this many seconds after the call.
+  float leavesAfter = -1;
   /// The size of its artwork where it follows the screen by a rule of its own, in place of the
   /// host's `fitScale`.
   float (*fit)() = nullptr;

@@ -12,6 +12,8 @@ inline constexpr char kLevel[] = "Match3Scene";
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
 /// For the developers: the level-enter popup with the older gauge-and-moves boosters.
 inline constexpr char kGaugePanelPreview[] = "GaugePanelPreviewScene";
+/// For the developers: the quest page, and the quest draws that only the developer tools call.
+inline constexpr char kQuestPreview[] = "QuestPreviewScene";
 /// For the developers: the flying note of the menu's event buttons.
 inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 /// For the developers: the older settings panel, which no screen opens.

@@ -18,6 +18,7 @@
 #include "level_entry/level_enter_popup.h"
 #include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
+#include "menu_pages/quests/daily_quest_popup.h"
 #include "menu_pages/settings/about_popup_main_menu.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
@@ -117,12 +118,6 @@ void MainMenuPopupController::BackKeyWithNothingOpen() {
 void MainMenuPopupController::ShowQuitPopup() { host->Show(PopupType::QuitPopup); }
 
 void MainMenuPopupController::HideQuitPopup() { host->Hide(PopupType::QuitPopup); }
-
-// The daily quests.
-
-void MainMenuPopupController::ShowDailyQuestPopup() {
-  // TODO(events): the daily-quest popup over the quest page.
-}
 
 // Coming soon: past the last level, before the replay levels.
 
@@ -335,5 +330,9 @@ void MainMenuPopupController::HideEnterYourNamePopup() {
 MainMenuEditProfilePopup& MainMenuPopupController::EditProfilePopup() {
   return host->Popup(PopupType::EditProfilePopupRef)->Require<MainMenuEditProfilePopup>();
 }
+// The daily quests.
+
+void MainMenuPopupController::ShowDailyQuestPopup() { mv::ShowDailyQuestPopup(*host, *this); }
+void MainMenuPopupController::HideDailyQuestPopup() { mv::HideDailyQuestPopup(*host, *this); }
 
 }  // namespace mv

@@ -52,8 +52,10 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
-  /// The daily quests, from their button among the menu's event buttons.
+  // The daily quests, from their button among the menu's event buttons: the quest page over the
+  // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();
+  void HideDailyQuestPopup();
 
   /// The info popup of cat `index` (its number less one), from the hero page's cards. The index
   /// is kept even when the popup refuses to move yet.

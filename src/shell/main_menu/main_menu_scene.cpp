@@ -15,6 +15,9 @@
 #include "level_entry/level_enter_popup_spawn.h"
 #include "menu_pages/heroes/main_menu_hero_page.h"
 #include "menu_pages/inventory/main_menu_inventory_page.h"
+#include "menu_pages/quests/daily_quest_popup.h"
+#include "menu_pages/quests/main_menu_quest_page.h"
+#include "menu_pages/quests/quest_manager.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
@@ -174,6 +177,12 @@ void BuildMainMenuScene(Node& root) {
   events.mmacRef = queue;
   events.mmpcRef = popups;
   controller.mmecRef = events;
+
+  // The daily quests are renewed as the scene starts, and shown on the page that their popup holds.
+  QuestManager& quests = root.AddChild("QuestManager").Add<QuestManager>();
+  quests.mmqp = DailyQuestPage(*popups.host);
+  quests.mmecRef = events;
+  quests.mmqp->questSymbol = events.buttonSymbolDailyQuest;
 
   MainMenuTutorialController& tutorial = MainMenuTutorialController::Create(canvas);
   tutorial.mainPlayButton = tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode();

@@ -4,6 +4,7 @@
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
+#include "menu_pages/quests/daily_quest_popup.h"
 #include "menu_pages/settings/about_popup_main_menu.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -42,6 +43,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterAboutPopup(host, controller);
   RegisterLanguagePopup(host, {.clickBlocker = false});
   RegisterConnectionErrorPopup(host, controller);
+  RegisterDailyQuestPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

@@ -173,6 +173,17 @@ TEST_F(PopupHostTest, VariantsChangeOnlyTheirOwnStep) {
          EXPECT_LT(BackdropAlpha(), 0.78f) << "the backdrop still fades in";
        },
        {}},
+      {"leaving at its size, later",
+       {.grows = false, .leavesAfter = 0.5f},
+       {},
+       [this](const Node& popup) {
+         EXPECT_TRUE(popup.IsActiveSelf()) << "its own parts are still moving out";
+         EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(1)));
+         RunFor(0.1f);
+         EXPECT_FALSE(popup.IsActiveSelf());
+         EXPECT_THAT(popup.LocalScale(), IsAbout(Vec2(1)));
+         EXPECT_EQ(layer.SiblingIndex(), 0);
+       }},
       {"shrinking to a share of its own fit",
        {.shrinksToShare = 0.1f, .fit = [] { return 0.8f; }},
        {},

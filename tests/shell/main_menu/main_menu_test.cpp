@@ -27,6 +27,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
+#include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "support/game_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -447,6 +448,50 @@ TEST_F(MainMenu, TheBackKeyDoesNotOfferToQuitDuringALesson) {
   PressBack();
   RunFor(1);
   EXPECT_EQ(Shown("QuitPopup"), nullptr);
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(MainMenu, QuestsComeAsTheMenuStartsAndTheNextDaysStartRenewsThemAndTheDailyVideo) {
+  Reach(21, true);
+  Prefs().SetInt(TopHudLives::kVideoWatchedKey, 1);
+  Enter();
+  PlayerQuestData& quests = PlayerDataManager::Instance().GetQuestData();
+  EXPECT_EQ(quests.solo.questStatus, QuestStatus::Active);
+  EXPECT_EQ(quests.hero.questStatus, QuestStatus::Active);
+  EXPECT_EQ(quests.clan.questStatus, QuestStatus::Unassigned) << "from level 31";
+  quests.solo.progressCount = 3;
+  Enter();
+  EXPECT_EQ(quests.solo.progressCount, 3) << "the same day renews nothing";
+  EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 1);
+
+  // The quest button was tapped once, and stopped asking for attention.
+  constexpr std::string_view kQuestButtonWiggles = "eventButtonDailyQuestAttention";
+  Prefs().SetInt(kQuestButtonWiggles, 0);
+  Enter();
+  EXPECT_EQ(Prefs().GetInt(kQuestButtonWiggles), 0);
+
+  Clock().Advance(24 * 60 * 60);
+  Enter();
+  EXPECT_EQ(quests.solo.progressCount, 0);
+  EXPECT_EQ(quests.solo.questStatus, QuestStatus::Active);
+  EXPECT_EQ(Prefs().GetInt(TopHudLives::kVideoWatchedKey), 0) << "the lives popup offers it again";
+  EXPECT_EQ(Prefs().GetInt(kQuestButtonWiggles), 1) << "the new quests ask for attention again";
+
+  RunFor(3);
+  Tap("DailyQuestButton");
+  // The back key waits a moment after the close button, the last part in, has taken it.
+  RunFor(1.5f);
+  ASSERT_NE(Shown("DailyQuestPopup"), nullptr);
+  EXPECT_NE(Shown("SoloPanel/Active"), nullptr);
+  EXPECT_NE(Shown("ClanPanel/Unassigned"), nullptr);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Shown("DailyQuestPopup"), nullptr);
 }
 
 }  // namespace

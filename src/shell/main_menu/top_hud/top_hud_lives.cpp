@@ -84,14 +84,6 @@ TopHudLives::Variant VariantOf(int lives) {
   return TopHudLives::Variant::Some;
 }
 
-/// Today as a number of days, on the device's calendar.
-int Today() {
-  return static_cast<int>(
-      std::chrono::floor<std::chrono::days>(LocalNow()).time_since_epoch().count());
-}
-
-constexpr const char* kVideoDayKey = "getLifeVideoWatchedDay";
-
 void Show(NodeArg target, bool shown) { target.node.SetActive(shown); }
 
 }  // namespace
@@ -283,10 +275,8 @@ void TopHudLives::HideLivesPopup() { popups_->Hide(kType); }
 
 bool TopHudLives::IsVideoLifeOffered() const {
   if (!AdmostManager::Instance().IsRewardedReady()) return false;
-  // TODO(events): the daily reset of the quests clears the flag; until then the day it was set
-  // on ends it.
-  const Preferences& prefs = Prefs();
-  return prefs.GetInt(kVideoWatchedKey) != 1 || prefs.GetInt(kVideoDayKey) != Today();
+  // The quests' daily renewal clears the flag.
+  return Prefs().GetInt(kVideoWatchedKey) != 1;
 }
 
 void TopHudLives::VideoButtonClicked() {
@@ -301,7 +291,6 @@ void TopHudLives::VideoButtonClicked() {
 void TopHudLives::OnVideoWatched() {
   popupGroup_->Fade(*this, 1, kVideoReturnSeconds);
   Prefs().SetInt(kVideoWatchedKey, 1);
-  Prefs().SetInt(kVideoDayKey, Today());
   Transact({.source = TransactionSource::Video, .goods = {.lives = 1}});
   BrontelEventManager::Instance().LifeEvent_LoseLevel_RefillLives_RewardedAds(1, "lives_Rewarded");
   Show(*popupButtonVideo, false);

@@ -204,7 +204,14 @@ TEST_F(EventButtons, ATapStopsTheWiggleForGoodUntilANewDayAndTheNextVisit) {
   ASSERT_TRUE(Shown("DailyQuestButton")->Require<AttentionWiggle>().IsPlaying());
 
   Tap("DailyQuestButton");
+  // The tap opens the quest popup, which puts the bars away until the back key closes it.
+  RunFor(1.5f);
+  for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+    TheEngine().input.Push({kind, {}, std::string(kBackKey)});
+    Tick();
+  }
   RunFor(1);
+  ASSERT_NE(Shown("DailyQuestButton"), nullptr);
   Node& button = *Shown("DailyQuestButton");
   EXPECT_EQ(button.Get<AttentionWiggle>(), nullptr);
   EXPECT_EQ(button.LocalScale(), Vec2(1));

@@ -1,9 +1,11 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 
+#include "backend/admost_manager.h"
 #include "backend/backend_services.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "events/model/daily_quests.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
@@ -247,6 +249,27 @@ TEST_F(LivesCounter, TheCountersShowWhatThePurseChangesAsItChangesIt) {
   Transact({.source = TransactionSource::ChestCard, .goods = {.gems = 10, .lives = 1}});
   EXPECT_EQ(lives.textLifeNumber->GetText(), "4");
   EXPECT_EQ(gems.textGemCount->GetText(), "50");
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(LivesCounter, ATakenVideoLifeIsOfferedAgainOnlyOnceTheQuestsDailyRenewalClearsIt) {
+  AdmostManager::Instance().Initialize();
+  RunFor(6);
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+  Prefs().SetInt(TopHudLives::kVideoWatchedKey, 1);
+  SetLives(0, 600);
+  OpenPopup();
+  EXPECT_FALSE(lives.popupButtonVideo->GetNode().IsActiveSelf());
+  lives.HideLivesPopup();
+  RunFor(1.5f);
+  DailyQuests::ResetDailyVideos();
+  OpenPopup();
+  EXPECT_TRUE(lives.popupButtonVideo->GetNode().IsActiveSelf());
 }
 
 }  // namespace
