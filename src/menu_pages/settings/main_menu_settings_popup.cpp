@@ -256,7 +256,10 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
 }
 
 void MainMenuSettingsPopup::OnStart() {
-  if (mmeppRef) mmeppRef->SetSettings(profileAvatar.Get());
+  if (mmeppRef) {
+    mmeppRef->SetSettings(profileAvatar.Get());
+    mmeppRef->settingsPopupName = profileName;
+  }
   ConnectDesc();
 }
 
