@@ -218,6 +218,22 @@ TEST_F(MenuSettings, TheAccountLinksAreGreyOfflineAndTakeTheirColoursOnceTheServ
   EXPECT_TRUE(Popup().gameServicesConnect->interactable);
 }
 
+// The player reached the server after the settings first opened: the word on how the progress is
+// kept agrees with the account links, which then take their colours.
+TEST_F(MenuSettings, TheAccountWordTellsOfALoginMadeSinceTheyLastOpened) {
+  OpenSettings();
+  EXPECT_EQ(Popup().connectDesc->PlainText(), Localized("Connect_NoWifi"));
+  Tap("SettingsPopup/CloseButton");
+  RunFor(1.5f);
+
+  Login login;
+  login.loggedIn = true;
+  const BackendLinkInstall install{login};
+  Tap("SettingsButton");
+  RunFor(1);
+  EXPECT_EQ(Popup().connectDesc->PlainText(), Localized("Connect_NoConnectA"));
+}
+
 TEST_F(MenuSettings, TheCommunityTabMirrorsTheFrameAndTheSettingsTabTurnsItBack) {
   OpenSettings();
   Tap("SettingsPopup/Main_Menu_Settings_CommTabTab");
