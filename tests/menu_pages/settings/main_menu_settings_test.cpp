@@ -382,6 +382,23 @@ TEST_F(MenuSettings, TheAboutPopupTellsTheVersionAndTheIdAndOpensThePolicies) {
   EXPECT_THAT(events, testing::ElementsAre("mm_settings_info_PP", "mm_settings_info_TOF"));
 }
 
+// The id is read out to the help desk, so its well stands clear of the buttons below it.
+TEST_F(MenuSettings, TheAboutPopupsIdStandsClearOfThePolicyButtons) {
+  OpenSettings();
+  Tap("SettingsPopup/About");
+  RunFor(1);
+  const Rect well = ScreenRect(*Shown("AboutPopup/IdWell"));
+  const Rect privacy = ScreenRect(*Shown("AboutPopup/Privacy"));
+  // Screen rows, whichever way they run.
+  const auto rows = [](const Rect& r) {
+    return std::pair{std::min(r.min.y, r.max.y), std::max(r.min.y, r.max.y)};
+  };
+  const auto [wellTop, wellBottom] = rows(well);
+  const auto [privacyTop, privacyBottom] = rows(privacy);
+  EXPECT_GT(std::max(wellTop, privacyTop) - std::min(wellBottom, privacyBottom), 0.f)
+      << "a gap between the well and the privacy button";
+}
+
 // The subject and the body of the mail, escaped as a mail program reads them back.
 TEST(SupportMail, BlanksArePercentTwentyAndAPlusStaysAPlus) {
   const struct {
