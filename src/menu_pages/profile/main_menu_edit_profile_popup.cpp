@@ -182,6 +182,7 @@ void MainMenuEditProfilePopup::OnProfileNameChange(std::string typed) {
   PlayerDataManager::Instance().SetProfileName(name);
   PlayfabProfile::Instance().SyncRemoteToLocal();
   textUserName->SetText(name);
+  if (settingsPopupName) settingsPopupName->SetText(name);
   if (isCheatWord) {
     cmmRef->ActiveCheats();
   } else {

@@ -58,6 +58,8 @@ class MainMenuEditProfilePopup : public Component {
   std::vector<Ref<MainMenuEditProfileProfilePicPrefab>> avatars;
   Ref<Node> selectedAvatarTransform;
   Ref<Node> settingsPopupAvatarTransform;
+  /// The name in the settings popup, which stays open under this one while the name changes.
+  Ref<Text> settingsPopupName;
 
  private:
   /// Puts the picture of `index` under `holder`, in place of what was there, without its ring.

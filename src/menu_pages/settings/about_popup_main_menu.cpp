@@ -15,14 +15,15 @@ namespace mv {
 namespace {
 
 constexpr Vec2 kFrameSize{900, 1260};
-constexpr Place kIllustration{Anchor::Top, {0, -50}, {420, 360}, {0.5f, 1}};
-constexpr Place kVersion{Anchor::Top, {0, -430}, {700, 100}, {0.5f, 1}};
-constexpr Place kIdWell{Anchor::Top, {0, -550}, {740, 190}, {0.5f, 1}};
+constexpr Place kIllustration{Anchor::Top, {0, -50}, {360, 320}, {0.5f, 1}};
+constexpr Place kVersion{Anchor::Top, {0, -385}, {700, 100}, {0.5f, 1}};
+// Clear of the buttons below it.
+constexpr Place kIdWell{Anchor::Top, {0, -500}, {740, 190}, {0.5f, 1}};
 constexpr Place kIdCaption{Anchor::Top, {0, -18}, {680, 70}, {0.5f, 1}};
 constexpr Place kId{Anchor::Bottom, {0, 22}, {680, 84}, {0.5f, 0}};
 constexpr Vec2 kButtonSize{560, 140};
-constexpr Place kPrivacy{Anchor::Bottom, {0, 270}, kButtonSize};
-constexpr Place kTerms{Anchor::Bottom, {0, 105}, kButtonSize};
+constexpr Place kPrivacy{Anchor::Bottom, {0, 255}, kButtonSize};
+constexpr Place kTerms{Anchor::Bottom, {0, 95}, kButtonSize};
 /// In place of the id of a player who has never reached the server.
 constexpr std::string_view kNoId = "-";
 

@@ -256,7 +256,10 @@ MainMenuSettingsPopup& MainMenuSettingsPopup::Build(Node& layer,
 }
 
 void MainMenuSettingsPopup::OnStart() {
-  if (mmeppRef) mmeppRef->SetSettings(profileAvatar.Get());
+  if (mmeppRef) {
+    mmeppRef->SetSettings(profileAvatar.Get());
+    mmeppRef->settingsPopupName = profileName;
+  }
   ConnectDesc();
 }
 
@@ -271,6 +274,8 @@ void MainMenuSettingsPopup::OnEnable() {
   gameServicesConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Green
                                                                              : ButtonColor::Grey);
   gameServicesConnect->interactable = online;
+  // The login may have come since they last opened, and the word agrees with the links.
+  if (connectDesc) UpdateConnectDesc();
 }
 
 void MainMenuSettingsPopup::ConnectDesc() { UpdateConnectDesc(); }

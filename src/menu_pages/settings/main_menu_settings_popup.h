@@ -45,7 +45,7 @@ class MainMenuSettingsPopup : public Component {
   /// The profile draws the saved avatar into its place here.
   void OnStart() override;
   /// The account links are grey, and the game services' one takes no tap, while the server cannot
-  /// be reached; the name is the profile's as it stands now.
+  /// be reached, and the word on the progress says so; the name is the profile's as it stands now.
   void OnEnable() override;
 
   Ref<Node> settingsContainer, communityContainer;

@@ -185,6 +185,15 @@ TEST_F(EditProfile, TheSettingsShowTheSavedPictureEvenOfAHeroNoLongerOfferedAndT
   EXPECT_EQ(Shown("SettingsPopup/ProfileName")->Require<Text>().GetText(), "Mochi");
 }
 
+// The settings stay open under the profile, and the player comes back to them with the new name.
+TEST_F(EditProfile, TheSettingsUnderTheProfileShowTheNewNameOnceTheProfileCloses) {
+  controller->ShowSettingsPopup();
+  RunFor(1);
+  Rename("Mochi");
+  ASSERT_NE(Shown("SettingsPopup"), nullptr);
+  EXPECT_EQ(Shown("SettingsPopup/ProfileName")->Require<Text>().GetText(), "Mochi");
+}
+
 TEST_F(EditProfile, OnlyTheCheatWordSwitchesDeveloperModeOnAndItNeverLeavesTheDevice) {
   std::vector<std::string> reported;
   const LogListener listener{[&reported](LogLevel, std::string_view line) {

@@ -218,6 +218,22 @@ TEST_F(MenuSettings, TheAccountLinksAreGreyOfflineAndTakeTheirColoursOnceTheServ
   EXPECT_TRUE(Popup().gameServicesConnect->interactable);
 }
 
+// The player reached the server after the settings first opened: the word on how the progress is
+// kept agrees with the account links, which then take their colours.
+TEST_F(MenuSettings, TheAccountWordTellsOfALoginMadeSinceTheyLastOpened) {
+  OpenSettings();
+  EXPECT_EQ(Popup().connectDesc->PlainText(), Localized("Connect_NoWifi"));
+  Tap("SettingsPopup/CloseButton");
+  RunFor(1.5f);
+
+  Login login;
+  login.loggedIn = true;
+  const BackendLinkInstall install{login};
+  Tap("SettingsButton");
+  RunFor(1);
+  EXPECT_EQ(Popup().connectDesc->PlainText(), Localized("Connect_NoConnectA"));
+}
+
 TEST_F(MenuSettings, TheCommunityTabMirrorsTheFrameAndTheSettingsTabTurnsItBack) {
   OpenSettings();
   Tap("SettingsPopup/Main_Menu_Settings_CommTabTab");
@@ -364,6 +380,23 @@ TEST_F(MenuSettings, TheAboutPopupTellsTheVersionAndTheIdAndOpensThePolicies) {
   EXPECT_THAT(OpenedLinks(),
               testing::ElementsAre("https://pages.example/privacy", "https://pages.example/terms"));
   EXPECT_THAT(events, testing::ElementsAre("mm_settings_info_PP", "mm_settings_info_TOF"));
+}
+
+// The id is read out to the help desk, so its well stands clear of the buttons below it.
+TEST_F(MenuSettings, TheAboutPopupsIdStandsClearOfThePolicyButtons) {
+  OpenSettings();
+  Tap("SettingsPopup/About");
+  RunFor(1);
+  const Rect well = ScreenRect(*Shown("AboutPopup/IdWell"));
+  const Rect privacy = ScreenRect(*Shown("AboutPopup/Privacy"));
+  // Screen rows, whichever way they run.
+  const auto rows = [](const Rect& r) {
+    return std::pair{std::min(r.min.y, r.max.y), std::max(r.min.y, r.max.y)};
+  };
+  const auto [wellTop, wellBottom] = rows(well);
+  const auto [privacyTop, privacyBottom] = rows(privacy);
+  EXPECT_GT(std::max(wellTop, privacyTop) - std::min(wellBottom, privacyBottom), 0.f)
+      << "a gap between the well and the privacy button";
 }
 
 // The subject and the body of the mail, escaped as a mail program reads them back.
