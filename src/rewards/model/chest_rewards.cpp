@@ -446,8 +446,8 @@ void ChestRewards::InitInventoryPage() {
     for (const Delegate<>& item : inventoryItems_) item();
   };
   drawAll();
-  inventoryRedraw_.Kill();
-  inventoryRedraw_ = MakeDelayedCall(GetHandle(), kInventoryRedrawSeconds, drawAll);
+  // Each call has its own later redraw: a second call does not take away the first one's.
+  MakeDelayedCall(GetHandle(), kInventoryRedrawSeconds, drawAll);
 }
 
 // --- The level's, the daily gift's and the chapters' chests -------------------------------------

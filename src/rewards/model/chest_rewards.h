@@ -114,14 +114,13 @@ class ChestRewards : public ChestDrawer {
   /// Draws every hero card from the player's record.
   void InitHeroPage();
   /// Draws every item of the inventory page from the player's record, now and again a few
-  /// seconds later, for what has changed meanwhile; whether or not the page is in view.
+  /// seconds after each call, for what has changed meanwhile; whether or not the page is in view.
   void InitInventoryPage();
   static constexpr float kInventoryRedrawSeconds = 6;
 
  private:
   std::vector<Delegate<int>> heroPageCards_;
   std::vector<Delegate<>> inventoryItems_;
-  TweenHandle inventoryRedraw_;
 };
 
 /// The drawer of the level's chests (quests, the feast), and in the main menu of the daily gift's

@@ -16,6 +16,7 @@
 #include "rewards/model/chest_rewards.h"
 #include "shell/main_menu/main_menu_pages.h"
 #include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -144,6 +145,29 @@ TEST_F(InventoryPage, TheMenuRedrawsThePageAsItStartsAndAgainSixSecondsLaterUnse
   EXPECT_EQ(count.PlainText(), "2");
   RunFor(1.5f);
   EXPECT_EQ(count.PlainText(), "5");
+}
+
+// A second call a few seconds after the first keeps the first one's later redraw: each call
+// redraws the page again six seconds after itself.
+TEST_F(InventoryPage, EachCallRedrawsThePageAgainSixSecondsAfterItself) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.GetBoosterDataByType(BoosterType::Disco)->count = 2;
+  Enter(40);
+  // Past the redraw of the menu's own start.
+  RunFor(ChestRewards::kInventoryRedrawSeconds);
+  ChestRewards& catalogue = *MainMenuSceneController::Current()->crRef;
+  const Text& count = *Booster(BoosterType::Disco).textBoosterCount;
+  catalogue.InitInventoryPage();
+  RunFor(3);
+  catalogue.InitInventoryPage();
+  EXPECT_EQ(count.PlainText(), "2");
+
+  player.GetBoosterDataByType(BoosterType::Disco)->count = 5;
+  RunFor(ChestRewards::kInventoryRedrawSeconds - 3 + 0.1f);
+  EXPECT_EQ(count.PlainText(), "5") << "the first call's redraw";
+  player.GetBoosterDataByType(BoosterType::Disco)->count = 7;
+  RunFor(3);
+  EXPECT_EQ(count.PlainText(), "7") << "the second call's redraw";
 }
 
 }  // namespace
