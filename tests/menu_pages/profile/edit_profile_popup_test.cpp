@@ -16,10 +16,14 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
+
+using menu_taps::Shown;
+using menu_taps::Tap;
 
 using Kind = InputEvent::Kind;
 constexpr std::string_view kCheatWord = "QUIBBLEWAND";
@@ -38,22 +42,6 @@ class EditProfile : public OnlineGame {
   }
 
   static PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
-  /// By its name, or by its popup's and its own: "EditProfilePopup/Save".
-  static Node* Shown(std::string_view path) {
-    Node* node = TheWorld().FindScene(scenes::kMainMenu);
-    for (const auto part : std::views::split(path, '/')) {
-      node = node ? node->Find(std::string_view(part.begin(), part.end())) : nullptr;
-    }
-    return node && node->IsActiveInHierarchy() ? node : nullptr;
-  }
-  void Tap(std::string_view name) {
-    Node* node = Shown(name);
-    ASSERT_NE(node, nullptr) << name << " is not shown";
-    const Vec2 at = ScreenRect(*node).Center();
-    TheEngine().input.Push({Kind::PointerDown, at, {}});
-    TheEngine().input.Push({Kind::PointerUp, at, {}});
-    Tick(2);
-  }
   /// Opens the name's popup from the profile's pencil, and types into its field.
   void Rename(std::string_view typed) {
     controller->ShowEditProfilePopup();

@@ -27,10 +27,15 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
+
+using menu_taps::PressBack;
+using menu_taps::Shown;
+using menu_taps::Tap;
 
 using Kind = InputEvent::Kind;
 
@@ -62,31 +67,6 @@ class MenuSettings : public GameTest {
     return menu;
   }
 
-  /// By its name, or by its popup's and its own: "SupportPopup/CloseButton".
-  static Node* Shown(std::string_view path) {
-    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
-    Node* node = nullptr;
-    for (const auto part : std::views::split(path, '/')) {
-      const std::string_view name(part.begin(), part.end());
-      node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
-    }
-    return node && node->IsActiveInHierarchy() ? node : nullptr;
-  }
-  void Tap(std::string_view name) {
-    Node* node = Shown(name);
-    ASSERT_NE(node, nullptr) << name << " is not shown";
-    const Vec2 at = ScreenRect(*node).Center();
-    TheEngine().input.Push({Kind::PointerDown, at, {}});
-    Tick();
-    TheEngine().input.Push({Kind::PointerUp, at, {}});
-    Tick();
-  }
-  void PressBack() {
-    for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
-      TheEngine().input.Push({kind, {}, std::string(kBackKey)});
-      Tick();
-    }
-  }
   static PopupHost& Host() { return PopupHost::Of(*Shown("Popups")); }
   static MainMenuSettingsPopup& Popup() {
     return Shown("SettingsPopup")->Require<MainMenuSettingsPopup>();

@@ -21,10 +21,15 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
+
+using menu_taps::PressBack;
+using menu_taps::Shown;
+using menu_taps::Tap;
 
 using namespace std::chrono;
 using Kind = InputEvent::Kind;
@@ -85,20 +90,6 @@ class EventButtons : public GameTest {
     RunFor(0.5f);
   }
 
-  static Node* Shown(std::string_view name) {
-    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
-    Node* node = scene ? scene->Find(name) : nullptr;
-    return node && node->IsActiveInHierarchy() ? node : nullptr;
-  }
-  void Tap(std::string_view name) {
-    Node* node = Shown(name);
-    ASSERT_NE(node, nullptr) << name << " is not shown";
-    const Vec2 at = ScreenRect(*node).Center();
-    TheEngine().input.Push({Kind::PointerDown, at, {}});
-    Tick();
-    TheEngine().input.Push({Kind::PointerUp, at, {}});
-    Tick();
-  }
   static std::string Counter() {
     const Node* counter = Shown("DailyQuestCounter");
     return counter ? counter->Require<Text>().GetText() : "";
@@ -206,10 +197,7 @@ TEST_F(EventButtons, ATapStopsTheWiggleForGoodUntilANewDayAndTheNextVisit) {
   Tap("DailyQuestButton");
   // The tap opens the quest popup, which puts the bars away until the back key closes it.
   RunFor(1.5f);
-  for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
-    TheEngine().input.Push({kind, {}, std::string(kBackKey)});
-    Tick();
-  }
+  PressBack();
   RunFor(1);
   ASSERT_NE(Shown("DailyQuestButton"), nullptr);
   Node& button = *Shown("DailyQuestButton");

@@ -1,0 +1,46 @@
+#include "support/menu_taps.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "foundation/screens/scene_names.h"
+#include "support/engine_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv::menu_taps {
+
+using Kind = InputEvent::Kind;
+
+Node* Shown(std::string_view path) {
+  const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  Node* node = nullptr;
+  for (const auto part : std::views::split(path, '/')) {
+    const std::string_view name(part.begin(), part.end());
+    node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
+  }
+  return node && node->IsActiveInHierarchy() ? node : nullptr;
+}
+
+void Tap(std::string_view path) {
+  Node* node = Shown(path);
+  ASSERT_NE(node, nullptr) << path << " is not shown";
+  const Vec2 at = ScreenRect(*node).Center();
+  TheEngine().input.Push({Kind::PointerDown, at, {}});
+  Tick();
+  TheEngine().input.Push({Kind::PointerUp, at, {}});
+  Tick();
+}
+
+void PressBack() {
+  for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
+    TheEngine().input.Push({kind, {}, std::string(kBackKey)});
+    Tick();
+  }
+}
+
+}  // namespace mv::menu_taps

@@ -1,0 +1,18 @@
+// What a player sees and presses in the main menu, for tests that drive the whole menu scene.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace mv::menu_taps {
+
+/// The node at `path` in the main menu, by its name or by its parents' and its own
+/// ("QuitPopup/Yes"); null unless it is shown.
+Node* Shown(std::string_view path);
+/// Presses the middle of the shown node at `path`, and lets go a tick later. Fails the test if it
+/// is not shown.
+void Tap(std::string_view path);
+void PressBack();
+
+}  // namespace mv::menu_taps
