@@ -6,6 +6,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/localization/screens/level_texts.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/booster_pictures.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/rays.h"
 #include "level_entry/level_enter_popup.h"
@@ -45,7 +46,7 @@ Node& BuildPack(BuyPreGameBoosterPopup& panel, int pack) {
   RectTransform& stage = AddRect(card, "Stage", {.position = {0, 92}});
   AddRays(stage, 280);
   Image& picture =
-      AddImage(stage, "Booster", PreGameBoosterPicture(BoosterType::Disco), {.size = Vec2(200)});
+      AddImage(stage, "Booster", BoosterPicture(BoosterType::Disco), {.size = Vec2(200)});
   picture.preserveAspect = true;
   panel.pictures.at(pack) = picture;
   AddLabel(card, "Amount", fmt::format("x{}", amount), {.position = {0, -40}, .size = {240, 110}},

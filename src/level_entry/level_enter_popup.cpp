@@ -18,6 +18,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/widgets/animations.h"
+#include "foundation/widgets/booster_pictures.h"
 #include "foundation/widgets/buttons.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/hero_selection_panel.h"
@@ -311,7 +312,7 @@ void LevelEnterPopup::ShowBuyBoosterPanel(BoosterType type) {
     for (int pack = 0; pack < std::ssize(panel.pictures); ++pack) {
       panel.prices.at(pack)->SetText(std::to_string(BuyPreGameBoosterPopup::kPacks.at(pack).price));
       Image& picture = *panel.pictures.at(pack);
-      picture.SetPicture(PreGameBoosterPicture(type));
+      picture.SetPicture(BoosterPicture(type));
       picture.GetNode().Require<RectTransform>().SetSizeDelta(look->pictureSize);
     }
     BindText(*boosterInfoLabel, look->explanationKey);

@@ -13,6 +13,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/click_block.h"
+#include "foundation/widgets/booster_pictures.h"
 #include "level_entry/booster_pulse.h"
 
 namespace mv {
@@ -64,17 +65,6 @@ float KeptInsideParent(const Text& label, float x) {
 
 }  // namespace
 
-std::string_view PreGameBoosterPicture(BoosterType type) {
-  switch (type) {
-    case BoosterType::Triple:
-      return "power_ups/triple";
-    case BoosterType::Double:
-      return "power_ups/double_horizontal";
-    default:
-      return "power_ups/disco_ball";
-  }
-}
-
 void PreGameBoosterButton::OnCreate() {
   Node& node = GetNode();
   initialScale_ = node.LocalScale();
@@ -88,7 +78,7 @@ void PreGameBoosterButton::OnCreate() {
   selectedBgImage = AddImage(face, "SelectedBg", "ui/round_yellow", Place::Stretch()).GetNode();
   deactiveBg = AddImage(face, "Locked", "ui/round_grey", Place::Stretch()).GetNode();
   iconParent = AddRect(face, "IconParent").GetNode();
-  AddImage(*iconParent, "Icon", PreGameBoosterPicture(boosterType), {.size = Vec2(kIconSize)});
+  AddImage(*iconParent, "Icon", BoosterPicture(boosterType), {.size = Vec2(kIconSize)});
   deactiveImage =
       AddImage(face, "Lock", "boosters/lock", {.position = kLockAt, .size = Vec2(kBadgeSize)})
           .GetNode();

@@ -79,7 +79,4 @@ class PreGameBoosterButton : public Component {
   int unlockLevel_ = 0;
 };
 
-/// The picture of a booster that is armed before a level.
-std::string_view PreGameBoosterPicture(BoosterType type);
-
 }  // namespace mv

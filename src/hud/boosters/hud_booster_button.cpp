@@ -8,6 +8,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/booster_pictures.h"
 #include "play/boosters/in_game_boosters.h"
 #include "play/game_scene_controller.h"
 
@@ -35,19 +36,6 @@ constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.06f;
 constexpr float kSettleSeconds = 0.1f;
 
-std::string_view IconOf(BoosterType type) {
-  switch (type) {
-    case BoosterType::HammerLevel1:
-      return "boosters/hammer_1";
-    case BoosterType::HammerLevel2:
-      return "boosters/hammer_2";
-    case BoosterType::HammerLevel3:
-      return "boosters/hammer_3";
-    default:
-      return "boosters/paw";
-  }
-}
-
 PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 
 }  // namespace
@@ -62,7 +50,7 @@ void HudBoosterButton::OnCreate() {
   face.onClick.Add(*this, [this] { HandleClick(); });
   activeImage_ = face.GetNode();
   deactiveBg_ = AddImage(face, "Locked", "ui/round_grey", Place::Stretch()).GetNode();
-  icon_ = AddImage(face, "Icon", IconOf(type), {.size = Vec2(kIconSize)}).GetNode();
+  icon_ = AddImage(face, "Icon", BoosterPicture(type), {.size = Vec2(kIconSize)}).GetNode();
   deactiveImage_ =
       AddImage(face, "Lock", "boosters/lock", {.position = kLockAt, .size = Vec2(kBadgeSize)})
           .GetNode();

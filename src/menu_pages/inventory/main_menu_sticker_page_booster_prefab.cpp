@@ -3,6 +3,7 @@
 #include "engine/ui/builders.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/booster_pictures.h"
 
 namespace mv {
 namespace {
@@ -15,25 +16,6 @@ constexpr Place kLock{Anchor::BottomRight, {-18, 18}, {76, 76}};
 constexpr float kCountSize = 36;
 /// The paw stands a little higher once it is unlocked.
 constexpr float kUnlockedPawY = 30;
-
-std::string_view PictureOf(BoosterType type) {
-  switch (type) {
-    case BoosterType::HammerLevel1:
-      return "boosters/hammer_1";
-    case BoosterType::HammerLevel2:
-      return "boosters/hammer_2";
-    case BoosterType::HammerLevel3:
-      return "boosters/hammer_3";
-    case BoosterType::Paw:
-      return "boosters/paw";
-    case BoosterType::Triple:
-      return "power_ups/triple";
-    case BoosterType::Double:
-      return "power_ups/double_horizontal";
-    default:
-      return "power_ups/disco_ball";
-  }
-}
 
 /// The locked picture's size, where the type has one of its own.
 std::optional<Vec2> LockedSizeOf(BoosterType type) {
@@ -57,7 +39,7 @@ MainMenuStickerPageBoosterPrefab& MainMenuStickerPageBoosterPrefab::Build(NodeAr
   auto& item = node.Add<MainMenuStickerPageBoosterPrefab>();
   item.boosterType = type;
   AddImage(node, "Plate", "ui/round_wood", kPlate);
-  item.imgBooster = AddImage(node, "Picture", PictureOf(type), kPicture);
+  item.imgBooster = AddImage(node, "Picture", BoosterPicture(type), kPicture);
   item.imgBooster->preserveAspect = true;
   item.laidOutSize_ = kPicture.size;
   item.laidOutPosition_ = kPicture.position;
