@@ -3,6 +3,9 @@
 
 #include "backend/purchases/purchases.h"
 
+#include <random>
+#include <ranges>
+
 #include "backend/online_game.h"
 #include "backend/purchases/products.h"
 #include "backend/store/test_store.h"
@@ -80,7 +83,14 @@ class Purchasing : public OnlineGame {
     StartUp();
   }
 
+  /// Sends a request that the game sent once more, as a network that duplicates it would.
+  void ServerRepeat(const HttpRequest& request) {
+    const std::shared_ptr<HttpCall> call = repeats_->Send(request);
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
   std::deque<Heard> heard_;
+  std::unique_ptr<Network> repeats_ = MakeDeviceNetwork();
 };
 
 TEST_F(Purchasing, BundleOneGivesItsRowOnTheServerAndSurvivesARelogin) {
@@ -150,6 +160,63 @@ TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
   Settle();
   EXPECT_EQ(heard.grant->unlimitedMinutes, 720);
   EXPECT_NEAR(LocalUnlimitedMinutes(), 720, 1);
+  ExpectDeviceEqualsServer();
+}
+
+/// Purchases whose answers are lost, held back or sent twice, with the game killed after some:
+/// each is paid exactly once, and the device ends up holding what the server holds.
+TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
+  constexpr int kRounds = 1000;
+  std::mt19937 random(30);
+  const auto chance = [&](int percent) {
+    return std::uniform_int_distribution(0, 99)(random) < percent;
+  };
+  const std::string grantPath = api::FunctionPath("GrantPurchase");
+  int expectedGems = kStartingGems;
+  for (int round = 0; round < kRounds; ++round) {
+    const api::Product& product = api::kProducts[std::uniform_int_distribution<std::size_t>(
+        0, api::kProducts.size() - 1)(random)];
+    expectedGems += product.gems;
+    const int fault = std::uniform_int_distribution(0, 3)(random);
+    if (fault == 1) network->withheldPath = grantPath;
+    const Heard& heard = Buy(product.suffix);
+    TickUntil([&] { return heard.waiting; }, "the store's sale");
+    switch (fault) {
+      case 1:  // the server pays, and its answer is lost
+        network->DropWithheldAnswers();
+        network->withheldPath.clear();
+        break;
+      case 2:  // the answer comes late
+        network->holding = true;
+        RunFor(0.2f);
+        network->Release();
+        network->holding = false;
+        break;
+      case 3: {  // the same call reaches the server twice
+        const auto last = std::ranges::find_if(
+            network->sent | std::views::reverse,
+            [&](const HttpRequest& each) { return each.url.ends_with(grantPath); });
+        ASSERT_NE(last, (network->sent | std::views::reverse).end());
+        ServerRepeat(*last);
+        break;
+      }
+      default:
+        break;
+    }
+    if (chance(30)) {
+      KillAndStart();
+    } else {
+      Tick();
+    }
+  }
+  KillAndStart();
+  Settle();
+  RunFor(Purchases::kResendSeconds + 1);
+  Settle();
+  EXPECT_EQ(ServerGems(), expectedGems);
+  EXPECT_EQ(LocalGems(), expectedGems);
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
   ExpectDeviceEqualsServer();
 }
 
