@@ -2,6 +2,8 @@
 
 #include "app/save_warning.h"
 #include "app/scenes.h"
+#include "backend/purchases/purchases.h"
+#include "backend/store/test_store.h"
 #include "engine/audio/sound_manager.h"
 #include "events/model/timed_events.h"
 #include "foundation/connection_manager.h"
@@ -48,7 +50,10 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
     : binding_(platform), engine(content, seed) {
   binding_.Follow(engine);
   engine.Service<SaveWarning>();
+  // The game has no real store: it sells through its stand-in, unless a test brought its own.
+  if (!platform.store) platform.store = std::make_unique<TestStore>();
   StartManagers();
+  Purchases::Instance().ResumeUnacknowledged();
   RegisterScenes(engine.world);
   engine.world.LoadScene(scenes::kLogin);
 }

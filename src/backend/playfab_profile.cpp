@@ -13,6 +13,7 @@
 #include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 #include "foundation/stored_record.h"
+#include "platform/platform.h"
 #include "server/api/economy.h"
 #include "server/api/errors.h"
 #include "server/api/functions.h"
@@ -49,6 +50,24 @@ constexpr std::array kBoosterSlots{
 };
 
 PlayerDataManager& TheRecord() { return PlayerDataManager::Instance(); }
+
+/// Unlimited lives that the server granted, or that another copy of the game pushed, and that
+/// end later than those of the period just read.
+void ExtendUnlimitedLivesTo(const std::string& endText) {
+  std::int64_t end = 0;
+  try {
+    end = std::stoll(endText);
+  } catch (const std::exception&) {
+    return;
+  }
+  const std::int64_t from = std::max(ThePlatform().clock->UnixMilliseconds(),
+                                     LivesManager::Instance().UnlimitedEndUnixMs());
+  if (end <= from) return;
+  const int minutes = static_cast<int>((end - from + 59'999) / 60'000);
+  Transact({.source = TransactionSource::Grant,
+            .goods = {.unlimitedMinutes = minutes},
+            .server = ServerHears::AlreadyApplied});
+}
 bool IsLoggedIn() { return MVPlayfabAPI::Instance().IsClientLoggedIn(); }
 
 std::string Text(const api::Json& json) { return json.dump(); }
@@ -317,7 +336,7 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
   BackendClient::Instance().Send(
       api::kReadOnlyUserData,
       api::KeysRequest{std::vector<std::string>{"Stars", "Events", "ProfileName", "PpId", "Cards",
-                                                "Language", "UnlimitedLife"}},
+                                                "Language", "UnlimitedLife", "UnlimitedLifeEnd"}},
       *this,
       [](const api::DataReply& reply) {
         const auto& data = reply.data;
@@ -347,6 +366,7 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
           if (const std::string* unlimited = value("UnlimitedLife")) {
             LivesManager::Instance().SetInfiniteLife(FromJson<InfLifeMetadata>(*unlimited));
           }
+          if (const std::string* end = value("UnlimitedLifeEnd")) ExtendUnlimitedLivesTo(*end);
         } catch (const JsonError& error) {
           LogWarning("PF : the server's profile is unreadable: {}", error.what());
         }
@@ -384,6 +404,7 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
       .ppId = Prefs().GetInt(kAvatarKey, 0),
       .cards = ToJson(player.GetAllCards()),
       .unlimitedLife = ToJson(lives.GetInfiniteLifeObject()),
+      .unlimitedLifeEnd = LivesManager::Instance().UnlimitedEndUnixMs(),
   };
   // Developer mode's word stays on the device; the server keeps the name it had.
   if (!GeneralHelper::IsCheatWord(player.GetProfileName()))

@@ -25,6 +25,7 @@ void Settings::Fields(JsonFields& field) {
   field("messagePageUrl", messagePageUrl);
   field("websiteUrl", websiteUrl);
   field("rewardedVideo", rewardedVideo);
+  field("store", store);
   field("cheatWord", cheatWord);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/links.h"
 #include "platform/network.h"
 #include "platform/preferences.h"
+#include "platform/store.h"
 #include "platform/video_supply.h"
 
 namespace mv {
@@ -43,6 +44,8 @@ struct Settings {
   std::string websiteUrl;
   /// How the test videos that stand in for rewarded videos behave.
   VideoSupply rewardedVideo = VideoSupply::Ready;
+  /// How the stand-in store behaves.
+  StoreSupply store = StoreSupply::Dialog;
   /// A profile name that switches developer mode on. Empty, as shipped, no name does; and the
   /// word itself is never reported or sent to the server as a name.
   std::string cheatWord;
@@ -67,6 +70,8 @@ struct Platform {
   std::unique_ptr<Network> network = MakeOfflineNetwork();
   std::unique_ptr<LinkOpener> links = std::make_unique<RecordedLinks>();
   std::unique_ptr<EventSink> events = std::make_unique<RecordedEvents>();
+  /// The game installs its stand-in store as it starts; none until then.
+  std::unique_ptr<Store> store;
   Settings settings;
   DeviceInfo device;
   /// The game's own version, such as "1.2.0".

@@ -72,6 +72,7 @@ void AddLoginRoutes(Service& service);
 void AddPlayerRoutes(Service& service);
 void AddFunctionRoutes(Service& service);
 void AddContentRoutes(Service& service);
+void AddStoreRoutes(Service& service);
 void AddTestRoutes(Service& service);
 
 }  // namespace mv::server

@@ -156,6 +156,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddPlayerRoutes(*this);
   AddFunctionRoutes(*this);
   AddContentRoutes(*this);
+  AddStoreRoutes(*this);
   AddTestRoutes(*this);
 }
 

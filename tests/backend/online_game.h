@@ -67,6 +67,14 @@ class HeldNetwork : public Network {
       withheld->Finish({.error = "lost on the way"});
     }
   }
+  /// Lets the withheld requests reach the server, and loses its answers on their way back.
+  void DropWithheldAnswers() {
+    for (auto& [request, withheld] : std::exchange(withheld_, {})) {
+      const std::shared_ptr<HttpCall> real = inner_->Send(std::move(request));
+      while (!real->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      withheld->Finish({.error = "the answer was lost on the way"});
+    }
+  }
   /// The server has answered every request that was not withheld.
   bool AllAnswered() const {
     return std::ranges::all_of(passed_, [](const auto& call) { return call->IsDone(); });

@@ -1,7 +1,6 @@
 #include "backend/playfab_profile.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
-#include "foundation/records/product.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/stored_record.h"
 #include "support/game_fixture.h"
@@ -325,18 +324,6 @@ TEST_F(PlayerDataTest, FinishedEventsLoseTheirBadgesAndProgressIsStored) {
             R"("kittyBankCollectedGem":0,"victoryFeastIndexKey":103,"victoryFeastLevel":2,)"
             R"("victoryFeastProgress":30,"rescueMissionIndexKey":107,"rescueMissionProgress":9,)"
             R"("hiddenTreasureIndexKey":108,"hiddenTreasureProgress":0,"hiddenTreasureLevel":0})");
-}
-
-TEST_F(PlayerDataTest, ProductsAreLookedUpAndGranted) {
-  using enum MVPurchaseProducts;
-  EXPECT_EQ(GetProductFromProductID("com.tollvine.mistvale.kitty2"), KittyOffer2);
-  EXPECT_EQ(GetProductFromProductID("unknown"), BundlePack1);
-  EXPECT_EQ(GetBoosterCountFromProductType(BlackFriday), 50);
-  EXPECT_EQ(GetBoosterCountFromProductType(GemPack3), 0);
-  const int gems = Store().GetGemCount();
-  Store().ForCheatOnPurchaseSuccess(19);
-  EXPECT_EQ(Store().GetGemCount(), gems + 1350);
-  EXPECT_THAT(Unsent(), ElementsAre(4, 0, 0, 0, 0, 4, 4));
 }
 
 }  // namespace

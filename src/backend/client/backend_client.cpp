@@ -308,6 +308,7 @@ MV_BACKEND_ROUTE(ContentLinkRequest, ContentLink)
 MV_BACKEND_ROUTE(AvatarUrl, Empty)
 MV_BACKEND_ROUTE(GenericId, Empty)
 MV_BACKEND_ROUTE(UserDataUpdate, Empty)
+MV_BACKEND_ROUTE(StoreReceiptRequest, StoreReceipt)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #include "foundation/backend_link.h"
 #include "foundation/player/transaction.h"
 #include "foundation/stored_record.h"
+#include "platform/platform.h"
 
 namespace mv {
 namespace {
@@ -147,6 +148,13 @@ void LivesManager::AddUnlimitedMinutes(int minutes, bool tellsServer) {
   data_.lifeAmount = kUnlimitedLives;
   Save();
   if (tellsServer) Backend().SyncRemoteToLocal();
+}
+
+std::int64_t LivesManager::UnlimitedEndUnixMs() {
+  if (data_.lifeAmount >= 0 || !IsUnlimitedTimesActive()) return 0;
+  const double minutesLeft = RemaningTimeToNextLife();
+  if (minutesLeft <= 0) return 0;
+  return ThePlatform().clock->UnixMilliseconds() + static_cast<std::int64_t>(minutesLeft * 60'000);
 }
 
 InfLifeMetadata LivesManager::GetInfiniteLifeObject() const {

@@ -67,6 +67,8 @@ class LivesManager : public Singleton<LivesManager> {
   int GetMaxLife() const { return data_.maxLifeAmount; }
   bool IsUnlimitedTimesActive() const { return data_.unlimitedMinutes > 0; }
   InfLifeMetadata GetInfiniteLifeObject() const;
+  /// When unlimited lives end, in UTC milliseconds by the device's clock; 0 when they do not run.
+  std::int64_t UnlimitedEndUnixMs();
   bool GetFirstTime() const { return data_.firstTime; }
   std::string StringifyLifeData() const;
 

@@ -5,7 +5,6 @@
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
-#include "foundation/records/product.h"
 #include "platform/platform.h"
 
 namespace mv {
@@ -94,22 +93,6 @@ void PlayerDataManager::StoreGems(int count) {
   Save();
   NotificationCenter::Instance().PostNotification(this, NotificationType::GemUpdated, count);
   gemCountChanged.Emit(count);
-}
-
-void PlayerDataManager::ForCheatOnPurchaseSuccess(int product) {
-  if (product < 0 || product >= std::ssize(ProductContents())) return;
-  const PurchaseSuccessData& contents = ProductContents()[product];
-  // The gems stay on this device; the boosters wait for the server as any grant's do.
-  Transact({.source = TransactionSource::Cheat,
-            .goods = {.gems = contents.gem},
-            .server = ServerHears::Never});
-  BoosterCounts boosters;
-  for (std::size_t i = 0; i < contents.boosterCounts.size(); ++i) {
-    if (GetBoosterDataByType(contents.kBoosterTypes[i])) {
-      boosters.Add(contents.kBoosterTypes[i], contents.boosterCounts[i]);
-    }
-  }
-  Transact({.source = TransactionSource::Cheat, .goods = {.boosters = boosters}});
 }
 
 }  // namespace mv

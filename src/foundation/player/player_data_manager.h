@@ -88,8 +88,6 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SetGemCount(int change, bool toPlayfab);
   /// Takes the backend's count, or the cheats'. The server is not told.
   void SetGemCountForCheats(int count);
-  /// Grants the gems and boosters of that row of `ProductContents()`.
-  void ForCheatOnPurchaseSuccess(int product);
   /// The count after each change, the backend's counts included.
   Signal<int> gemCountChanged;
   Signal<BoosterType, int> boosterCountChanged;

@@ -31,6 +31,7 @@ enum class Function {
   kSetFortuneTowerAdsTime,
   kPlayerSpendsGem,
   kSetFortuneTowerPlayOnTime,
+  kGrantPurchase,
   // Test operations.
   kGrantItemsToUser,
   kGiveItemsToUser,
@@ -73,6 +74,7 @@ inline constexpr std::array kFunctions{
     FunctionInfo{Function::kSetFortuneTowerAdsTime, "SetFortuneTowerAdsTime", 64},
     FunctionInfo{Function::kPlayerSpendsGem, "PlayerSpendsGem", 69, true},
     FunctionInfo{Function::kSetFortuneTowerPlayOnTime, "SetFortuneTowerPlayOnTime", 60},
+    FunctionInfo{Function::kGrantPurchase, "GrantPurchase", 1, true},
     FunctionInfo{Function::kGrantItemsToUser, "grantItemsToUser", 50, true, true},
     FunctionInfo{Function::kGiveItemsToUser, "GiveItemsToUser", 50, true, true},
     FunctionInfo{Function::kGiveItemsSync, "GiveItemsSync", 50, true, true},
@@ -116,6 +118,9 @@ struct SyncLifeParameters {
   std::optional<std::string> language;
   std::optional<std::string> lang;
   std::string unlimitedLife;
+  /// When unlimited lives end, in UTC milliseconds; 0 or left out when they are not running. The
+  /// server keeps the later of this and the end it granted.
+  std::optional<std::int64_t> unlimitedLifeEnd;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -129,6 +134,7 @@ struct SyncLifeParameters {
     visit("language", self.language);
     visit("lang", self.lang);
     visit("unlimitedLife", self.unlimitedLife);
+    visit("unlimitedLifeEnd", self.unlimitedLifeEnd);
   }
 };
 
@@ -331,7 +337,45 @@ struct ItemCountsParameters {
   }
 };
 
+/// A purchase to be paid out: the store's receipt, the product it is for (its suffix) and the
+/// table of unlimited-lives minutes that the screen it was bought on pays ("bank" or "popup").
+struct PurchaseParameters {
+  std::string receipt;
+  std::string product;
+  std::string minutesTable;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("receipt", self.receipt);
+    visit("product", self.product);
+    visit("minutesTable", self.minutesTable);
+  }
+};
+
 // Results.
+
+/// What a receipt paid out. Asked again for the same receipt, the server answers the same grant
+/// and pays nothing more; `unlimitedLifeEnd` is then the end as it was first granted.
+struct PurchaseGrant {
+  std::string receipt;
+  std::string product;
+  int gems = 0;
+  /// The boosters given, by the server's ids; those of none are left out.
+  std::vector<BoosterChange> boosters;
+  int unlimitedMinutes = 0;
+  /// When the player's unlimited lives end after this grant, in UTC milliseconds; 0 for none.
+  std::int64_t unlimitedLifeEnd = 0;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("receipt", self.receipt);
+    visit("product", self.product);
+    visit("gems", self.gems);
+    visit("boosters", self.boosters);
+    visit("unlimitedMinutes", self.unlimitedMinutes);
+    visit("unlimitedLifeEnd", self.unlimitedLifeEnd);
+  }
+};
 
 struct LevelResult {
   int level = 0;

@@ -348,4 +348,29 @@ struct UserDataUpdate {
   }
 };
 
+/// A purchase that the stand-in store made: the product's suffix, and a request id so that a
+/// resend is answered with the same receipt.
+struct StoreReceiptRequest {
+  std::string product;
+  std::optional<std::string> requestId;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("product", self.product);
+    visit("requestId", self.requestId);
+  }
+};
+
+/// Good for one grant of that product to this account.
+struct StoreReceipt {
+  std::string receipt;
+  std::string product;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("receipt", self.receipt);
+    visit("product", self.product);
+  }
+};
+
 }  // namespace mv::api

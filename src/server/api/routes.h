@@ -59,6 +59,10 @@ inline constexpr Route<PlayerEvent, EventReply> kWriteEvent{"/v1/events/write", 
 inline constexpr Route<Empty, ServerTime> kTime{"/v1/time"};
 inline constexpr Route<ContentLinkRequest, ContentLink> kContentLink{"/v1/content/link",
                                                                      Access::kWrites};
+/// The stand-in store's side: a receipt for a product that this account has just bought, which
+/// `GrantPurchase` pays out once.
+inline constexpr Route<StoreReceiptRequest, StoreReceipt> kStoreReceipt{"/v1/store/receipt",
+                                                                        Access::kWrites};
 
 /// "/v1/functions/NAME", one route for each of `kFunctions`.
 inline constexpr std::string_view kFunctionRoutes = "/v1/functions/";

@@ -12,6 +12,7 @@
 #include "server/api/functions.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"
+#include "server/operations/purchase_routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
 
@@ -210,11 +211,21 @@ void Check(const api::PlayCountParameters& in) {
   CheckRange(in.life, api::kUnlimitedLivesMarker, api::kMostLivesAdded, "life");
 }
 
+/// Whether unlimited lives that were bought or pushed still run, whatever a snapshot says.
+bool UnlimitedLivesRun(Account& account) { return UnlimitedLifeEnd(account) > account.Now(); }
+
 Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool setsLives) {
   const std::string& language = in.language ? *in.language : *in.lang;
+  if (in.unlimitedLifeEnd) CheckRange(*in.unlimitedLifeEnd, 0, kMostPushes, "unlimitedLifeEnd");
+  const std::int64_t pushedEnd = in.unlimitedLifeEnd.value_or(0);
+  // A snapshot taken before a grant reached the game would shorten what was bought: the later
+  // end is kept, and the period of an earlier one is not written over it.
+  const bool shortens = UnlimitedLivesRun(account) && pushedEnd < UnlimitedLifeEnd(account);
+  KeepLaterUnlimitedLifeEnd(account, pushedEnd);
   if (setsLives) {
     // A negative count is the unlimited marker, kept as it comes.
-    account.SetBalance(api::kLives, in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life);
+    const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
+    account.SetBalance(api::kLives, UnlimitedLivesRun(account) ? api::kUnlimitedLivesMarker : life);
   }
   if (in.playCountDifference) {
     account.SetUses(api::kPlayCountItem, api::kPlayCountClass,
@@ -226,13 +237,14 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
   account.SetData("PpId", std::to_string(in.ppId));
   account.SetData("Cards", in.cards);
   account.SetData("Language", language);
-  account.SetData("UnlimitedLife", in.unlimitedLife);
+  if (!shortens || !account.Data("UnlimitedLife"))
+    account.SetData("UnlimitedLife", in.unlimitedLife);
   return {{"life", account.Balance(api::kLives)}};
 }
 
 Json SyncPlayCount(Account& account, const api::PlayCountParameters& in, bool setsLives) {
   account.SetUses(api::kPlayCountItem, api::kPlayCountClass, in.playCount);
-  if (setsLives && in.life >= 0) {
+  if (setsLives && in.life >= 0 && !UnlimitedLivesRun(account)) {
     // The life that starts the level is spent; from no life at all there is none to spend, and
     // going below none would read as the unlimited marker.
     account.SetBalance(api::kLives, std::clamp(in.life - 1, 0, api::kMostLives));
@@ -526,6 +538,11 @@ const std::array<std::pair<api::Function, Handler>, api::kFunctions.size()>& Han
       {F::kSetFortuneTowerAdsTime, MarkSetter(kTowerEntryWithAds)},
       {F::kPlayerSpendsGem, Taking(PlayerSpendsGem)},
       {F::kSetFortuneTowerPlayOnTime, MarkSetter(kTowerPlayOnWithAds)},
+      {F::kGrantPurchase,
+       [](const Invocation& in) {
+         return AsJson(GrantPurchase(
+             in.call, ReadArguments<api::PurchaseParameters>(in.parameters, "parameters")));
+       }},
       {F::kGrantItemsToUser, Taking(GrantBoosters)},
       {F::kGiveItemsToUser, Taking(GrantBoosters)},
       {F::kGiveItemsSync, Taking(GrantBoosters)},

@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 17> kSchema{
+constexpr std::array<std::string_view, 18> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -40,6 +40,10 @@ constexpr std::array<std::string_view, 17> kSchema{
     "CREATE INDEX IF NOT EXISTS requests_by_age ON requests (created_ms)",
     "CREATE TABLE IF NOT EXISTS player_events (event_id TEXT PRIMARY KEY,"
     " player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time_ms BIGINT NOT NULL)",
+    // The stand-in store's receipts, each for one account and product, with the grant that paid
+    // it out once it has been.
+    "CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
+    " product TEXT NOT NULL, created_ms BIGINT NOT NULL, grant_reply TEXT, granted_ms BIGINT)",
     "CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS links (token_hash TEXT PRIMARY KEY, storage_key TEXT NOT NULL,"
     " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",

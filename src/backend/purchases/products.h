@@ -1,0 +1,21 @@
+// The game's lookups in the product table that the bank and its reward screens use. The table
+// itself, which the server's grant reads too, is `api::kProducts`.
+#pragma once
+
+#include <string_view>
+
+#include "server/api/products.h"
+
+namespace mv {
+
+using api::MVPurchaseProducts;
+
+/// `BundlePack1` for an unknown id. Takes a whole store id or its suffix.
+MVPurchaseProducts GetProductFromProductID(std::string_view productID);
+/// 0 for a value that is no product.
+int GetGemCountFromProductType(MVPurchaseProducts product);
+/// The largest of its booster counts; 0 for a product without boosters.
+int GetBoosterCountFromProductType(MVPurchaseProducts product);
+int GetFreeLifeMinutesFromProductType(MVPurchaseProducts product);
+
+}  // namespace mv

@@ -1,0 +1,234 @@
+// Buying a product through the stand-in store, against a real server: the server pays each
+// receipt once, and the device ends up holding what the server holds.
+
+#include "backend/purchases/purchases.h"
+
+#include <random>
+#include <ranges>
+
+#include "backend/online_game.h"
+#include "backend/purchases/products.h"
+#include "backend/store/test_store.h"
+#include "foundation/player/lives_manager.h"
+#include "server/api/time_text.h"
+
+namespace mv {
+namespace {
+
+constexpr int kStartingGems = api::kNewAccountGems;
+
+struct Heard {
+  bool waiting = false;
+  std::optional<api::PurchaseGrant> grant;
+  std::optional<PurchaseFailure> failure;
+};
+
+/// A signed-in player whose store sells at once.
+class Purchasing : public OnlineGame {
+ protected:
+  Purchasing() {
+    platform.store = std::make_unique<TestStore>();
+    platform.settings.store = StoreSupply::Buys;
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    StartUp();
+    // The device and the server count unlimited lives on clocks that agree.
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+  }
+
+  Heard& Buy(std::string_view product, api::MinutesTable table = api::MinutesTable::kBank) {
+    Heard& heard = heard_.emplace_back();
+    Purchases::Instance().Buy(
+        *api::ProductNamed(product), table, Scene(),
+        {.waitingForServer = [&heard] { heard.waiting = true; },
+         .granted = [&heard](const api::PurchaseGrant& grant) { heard.grant = grant; },
+         .failed = [&heard](PurchaseFailure why) { heard.failure = why; }});
+    return heard;
+  }
+
+  static int LocalGems() { return PlayerDataManager::Instance().GetGemCount(); }
+  static int LocalBooster(BoosterType type) {
+    return PlayerDataManager::Instance().GetBoosterDataByType(type)->count;
+  }
+  /// Minutes of unlimited lives left on the device and on the server.
+  double LocalUnlimitedMinutes() {
+    const std::int64_t end = LivesManager::Instance().UnlimitedEndUnixMs();
+    return end == 0 ? 0 : (end - platform.clock->UnixMilliseconds()) / 60'000.0;
+  }
+  double ServerUnlimitedMinutes() {
+    const std::string end = ServerData("UnlimitedLifeEnd");
+    return end.empty() ? 0 : (std::stoll(end) - platform.clock->UnixMilliseconds()) / 60'000.0;
+  }
+
+  /// The device holds what the server holds.
+  void ExpectDeviceEqualsServer() {
+    EXPECT_EQ(LocalGems(), ServerGems());
+    for (const auto& [id, type] : {std::pair{"HammerLevel1", BoosterType::HammerLevel1},
+                                   {"HammerLevel2", BoosterType::HammerLevel2},
+                                   {"HammerLevel3", BoosterType::HammerLevel3},
+                                   {"Paw", BoosterType::Paw},
+                                   {"Disco", BoosterType::Disco},
+                                   {"Triple", BoosterType::Triple},
+                                   {"Double", BoosterType::Double}}) {
+      EXPECT_EQ(LocalBooster(type), ServerBooster(id)) << id;
+    }
+    // The server counts from its own clock, a moment apart from the device's.
+    EXPECT_NEAR(LocalUnlimitedMinutes(), ServerUnlimitedMinutes(), 1.5);
+  }
+
+  /// Killed and started again, as the game starts: the store's unacknowledged purchases are
+  /// taken up before the login.
+  void KillAndStart() {
+    Restart();
+    Purchases::Instance().ResumeUnacknowledged();
+    StartUp();
+  }
+
+  /// Sends a request that the game sent once more, as a network that duplicates it would.
+  void ServerRepeat(const HttpRequest& request) {
+    const std::shared_ptr<HttpCall> call = repeats_->Send(request);
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  std::deque<Heard> heard_;
+  std::unique_ptr<Network> repeats_ = MakeDeviceNetwork();
+};
+
+TEST_F(Purchasing, BundleOneGivesItsRowOnTheServerAndSurvivesARelogin) {
+  const Heard& heard = Buy("bundlepack1");
+  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+  Settle();
+  EXPECT_TRUE(heard.waiting);
+  EXPECT_EQ(heard.grant->gems, 150);
+  EXPECT_EQ(LocalGems(), kStartingGems + 150);
+  EXPECT_EQ(ServerGems(), kStartingGems + 150);
+  for (const BoosterType type : {BoosterType::HammerLevel1, BoosterType::Paw, BoosterType::Disco}) {
+    EXPECT_EQ(LocalBooster(type), 1) << ToString(type);
+  }
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 30, 1);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  ExpectDeviceEqualsServer();
+
+  KillAndStart();
+  EXPECT_EQ(LocalGems(), kStartingGems + 150);
+  EXPECT_EQ(LocalBooster(BoosterType::Disco), 1);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 30, 1);
+  ExpectDeviceEqualsServer();
+}
+
+TEST_F(Purchasing, AStoreThatCancelsFailsOrStaysSilentGivesNothing) {
+  const std::pair<StoreSupply, PurchaseFailure> cases[] = {
+      {StoreSupply::Cancels, PurchaseFailure::Cancelled},
+      {StoreSupply::Fails, PurchaseFailure::StoreFailed},
+      {StoreSupply::Silent, PurchaseFailure::StoreSilent},
+  };
+  for (const auto& [supply, failure] : cases) {
+    platform.settings.store = supply;
+    const Heard& heard = Buy("bundlepack6");
+    RunFor(Purchases::kStoreWaitSeconds + 1);
+    Settle();
+    ASSERT_TRUE(heard.failure.has_value()) << NameOf(supply);
+    EXPECT_EQ(*heard.failure, failure) << NameOf(supply);
+    EXPECT_FALSE(heard.grant.has_value()) << NameOf(supply);
+    EXPECT_EQ(LocalGems(), kStartingGems) << NameOf(supply);
+    EXPECT_EQ(ServerGems(), kStartingGems) << NameOf(supply);
+  }
+}
+
+TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  const Heard& heard = Buy("gempack3");
+  TickUntil([&] { return heard.waiting; }, "the store's sale");
+  network->DropWithheldAnswers();
+  network->withheldPath.clear();
+  RunFor(1);
+  EXPECT_EQ(LocalGems(), kStartingGems) << "nothing is credited before the server answers";
+  KillAndStart();
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems + 1200);
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  ExpectDeviceEqualsServer();
+
+  KillAndStart();
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
+}
+
+TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
+  const Heard& heard = Buy("kitty1", api::MinutesTable::kBankPopup);
+  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+  Settle();
+  EXPECT_EQ(heard.grant->unlimitedMinutes, 720);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 720, 1);
+  ExpectDeviceEqualsServer();
+}
+
+/// Purchases whose answers are lost, held back or sent twice, with the game killed after some:
+/// each is paid exactly once, and the device ends up holding what the server holds.
+TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
+  constexpr int kRounds = 1000;
+  std::mt19937 random(30);
+  const auto chance = [&](int percent) {
+    return std::uniform_int_distribution(0, 99)(random) < percent;
+  };
+  const std::string grantPath = api::FunctionPath("GrantPurchase");
+  int expectedGems = kStartingGems;
+  for (int round = 0; round < kRounds; ++round) {
+    const api::Product& product = api::kProducts[std::uniform_int_distribution<std::size_t>(
+        0, api::kProducts.size() - 1)(random)];
+    expectedGems += product.gems;
+    const int fault = std::uniform_int_distribution(0, 3)(random);
+    if (fault == 1) network->withheldPath = grantPath;
+    const Heard& heard = Buy(product.suffix);
+    TickUntil([&] { return heard.waiting; }, "the store's sale");
+    switch (fault) {
+      case 1:  // the server pays, and its answer is lost
+        network->DropWithheldAnswers();
+        network->withheldPath.clear();
+        break;
+      case 2:  // the answer comes late
+        network->holding = true;
+        RunFor(0.2f);
+        network->Release();
+        network->holding = false;
+        break;
+      case 3: {  // the same call reaches the server twice
+        const auto last = std::ranges::find_if(
+            network->sent | std::views::reverse,
+            [&](const HttpRequest& each) { return each.url.ends_with(grantPath); });
+        ASSERT_NE(last, (network->sent | std::views::reverse).end());
+        ServerRepeat(*last);
+        break;
+      }
+      default:
+        break;
+    }
+    if (chance(30)) {
+      KillAndStart();
+    } else {
+      Tick();
+    }
+  }
+  KillAndStart();
+  Settle();
+  RunFor(Purchases::kResendSeconds + 1);
+  Settle();
+  EXPECT_EQ(ServerGems(), expectedGems);
+  EXPECT_EQ(LocalGems(), expectedGems);
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  ExpectDeviceEqualsServer();
+}
+
+TEST(ProductTable, LooksUpTheGamesProducts) {
+  using enum MVPurchaseProducts;
+  EXPECT_EQ(GetProductFromProductID("com.tollvine.mistvale.kitty2"), KittyOffer2);
+  EXPECT_EQ(GetProductFromProductID("unknown"), BundlePack1);
+  EXPECT_EQ(GetBoosterCountFromProductType(BlackFriday), 50);
+  EXPECT_EQ(GetBoosterCountFromProductType(GemPack3), 0);
+  EXPECT_EQ(GetGemCountFromProductType(CatDayOffer), 1350);
+  EXPECT_EQ(GetFreeLifeMinutesFromProductType(AdventurerPack3), 60);
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,159 @@
+// Commands that steer the stand-in store and the server's answers to the game's purchases.
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "backend/purchases/purchases.h"
+#include "platform/store.h"
+#include "playtest/script.h"
+#include "server/api/routes.h"
+
+namespace mv::playtest {
+namespace {
+
+enum class ReplyFault { Pass, Drop, Delay, Repeat };
+
+/// The session's network, with the answers to the purchases' grants dropped, delayed or
+/// repeated on their way back. The server itself hears every request.
+class FaultyGrantReplies : public Network {
+ public:
+  explicit FaultyGrantReplies(std::unique_ptr<Network> inner) : inner_(std::move(inner)) {}
+
+  void Set(ReplyFault fault, float seconds) {
+    const std::scoped_lock lock(mutex_);
+    fault_ = fault;
+    delaySeconds_ = seconds;
+  }
+
+  NetworkReachability Reachability() const override { return inner_->Reachability(); }
+
+  std::shared_ptr<HttpCall> Send(HttpRequest request) override {
+    ReplyFault fault;
+    float seconds;
+    {
+      const std::scoped_lock lock(mutex_);
+      fault = fault_;
+      seconds = delaySeconds_;
+    }
+    if (fault == ReplyFault::Pass || !request.url.ends_with(api::FunctionPath("GrantPurchase"))) {
+      return inner_->Send(std::move(request));
+    }
+    auto outer = std::make_shared<HttpCall>();
+    std::shared_ptr<HttpCall> first = inner_->Send(request);
+    // The second copy of a repeat goes once the first is answered, as a resend would.
+    std::thread([this, outer, first, request, fault, seconds] {
+      const auto finished = [](const std::shared_ptr<HttpCall>& call) {
+        while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      };
+      finished(first);
+      switch (fault) {
+        case ReplyFault::Drop:
+          outer->Finish({.status = 0, .error = "the playtest dropped the reply"});
+          return;
+        case ReplyFault::Delay:
+          std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+          outer->Finish(first->Response());
+          return;
+        case ReplyFault::Repeat: {
+          const std::shared_ptr<HttpCall> second = inner_->Send(request);
+          finished(second);
+          outer->Finish(second->Response());
+          return;
+        }
+        case ReplyFault::Pass:
+          outer->Finish(first->Response());
+          return;
+      }
+    }).detach();
+    return outer;
+  }
+
+ private:
+  std::unique_ptr<Network> inner_;
+  std::mutex mutex_;
+  ReplyFault fault_ = ReplyFault::Pass;
+  float delaySeconds_ = 0;
+};
+
+const char* NameOf(PurchaseFailure why) {
+  switch (why) {
+    case PurchaseFailure::Cancelled:
+      return "cancelled";
+    case PurchaseFailure::StoreFailed:
+      return "store failed";
+    case PurchaseFailure::StoreSilent:
+      return "store silent";
+    case PurchaseFailure::Refused:
+      return "refused";
+  }
+  return "?";
+}
+
+/// Buys a product as the bank would, and prints each state that the purchase goes through.
+void BuyProduct(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Next();
+  const api::Product* product = api::ProductNamed(name);
+  if (!product) throw std::invalid_argument("there is no product " + name);
+  api::MinutesTable table = api::MinutesTable::kBank;
+  if (!arguments.IsUsedUp()) {
+    const std::optional<api::MinutesTable> named = api::MinutesTableNamed(arguments.Next());
+    if (!named) throw std::invalid_argument("expected bank or popup");
+    table = *named;
+  }
+  session.Running();
+  Purchases& purchases = Purchases::Instance();
+  purchases.Buy(
+      *product, table, purchases,
+      {.waitingForServer = [] { fmt::print("purchase: waiting for the server\n"); },
+       .granted =
+           [](const api::PurchaseGrant& grant) {
+             fmt::print("purchase: granted {} with {} gems and {} minutes\n", grant.product,
+                        grant.gems, grant.unlimitedMinutes);
+           },
+       .failed = [](PurchaseFailure why) { fmt::print("purchase: failed, {}\n", NameOf(why)); }});
+}
+
+/// "store buy PRODUCT [bank|popup]" buys; the rest set how the store behaves from its next
+/// purchase on, as settings.json's "store" would from the start.
+void StoreCommand(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Next();
+  if (name == "buy") return BuyProduct(session, arguments);
+  const std::optional<StoreSupply> supply = StoreSupplyNamed(name);
+  if (!supply) throw std::invalid_argument("expected buy, dialog, buys, cancels, fails or silent");
+  session.platform.settings.store = *supply;
+}
+
+/// "reply pass|drop|repeat|delay SECONDS": what becomes of the server's answers to the grants
+/// from now on, on the network that the game uses now (so after "server on").
+void ReplyCommand(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Next();
+  ReplyFault fault = ReplyFault::Pass;
+  float seconds = 0;
+  if (name == "drop") {
+    fault = ReplyFault::Drop;
+  } else if (name == "repeat") {
+    fault = ReplyFault::Repeat;
+  } else if (name == "delay") {
+    fault = ReplyFault::Delay;
+    seconds = std::stof(arguments.Next());
+  } else if (name != "pass") {
+    throw std::invalid_argument("expected pass, drop, repeat or delay SECONDS");
+  }
+  auto* faulty = dynamic_cast<FaultyGrantReplies*>(session.platform.network.get());
+  if (!faulty) {
+    auto wrapped = std::make_unique<FaultyGrantReplies>(std::move(session.platform.network));
+    faulty = wrapped.get();
+    session.platform.network = std::move(wrapped);
+  }
+  faulty->Set(fault, seconds);
+}
+
+}  // namespace
+
+std::vector<Command> StoreCommands() {
+  return {{"store buy PRODUCT [bank|popup]|dialog|buys|cancels|fails|silent", StoreCommand},
+          {"reply pass|drop|repeat|delay SECONDS", ReplyCommand}};
+}
+
+}  // namespace mv::playtest
