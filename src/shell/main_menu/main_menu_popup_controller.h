@@ -52,6 +52,12 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
+  // The gifts (main_menu_gifts.cpp).
+  /// False if the free-booster popup cannot be shown; otherwise, once it has shrunk away, the
+  /// start-up queue goes on, unless the lives popup is open then.
+  bool ShowFreeBoosterPopup();
+  void HideFreeBoosterPopup();
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();

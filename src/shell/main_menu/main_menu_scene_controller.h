@@ -50,6 +50,15 @@ class MainMenuSceneController : public Component {
   /// Shows the stored settings on whichever of the toggles are built.
   void InitToggles();
 
+  // The gift of three boosters at the level after a booster unlocks (main_menu_gifts.cpp).
+  /// Some booster unlocked at the level before the player's, and its gift is still to come.
+  bool CanGiveFreeBooster() const;
+  /// Gives every such gift and shows the popup that names the last of them. Should the popup not
+  /// come, the start-up queue goes on at once, since nothing else would move it.
+  void GiveFreeBoosters();
+  /// The popup's claim. A second tap while the first closes it does nothing.
+  void CloseFreeBoosterRewardPopup();
+
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
   /// The page scroller rests on the play page.
@@ -105,6 +114,7 @@ class MainMenuSceneController : public Component {
   bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
   bool canClickOnce_ = true;
   bool mainMenu_ = true;
+  bool _isFreeBoosterPopupCloseClicked = false;
 };
 
 }  // namespace mv

@@ -13,6 +13,7 @@
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
+#include "shell/popups/free_booster_popup.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
 #include "shell/popups/support_popup.h"
@@ -44,6 +45,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterLanguagePopup(host, {.clickBlocker = false});
   RegisterConnectionErrorPopup(host, controller);
   RegisterDailyQuestPopup(host, controller);
+  RegisterFreeBoosterPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

@@ -1,0 +1,136 @@
+// The menu's gift popups: the boosters given at the level after their unlock.
+
+#include <ranges>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "support/game_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class MenuGifts : public GameTest {
+ protected:
+  MenuGifts() { RegisterScenes(); }
+
+  static void RegisterScenes() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  }
+
+  static PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+  static int Count(BoosterType type) { return Player().GetBoosterDataByType(type)->count; }
+
+  MainMenuSceneController& Enter(int level) {
+    Player().SetPlayerLevel(level, false);
+    Player().hasWonLastGame = false;
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(0.2f);
+    MainMenuSceneController* menu = MainMenuSceneController::Current();
+    if (!menu) throw std::runtime_error("the menu did not load");
+    return *menu;
+  }
+
+  static Node* Shown(std::string_view path) {
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* node = nullptr;
+    for (const auto part : std::views::split(path, '/')) {
+      const std::string_view name(part.begin(), part.end());
+      node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
+    }
+    return node && node->IsActiveInHierarchy() ? node : nullptr;
+  }
+  void Tap(std::string_view name) {
+    Node* node = Shown(name);
+    ASSERT_NE(node, nullptr) << name << " is not shown";
+    const Vec2 at = ScreenRect(*node).Center();
+    TheEngine().input.Push({Kind::PointerDown, at, {}});
+    Tick();
+    TheEngine().input.Push({Kind::PointerUp, at, {}});
+    Tick();
+  }
+  /// Which booster panels the free-booster popup shows.
+  static std::vector<std::string> PanelsShown() {
+    std::vector<std::string> shown;
+    for (const auto& child : Shown("FreeBoosterPopup")->Find("Body")->Children()) {
+      if (child->name.starts_with("Panel") && child->IsActiveSelf()) shown.push_back(child->name);
+    }
+    return shown;
+  }
+};
+
+TEST_F(MenuGifts, ThreeBoostersComeAtTheLevelAfterTheirUnlockAndOnlyOnce) {
+  const struct {
+    BoosterType booster;
+    int level;
+    bool given;
+    const char* panel;
+  } cases[] = {
+      {BoosterType::HammerLevel1, 9, true, "PanelHammerLevel1"},
+      {BoosterType::HammerLevel1, 8, false, ""},
+      {BoosterType::HammerLevel1, 10, false, ""},
+      {BoosterType::Disco, 13, true, "PanelDisco"},
+      {BoosterType::Paw, 33, true, "PanelPaw"},
+  };
+  for (const auto& c : cases) {
+    Player().ResetPrefs();
+    ASSERT_EQ(Player().GetBoosterDataByType(c.booster)->unlockLevel + 1 == c.level, c.given);
+    const int before = Count(c.booster);
+    Enter(c.level);
+    RunFor(3);
+    EXPECT_EQ(Count(c.booster), before + (c.given ? 3 : 0)) << c.panel << " at " << c.level;
+    ASSERT_EQ(Shown("FreeBoosterPopup") != nullptr, c.given) << c.level;
+    if (!c.given) continue;
+    EXPECT_THAT(PanelsShown(), testing::ElementsAre(c.panel));
+    EXPECT_EQ(Shown("FreeBoosterPopup/Count")->Require<Text>().PlainText(), "x3");
+    EXPECT_FALSE(MainMenuSceneController::Current()->CanGiveFreeBooster());
+
+    // Killed before the claim: the boosters stay, and come no second time.
+    Restart();
+    RegisterScenes();
+    Enter(c.level);
+    RunFor(3);
+    EXPECT_EQ(Count(c.booster), before + 3) << c.panel;
+    EXPECT_EQ(Shown("FreeBoosterPopup"), nullptr) << c.panel;
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// The menu's controllers may stand in any order, as just after an offer has brought one to the
+// front: the popup comes all the same, and its claim hands the queue on to the next entry, once.
+TEST_F(MenuGifts, ThePopupComesWhateverStandsInFrontAndItsClaimMovesTheQueueOn) {
+  Player().ResetPrefs();
+  MainMenuAnimationController::GemGiftAmount() = 25;
+  MainMenuSceneController& menu = Enter(9);
+  menu.mmpcRef->GetNode().SetAsLastSibling();
+  menu.mmecRef->GetNode().SetAsLastSibling();
+  RunFor(3);
+  ASSERT_NE(Shown("FreeBoosterPopup"), nullptr);
+  EXPECT_EQ(Shown("AdminGiftPopup"), nullptr) << "the queue waits for the claim";
+
+  Tap("FreeBoosterPopup/Claim");
+  Tap("FreeBoosterPopup/Claim");
+  RunFor(0.3f);
+  EXPECT_NE(PopupHost::Of(menu.GetNode()).Backdrop(), nullptr)
+      << "the backdrop stays for the next entry";
+  RunFor(1.5f);
+  EXPECT_EQ(Shown("FreeBoosterPopup"), nullptr);
+  EXPECT_NE(Shown("AdminGiftPopup"), nullptr) << "the queue stalled";
+  EXPECT_EQ(MainMenuAnimationController::GemGiftAmount(), 0);
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mv
