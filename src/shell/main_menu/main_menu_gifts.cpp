@@ -1,4 +1,5 @@
-// The menu's gift popups: the boosters given at the level after their unlock.
+// The menu's gift popups: the boosters given at the level after their unlock, and the
+// unlimited-lives gift.
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
@@ -6,10 +7,12 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/free_booster_popup.h"
+#include "shell/popups/inf_life_gift_popup.h"
 
 namespace mv {
 namespace {
@@ -81,5 +84,29 @@ bool MainMenuPopupController::ShowFreeBoosterPopup() {
 }
 
 void MainMenuPopupController::HideFreeBoosterPopup() { host->Hide(PopupType::FreeBoosterPopup); }
+
+// The unlimited-lives gift.
+
+void MainMenuPopupController::ShowInfLivePopup() {
+  Node* shown =
+      host->Show(PopupType::InfLifePopup, *this, {}, {.onBack = [this] { HideInfLivePopup(); }});
+  if (shown) shown->Require<InfLifePopupMainMenu>().Open(purchaseGiftInfLives);
+}
+
+void MainMenuPopupController::HideInfLivePopup() {
+  Node* built = host->Popup(PopupType::InfLifePopup);
+  if (!built || !host->IsShown(PopupType::InfLifePopup)) return;
+  InfLifePopupMainMenu& popup = built->Require<InfLifePopupMainMenu>();
+  if (std::exchange(popup.infLifeClicked2, true)) return;
+  mmhhRef->Show();
+  host->Hide(PopupType::InfLifePopup);
+  After(BackdropExit{}.Seconds(), [this, shown = Ref<InfLifePopupMainMenu>(popup)] {
+    // The purchase stored these minutes with its credit: here they are only told of.
+    BrontelEventManager::Instance().UnlimitedLifeWithIAP(
+        std::to_string(purchaseGiftInfLivesMinutes) + "m");
+    purchaseGiftInfLivesMinutes = 0;
+    if (shown) shown->infLifeClicked2 = false;
+  });
+}
 
 }  // namespace mv

@@ -57,6 +57,14 @@ class MainMenuPopupController : public Component {
   /// start-up queue goes on, unless the lives popup is open then.
   bool ShowFreeBoosterPopup();
   void HideFreeBoosterPopup();
+  /// The unlimited-lives gift: it shows `purchaseGiftInfLives`, and its claim tells the
+  /// analytics of `purchaseGiftInfLivesMinutes` and sets them back to 0. It grants nothing: the
+  /// purchase that brought the minutes credited them already.
+  void ShowInfLivePopup();
+  void HideInfLivePopup();
+  /// What the unlimited-lives gift shows, in minutes above 28 and in hours up to 28.
+  int purchaseGiftInfLives = 0;
+  int purchaseGiftInfLivesMinutes = 0;
 
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.

@@ -1,10 +1,12 @@
-// The menu's gift popups: the boosters given at the level after their unlock.
+// The menu's gift popups: the boosters given at the level after their unlock, and the
+// unlimited-lives gift of a purchase.
 
 #include <ranges>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -13,6 +15,7 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/inf_life_gift_popup.h"
 #include "support/game_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -129,6 +132,36 @@ TEST_F(MenuGifts, ThePopupComesWhateverStandsInFrontAndItsClaimMovesTheQueueOn) 
   EXPECT_EQ(Shown("FreeBoosterPopup"), nullptr);
   EXPECT_NE(Shown("AdminGiftPopup"), nullptr) << "the queue stalled";
   EXPECT_EQ(MainMenuAnimationController::GemGiftAmount(), 0);
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(MenuGifts, TheUnlimitedLivesGiftShowsItsTimeAndItsClaimGrantsNothingMore) {
+  const struct {
+    int amount;
+    const char* caption;
+  } captions[] = {{30, "30m"}, {28, "28h"}, {1, "1h"}, {720, "720m"}};
+  for (const auto& c : captions) {
+    EXPECT_EQ(InfLifePopupMainMenu::TimeCaption(c.amount), c.caption) << c.amount;
+  }
+
+  MainMenuSceneController& menu = Enter(40);
+  RunFor(3);
+  // The purchase has credited its 30 minutes already.
+  LivesManager::Instance().InfiteLives(30);
+  const std::string credited = LivesManager::Instance().StringifyLifeData();
+  menu.mmpcRef->purchaseGiftInfLives = 30;
+  menu.mmpcRef->purchaseGiftInfLivesMinutes = 30;
+  menu.mmpcRef->ShowInfLivePopup();
+  RunFor(0.6f);
+  ASSERT_NE(Shown("PurchaseInfLiveGiftPopup"), nullptr);
+  EXPECT_EQ(Shown("PurchaseInfLiveGiftPopup/Time")->Require<Text>().PlainText(), "30m");
+  Tap("PurchaseInfLiveGiftPopup/Claim");
+  Tap("PurchaseInfLiveGiftPopup/Claim");
+  RunFor(1.2f);
+  EXPECT_EQ(Shown("PurchaseInfLiveGiftPopup"), nullptr);
+  EXPECT_EQ(LivesManager::Instance().StringifyLifeData(), credited);
+  EXPECT_EQ(menu.mmpcRef->purchaseGiftInfLivesMinutes, 0);
+  EXPECT_FALSE(PopupHost::Of(menu.GetNode()).HasOpenPopups());
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
