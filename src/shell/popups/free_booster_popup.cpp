@@ -16,7 +16,7 @@ constexpr Vec2 kFrameSize{900, 1180};
 constexpr Place kGlow{Anchor::Top, {0, -40}, {560, 560}, {0.5f, 1}};
 constexpr Place kPlate{Anchor::Top, {0, -130}, {380, 380}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -170}, {300, 300}, {0.5f, 1}};
-constexpr Place kInfo{Anchor::Top, {0, -640}, {760, 200}, {0.5f, 1}};
+constexpr Place kInfo{Anchor::Top, {0, -570}, {760, 200}, {0.5f, 1}};
 constexpr float kInfoSize = 54;
 constexpr Place kCountPlace{Anchor::Top, {150, -420}, {200, 120}, {0.5f, 1}};
 constexpr float kCountSize = 96;
