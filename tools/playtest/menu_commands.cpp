@@ -25,6 +25,17 @@ const std::map<std::string, Show, std::less<>> kShows{
        menu.mmpcRef->purchaseGiftInfLivesMinutes = 30;
        menu.mmpcRef->ShowInfLivePopup();
      }},
+    // Nothing in the menu opens it yet: a video not watched to its end, for a life or a booster.
+    {"VideoTryLifePopup",
+     [](MainMenuSceneController& menu) {
+       menu._videoRewardType = 1;
+       menu.mmpcRef->ShowVideoTryPopup();
+     }},
+    {"VideoTryBoosterPopup",
+     [](MainMenuSceneController& menu) {
+       menu._videoRewardType = 3;
+       menu.mmpcRef->ShowVideoTryPopup();
+     }},
 };
 
 void Open(Session& session, Arguments& arguments) {

@@ -1,11 +1,14 @@
-// The menu's gift popups: the boosters given at the level after their unlock, and the
-// unlimited-lives gift.
+// The menu's gift popups and the hooks of the rewarded videos: the boosters given at the level
+// after their unlock, the video-try popup, the fortune tower's video and the unlimited-lives gift.
 
+#include "backend/admost_manager.h"
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
+#include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -13,12 +16,18 @@
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/free_booster_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
+#include "shell/popups/video_try_popup.h"
 
 namespace mv {
 namespace {
 
 /// The claim takes no second tap while the popup shrinks.
 constexpr float kCloseClickSeconds = 0.6f;
+
+constexpr float kTowerSpinnerSeconds = 2;
+constexpr float kTowerSpinnerDarkness = 0.4f;
+
+enum VideoReward { kLife = 1, kLevelEnterBooster = 2, kBooster = 3, kTower = 4 };
 
 /// The in-level boosters first, then those chosen before a level.
 std::vector<BoosterItemData*> GiftsDueAt(int level) {
@@ -84,6 +93,62 @@ bool MainMenuPopupController::ShowFreeBoosterPopup() {
 }
 
 void MainMenuPopupController::HideFreeBoosterPopup() { host->Hide(PopupType::FreeBoosterPopup); }
+
+// The video-try popup.
+
+void MainMenuSceneController::SetLayoutVideoTryPopup() {
+  Node* built = mmpcRef->host->Popup(PopupType::VideoTryPopup);
+  if (!built) return;
+  VideoTryPopup& popup = built->Require<VideoTryPopup>();
+  switch (_videoRewardType) {
+    case kLife:
+      popup.videoTryLifeContent->SetActive(true);
+      popup.videoTryBoosterContent->SetActive(false);
+      break;
+    case kLevelEnterBooster:
+    case kBooster:
+      popup.videoTryLifeContent->SetActive(false);
+      popup.videoTryBoosterContent->SetActive(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainMenuSceneController::CloseFailPopup() {
+  mmpcRef->HideVideoTryPopup();
+  if (_videoRewardType == kLevelEnterBooster) OpenLevelEnter();
+}
+
+void MainMenuPopupController::ShowVideoTryPopup() {
+  mmscRef->SetLayoutVideoTryPopup();
+  host->Show(PopupType::VideoTryPopup, *this, {},
+             {.onBack = [this] { mmscRef->CloseFailPopup(); }});
+}
+
+void MainMenuPopupController::HideVideoTryPopup() { host->Hide(PopupType::VideoTryPopup); }
+
+// The fortune tower's video.
+
+void MainMenuSceneController::ShowVideoForFortuneTower(int rewardType, Callback watched,
+                                                       Callback skipped) {
+  _videoRewardType = rewardType;
+  if (Node* canvas = GeneralHelper::Instance().GetActiveCanvas()) {
+    LoadingPopup& spinner = LoadingPopup::Show(*canvas);
+    spinner.SetBGDarkness(kTowerSpinnerDarkness, false);
+    After(kTowerSpinnerSeconds, [shown = Ref<LoadingPopup>(spinner)] {
+      if (shown) shown->KillObj();
+    });
+  }
+  AdmostManager& videos = AdmostManager::Instance();
+  if ((rewardType != kBooster && rewardType != kTower) || !videos.IsRewardedReady() ||
+      !_canShowVideo) {
+    return;
+  }
+  _canShowVideo = false;
+  // The video mutes the music while it plays, and brings it back however it ends.
+  videos.ShowRewardedVideo(*this, std::move(watched), std::move(skipped));
+}
 
 // The unlimited-lives gift.
 

@@ -57,6 +57,9 @@ class MainMenuPopupController : public Component {
   /// start-up queue goes on, unless the lives popup is open then.
   bool ShowFreeBoosterPopup();
   void HideFreeBoosterPopup();
+  /// What the video-try popup shows follows `MainMenuSceneController::_videoRewardType`.
+  void ShowVideoTryPopup();
+  void HideVideoTryPopup();
   /// The unlimited-lives gift: it shows `purchaseGiftInfLives`, and its claim tells the
   /// analytics of `purchaseGiftInfLivesMinutes` and sets them back to 0. It grants nothing: the
   /// purchase that brought the minutes credited them already.

@@ -18,6 +18,7 @@
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
 #include "shell/popups/support_popup.h"
+#include "shell/popups/video_try_popup.h"
 
 namespace mv::MVPopup {
 
@@ -47,6 +48,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterDailyQuestPopup(host, controller);
   RegisterFreeBoosterPopup(host, controller);
   RegisterInfLifeGiftPopup(host, controller);
+  RegisterVideoTryPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

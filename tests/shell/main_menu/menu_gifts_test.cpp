@@ -1,8 +1,10 @@
-// The menu's gift popups: the boosters given at the level after their unlock, and the
-// unlimited-lives gift of a purchase.
+// The menu's gift popups: the boosters given at the level after their unlock, the
+// unlimited-lives gift of a purchase, and the popup of a video that was not watched to its end.
 
 #include <ranges>
 
+#include "backend/admost_manager.h"
+#include "backend/video/test_video.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
@@ -10,6 +12,8 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "level_entry/level_enter_popup.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -162,6 +166,80 @@ TEST_F(MenuGifts, TheUnlimitedLivesGiftShowsItsTimeAndItsClaimGrantsNothingMore)
   EXPECT_EQ(LivesManager::Instance().StringifyLifeData(), credited);
   EXPECT_EQ(menu.mmpcRef->purchaseGiftInfLivesMinutes, 0);
   EXPECT_FALSE(PopupHost::Of(menu.GetNode()).HasOpenPopups());
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(MenuGifts, TheVideoTryPopupShowsTheRewardOfItsVideoAndABoostersCloseReturnsToTheLevel) {
+  const struct {
+    int rewardType;
+    bool life, booster, levelEnterAfter;
+  } cases[] = {
+      {1, true, false, false},
+      {2, false, true, true},
+      {3, false, true, false},
+      // Another kind leaves the popup as it was: the booster content of the row before.
+      {4, false, true, false},
+  };
+  MainMenuSceneController& menu = Enter(40);
+  RunFor(3);
+  for (const auto& c : cases) {
+    menu._videoRewardType = c.rewardType;
+    menu.mmpcRef->ShowVideoTryPopup();
+    RunFor(1);
+    ASSERT_NE(Shown("VideoTryPopup"), nullptr) << c.rewardType;
+    EXPECT_EQ(Shown("VideoTryPopup/LifeContent") != nullptr, c.life) << c.rewardType;
+    EXPECT_EQ(Shown("VideoTryPopup/BoosterContent") != nullptr, c.booster) << c.rewardType;
+    Tap("VideoTryPopup/Okay");
+    RunFor(1.5f);
+    EXPECT_EQ(Shown("VideoTryPopup"), nullptr) << c.rewardType;
+    ASSERT_TRUE(menu.IsLevelReady());
+    EXPECT_EQ(menu.levelEnterPopup->IsShown(), c.levelEnterAfter) << c.rewardType;
+    if (menu.levelEnterPopup->IsShown()) {
+      menu.levelEnterPopup->Hide(false);
+      RunFor(1.5f);
+    }
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// The tower's lose screen asks for its video: the spinner holds the screen for two seconds, and a
+// ready video plays once a visit, for the tower's kinds of reward only.
+TEST_F(MenuGifts, TheTowersVideoPlaysOnceAVisitAndTellsItsOutcome) {
+  platform.settings.rewardedVideo = VideoSupply::Watched;
+  AdmostManager::Instance().Initialize();
+  MainMenuSceneController& menu = Enter(40);
+  RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
+  const auto playing = [] { return TheWorld().Persistent().GetInChildren<TestVideo>() != nullptr; };
+  const auto spinners = [] {
+    return TheWorld().FindScene(scenes::kMainMenu)->GetAllInChildren<LoadingPopup>().size();
+  };
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+
+  int watched = 0, skipped = 0;
+  menu.ShowVideoForFortuneTower(
+      1, [&watched] { ++watched; }, [&skipped] { ++skipped; });
+  RunFor(0.1f);
+  EXPECT_EQ(spinners(), 1u);
+  EXPECT_FALSE(playing()) << "a life is no reward of the tower";
+  RunFor(2);
+  EXPECT_EQ(spinners(), 0u);
+
+  menu.ShowVideoForFortuneTower(
+      4, [&watched] { ++watched; }, [&skipped] { ++skipped; });
+  RunFor(0.5f);
+  EXPECT_TRUE(playing());
+  EXPECT_EQ(menu._videoRewardType, 4);
+  RunFor(TestVideo::kLengthSeconds + 2);
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(watched, 1);
+  EXPECT_EQ(skipped, 0);
+
+  RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+  menu.ShowVideoForFortuneTower(
+      4, [&watched] { ++watched; }, [&skipped] { ++skipped; });
+  RunFor(0.5f);
+  EXPECT_FALSE(playing()) << "a second video in the same visit";
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
