@@ -4,10 +4,13 @@
 #include <ranges>
 
 #include "backend/admost_manager.h"
+#include "backend/bundles/bundle_manager.h"
 #include "backend/video/test_video.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/notification_center.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -241,6 +244,34 @@ TEST_F(MenuGifts, TheTowersVideoPlaysOnceAVisitAndTellsItsOutcome) {
   RunFor(0.5f);
   EXPECT_FALSE(playing()) << "a second video in the same visit";
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// A download that fails while the menu is open offers, in its turn, to fetch the content again:
+// the retry closes it and starts the download over, whose spinner says so.
+TEST_F(MenuGifts, AFailedDownloadsRetryStartsItOverUnderTheSpinner) {
+  Enter(40);
+  RunFor(3);
+  const auto spinner = []() -> LoadingPopup* {
+    auto all = TheWorld().FindScene(scenes::kMainMenu)->GetAllInChildren<LoadingPopup>();
+    return all.empty() ? nullptr : all.front();
+  };
+  auto failed = std::make_shared<BundleStatusInfo>();
+  failed->State = BundleManagerState::Error;
+  NotificationCenter::Instance().PostNotification({}, NotificationType::BundleStatusUpdated,
+                                                  failed);
+  RunFor(0.1f);
+  MainMenuAnimationController::DecideNextAnim();
+  RunFor(1.5f);
+  ASSERT_NE(Shown("BundleRequiredPopup"), nullptr);
+
+  Tap("BundleRequiredPopup/TryAgain");
+  RunFor(0.2f);
+  ASSERT_NE(spinner(), nullptr) << "the retry shows no progress";
+  EXPECT_EQ(spinner()->loadingText->GetText(), Localized("MAINMENU_updating"));
+
+  RunFor(1);
+  EXPECT_EQ(Shown("BundleRequiredPopup"), nullptr);
+  EXPECT_NE(spinner(), nullptr) << "the download is not over yet";
 }
 
 }  // namespace
