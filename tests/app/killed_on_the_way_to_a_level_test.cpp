@@ -235,6 +235,10 @@ class KilledOnTheWayToALevel : public ::testing::Test {
       GameRun run(folder, "", "");
       PlayerDataManager& player = PlayerDataManager::Instance();
       player.SetPlayerLevel(kLevel, false);
+      // The boosters unlocked so far brought their gifts on earlier visits.
+      for (auto section : {player.GetInGameBoosterItems(), player.GetPreGameBoosterItems()}) {
+        for (BoosterItemData* item : section) item->canGiveFree = false;
+      }
       player.SetGemCountForCheats(kGems);
       LivesManager::Instance().SetLifeCount(0, false);
       LivesManager::Instance().Save();

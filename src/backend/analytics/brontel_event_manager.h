@@ -114,6 +114,7 @@ class BrontelEventManager : public Singleton<BrontelEventManager>, public LevelE
     Report(10);
   }
   void UnlimitedLifeWithSticker(std::string_view /*stickerType*/) const { Report(11); }
+  void UnlimitedLifeWithIAP(std::string_view /*duration*/) const { Report(12); }
   void BoosterEarnedWithSticker(CardType) const { Report(13); }
   void BoosterUse(BoosterType) const { Report(14); }
   void EarnedFreeBoosterVideo(BoosterType) const { Report(15); }

@@ -13,6 +13,7 @@
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
@@ -33,6 +34,7 @@ struct EntryTiming {
 };
 constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
+constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
 /// The stars fly under the entry blocker for this long.
@@ -140,7 +142,12 @@ void MainMenuAnimationController::SetQueueElements() {
       After(kLives.opensAfter, [this] { thlRef->ShowLivesPopup(0); });
     });
   }
-  // TODO(shell): the free booster of the level just reached.
+  if (mmscRef->CanGiveFreeBooster()) {
+    Enqueue([this] {
+      BlockFor(kFreeBooster.BlockerSeconds());
+      After(kFreeBooster.opensAfter, [this] { mmscRef->GiveFreeBoosters(); });
+    });
+  }
   // TODO(events): the acorn streak's start.
   if (GemGiftAmount() > 0) Enqueue([this] { ShowGemGift(); });
   // TODO(events): the victory feast and the firework fest.

@@ -52,6 +52,23 @@ class MainMenuPopupController : public Component {
   void ShowLivesPopup();
   void HideLivesPopup();
 
+  // The gifts (main_menu_gifts.cpp).
+  /// False if the free-booster popup cannot be shown; otherwise, once it has shrunk away, the
+  /// start-up queue goes on, unless the lives popup is open then.
+  bool ShowFreeBoosterPopup();
+  void HideFreeBoosterPopup();
+  /// What the video-try popup shows follows `MainMenuSceneController::_videoRewardType`.
+  void ShowVideoTryPopup();
+  void HideVideoTryPopup();
+  /// The unlimited-lives gift: it shows `purchaseGiftInfLives`, and its claim tells the
+  /// analytics of `purchaseGiftInfLivesMinutes` and sets them back to 0. It grants nothing: the
+  /// purchase that brought the minutes credited them already.
+  void ShowInfLivePopup();
+  void HideInfLivePopup();
+  /// What the unlimited-lives gift shows, in minutes above 28 and in hours up to 28.
+  int purchaseGiftInfLives = 0;
+  int purchaseGiftInfLivesMinutes = 0;
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();

@@ -50,6 +50,32 @@ class MainMenuSceneController : public Component {
   /// Shows the stored settings on whichever of the toggles are built.
   void InitToggles();
 
+  // The gift of three boosters at the level after a booster unlocks (main_menu_gifts.cpp).
+  /// Some booster unlocked at the level before the player's, and its gift is still to come.
+  bool CanGiveFreeBooster() const;
+  /// Gives every such gift and shows the popup that names the last of them. Should the popup not
+  /// come, the start-up queue goes on at once, since nothing else would move it.
+  void GiveFreeBoosters();
+  /// The popup's claim. A second tap while the first closes it does nothing.
+  void CloseFreeBoosterRewardPopup();
+
+  // The rewarded-video hooks.
+  /// Shows the video-try popup's life content for reward type 1, its booster content for 2 and 3.
+  void SetLayoutVideoTryPopup();
+  /// The video-try popup's close: after a booster's offer (type 2), the level-enter popup comes
+  /// back.
+  void CloseFailPopup();
+  /// The fortune tower's lose screen asks for a video of reward type 4 (3 also counts): the
+  /// loading spinner shows for two seconds, and a video plays if one is ready, once a visit.
+  /// `watched` runs if it is watched to the end and `skipped` otherwise, neither once this
+  /// controller is gone.
+  void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {});
+
+  /// Which reward the video on offer brings: 1 a life, 2 and 3 a booster, 4 the tower's.
+  int _videoRewardType = 0;
+  /// Cleared when the tower's video has played in this visit.
+  bool _canShowVideo = true;
+
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
   /// The page scroller rests on the play page.
@@ -105,6 +131,7 @@ class MainMenuSceneController : public Component {
   bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
   bool canClickOnce_ = true;
   bool mainMenu_ = true;
+  bool _isFreeBoosterPopupCloseClicked = false;
 };
 
 }  // namespace mv

@@ -13,13 +13,15 @@
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
+#include "shell/popups/free_booster_popup.h"
+#include "shell/popups/inf_life_gift_popup.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
 #include "shell/popups/support_popup.h"
+#include "shell/popups/video_try_popup.h"
 
 namespace mv::MVPopup {
 
-// TODO(menu_pages): the unlimited-lives gift popup.
 // TODO(events): the kitty-bank and Halloween popups.
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
@@ -44,6 +46,9 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterLanguagePopup(host, {.clickBlocker = false});
   RegisterConnectionErrorPopup(host, controller);
   RegisterDailyQuestPopup(host, controller);
+  RegisterFreeBoosterPopup(host, controller);
+  RegisterInfLifeGiftPopup(host, controller);
+  RegisterVideoTryPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

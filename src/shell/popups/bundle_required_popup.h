@@ -1,5 +1,5 @@
 // Play needs a level pack that is not on the device yet: the player may try the download again.
-// TODO(shell): the popup of the download's own screens, with its progress.
+// The retry's progress shows on the menu's download spinner (`OnBundleStatusUpdated`).
 #pragma once
 
 #include "engine/scene/node.h"

@@ -88,7 +88,12 @@ class StoryPage : public GameTest {
   }
 
   static MainMenuStoryPage& Enter(int level) {
-    PlayerDataManager::Instance().SetPlayerLevel(level, false);
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    player.SetPlayerLevel(level, false);
+    // The boosters unlocked so far brought their gifts on earlier visits.
+    for (auto section : {player.GetInGameBoosterItems(), player.GetPreGameBoosterItems()}) {
+      for (BoosterItemData* item : section) item->canGiveFree = false;
+    }
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(0.6f);
     return Page();
