@@ -1,5 +1,7 @@
 #include "menu_pages/bank/mv_bank.h"
 
+#include <utility>
+
 #include "engine/ui/builders.h"
 #include "foundation/localization/localization_manager.h"
 #include "menu_pages/bank/shop_no_connection_popup.h"
@@ -22,6 +24,23 @@ void MVBank::Open() {
   shown.SetSprite("ui/gem");
   shown.OnClosed.Set(*this, [this] { SpawnedBankCloseAnim(true); });
   notice = shown;
+}
+
+MVBank* MVBank::MainMenuBank() {
+  // TODO(menu_pages): the menu's Shop page is a bank of its own.
+  return nullptr;
+}
+
+void MVBank::PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack) {
+  // TODO(menu_pages): the reward screen and the unlimited-lives gift before the hand-back.
+  (void)product;
+  handedBack_ = std::move(handedBack);
+  PurchaseScreenTapToContinueTapped();
+}
+
+void MVBank::PurchaseScreenTapToContinueTapped() {
+  OnBankClosed();
+  if (auto handedBack = std::exchange(handedBack_, {})) handedBack();
 }
 
 void MVBank::SpawnedBankCloseAnim(bool fromButton) {

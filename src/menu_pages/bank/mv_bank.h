@@ -1,8 +1,10 @@
 // The bank, where gems are bought.
 #pragma once
 
+#include "backend/purchases/products.h"
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace mv {
 
@@ -30,6 +32,18 @@ class MVBank : public Component {
   /// Only closing by the button runs `OnBankClosed`.
   void SpawnedBankCloseAnim(bool fromButton);
 
+  /// The menu's Shop page, while the menu is up; null elsewhere.
+  static MVBank* MainMenuBank();
+
+  /// A purchase that the server has paid out, the goods already in the player's record. Only the
+  /// bank in front reacts: it shows the reward screen, then the unlimited-lives gift where the
+  /// product brings one, and then hands back: `OnBankClosed`, and then `handedBack`, once. The
+  /// menu's offer popups pass their purchases to the menu's bank through this.
+  void PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack = {});
+
+  /// The reward screen's tap to continue.
+  void PurchaseScreenTapToContinueTapped();
+
   Delegate<> OnBankClosed;
   BankPlace place = BankPlace::MainMenu;
   /// Null until it has opened, and once it has closed.
@@ -39,6 +53,7 @@ class MVBank : public Component {
   void Open();
 
   TweenHandle opening_;
+  Callback handedBack_;
 };
 
 }  // namespace mv
