@@ -8,6 +8,7 @@
 #include "engine/content/json.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/time/date_time.h"
 #include "foundation/time/mv_time_manager.h"
 #include "platform/platform.h"
 #include "server/api/time_text.h"
@@ -31,6 +32,17 @@ struct LimitedOfferData {
     field("catDay", catDay);
     field("halloween", halloween);
     field("blackFriday", blackFriday);
+  }
+};
+
+/// When the offers end, in the stored form of times, on the server's clock. A field left out
+/// keeps its end.
+struct LimitedOfferEnds {
+  std::string catDay, seasonal;
+
+  void Fields(JsonFields& field) {
+    field("catDay", catDay);
+    field("seasonal", seasonal);
   }
 };
 
@@ -228,6 +240,23 @@ void MVPlayfabAPI::CheckPlayfabContentData() {
             profile.isBlackFridayOfferActive = flags.blackFriday;
           } catch (const JsonError& error) {
             LogWarning("PF : limitedOffers is unreadable: {}", error.what());
+          }
+        }
+        if (const auto ends = data.find("limitedOfferEnds"); ends != data.end()) {
+          try {
+            const auto read = FromJson<LimitedOfferEnds>(ends->second);
+            PlayfabProfile& profile = PlayfabProfile::Instance();
+            const auto take = [](const std::string& text, DateTime& end) {
+              if (text.empty()) return;
+              if (const auto time = ParseDateTime(text))
+                end = *time;
+              else
+                LogWarning("PF : limitedOfferEnds has an unreadable time {}", text);
+            };
+            take(read.catDay, profile.catDayOfferEnd);
+            take(read.seasonal, profile.seasonalOfferEnd);
+          } catch (const JsonError& error) {
+            LogWarning("PF : limitedOfferEnds is unreadable: {}", error.what());
           }
         }
         const bool isAndroid = ThePlatform().device.system == OperatingSystem::Android;

@@ -10,6 +10,7 @@
 
 #include "foundation/records/booster.h"
 #include "foundation/singleton.h"
+#include "foundation/time/date_time.h"
 
 namespace mv {
 
@@ -58,6 +59,10 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// TODO(backend): the social network's friends, and their pictures.
   bool isFacebookFriendsLoaded = false;
   int isCatOfferActive = 0, isHalloweenOfferActive = 0, isBlackFridayOfferActive = 0;
+  /// When the cat-day and the seasonal offers end, on the server's clock: the title data
+  /// "limitedOfferEnds" moves them. Past its end an offer shows neither its button nor its popup.
+  DateTime catDayOfferEnd = MakeDateTime(2020, 8, 10);
+  DateTime seasonalOfferEnd = MakeDateTime(2020, 12, 1);
   bool boostersSuccess = false, cardsSuccess = false;
   /// The play counts have been compared in this run; pushes wait for it.
   bool firstSyncCompleted = false;

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "backend/purchases/products.h"
 #include "engine/scene/node.h"
 
 namespace mv {
@@ -68,6 +69,11 @@ class MainMenuPopupController : public Component {
   /// What the unlimited-lives gift shows, in minutes above 28 and in hours up to 28.
   int purchaseGiftInfLives = 0;
   int purchaseGiftInfLivesMinutes = 0;
+
+  // The offers (main_menu_offers.cpp).
+  /// A purchase from one of the menu's offer popups that the server has paid out: the menu's
+  /// bank shows its reward screen, and the offer that sold it ends.
+  void ShowPurchaseSuccessPopup(MVPurchaseProducts product);
 
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.

@@ -15,6 +15,7 @@
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/event_countdowns.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 
 namespace mv {
@@ -185,6 +186,21 @@ void MainMenuEventController::RefreshDailyButtonAnimations() {
   // TODO(events): the daily gift button's wiggle.
   // TODO(tower): the fortune tower button's wiggle.
 }
+
+// The offers.
+
+// TODO(shell): the adventurer pack's and cat day's popups and their ends.
+void MainMenuEventController::CloseSpecialOfferAdventurerPackPopup(bool /*showMainMenu*/) {
+  MainMenuAnimationController::DecideNextAnim();
+}
+
+void MainMenuEventController::CloseCatDayPopup(bool /*showMainMenu*/) {
+  MainMenuAnimationController::DecideNextAnim();
+}
+
+void MainMenuEventController::DisableSOAP() {}
+
+void MainMenuEventController::DisableCatDay() {}
 
 // The flying note.
 

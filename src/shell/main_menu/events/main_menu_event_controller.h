@@ -84,6 +84,14 @@ class MainMenuEventController : public Component {
   };
   void CallGuarded(GuardedCall call);
 
+  /// The adventurer pack's and cat day's popups close: by their close button (`showMainMenu`
+  /// true) or after their purchase. Each close moves the menu's queue on once.
+  void CloseSpecialOfferAdventurerPackPopup(bool showMainMenu);
+  void CloseCatDayPopup(bool showMainMenu);
+  /// The offers end: their buttons go, for good.
+  void DisableSOAP();
+  void DisableCatDay();
+
   void CheckButtonsAnims() {}
   void UpdateButtonAnimStates(int /*atIndex*/, char /*value*/) {}
   void NoConnectionPopup() {}
