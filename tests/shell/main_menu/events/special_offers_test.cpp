@@ -170,6 +170,18 @@ TEST_F(SpecialOffers, TheAdventurerPackEndsTwoSecondsBeforeItsEnd) {
   EXPECT_FALSE(events.CanShowSpecialOfferPopup());
 }
 
+TEST_F(SpecialOffers, TheAdventurerPacksLinesFollowTheLanguage) {
+  Reach(17);
+  Enter(Arrival::FirstFromLevel);
+  EXPECT_EQ(TextOf("SpecialOfferPopup/Pack1/MoreBadge/More"),
+            "<size=100%>100% <size=70%>" + Localized("more"));
+  EXPECT_EQ(TextOf("SpecialOfferPopup/Pack3/MoreBadge/More"),
+            "<size=100%>200% <size=70%>" + Localized("more"));
+  EXPECT_EQ(TextOf("SpecialOfferPopup/Pack3/Goods/UnlimitedLives/Count"),
+            "1" + Localized("Hours_Short"));
+  EXPECT_EQ(TextOf("SpecialOfferPopup/Title"), Localized("shopAdventurerPack"));
+}
+
 TEST_F(SpecialOffers, AMissingParameterListReadsAsEnded) {
   PlayfabProfile::Instance().stringParams.customString.clear();
   EXPECT_EQ(Param(), "1");
