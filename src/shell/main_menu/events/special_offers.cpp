@@ -6,7 +6,6 @@
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
 #include "backend/purchases/purchases.h"
-#include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
@@ -36,8 +35,8 @@ constexpr float kCatDayCloseRearmSeconds = 0.3f;
 constexpr float kQueueOnAfter = 0.05f;
 constexpr float kShopNamesBackAfter = 0.1f;
 
-/// The stored end of the adventurer pack: .NET's ticks of the UTC instant, 100 ns since
-/// 0001-01-01, with the top bit marking a local time.
+/// The stored end of the adventurer pack: the UTC instant in ticks of 100 ns since 0001-01-01,
+/// with the top bit marking a time that reads back on the device's local clock.
 constexpr std::int64_t kLocalKindBit = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFF;
 using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
