@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "backend/playfab_profile.h"
+#include "foundation/time/mv_time_manager.h"
 #include "playtest/script.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 
@@ -35,6 +38,23 @@ const std::map<std::string, Show, std::less<>> kShows{
      [](MainMenuSceneController& menu) {
        menu._videoRewardType = 3;
        menu.mmpcRef->ShowVideoTryPopup();
+     }},
+    // The developer's five-minute adventurer pack, opened from its button.
+    {"AdventurerPackPopup",
+     [](MainMenuSceneController& menu) {
+       MainMenuEventController& events = *menu.mmecRef;
+       events.EnableSOAPForCheat();
+       events.CheckSOAPButtonShow();
+       events.ShowSpecialOfferAdventurerPackPopup(true);
+     }},
+    // As the server's switch would start cat day, with a day and four hours left.
+    {"CatDayPopup",
+     [](MainMenuSceneController& menu) {
+       PlayfabProfile& profile = PlayfabProfile::Instance();
+       profile.isCatOfferActive = 1;
+       profile.catDayOfferEnd = MVTimeManager::Instance().GetServerTime() + std::chrono::hours(28);
+       menu.mmecRef->CanShowCatDayPopup();
+       menu.mmecRef->ShowCatDayPopup(true);
      }},
 };
 

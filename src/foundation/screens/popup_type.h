@@ -32,6 +32,8 @@ enum class PopupType {
   DailyQuestPopup,
   CatInfoPopup,
   FacebookFriendsPopup,
+  SpecialOfferAdventurerPackPopup,
+  CatDayPopup,
 };
 
 }  // namespace mv::MVPopup

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "foundation/general_helper.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 
 namespace mv {
 namespace {
@@ -37,6 +38,12 @@ void CheatsMainMenu::ActiveCheats() {
 void CheatsMainMenu::DisableCheats() {
   cheatDone = false;
   GeneralHelper::Instance().DeActivateCheats();
+}
+
+void CheatsMainMenu::StartShortAdventurerPack() {
+  if (auto* events = RootOf(GetNode()).GetInChildren<MainMenuEventController>()) {
+    events->EnableSOAPForCheat();
+  }
 }
 
 }  // namespace mv

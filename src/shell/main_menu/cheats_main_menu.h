@@ -17,6 +17,10 @@ class CheatsMainMenu : public Component {
   /// Developer mode off, as any other profile name asks, however it was switched on.
   void DisableCheats();
 
+  /// The adventurer pack starts again, for five minutes, whatever became of the last one; its
+  /// button and time show from the menu's next visit.
+  void StartShortAdventurerPack();
+
   /// Developer mode was switched on from this menu in this visit.
   bool cheatDone = false;
 };

@@ -12,6 +12,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/story/main_menu_story_page.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
@@ -33,6 +34,7 @@ struct EntryTiming {
   float BlockerSeconds() const { return opensAfter + blockerAfterOpening; }
 };
 constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
+constexpr EntryTiming kOffer{.opensAfter = 0.3f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
@@ -135,7 +137,24 @@ void MainMenuAnimationController::SetQueueElements() {
       After(kRateUs.opensAfter, [this] { CheckRateUs(); });
     });
   }
-  // TODO(shell): the adventurer-pack and cat-day offers, unless an event popup is due.
+  // The offers' checks run whatever is due, as the cat-day check also sets up its button; an
+  // event popup that is due holds the offers' popups back.
+  MainMenuEventController* offers = mmscRef->mmecRef.Get();
+  const bool offerPack = offers && offers->CanShowSpecialOfferPopup();
+  const bool offerCatDay = offers && offers->CanShowCatDayPopup();
+  if (offerPack && !CanShowAnyEventPopup()) {
+    Enqueue([this] {
+      BlockFor(kOffer.BlockerSeconds());
+      After(kOffer.opensAfter,
+            [this] { mmscRef->mmecRef->CheckSpecialOfferAdventurerPackPopup(); });
+    });
+  }
+  if (offerCatDay && !CanShowAnyEventPopup()) {
+    Enqueue([this] {
+      BlockFor(kOffer.BlockerSeconds());
+      After(kOffer.opensAfter, [this] { mmscRef->mmecRef->ShowCatDayPopup(false); });
+    });
+  }
   if (thlRef->CanShowZeroLifePopup()) {
     Enqueue([this] {
       BlockFor(kLives.BlockerSeconds());

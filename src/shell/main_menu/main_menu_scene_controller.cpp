@@ -118,6 +118,7 @@ void MainMenuSceneController::SceneTransaction() {
   BrontelEventManager::Instance().shopScene = "shopTab";
   // Every other way in is from a level, behind its curtain.
   const bool fromLevel = !std::exchange(handOver.comesFromLoginScene, false);
+  cameFromLoginScene_ = !fromLevel;
   if (fromLevel) transitionPanel->GetNode().SetActive(false);
   Sounds().SetSoundOn(canPlaySound_);
   Sounds().SetMusicOn(canPlayMusic_);

@@ -53,6 +53,8 @@ class MainMenuSceneController : public Component {
   // The gift of three boosters at the level after a booster unlocks (main_menu_gifts.cpp).
   /// Some booster unlocked at the level before the player's, and its gift is still to come.
   bool CanGiveFreeBooster() const;
+  /// This visit came straight from the start-up scene, whose hand-over flag is cleared by now.
+  bool CameFromLoginScene() const { return cameFromLoginScene_; }
   /// Gives every such gift and shows the popup that names the last of them. Should the popup not
   /// come, the start-up queue goes on at once, since nothing else would move it.
   void GiveFreeBoosters();
@@ -131,6 +133,7 @@ class MainMenuSceneController : public Component {
   bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
   bool canClickOnce_ = true;
   bool mainMenu_ = true;
+  bool cameFromLoginScene_ = false;
   bool _isFreeBoosterPopupCloseClicked = false;
 };
 

@@ -15,6 +15,7 @@
 #include "shell/popups/connection_error_popup.h"
 #include "shell/popups/free_booster_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
+#include "shell/popups/offer_popups.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
 #include "shell/popups/support_popup.h"
@@ -48,6 +49,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterDailyQuestPopup(host, controller);
   RegisterFreeBoosterPopup(host, controller);
   RegisterInfLifeGiftPopup(host, controller);
+  RegisterOfferPopups(host, controller);
   RegisterVideoTryPopup(host, controller);
 }
 

@@ -36,6 +36,9 @@ constexpr float kFlyingNoteSize = 64;
 
 constexpr std::string_view kNoConnectionKey = "InternetConnectionNeededToWatchAds";
 
+/// The adventurer pack ends this close to its end, so that its last tick never reads nothing.
+constexpr std::chrono::seconds kSoapEndsWithin{2};
+
 int PlayerLevel() { return PlayerDataManager::Instance().GetPlayerLevel(false); }
 
 void Show(const Ref<Node>& node, bool shown) {
@@ -48,6 +51,36 @@ Text& AddFlyingNote(Node& parent, std::string name) {
   note.color.a = 0;
   note.GetNode().SetActive(false);
   return note;
+}
+
+/// A button with a picture and a time on the pill below it, switched off.
+Button& AddOfferButton(Node& column, std::string name, std::string_view picture, int index) {
+  Button& button = AddButton(column, std::move(name), {}, {.size = kButtonSize});
+  button.transition = ButtonTransition::None;
+  button.GetNode().SetSiblingIndex(index);
+  AddImage(button, "Icon", picture, kIcon);
+  AddImage(button, "CounterPill", "menu_hud/counter", kCounterPill);
+  button.GetNode().SetActive(false);
+  return button;
+}
+
+Text& AddPillText(Button& button, std::string name) {
+  Node& pill = *button.GetNode().Find("CounterPill");
+  return AddLabel(pill, std::move(name), {}, Place::Stretch(kCounterMargins), kCounterSize,
+                  TextStyles::kOnDark);
+}
+
+void AddOfferButtons(MainMenuEventController& events, Node& column) {
+  Button& soap = AddOfferButton(column, "AdventurerPackButton", "offers/adventurer_pack", 3);
+  events.textSOAPCounter = AddPillText(soap, "SOAPCounter");
+  events.textSOAPDays = AddPillText(soap, "SOAPDays");
+  soap.onClick.Add(events, [&events] { events.ShowSpecialOfferAdventurerPackPopup(true); });
+  events.buttonSymbolSOAP = soap.GetNode();
+
+  Button& catDay = AddOfferButton(column, "CatDayButton", "offers/cat_day", 4);
+  events.catDayRemainingText = AddPillText(catDay, "CatDayRemaining");
+  catDay.onClick.Add(events, [&events] { events.ShowCatDayPopup(true); });
+  events.catDaySymbol = catDay.GetNode();
 }
 
 }  // namespace
@@ -86,6 +119,7 @@ MainMenuEventController& MainMenuEventController::Create(Node& canvas, Node& col
   Node& tower = AddRect(column, "FortuneTowerButton").GetNode();
   tower.SetSiblingIndex(2);
   events.buttonSymbolFT = tower;
+  AddOfferButtons(events, column);
   for (Node* button : {&questNode, &gift, &tower}) button->SetActive(false);
 
   events.flyingAdsText = AddFlyingNote(node, "FlyingAdsText");
@@ -113,7 +147,7 @@ void MainMenuEventController::CheckButtonStates() {
   Show(buttonSymbolDG, giftOffered);
   if (giftOffered) isDGactive = true;
   Show(buttonSymbolFT, level > kFortuneTowerAbove);
-  // TODO(events): the adventurer pack's check, which shows its button while the offer runs.
+  CheckSOAPButtonShow();
   canCounterTick = true;
 }
 
@@ -136,13 +170,12 @@ void MainMenuEventController::RefreshCountdowns() {
     catDayRemainingText->SetText(PlainCountdown(duration_cast<seconds>(left)));
   }
   if (canSoapCountDown) {
-    const auto left = duration_cast<seconds>(expiryTimeSOAP - LocalNow());
-    if (left <= seconds(2)) {
-      // TODO(events): the rest of the adventurer pack's end (`DisableSOAP`).
-      canSoapCountDown = false;
-      Show(buttonSymbolSOAP, false);
+    const TimeSpan exactly = expiryTimeSOAP - LocalNow();
+    if (exactly <= kSoapEndsWithin) {
+      DisableSOAP();
       return;
     }
+    const auto left = duration_cast<seconds>(exactly);
     const std::string text = MonospaceCountdown(left);
     for (const Ref<Text>& counter : {textSOAPCounter, textSOAPCounter2}) {
       if (counter) counter->SetText(text);
@@ -187,29 +220,10 @@ void MainMenuEventController::RefreshDailyButtonAnimations() {
   // TODO(tower): the fortune tower button's wiggle.
 }
 
-// The offers.
-
-// TODO(shell): the adventurer pack's and cat day's popups and their ends.
-void MainMenuEventController::CloseSpecialOfferAdventurerPackPopup(bool /*showMainMenu*/) {
-  MainMenuAnimationController::DecideNextAnim();
-}
-
-void MainMenuEventController::CloseCatDayPopup(bool /*showMainMenu*/) {
-  MainMenuAnimationController::DecideNextAnim();
-}
-
-void MainMenuEventController::DisableSOAP() {}
-
-void MainMenuEventController::DisableCatDay() {}
-
 // The flying note.
 
 void MainMenuEventController::LoseVideoNoInternetConnection() {
   if (flyingAdsText) FlyNote(*flyingAdsText);
-}
-
-void MainMenuEventController::NoInternetConnectionSoap() {
-  if (noInternetConnText) FlyNote(*noInternetConnText);
 }
 
 void MainMenuEventController::FlyNote(Text& note) {

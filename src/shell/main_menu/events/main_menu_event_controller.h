@@ -5,12 +5,15 @@
 // lock re-arms.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "backend/client/backend_error.h"
+#include "backend/purchases/products.h"
 #include "engine/scene/node.h"
+#include "foundation/screens/popup_type.h"
 #include "foundation/time/date_time.h"
 
 namespace mv {
@@ -21,6 +24,7 @@ class MainMenuAnimationController;
 class MainMenuHideHud;
 class MainMenuPopupController;
 class MainMenuSceneController;
+class OfferMascot;
 class Text;
 
 class MainMenuEventController : public Component {
@@ -84,13 +88,65 @@ class MainMenuEventController : public Component {
   };
   void CallGuarded(GuardedCall call);
 
-  /// The adventurer pack's and cat day's popups close: by their close button (`showMainMenu`
-  /// true) or after their purchase. Each close moves the menu's queue on once.
+  // The adventurer pack and cat day (special_offers.cpp): two real-money offers with a button
+  // among the events and a popup each, on which the mascot comments.
+
+  /// The adventurer pack starts once a player, at this level, and runs this long on the device's
+  /// clock; the developer's cheat starts one that runs `kSoapCheatLength`.
+  static constexpr int kSoapFromLevel = 17;
+  static constexpr std::chrono::hours kSoapLength{72};
+  static constexpr std::chrono::minutes kSoapCheatLength{5};
+  /// Cat day is offered above this level.
+  static constexpr int kCatDayAbove = 33;
+  /// Stored keys: see `DisableSOAP` and `CanShowCatDayPopup` for what they hold.
+  static constexpr std::string_view kSoapPopupShownKey = "specialOfferAdventurerPackPopupShown";
+  static constexpr std::string_view kSoapButtonKey = "canShowSOAPButton";
+  static constexpr std::string_view kSoapEndKey = "specialOfferAdventurerPackEndTime";
+  static constexpr std::string_view kCatDayBoughtKey = "CatDayBought";
+  /// The backend profile's custom parameter that holds "1" once the adventurer pack has ended.
+  static constexpr int kSoapParam = 0;
+
+  /// Custom parameter `offerIndex` of the backend profile; "1", as for an offer that has ended,
+  /// when the profile holds no such parameter.
+  static std::string IsOfferShowedBeforePlayfab(int offerIndex);
+
+  /// Whether the start-up queue opens the adventurer pack: from its level, while it has not
+  /// ended, on the first return from a level since the game started.
+  bool CanShowSpecialOfferPopup() const;
+  /// The queue's entry: the popup, and the offer's start the first time.
+  void CheckSpecialOfferAdventurerPackPopup();
+  /// Starts the 72 hours, and shows the button with its time.
+  void InitiateSpecialOfferAdventurerPack();
+  /// At each visit: the button and its time while the offer runs, or the offer's end.
+  void CheckSOAPButtonShow();
+  /// From its button (`isButton`), or from the queue.
+  void ShowSpecialOfferAdventurerPackPopup(bool isButton);
+  /// The popups close: by their close button or the back key (`showMainMenu` true), which moves
+  /// the menu's queue on once, or after their purchase, whose reward screen moves it on as it
+  /// hands back.
   void CloseSpecialOfferAdventurerPackPopup(bool showMainMenu);
   void CloseCatDayPopup(bool showMainMenu);
-  /// The offers end: their buttons go, for good.
+  /// The adventurer pack ends for good, on the device and on the server; nothing happens if it
+  /// has already.
   void DisableSOAP();
+  /// A developer's adventurer pack of five minutes, whatever happened to the last one.
+  void EnableSOAPForCheat();
+  /// As the queue is filled: shows the cat-day button while the offer runs, and says whether the
+  /// queue opens its popup.
+  bool CanShowCatDayPopup();
+  /// The cat-day button's time: whole days, or the countdown in the last day.
+  void InitCatDayTimer();
+  void ShowCatDayPopup(bool isButton);
+  /// Cat day is bought: its button goes, for good.
   void DisableCatDay();
+  /// The mascot slides in with its bubble, and out again.
+  void SpawnCatAndBubble(std::string_view bubbleKey);
+  void HideCatAndBubble();
+  /// The popups' times, once they are built.
+  void ShowSoapTimes();
+  /// An offer popup's buy button: the store, then the server's grant, which the menu's reward
+  /// screen shows. The loading popup holds the menu while the server is unreachable.
+  void BuyOffer(api::MVPurchaseProducts product);
 
   void CheckButtonsAnims() {}
   void UpdateButtonAnimStates(int /*atIndex*/, char /*value*/) {}
@@ -125,8 +181,12 @@ class MainMenuEventController : public Component {
   DateTime expiryTimeSOAP{};
   Ref<Text> catDayRemainingText;
   bool canCatTimeCountDown = false;
-  /// On the server's clock.
+  /// On the server's clock; the title data may move it (`PlayfabProfile::catDayOfferEnd`).
   DateTime endTimeCatDay = MakeDateTime(2020, 8, 10);
+  Ref<Node> catDaySymbol;
+  /// The popups, once built, and the adventurer pack's button that tries to log in.
+  Ref<Node> specialOfferPopup, catDayPopup, soapNoConnButton;
+  Ref<OfferMascot> catAndBubble;
 
  private:
   void RefreshCountdowns();
@@ -135,7 +195,18 @@ class MainMenuEventController : public Component {
   /// The loading popup was still up at the time-out.
   void TimedOut(Ref<LoadingPopup> spinner, const std::string& failureText);
 
+  void ShowSoapTime(bool countdown, int wholeDays, bool singular);
+  /// The offer popups' show and hide, with the shop-opener's names.
+  void OpenOfferPopup(MVPopup::PopupType type);
+  /// False if it was not shown.
+  bool CloseOfferPopup(MVPopup::PopupType type, bool showMainMenu, float rearmSeconds);
+
   Ref<Node> dailyQuestIcon_;
+  Ref<Node> soapIcon_, catDayIcon_;
+  /// The time the adventurer pack's button shows, for its popup's copy.
+  bool soapCountdown_ = false;
+  int soapDays_ = 0;
+  bool soapSingular_ = false;
 };
 
 }  // namespace mv

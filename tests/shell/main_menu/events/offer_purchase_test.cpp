@@ -1,0 +1,95 @@
+// Buying an offer from its popup, against a real server: the server's grant pays it, the menu
+// holds its loading popup while the grant waits for an unreachable server, and a store that fails
+// says so.
+
+#include <gmock/gmock.h>
+
+#include "backend/online_game.h"
+#include "backend/purchases/purchases.h"
+#include "backend/store/test_store.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/loading/loading_popup.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "support/menu_taps.h"
+
+namespace mv {
+namespace {
+
+using menu_taps::Shown;
+using menu_taps::Tap;
+
+class OfferPurchase : public OnlineGame {
+ protected:
+  OfferPurchase() {
+    platform.store = std::make_unique<TestStore>();
+    platform.settings.store = StoreSupply::Buys;
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    PlayerDataManager::Instance().SetPlayerLevel(40, false);
+    StartUp();
+    // The first return from a level: the adventurer pack opens.
+    TheSceneHandOver().comesFromGameSceneFirstTime = 1;
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(3);  // until the menu takes taps
+  }
+
+  static int LocalGems() { return PlayerDataManager::Instance().GetGemCount(); }
+  static bool LoadingShown() {
+    const LoadingPopup* loading =
+        TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<LoadingPopup>();
+    return loading && loading->GetNode().IsActiveInHierarchy();
+  }
+};
+
+TEST_F(OfferPurchase, APackIsPaidByTheServerOnce) {
+  ASSERT_NE(Shown("SpecialOfferPopup"), nullptr);
+  const int before = LocalGems();
+  Tap("SpecialOfferPopup/Pack2/Buy");
+  TickUntil([&] { return LocalGems() == before + 950; }, "the grant");
+  Settle();
+  EXPECT_EQ(ServerGems(), before + 950);
+  EXPECT_EQ(PlayerDataManager::Instance().GetBoosterDataByType(BoosterType::Disco)->count, 3);
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+TEST_F(OfferPurchase, AnUnreachableServerHoldsTheMenuThenSaysTheGoodsWillCome) {
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  const int before = LocalGems();
+  Tap("SpecialOfferPopup/Pack1/Buy");
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(0.5f);
+  EXPECT_TRUE(LoadingShown());
+  RunFor(MainMenuEventController::kBackendTimeoutSeconds);
+  EXPECT_FALSE(LoadingShown());
+  Node* notice = Shown("ShopNoConnectionPopup");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(LocalGems(), before) << "nothing on the device alone";
+
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([&] { return LocalGems() == before + 350; }, "the late grant");
+  Settle();
+  EXPECT_EQ(ServerGems(), before + 350);
+}
+
+TEST_F(OfferPurchase, AFailedStoreSaysSoAndACancelSaysNothing) {
+  const int before = LocalGems();
+  platform.settings.store = StoreSupply::Cancels;
+  Tap("SpecialOfferPopup/Pack3/Buy");
+  RunFor(2);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr);
+  platform.settings.store = StoreSupply::Fails;
+  Tap("SpecialOfferPopup/Pack3/Buy");
+  RunFor(2);
+  ASSERT_NE(Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(LocalGems(), before);
+  EXPECT_NE(Shown("SpecialOfferPopup"), nullptr) << "the offer stays open to try again";
+}
+
+}  // namespace
+}  // namespace mv
