@@ -120,6 +120,7 @@ void MVPurchaseSuccessScreen::Init(MVPurchaseProducts currentProduct, MVBank& ba
   currentProductType_ = currentProduct;
   GetNode().SetAsLastSibling();
   GetNode().SetActive(true);
+  HoldBackKey();
 
   oldPlaylistVolume_ = Sounds().PlaylistTargetVolume();
   Sounds().FadePlaylistsTo(kDuckedMusic, kDuckSeconds);

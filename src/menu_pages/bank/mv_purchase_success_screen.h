@@ -29,11 +29,11 @@ class MVPurchaseSuccessScreen : public Component {
 
   static ImgLootTypes GetLootImgTypeFromProduct(MVPurchaseProducts product);
 
-  /// Hidden, as the last child of `canvas`, until `Init`. From now until the tap the back key does
-  /// nothing, so that the purchase cannot be left half-shown.
+  /// Hidden, as the last child of `canvas`, until `Init`.
   static MVPurchaseSuccessScreen& Create(Node& canvas);
 
-  /// Shows what `currentProduct` gave; the tap hands back to `bank`.
+  /// Shows what `currentProduct` gave; the tap hands back to `bank`. Until the tap the back key
+  /// does nothing, so that the purchase cannot be left half-shown.
   void Init(MVPurchaseProducts currentProduct, MVBank& bank);
 
   /// The tap to continue. Only the first one counts.

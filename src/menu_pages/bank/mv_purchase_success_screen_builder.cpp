@@ -140,7 +140,6 @@ MVPurchaseSuccessScreen& MVPurchaseSuccessScreen::Create(Node& canvas) {
   screen.skipButton = skip;
 
   screen.fireworkRef = kFirework;
-  screen.HoldBackKey();
   root.SetActive(false);
   return screen;
 }

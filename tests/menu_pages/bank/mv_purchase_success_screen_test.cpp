@@ -95,6 +95,48 @@ TEST_F(PurchaseSuccessScreenTest, ThePromptWaitsForEveryBadgeAndForTheKittyBankT
   }
 }
 
+TEST_F(PurchaseSuccessScreenTest, GlowSoundAndFireworksComeOnTheirTimeline) {
+  struct Heard {
+    std::string name;
+    float at, volume;
+  };
+  std::vector<Heard> heard;
+  MVPurchaseSuccessScreen& screen = Create();
+  const float start = Time().Seconds();
+  Sounds().played.Add(screen, [&](std::string_view name, float volume) {
+    heard.push_back({std::string(name), Time().Seconds() - start, volume});
+  });
+  auto fireworks = [&] {
+    int count = 0;
+    for (int i = 0; i < screen.GetNode().ChildCount(); ++i)
+      count += screen.GetNode().Child(i).name == "Firework";
+    return count;
+  };
+  screen.Init(P::BundlePack2, bank);
+
+  RunFor(0.65f);
+  EXPECT_FALSE(screen.bundleGlow->IsActiveSelf());
+  RunFor(0.1f);
+  EXPECT_TRUE(screen.bundleGlow->IsActiveSelf());
+  RunFor(2.5f - 0.75f);
+  EXPECT_EQ(fireworks(), 5) << "the last one starts at 1.2 + 4 x 0.3 s, the first goes at 3.2 s";
+  // Each goes 2 s, and 0.4 s a turn more, after it started: the last at 2.4 + 3.6 s.
+  RunFor(5.9f - 2.5f);
+  EXPECT_EQ(fireworks(), 1);
+  RunFor(0.2f);
+  EXPECT_EQ(fireworks(), 0);
+
+  const float tick = 1.5f / 60;
+  ASSERT_EQ(heard.size(), 6u);
+  EXPECT_EQ(heard[0].name, "ChestCompleted");
+  EXPECT_NEAR(heard[0].at, 0.8f, tick);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(heard[i].name, "chestFirework");
+    EXPECT_NEAR(heard[i].at, 1.2f + 0.3f * static_cast<float>(i - 1), tick) << i;
+    EXPECT_FLOAT_EQ(heard[i].volume, 0.07f);
+  }
+}
+
 TEST_F(PurchaseSuccessScreenTest, EachProductShowsItsBlockNameAndCounts) {
   struct Case {
     P product;
