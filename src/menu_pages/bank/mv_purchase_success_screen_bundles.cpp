@@ -18,7 +18,7 @@ constexpr Place kCountPlace{Anchor::Bottom, {0, 6}, {200, 78}};
 constexpr float kCountFont = 62;
 /// Centre to centre.
 constexpr float kBadgesApart = 240;
-constexpr float kLinesApart = 240;
+constexpr float kLinesApart = 262;
 constexpr int kMostOnALine = 4;
 
 // Each badge, from its turn: it grows past its size and settles, tipping over and back.
