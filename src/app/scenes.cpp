@@ -3,6 +3,7 @@
 #include "app/chest_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
+#include "app/purchase_success_preview_scene.h"
 #include "app/quest_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);
   world.RegisterScene(scenes::kEventNotePreview, BuildEventNotePreviewScene);
   world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
+  world.RegisterScene(scenes::kPurchaseSuccessPreview, BuildPurchaseSuccessPreviewScene);
 }
 
 }  // namespace mv

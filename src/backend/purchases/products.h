@@ -2,13 +2,22 @@
 // itself, which the server's grant reads too, is `api::kProducts`.
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "foundation/records/booster.h"
 #include "server/api/products.h"
 
 namespace mv {
 
 using api::MVPurchaseProducts;
+
+/// The boosters of `api::kProductBoosterIds`, in its order.
+inline constexpr std::array kProductBoosters{BoosterType::HammerLevel1, BoosterType::HammerLevel2,
+                                             BoosterType::HammerLevel3, BoosterType::Paw,
+                                             BoosterType::Disco,        BoosterType::Triple,
+                                             BoosterType::Double};
+static_assert(kProductBoosters.size() == api::kProductBoosterIds.size());
 
 /// `BundlePack1` for an unknown id. Takes a whole store id or its suffix.
 MVPurchaseProducts GetProductFromProductID(std::string_view productID);

@@ -5,6 +5,7 @@
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
+#include "backend/purchases/products.h"
 #include "engine/content/json.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/lives_manager.h"
@@ -15,11 +16,6 @@
 namespace mv {
 namespace {
 
-/// The boosters of `api::kProductBoosterIds`, in its order.
-constexpr std::array kProductBoosters{BoosterType::HammerLevel1, BoosterType::HammerLevel2,
-                                      BoosterType::HammerLevel3, BoosterType::Paw,
-                                      BoosterType::Disco,        BoosterType::Triple,
-                                      BoosterType::Double};
 /// A reread that follows a grant waits for the others that came in the same moment.
 constexpr float kRereadDelay = 0.5f;
 /// Applied receipts kept against a repeat; the server answers a repeat with the first grant, and

@@ -49,6 +49,8 @@ class SoundManager : public Component {
   const std::string& CurrentPlaylist() const { return playlist_; }
   /// As it is heard: 0 while the music is muted or switched off.
   float PlaylistVolume() const;
+  /// Where the last fade leads, whether the music is heard or not.
+  float PlaylistTargetVolume() const { return playlistFade_.to; }
 
   /// The name and volume of every `Play` of a sound that exists, whether it is heard or not.
   Signal<std::string_view, float> played;

@@ -18,5 +18,7 @@ inline constexpr char kQuestPreview[] = "QuestPreviewScene";
 inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 /// For the developers: the older settings panel, which no screen opens.
 inline constexpr char kSettingsPanelPreview[] = "SettingsPanelPreviewScene";
+/// For the developers: the bank's purchase reward screen, for each product.
+inline constexpr char kPurchaseSuccessPreview[] = "PurchaseSuccessPreviewScene";
 
 }  // namespace mv::scenes

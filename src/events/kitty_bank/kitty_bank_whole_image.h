@@ -1,0 +1,22 @@
+// The kitty bank's picture, which breaks open on the reward screens once the bank has been bought.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace mv {
+
+class Image;
+
+class KittyBankWholeImage : public Component {
+ public:
+  /// The bank breaks, and the gems inside come to light.
+  void InitPurchase();
+
+  /// Switched on as it breaks.
+  std::vector<Ref<Node>> purchaseParticles;
+  Ref<Image> imgGem, imgKitty;
+};
+
+}  // namespace mv
