@@ -91,6 +91,9 @@ class MainMenuEventController : public Component {
   /// The offers end: their buttons go, for good.
   void DisableSOAP();
   void DisableCatDay();
+  /// The close action of a bank that the fortune tower's entry popup opened. Ignored while the tap
+  /// lock is closed; otherwise it closes the lock for a moment, as a tap would.
+  void FortuneTowerBankClosed();
 
   void CheckButtonsAnims() {}
   void UpdateButtonAnimStates(int /*atIndex*/, char /*value*/) {}
