@@ -1,5 +1,6 @@
 #include "menu_pages/bank/mv_bank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,9 +46,9 @@ constexpr Place kPages{Anchor::Top, {0, -220}, {960, 1560}, {0.5f, 1}};
 constexpr float kRowGap = 16;
 constexpr Place kMoreOffers{Anchor::Bottom, {0, 40}, {560, 150}};
 constexpr float kMoreOffersSize = 58;
-/// The menu's bank stands between its bars.
-constexpr float kMenuShare = 0.72f;
-constexpr Vec2 kMenuPosition{0, -60};
+/// The menu's bank stands between its bars: the top bar with the star bar above it, and the tab
+/// bar below.
+constexpr float kMenuTopBars = 350, kMenuBottomBar = 240;
 
 /// Places that open with an animation, and show a reward screen.
 bool OpensAnimated(BankPlace place) {
@@ -182,8 +183,9 @@ void MVBank::InitMainMenuBank(PageHost& pages, int centrePage) {
   mainMenuBankInstance = *this;
   pages_ = pages;
   centrePage_ = centrePage;
-  GetNode().SetLocalScale(HandleScale() * kMenuShare);
-  GetNode().SetLocalPosition(kMenuPosition);
+  const float room = TheScreen().Size().y - kMenuTopBars - kMenuBottomBar;
+  GetNode().SetLocalScale(std::min(HandleScale(), room / kBankSize.y));
+  GetNode().SetLocalPosition({0, (kMenuBottomBar - kMenuTopBars) / 2});
   pages.onPageChanged.Add(*this, [this](int) { PageChanged(); });
 }
 
