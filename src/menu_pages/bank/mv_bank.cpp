@@ -269,6 +269,9 @@ void MVBank::HandleDestroy() {
 }
 
 void MVBank::OnDestroy() {
+  // A spawned bank that goes with its scene hands the purchases back to the menu's.
+  if (currentBankPlace != BankPlace::MainMenu && activeBank == currentBankPlace && !spawnedBank)
+    activeBank = BankPlace::MainMenu;
   ReleaseBackKey();
   EndWaiting();
   if (giftBackdrop_) {

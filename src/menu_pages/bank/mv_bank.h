@@ -4,7 +4,7 @@
 // It stands in two ways. The menu's Shop page is a bank of its own for as long as the menu is up:
 //
 //   MVBank& bank = MVBank::BuildMainMenuBank(page);
-//   bank.InitMainMenuBank(chrome, pages, centrePage);
+//   bank.InitMainMenuBank(pages, centrePage);
 //
 // Wherever a screen runs short of gems it spawns the one shared bank over itself, and gets the
 // screen back through its close action:
