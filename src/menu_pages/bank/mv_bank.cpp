@@ -146,7 +146,6 @@ MVBank& MVBank::Build(Node& parent, bool spawned) {
   for (int i = 0; i < entries; ++i) {
     ShopBundlePrefab& row = ShopBundlePrefab::Build(content.GetNode(), i);
     rows.bundlePrefabsExtended.push_back(row);
-    // Each row slides inside a holder that the column places.
     bank.secondPagePacks.push_back(row.GetNode());
   }
   scroll.onValueChanged.Add(bank, [&bank](Vec2 position) { bank.OnSecondPageScrolled(position); });
@@ -325,6 +324,7 @@ void MVBank::Refresh() {
 // The purchase.
 
 void MVBank::Buy(const api::Product& product) {
+  // One purchase at a time from here: the spinner holds the bank while it waits on the server.
   if (Purchases::Instance().IsWaitingForServer() && backHeld_) return;
   Purchases::Instance().Buy(product, api::MinutesTable::kBank, *this,
                             {.waitingForServer =

@@ -5,6 +5,7 @@
 //   row.buyButton->onClick.Add(*this, [this, &row] { Buy(row.Product()); });
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "backend/purchases/products.h"
