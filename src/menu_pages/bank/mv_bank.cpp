@@ -1,7 +1,6 @@
 #include "menu_pages/bank/mv_bank.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "backend/purchases/purchases.h"
@@ -20,6 +19,7 @@
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
+#include "foundation/widgets/safe_area.h"
 #include "menu_pages/bank/inf_life_popup_view.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
 #include "menu_pages/bank/shop_bundles.h"
@@ -54,9 +54,6 @@ constexpr float kMenuTopBars = 350, kMenuBottomBar = 240;
 bool OpensAnimated(BankPlace place) {
   return place >= BankPlace::LevelEnter && place <= BankPlace::Match3;
 }
-
-constexpr float kDesignRatio = 1.7777778f;
-constexpr float kFitPower = 1.3f;
 
 constexpr float kOpenSeconds = 0.75f;
 constexpr float kShrinkDelay = 0.1f, kShrinkSeconds = 0.3f, kShrinkTo = 0.3f;
@@ -221,12 +218,7 @@ void MVBank::InitSpawnedBank(float openDelay, BankPlace place, const Referable& 
   if (OpensAnimated(place)) SpawnedBankOpenAnim(openDelay);
 }
 
-float MVBank::HandleScale() const {
-  const Vec2 screen = TheScreen().Size();
-  const float safeHeight = GeneralHelper::Instance().safeAreaHeight;
-  const float ratio = (safeHeight > 0 ? safeHeight : screen.y) / screen.x;
-  return ratio < kDesignRatio ? std::pow(ratio / kDesignRatio, kFitPower) : 1.f;
-}
+float MVBank::HandleScale() const { return ScreenFitScale(ScreenFitForm::Bank); }
 
 void MVBank::SpawnedBankOpenAnim(float delay) {
   LogDebug("Bank open anim {}", ToString(currentBankPlace));

@@ -1,16 +1,14 @@
 #include "menu_pages/bank/shop_bundles.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/scene/screen.h"
 #include "engine/text/text.h"
-#include "foundation/general_helper.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/widgets/booster_pictures.h"
 #include "foundation/widgets/kit.h"
+#include "foundation/widgets/safe_area.h"
 #include "menu_pages/bank/inf_life_popup_view.h"
 
 namespace mv {
@@ -48,10 +46,6 @@ constexpr Place kLivesTime{Anchor::TopRight, {-160, -52}, {120, 60}, {0, 0.5f}};
 constexpr float kLivesTimeSize = 42;
 constexpr Place kBuy{Anchor::BottomRight, {-145, 68}, {250, 110}};
 constexpr float kPriceSize = 50;
-
-/// Aspect ratio of the screen that the artwork is drawn for.
-constexpr float kDesignRatio = 1.7777778f;
-constexpr float kNarrowPower = 1.12f, kTallPower = 0.66f;
 
 std::string_view PictureOf(api::MVPurchaseProducts product) {
   switch (product) {
@@ -169,12 +163,7 @@ void ShopBundles::InitBundles() {
   }
 }
 
-float ShopContainer::FitScale() {
-  const Vec2 screen = TheScreen().Size();
-  const float safeHeight = GeneralHelper::Instance().safeAreaHeight;
-  const float ratio = (safeHeight > 0 ? safeHeight : screen.y) / screen.x;
-  return std::pow(ratio / kDesignRatio, ratio < kDesignRatio ? kNarrowPower : kTallPower);
-}
+float ShopContainer::FitScale() { return ScreenFitScale(ScreenFitForm::TallScreen); }
 
 void ShopContainer::HandleScale() { GetNode().SetLocalScale(FitScale()); }
 
