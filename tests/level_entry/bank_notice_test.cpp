@@ -36,24 +36,26 @@ TEST_F(BankNotice, ItShowsTheLaterOfTwoTextsAndItsButtonClosesItOnce) {
   EXPECT_FALSE(PopupHost::Of(layer).HasOpenPopups());
 }
 
-TEST_F(BankNotice, TheBankOpensItsNoticeLateAndOnlyItsButtonRunsTheBanksClose) {
+TEST_F(BankNotice, TheBankOpensLateAndOnlyItsButtonRunsTheBanksClose) {
   for (const bool byButton : {true, false}) {
     int closed = 0;
     MVBank& bank =
         MVBank::SpawnBank(layer, 0.5f, BankPlace::LevelEnter, scene, [&closed] { ++closed; });
     const Ref<MVBank> open = bank;
     RunFor(0.4f);
-    EXPECT_FALSE(bank.notice);
-    RunFor(0.2f);
-    ASSERT_TRUE(bank.notice);
+    EXPECT_EQ(bank.GetNode().LocalScale().x, 0);
+    RunFor(1);
+    EXPECT_NEAR(bank.GetNode().LocalScale().x, bank.HandleScale(), 1e-3f);
     if (byButton) {
-      bank.notice->HideSettingsPopup();
+      bank.SpawnedBankCloseAnim(true);
     } else {
       bank.SpawnedBankCloseAnim(false);
     }
-    RunFor(1);
+    RunFor(2.5f);
     EXPECT_EQ(closed, byButton ? 1 : 0);
-    EXPECT_FALSE(open);
+    EXPECT_EQ(!open, byButton) << "only the button ends the bank";
+    if (open) open->GetNode().Destroy();
+    Tick();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/widgets/buttons.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/legacy/gauge_and_moves_panel.h"
 #include "level_entry/level_enter_popup_spawn.h"
@@ -199,9 +200,10 @@ TEST_F(LevelEnterPopupTest, APackNeedsAGemMoreThanItsPriceAndCountsUpWhenBought)
       EXPECT_TRUE(triple.IsEnabled());
       EXPECT_FALSE(popup.IsBuyPanelOpen());
     } else {
-      RunFor(0.5f);
-      Tap("Ok");
-      RunFor(2);
+      RunFor(1);
+      ASSERT_TRUE(IsBankOpen());
+      Tap(layer.GetInChildren<MVBank>()->closeButton->GetNode());
+      RunFor(2.5f);
       EXPECT_FALSE(IsBankOpen());
       EXPECT_TRUE(popup.IsBuyPanelOpen()) << "the packs wait behind the bank";
       EXPECT_NEAR(popup.heroSelectionPanel->LocalPosition().x, 0, 0.01f) << "and come back";

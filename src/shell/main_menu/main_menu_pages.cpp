@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "menu_pages/bank/mv_bank.h"
 #include "menu_pages/heroes/main_menu_hero_page.h"
 #include "menu_pages/inventory/main_menu_inventory_page.h"
 #include "menu_pages/story/main_menu_story_page.h"
@@ -22,9 +23,11 @@ void BuildInventoryPage(RectTransform& page) { MainMenuInventoryPage::Build(page
 
 void BuildHeroPage(RectTransform& page) { MainMenuHeroPage::Build(page); }
 
-// TODO(menu_pages): the shop page.
+void BuildShopPage(RectTransform& page) { MVBank::BuildMainMenuBank(page); }
+
 constexpr std::array kMenuPages{
-    MenuPageRow{MenuPage::Shop, "ShopPage", "Shop", "menu/tab_shop", "Main_Menu_TabBar_Shop"},
+    MenuPageRow{MenuPage::Shop, "ShopPage", "Shop", "menu/tab_shop", "Main_Menu_TabBar_Shop",
+                BuildShopPage},
     MenuPageRow{MenuPage::Inventory, "InventoryPage", "Inventory", "menu/tab_inventory",
                 "Inventory_Page_Tab", BuildInventoryPage},
     MenuPageRow{MenuPage::Play, "PlayPage", "Play", "menu/tab_play_normal", "", BuildPlayPage},

@@ -23,12 +23,14 @@
 #include "level_entry/level_enter_popup.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
+#include "menu_pages/bank/mv_bank.h"
 #include "platform/platform.h"
 #include "rewards/model/chest_rewards.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
+#include "shell/main_menu/main_menu_pages.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
@@ -103,7 +105,8 @@ void MainMenuSceneController::SceneTransaction() {
   SceneHandOver& handOver = TheSceneHandOver();
   LoadLevelRecord();
   Run(DrawCardPagesWhenAllowed());
-  // TODO(menu_pages): the bank's place in the menu.
+  if (MVBank* bank = ssbRef->Built(PageIndex(MenuPage::Shop)).GetInChildren<MVBank>())
+    bank->InitMainMenuBank(*ssbRef, PageIndex(MenuPage::Play));
   ssbRef->SetSwipeable(true);
   mmacRef->InitAnims();
   After(kTransitionDelay, [this] {

@@ -45,7 +45,10 @@ TEST_F(BoosterPurchase, APackIsPaidForOnceAndSavedWithItsGems) {
 TEST_F(BoosterPurchase, TheExactPriceLeadsToTheBankAndBackToTheOffer) {
   Offer(BoosterType::HammerLevel1, 190);
   Choose("Buy3");
-  Choose("Ok");
+  WaitUntil([&] { return IsShown("Bank"); });
+  // Until the bank has grown in.
+  session.Wait(1.3f);
+  Choose("CloseButton");
   EXPECT_EQ(Stock(BoosterType::HammerLevel1), 0);
 
   Player().SetGemCount(1, false);

@@ -165,9 +165,10 @@ TEST_F(OutOfMoves, TheSameOfferComesBackFromTheBank) {
   for (const char* button : {"PlayOn", "GemButton"}) {
     Tap(button);
     WaitUntil([&] { return !IsShown("PlayOn"); });
-    WaitUntil([&] { return IsShown("Ok"); });
-    session.Wait(0.5f);
-    Choose("Ok");
+    WaitUntil([&] { return IsShown("Bank"); });
+    // Until the bank has grown in.
+    session.Wait(1.3f);
+    Choose("CloseButton");
     session.Wait(1);
     EXPECT_EQ(TextOf("Price"), "90") << button;
     EXPECT_EQ(TextOf("GemCount"), "89") << button;

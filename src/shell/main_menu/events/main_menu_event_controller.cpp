@@ -220,6 +220,14 @@ void MainMenuEventController::RefreshDailyButtonAnimations() {
   // TODO(tower): the fortune tower button's wiggle.
 }
 
+void MainMenuEventController::FortuneTowerBankClosed() {
+  constexpr float kRearmSeconds = 0.3f;
+  if (!canPlayerMakeAction) return;
+  canPlayerMakeAction = false;
+  After(kRearmSeconds, [this] { canPlayerMakeAction = true; });
+  // TODO(tower): 0.4 s later the entry popup's children, put away for the bank, come back.
+}
+
 // The flying note.
 
 void MainMenuEventController::LoseVideoNoInternetConnection() {

@@ -147,6 +147,9 @@ class MainMenuEventController : public Component {
   /// An offer popup's buy button: the store, then the server's grant, which the menu's reward
   /// screen shows. The loading popup holds the menu while the server is unreachable.
   void BuyOffer(api::MVPurchaseProducts product);
+  /// The close action of a bank that the fortune tower's entry popup opened. Ignored while the tap
+  /// lock is closed; otherwise it closes the lock for a moment, as a tap would.
+  void FortuneTowerBankClosed();
 
   void CheckButtonsAnims() {}
   void UpdateButtonAnimStates(int /*atIndex*/, char /*value*/) {}
