@@ -155,6 +155,7 @@ MVBank& MVBank::Build(Node& parent, bool spawned) {
   }
   rows.InitBundles();
   bank.Refresh();
+  PlayerDataManager::Instance().gemCountChanged.Add(bank, [&bank](int) { bank.Refresh(); });
   return bank;
 }
 
@@ -308,7 +309,7 @@ void MVBank::OnSecondPageScrolled(Vec2 vec) {
 
 void MVBank::Refresh() {
   const int gems = PlayerDataManager::Instance().GetGemCount();
-  if (gems == shownGems_) return;
+  if (gems == shownGems_ || !gemText) return;
   shownGems_ = gems;
   gemText->SetText(std::to_string(gems));
 }

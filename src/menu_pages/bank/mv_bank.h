@@ -104,8 +104,6 @@ class MVBank : public Component {
   /// Whether the back key is held off, from the store's sale until the reward screen's tap.
   bool IsBackKeyHeld() const { return backHeld_; }
 
-  /// Keeps the header's gem count to the player's.
-  void Update() override { Refresh(); }
   void OnDestroy() override;
 
   Ref<Node> firstPage, secondPage, topPanel;
