@@ -163,6 +163,23 @@ TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
   ExpectDeviceEqualsServer();
 }
 
+// A server without room for the grant applied nothing: the purchase is not refused, and is paid
+// out once the server has room.
+TEST_F(Purchasing, AGrantTheServerHadNoRoomForIsPaidOnceItHas) {
+  network->busyPath = api::FunctionPath("GrantPurchase");
+  network->busyAnswers = 2;
+  const Heard& heard = Buy("gempack2");
+  TickUntil([&] { return heard.grant || heard.failure; }, "the purchase's end");
+  Settle();
+  EXPECT_FALSE(heard.failure.has_value()) << "a busy server refused nothing";
+  ASSERT_TRUE(heard.grant.has_value());
+  EXPECT_EQ(network->busyAnswers, 0);
+  EXPECT_EQ(ServerGems(), kStartingGems + 550);
+  EXPECT_EQ(LocalGems(), kStartingGems + 550);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  ExpectDeviceEqualsServer();
+}
+
 /// Purchases whose answers are lost, held back or sent twice, with the game killed after some:
 /// each is paid exactly once, and the device ends up holding what the server holds.
 TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {

@@ -205,6 +205,17 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
       answer.error.code == api::KindOf(api::ErrorCode::kNotSignedIn).name) {
     return;  // still kept, and sent again
   }
+  if (answer.error.httpStatus >= 500) {
+    // The server applied nothing, and the receipt is as good as before: it is asked again, as
+    // after a kill, and the store keeps it meanwhile.
+    LogWarning("Purchases : the server could not pay out {} yet: {}", asked->product,
+               answer.error.code);
+    const StorePurchase purchase{asked->receipt, asked->product};
+    const api::MinutesTable table =
+        api::MinutesTableNamed(asked->minutesTable).value_or(api::MinutesTable::kBank);
+    After(kResendSeconds, [this, purchase, table] { AskForGrant(purchase, table); });
+    return;
+  }
   LogWarning("Purchases : the server refused {}: {}", asked->receipt, answer.error.Report());
   TheStore().Acknowledge(asked->receipt);
   if (found != ticketOfReceipt_.end()) ticketOfReceipt_.erase(found);
