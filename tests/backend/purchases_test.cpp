@@ -3,6 +3,7 @@
 
 #include "backend/purchases/purchases.h"
 
+#include <mutex>
 #include <random>
 #include <ranges>
 
@@ -178,6 +179,37 @@ TEST_F(Purchasing, AGrantTheServerHadNoRoomForIsPaidOnceItHas) {
   EXPECT_EQ(LocalGems(), kStartingGems + 550);
   EXPECT_TRUE(platform.store->Unacknowledged().empty());
   ExpectDeviceEqualsServer();
+}
+
+// A receipt is as good as money: no log line gives one away, neither a paid one's nor a refused
+// one's.
+TEST_F(Purchasing, AReceiptTheServerNeverIssuedPaysNothingAndNoReceiptIsLogged) {
+  std::vector<std::string> lines;
+  std::mutex linesMutex;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    const std::scoped_lock lock(linesMutex);
+    lines.emplace_back(line);
+  });
+  const Heard& heard = Buy("bundlepack2");
+  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+  Settle();
+  const std::string bought = heard.grant->receipt;
+
+  // A receipt written into the device's store by hand.
+  const std::string forged = "r-0123456789abcdef";
+  Prefs().SetString(TestStore::kUnacknowledgedKey,
+                    R"({"purchases":[{"receipt":")" + forged + R"(","product":"gempack6"}]})");
+  Purchases::Instance().ResumeUnacknowledged();
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems + 550);
+  EXPECT_EQ(LocalGems(), kStartingGems + 550);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+
+  const std::scoped_lock lock(linesMutex);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find(bought), std::string::npos) << line;
+    EXPECT_EQ(line.find(forged), std::string::npos) << line;
+  }
 }
 
 /// Purchases whose answers are lost, held back or sent twice, with the game killed after some:

@@ -189,7 +189,7 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
       const api::Json body = api::Json::parse(answer.body);
       grant = api::ReadRecord<api::PurchaseGrant>(body.at("result"));
     } catch (const std::exception& error) {
-      LogWarning("Purchases : the grant of {} is unreadable: {}", asked->receipt, error.what());
+      LogWarning("Purchases : the grant of {} is unreadable: {}", asked->product, error.what());
       return;
     }
     if (!WasApplied(grant.receipt)) Apply(grant);
@@ -216,7 +216,8 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
     After(kResendSeconds, [this, purchase, table] { AskForGrant(purchase, table); });
     return;
   }
-  LogWarning("Purchases : the server refused {}: {}", asked->receipt, answer.error.Report());
+  // Receipts stay out of the log: the code says why.
+  LogWarning("Purchases : the server refused {}: {}", asked->product, answer.error.code);
   TheStore().Acknowledge(asked->receipt);
   if (found != ticketOfReceipt_.end()) ticketOfReceipt_.erase(found);
   Fail(ticket, PurchaseFailure::Refused);
