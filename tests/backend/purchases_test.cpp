@@ -17,6 +17,11 @@ namespace mv {
 namespace {
 
 constexpr int kStartingGems = api::kNewAccountGems;
+/// The boosters of a product's row, in its order.
+constexpr std::array kRowBoosters{BoosterType::HammerLevel1, BoosterType::HammerLevel2,
+                                  BoosterType::HammerLevel3, BoosterType::Paw,
+                                  BoosterType::Disco,        BoosterType::Triple,
+                                  BoosterType::Double};
 
 struct Heard {
   bool waiting = false;
@@ -149,6 +154,8 @@ TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
   EXPECT_EQ(LocalGems(), kStartingGems + 1200);
   EXPECT_TRUE(platform.store->Unacknowledged().empty());
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_NEAR(ServerUnlimitedMinutes(), 120, 1.5) << "paid once";
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "paid once";
   ExpectDeviceEqualsServer();
 
   KillAndStart();
@@ -212,6 +219,30 @@ TEST_F(Purchasing, AReceiptTheServerNeverIssuedPaysNothingAndNoReceiptIsLogged) 
   }
 }
 
+// Each product's row lands in the player's record whole, and none of it waits to be sent again:
+// the server holds it already.
+TEST_F(Purchasing, EveryProductCreditsItsRowOnTheDeviceAndNothingWaitsToBeSent) {
+  int gems = LocalGems();
+  for (const api::Product& product : api::kProducts) {
+    std::array<int, kRowBoosters.size()> before{};
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = LocalBooster(kRowBoosters[i]);
+    const Heard& heard = Buy(product.suffix);
+    TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+    Settle();
+    gems += product.gems;
+    EXPECT_EQ(LocalGems(), gems) << product.suffix;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(LocalBooster(kRowBoosters[i]) - before[i], product.boosters[i])
+          << product.suffix << " " << ToString(kRowBoosters[i]);
+    }
+    EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << product.suffix;
+    for (const auto& entry : PlayfabProfile::Instance().cachedAllUsedBoosterData.usedBoosters) {
+      EXPECT_EQ(entry.ct, 0) << product.suffix << " " << entry.id;
+    }
+  }
+  ExpectDeviceEqualsServer();
+}
+
 /// Purchases whose answers are lost, held back or sent twice, with the game killed after some:
 /// each is paid exactly once, and the device ends up holding what the server holds.
 TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
@@ -222,10 +253,13 @@ TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
   };
   const std::string grantPath = api::FunctionPath("GrantPurchase");
   int expectedGems = kStartingGems;
+  std::int64_t expectedMinutes = 0;
+  const std::int64_t startMs = platform.clock->UnixMilliseconds();
   for (int round = 0; round < kRounds; ++round) {
     const api::Product& product = api::kProducts[std::uniform_int_distribution<std::size_t>(
         0, api::kProducts.size() - 1)(random)];
     expectedGems += product.gems;
+    expectedMinutes += product.unlimitedMinutes;
     const int fault = std::uniform_int_distribution(0, 3)(random);
     if (fault == 1) network->withheldPath = grantPath;
     const Heard& heard = Buy(product.suffix);
@@ -266,6 +300,12 @@ TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
   EXPECT_EQ(LocalGems(), expectedGems);
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
   EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  // Bought one after another, the minutes run from the first grant on, end to end.
+  const std::int64_t endMs = platform.clock->UnixMilliseconds();
+  const std::string serverEnd = ServerData("UnlimitedLifeEnd");
+  ASSERT_FALSE(serverEnd.empty());
+  EXPECT_GE(std::stoll(serverEnd), startMs + expectedMinutes * 60'000);
+  EXPECT_LE(std::stoll(serverEnd), endMs + expectedMinutes * 60'000);
   ExpectDeviceEqualsServer();
 }
 
