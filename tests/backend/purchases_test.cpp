@@ -10,8 +10,12 @@
 #include "backend/online_game.h"
 #include "backend/purchases/products.h"
 #include "backend/store/test_store.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "foundation/player/lives_manager.h"
 #include "server/api/time_text.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -169,6 +173,28 @@ TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
   EXPECT_EQ(heard.grant->unlimitedMinutes, 720);
   EXPECT_NEAR(LocalUnlimitedMinutes(), 720, 1);
   ExpectDeviceEqualsServer();
+}
+
+// The store's dialog is the player's to answer: no wait for the store runs out while it is up.
+TEST_F(Purchasing, TheStoresDialogWaitsForThePlayerHoweverLongTheyTake) {
+  platform.settings.store = StoreSupply::Dialog;
+  const Heard& heard = Buy("gempack1");
+  RunFor(Purchases::kStoreWaitSeconds + 5);
+  EXPECT_FALSE(heard.failure.has_value()) << "the player was still deciding";
+  Node* dialog = TheWorld().Persistent().Find("TestStore");
+  ASSERT_NE(dialog, nullptr);
+  Node* buy = dialog->Find("Buy");
+  ASSERT_NE(buy, nullptr);
+  const Vec2 at = ScreenRect(*buy).Center();
+  for (const InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+    TheEngine().input.Push({kind, at, {}});
+    Tick();
+  }
+  TickUntil([&] { return heard.grant || heard.failure; }, "the purchase's end");
+  Settle();
+  EXPECT_FALSE(heard.failure.has_value());
+  EXPECT_EQ(ServerGems(), kStartingGems + 100);
+  EXPECT_EQ(LocalGems(), kStartingGems + 100);
 }
 
 // A server without room for the grant applied nothing: the purchase is not refused, and is paid

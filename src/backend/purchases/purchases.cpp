@@ -120,16 +120,12 @@ void Purchases::AskTheStore(const api::Product& product, api::MinutesTable table
                  [this, &product, table, ticket, alive = GetHandle()](const StoreAnswer& answer) {
                    if (alive.IsAlive()) StoreAnswered(product, table, ticket, answer);
                  });
-  After(kStoreWaitSeconds, [this, ticket] {
-    if (ticketOfReceipt_.end() ==
-        std::ranges::find(ticketOfReceipt_, ticket, &std::pair<const std::string, int>::second)) {
-      Fail(ticket, PurchaseFailure::StoreSilent);
-    }
-  });
+  storeWaits_[ticket] = 0;
 }
 
 void Purchases::StoreAnswered(const api::Product& product, api::MinutesTable table, int ticket,
                               const StoreAnswer& answer) {
+  storeWaits_.erase(ticket);
   switch (answer.outcome) {
     case StoreOutcome::Cancelled:
       LogInfo("Purchases : {} cancelled", product.suffix);
@@ -261,6 +257,18 @@ Purchases::Caller* Purchases::CallerOf(int ticket) {
 }
 
 void Purchases::Update() {
+  if (!storeWaits_.empty() && !TheStore().IsAskingThePlayer()) {
+    for (auto each = storeWaits_.begin(); each != storeWaits_.end();) {
+      each->second += kTickSeconds;
+      if (each->second < kStoreWaitSeconds) {
+        ++each;
+        continue;
+      }
+      const int ticket = each->first;
+      each = storeWaits_.erase(each);
+      Fail(ticket, PurchaseFailure::StoreSilent);
+    }
+  }
   sinceResend_ += kTickSeconds;
   if (sinceResend_ < kResendSeconds) return;
   sinceResend_ = 0;
