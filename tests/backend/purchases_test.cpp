@@ -166,6 +166,30 @@ TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
   EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
 }
 
+// After a kill the profile may read what the server paid before the grant's answer comes: the
+// answer then adds nothing that the profile brought already.
+TEST_F(Purchasing, AGrantAnsweredAfterTheProfileReadItIsPaidOnce) {
+  const std::string grantPath = api::FunctionPath("GrantPurchase");
+  network->withheldPath = grantPath;
+  const Heard& heard = Buy("gempack3");
+  TickUntil([&] { return heard.waiting; }, "the store's sale");
+  network->DropWithheldAnswers();
+  network->withheldPath.clear();
+  // The resend after the kill finds the server without room, and goes again later.
+  network->busyPath = grantPath;
+  network->busyAnswers = 1;
+  KillAndStart();
+  EXPECT_EQ(network->busyAnswers, 0);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "the profile brings the bought lives";
+  TickUntil([&] { return platform.store->Unacknowledged().empty(); }, "the grant's answer");
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_EQ(ServerGems(), kStartingGems + 1200);
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "paid once";
+  EXPECT_NEAR(ServerUnlimitedMinutes(), 120, 1.5) << "paid once";
+}
+
 TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
   const Heard& heard = Buy("kitty1", api::MinutesTable::kBankPopup);
   TickUntil([&] { return heard.grant.has_value(); }, "the grant");

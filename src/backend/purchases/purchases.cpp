@@ -62,6 +62,14 @@ void MarkApplied(const std::string& receipt) {
   Prefs().SetString(Purchases::kAppliedKey, ToJson(applied));
 }
 
+std::int64_t ServerUnlimitedEndRead() {
+  try {
+    return std::stoll(Prefs().GetString(PlayfabProfile::kServerUnlimitedEndKey, "0"));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 std::optional<api::PurchaseParameters> ParametersOf(const WaitingRequest& request) {
   try {
     const api::Json body = api::Json::parse(request.body);
@@ -223,9 +231,14 @@ void Purchases::Apply(const api::PurchaseGrant& grant) {
   LogInfo("Purchases : {} paid out {} gems", grant.product, grant.gems);
   // The goods and the mark that they were applied reach the disk in one commit.
   const CommitHold whole(Prefs());
-  Transact({.source = TransactionSource::Grant,
-            .goods = GoodsOf(grant),
-            .server = ServerHears::AlreadyApplied});
+  Goods goods = GoodsOf(grant);
+  // A profile read since the server paid it brought these lives already: the server's end only
+  // grows, so an end read at or past this grant's holds it.
+  if (grant.unlimitedLifeEnd > 0 && grant.unlimitedLifeEnd <= ServerUnlimitedEndRead()) {
+    goods.unlimitedMinutes = 0;
+  }
+  Transact(
+      {.source = TransactionSource::Grant, .goods = goods, .server = ServerHears::AlreadyApplied});
   MarkApplied(grant.receipt);
   granted.Emit(grant);
   // A read of the inventory that came in before this answer counted the grant already; the
