@@ -60,6 +60,7 @@ void ExtendUnlimitedLivesTo(const std::string& endText) {
   } catch (const std::exception&) {
     return;
   }
+  Prefs().SetString(PlayfabProfile::kServerUnlimitedEndKey, std::to_string(end));
   const std::int64_t from = std::max(ThePlatform().clock->UnixMilliseconds(),
                                      LivesManager::Instance().UnlimitedEndUnixMs());
   if (end <= from) return;
@@ -366,7 +367,11 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
           if (const std::string* unlimited = value("UnlimitedLife")) {
             LivesManager::Instance().SetInfiniteLife(FromJson<InfLifeMetadata>(*unlimited));
           }
-          if (const std::string* end = value("UnlimitedLifeEnd")) ExtendUnlimitedLivesTo(*end);
+          if (const std::string* end = value("UnlimitedLifeEnd")) {
+            ExtendUnlimitedLivesTo(*end);
+          } else {
+            Prefs().DeleteKey(PlayfabProfile::kServerUnlimitedEndKey);
+          }
         } catch (const JsonError& error) {
           LogWarning("PF : the server's profile is unreadable: {}", error.what());
         }

@@ -38,6 +38,9 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
  public:
   static constexpr std::string_view kBoostersKey = "playfab_cached_bought_boosters";
   static constexpr std::string_view kGemKey = "playfab_cached_gem";
+  /// The end of unlimited lives that the profile last read from the server, on the server's
+  /// clock: a purchase paid out before it is counted in it.
+  static constexpr std::string_view kServerUnlimitedEndKey = "playfab_server_unlimited_life_end";
   static constexpr std::string_view kLevelKey = "playfab_cached_level";
   static constexpr std::string_view kCustomParamsKey = "PlayfabCustomStringParams";
   /// The chosen avatar's place among the profile's pictures, which the push sends.

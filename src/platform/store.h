@@ -69,6 +69,8 @@ class Store {
   virtual std::vector<StorePurchase> Unacknowledged() const = 0;
   /// The purchase has been paid out; the store forgets it.
   virtual void Acknowledge(std::string_view receipt) = 0;
+  /// While the store waits for the player to buy or cancel, who may take as long as they like.
+  virtual bool IsAskingThePlayer() const { return false; }
 };
 
 }  // namespace mv

@@ -29,12 +29,23 @@ class HeldNetwork : public Network {
   /// Requests to this path do not reach the server until `SendWithheld`, as if the game had been
   /// killed before they left.
   std::string withheldPath;
+  /// The next `busyAnswers` requests to this path are answered as a server without room for them
+  /// answers, having applied nothing.
+  std::string busyPath;
+  int busyAnswers = 0;
   /// Every request, as it was sent.
   std::vector<HttpRequest> sent;
 
   NetworkReachability Reachability() const override { return NetworkReachability::LocalArea; }
   std::shared_ptr<HttpCall> Send(HttpRequest request) override {
     sent.push_back(request);
+    if (busyAnswers > 0 && !busyPath.empty() && request.url.ends_with(busyPath)) {
+      --busyAnswers;
+      auto call = std::make_shared<HttpCall>();
+      call->Finish(
+          {.status = 503, .body = R"({"code":"ServerBusy","message":"no room for the request"})"});
+      return call;
+    }
     if (!withheldPath.empty() && request.url.ends_with(withheldPath)) {
       auto call = std::make_shared<HttpCall>();
       withheld_.push_back({std::move(request), call});

@@ -3,19 +3,29 @@
 
 #include "backend/purchases/purchases.h"
 
+#include <mutex>
 #include <random>
 #include <ranges>
 
 #include "backend/online_game.h"
 #include "backend/purchases/products.h"
 #include "backend/store/test_store.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "foundation/player/lives_manager.h"
 #include "server/api/time_text.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
 
 constexpr int kStartingGems = api::kNewAccountGems;
+/// The boosters of a product's row, in its order.
+constexpr std::array kRowBoosters{BoosterType::HammerLevel1, BoosterType::HammerLevel2,
+                                  BoosterType::HammerLevel3, BoosterType::Paw,
+                                  BoosterType::Disco,        BoosterType::Triple,
+                                  BoosterType::Double};
 
 struct Heard {
   bool waiting = false;
@@ -148,10 +158,36 @@ TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
   EXPECT_EQ(LocalGems(), kStartingGems + 1200);
   EXPECT_TRUE(platform.store->Unacknowledged().empty());
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_NEAR(ServerUnlimitedMinutes(), 120, 1.5) << "paid once";
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "paid once";
   ExpectDeviceEqualsServer();
 
   KillAndStart();
   EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
+}
+
+// After a kill the profile may read what the server paid before the grant's answer comes: the
+// answer then adds nothing that the profile brought already.
+TEST_F(Purchasing, AGrantAnsweredAfterTheProfileReadItIsPaidOnce) {
+  const std::string grantPath = api::FunctionPath("GrantPurchase");
+  network->withheldPath = grantPath;
+  const Heard& heard = Buy("gempack3");
+  TickUntil([&] { return heard.waiting; }, "the store's sale");
+  network->DropWithheldAnswers();
+  network->withheldPath.clear();
+  // The resend after the kill finds the server without room, and goes again later.
+  network->busyPath = grantPath;
+  network->busyAnswers = 1;
+  KillAndStart();
+  EXPECT_EQ(network->busyAnswers, 0);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "the profile brings the bought lives";
+  TickUntil([&] { return platform.store->Unacknowledged().empty(); }, "the grant's answer");
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_EQ(ServerGems(), kStartingGems + 1200);
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "paid once";
+  EXPECT_NEAR(ServerUnlimitedMinutes(), 120, 1.5) << "paid once";
 }
 
 TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
@@ -160,6 +196,100 @@ TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
   Settle();
   EXPECT_EQ(heard.grant->unlimitedMinutes, 720);
   EXPECT_NEAR(LocalUnlimitedMinutes(), 720, 1);
+  ExpectDeviceEqualsServer();
+}
+
+// The store's dialog is the player's to answer: no wait for the store runs out while it is up.
+TEST_F(Purchasing, TheStoresDialogWaitsForThePlayerHoweverLongTheyTake) {
+  platform.settings.store = StoreSupply::Dialog;
+  const Heard& heard = Buy("gempack1");
+  RunFor(Purchases::kStoreWaitSeconds + 5);
+  EXPECT_FALSE(heard.failure.has_value()) << "the player was still deciding";
+  Node* dialog = TheWorld().Persistent().Find("TestStore");
+  ASSERT_NE(dialog, nullptr);
+  Node* buy = dialog->Find("Buy");
+  ASSERT_NE(buy, nullptr);
+  const Vec2 at = ScreenRect(*buy).Center();
+  for (const InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+    TheEngine().input.Push({kind, at, {}});
+    Tick();
+  }
+  TickUntil([&] { return heard.grant || heard.failure; }, "the purchase's end");
+  Settle();
+  EXPECT_FALSE(heard.failure.has_value());
+  EXPECT_EQ(ServerGems(), kStartingGems + 100);
+  EXPECT_EQ(LocalGems(), kStartingGems + 100);
+}
+
+// A server without room for the grant applied nothing: the purchase is not refused, and is paid
+// out once the server has room.
+TEST_F(Purchasing, AGrantTheServerHadNoRoomForIsPaidOnceItHas) {
+  network->busyPath = api::FunctionPath("GrantPurchase");
+  network->busyAnswers = 2;
+  const Heard& heard = Buy("gempack2");
+  TickUntil([&] { return heard.grant || heard.failure; }, "the purchase's end");
+  Settle();
+  EXPECT_FALSE(heard.failure.has_value()) << "a busy server refused nothing";
+  ASSERT_TRUE(heard.grant.has_value());
+  EXPECT_EQ(network->busyAnswers, 0);
+  EXPECT_EQ(ServerGems(), kStartingGems + 550);
+  EXPECT_EQ(LocalGems(), kStartingGems + 550);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  ExpectDeviceEqualsServer();
+}
+
+// A receipt is as good as money: no log line gives one away, neither a paid one's nor a refused
+// one's.
+TEST_F(Purchasing, AReceiptTheServerNeverIssuedPaysNothingAndNoReceiptIsLogged) {
+  std::vector<std::string> lines;
+  std::mutex linesMutex;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    const std::scoped_lock lock(linesMutex);
+    lines.emplace_back(line);
+  });
+  const Heard& heard = Buy("bundlepack2");
+  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+  Settle();
+  const std::string bought = heard.grant->receipt;
+
+  // A receipt written into the device's store by hand.
+  const std::string forged = "r-0123456789abcdef";
+  Prefs().SetString(TestStore::kUnacknowledgedKey,
+                    R"({"purchases":[{"receipt":")" + forged + R"(","product":"gempack6"}]})");
+  Purchases::Instance().ResumeUnacknowledged();
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems + 550);
+  EXPECT_EQ(LocalGems(), kStartingGems + 550);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+
+  const std::scoped_lock lock(linesMutex);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find(bought), std::string::npos) << line;
+    EXPECT_EQ(line.find(forged), std::string::npos) << line;
+  }
+}
+
+// Each product's row lands in the player's record whole, and none of it waits to be sent again:
+// the server holds it already.
+TEST_F(Purchasing, EveryProductCreditsItsRowOnTheDeviceAndNothingWaitsToBeSent) {
+  int gems = LocalGems();
+  for (const api::Product& product : api::kProducts) {
+    std::array<int, kRowBoosters.size()> before{};
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = LocalBooster(kRowBoosters[i]);
+    const Heard& heard = Buy(product.suffix);
+    TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+    Settle();
+    gems += product.gems;
+    EXPECT_EQ(LocalGems(), gems) << product.suffix;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(LocalBooster(kRowBoosters[i]) - before[i], product.boosters[i])
+          << product.suffix << " " << ToString(kRowBoosters[i]);
+    }
+    EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << product.suffix;
+    for (const auto& entry : PlayfabProfile::Instance().cachedAllUsedBoosterData.usedBoosters) {
+      EXPECT_EQ(entry.ct, 0) << product.suffix << " " << entry.id;
+    }
+  }
   ExpectDeviceEqualsServer();
 }
 
@@ -173,10 +303,13 @@ TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
   };
   const std::string grantPath = api::FunctionPath("GrantPurchase");
   int expectedGems = kStartingGems;
+  std::int64_t expectedMinutes = 0;
+  const std::int64_t startMs = platform.clock->UnixMilliseconds();
   for (int round = 0; round < kRounds; ++round) {
     const api::Product& product = api::kProducts[std::uniform_int_distribution<std::size_t>(
         0, api::kProducts.size() - 1)(random)];
     expectedGems += product.gems;
+    expectedMinutes += product.unlimitedMinutes;
     const int fault = std::uniform_int_distribution(0, 3)(random);
     if (fault == 1) network->withheldPath = grantPath;
     const Heard& heard = Buy(product.suffix);
@@ -217,6 +350,12 @@ TEST_F(Purchasing, NoneIsLostOrDoubledWhateverBecomesOfTheAnswers) {
   EXPECT_EQ(LocalGems(), expectedGems);
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
   EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  // Bought one after another, the minutes run from the first grant on, end to end.
+  const std::int64_t endMs = platform.clock->UnixMilliseconds();
+  const std::string serverEnd = ServerData("UnlimitedLifeEnd");
+  ASSERT_FALSE(serverEnd.empty());
+  EXPECT_GE(std::stoll(serverEnd), startMs + expectedMinutes * 60'000);
+  EXPECT_LE(std::stoll(serverEnd), endMs + expectedMinutes * 60'000);
   ExpectDeviceEqualsServer();
 }
 

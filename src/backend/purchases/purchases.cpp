@@ -58,6 +58,14 @@ void MarkApplied(const std::string& receipt) {
   Prefs().SetString(Purchases::kAppliedKey, ToJson(applied));
 }
 
+std::int64_t ServerUnlimitedEndRead() {
+  try {
+    return std::stoll(Prefs().GetString(PlayfabProfile::kServerUnlimitedEndKey, "0"));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 std::optional<api::PurchaseParameters> ParametersOf(const WaitingRequest& request) {
   try {
     const api::Json body = api::Json::parse(request.body);
@@ -116,16 +124,12 @@ void Purchases::AskTheStore(const api::Product& product, api::MinutesTable table
                  [this, &product, table, ticket, alive = GetHandle()](const StoreAnswer& answer) {
                    if (alive.IsAlive()) StoreAnswered(product, table, ticket, answer);
                  });
-  After(kStoreWaitSeconds, [this, ticket] {
-    if (ticketOfReceipt_.end() ==
-        std::ranges::find(ticketOfReceipt_, ticket, &std::pair<const std::string, int>::second)) {
-      Fail(ticket, PurchaseFailure::StoreSilent);
-    }
-  });
+  storeWaits_[ticket] = 0;
 }
 
 void Purchases::StoreAnswered(const api::Product& product, api::MinutesTable table, int ticket,
                               const StoreAnswer& answer) {
+  storeWaits_.erase(ticket);
   switch (answer.outcome) {
     case StoreOutcome::Cancelled:
       LogInfo("Purchases : {} cancelled", product.suffix);
@@ -185,7 +189,7 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
       const api::Json body = api::Json::parse(answer.body);
       grant = api::ReadRecord<api::PurchaseGrant>(body.at("result"));
     } catch (const std::exception& error) {
-      LogWarning("Purchases : the grant of {} is unreadable: {}", asked->receipt, error.what());
+      LogWarning("Purchases : the grant of {} is unreadable: {}", asked->product, error.what());
       return;
     }
     if (!WasApplied(grant.receipt)) Apply(grant);
@@ -201,7 +205,19 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
       answer.error.code == api::KindOf(api::ErrorCode::kNotSignedIn).name) {
     return;  // still kept, and sent again
   }
-  LogWarning("Purchases : the server refused {}: {}", asked->receipt, answer.error.Report());
+  if (answer.error.httpStatus >= 500) {
+    // The server applied nothing, and the receipt is as good as before: it is asked again, as
+    // after a kill, and the store keeps it meanwhile.
+    LogWarning("Purchases : the server could not pay out {} yet: {}", asked->product,
+               answer.error.code);
+    const StorePurchase purchase{asked->receipt, asked->product};
+    const api::MinutesTable table =
+        api::MinutesTableNamed(asked->minutesTable).value_or(api::MinutesTable::kBank);
+    After(kResendSeconds, [this, purchase, table] { AskForGrant(purchase, table); });
+    return;
+  }
+  // Receipts stay out of the log: the code says why.
+  LogWarning("Purchases : the server refused {}: {}", asked->product, answer.error.code);
   TheStore().Acknowledge(asked->receipt);
   if (found != ticketOfReceipt_.end()) ticketOfReceipt_.erase(found);
   Fail(ticket, PurchaseFailure::Refused);
@@ -211,9 +227,14 @@ void Purchases::Apply(const api::PurchaseGrant& grant) {
   LogInfo("Purchases : {} paid out {} gems", grant.product, grant.gems);
   // The goods and the mark that they were applied reach the disk in one commit.
   const CommitHold whole(Prefs());
-  Transact({.source = TransactionSource::Grant,
-            .goods = GoodsOf(grant),
-            .server = ServerHears::AlreadyApplied});
+  Goods goods = GoodsOf(grant);
+  // A profile read since the server paid it brought these lives already: the server's end only
+  // grows, so an end read at or past this grant's holds it.
+  if (grant.unlimitedLifeEnd > 0 && grant.unlimitedLifeEnd <= ServerUnlimitedEndRead()) {
+    goods.unlimitedMinutes = 0;
+  }
+  Transact(
+      {.source = TransactionSource::Grant, .goods = goods, .server = ServerHears::AlreadyApplied});
   MarkApplied(grant.receipt);
   granted.Emit(grant);
   // A read of the inventory that came in before this answer counted the grant already; the
@@ -245,6 +266,18 @@ Purchases::Caller* Purchases::CallerOf(int ticket) {
 }
 
 void Purchases::Update() {
+  if (!storeWaits_.empty() && !TheStore().IsAskingThePlayer()) {
+    for (auto each = storeWaits_.begin(); each != storeWaits_.end();) {
+      each->second += kTickSeconds;
+      if (each->second < kStoreWaitSeconds) {
+        ++each;
+        continue;
+      }
+      const int ticket = each->first;
+      each = storeWaits_.erase(each);
+      Fail(ticket, PurchaseFailure::StoreSilent);
+    }
+  }
   sinceResend_ += kTickSeconds;
   if (sinceResend_ < kResendSeconds) return;
   sinceResend_ = 0;

@@ -53,7 +53,8 @@ class Purchases : public Singleton<Purchases> {
  public:
   /// Stored so that a grant answered twice, or once more after a restart, is applied once.
   static constexpr std::string_view kAppliedKey = "purchases_applied";
-  /// How long the store may take before a purchase counts as failed.
+  /// How long the store may take before a purchase counts as failed, not counting the time that
+  /// the player takes to decide.
   static constexpr float kStoreWaitSeconds = 60;
   /// How often a grant that got no answer is sent again while the game runs.
   static constexpr float kResendSeconds = 5;
@@ -90,6 +91,8 @@ class Purchases : public Singleton<Purchases> {
   Caller* CallerOf(int ticket);
 
   std::map<int, Caller> callers_;
+  /// The tickets that the store has yet to answer, and how long it has taken without the player.
+  std::map<int, float> storeWaits_;
   /// The tickets of purchases sent to the server, by receipt.
   std::map<std::string, int> ticketOfReceipt_;
   int nextTicket_ = 1;

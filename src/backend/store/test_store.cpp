@@ -80,6 +80,8 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
     }
   }
 
+  bool IsAsking() const { return dialog_.IsAlive(); }
+
  private:
   void ShowDialog(const StoreOffer& offer, Answer answer) {
     RootCanvas& canvas = AddCanvas(GetNode(), "TestStore", kOverEverything);
@@ -93,6 +95,7 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
     frame.root.SetLocalScale(ScreenFitScale());
 
     const Handle handle = dialog.GetHandle();
+    dialog_ = handle;
     const auto close = [this, handle, &dialog] {
       if (!handle.IsAlive()) return false;
       GeneralHelper::Instance().RemoveBackButtonAction(*this, "TestStore");
@@ -128,6 +131,9 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
                   .why = "the store's server gave no receipt: " + error.Report()});
         });
   }
+
+  /// The dialog on screen, if any.
+  Handle dialog_;
 };
 
 }  // namespace
@@ -137,6 +143,8 @@ void TestStore::Buy(const StoreOffer& offer, std::function<void(const StoreAnswe
 }
 
 std::vector<StorePurchase> TestStore::Unacknowledged() const { return Load(); }
+
+bool TestStore::IsAskingThePlayer() const { return TestStoreDesk::Instance().IsAsking(); }
 
 void TestStore::Acknowledge(std::string_view receipt) {
   std::vector<StorePurchase> kept = Load();

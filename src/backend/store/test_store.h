@@ -19,6 +19,7 @@ class TestStore : public Store {
   void Buy(const StoreOffer& offer, std::function<void(const StoreAnswer&)> answer) override;
   std::vector<StorePurchase> Unacknowledged() const override;
   void Acknowledge(std::string_view receipt) override;
+  bool IsAskingThePlayer() const override;
 };
 
 }  // namespace mv

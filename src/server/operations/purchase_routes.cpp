@@ -94,9 +94,10 @@ api::PurchaseGrant GrantPurchase(Call& call, const api::PurchaseParameters& in) 
                       std::string(call.tx.RowLock()),
                   {in.receipt});
   // Another account's receipt is refused as an unknown one, so that receipts cannot be probed.
-  if (!row || row->Text(0) != account.Id()) Refuse("there is no receipt " + in.receipt);
+  // The receipt is never quoted back, so that an answer in a log does not give it away.
+  if (!row || row->Text(0) != account.Id()) Refuse("there is no such receipt");
   if (row->Text(1) != product.suffix) {
-    Refuse("receipt " + in.receipt + " is for " + row->Text(1) + ", not " + in.product);
+    Refuse("the receipt is for " + row->Text(1) + ", not " + in.product);
   }
   if (!row->IsNull(2)) {
     return ReadArguments<api::PurchaseGrant>(ParseJsonText(row->Text(2), "grant"), "grant");
