@@ -12,6 +12,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/story/main_menu_story_page.h"
+#include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
@@ -37,6 +38,7 @@ constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+constexpr EntryTiming kHalloween{.opensAfter = 0.4f};
 /// The stars fly under the entry blocker for this long.
 constexpr float kStarsBlockerSeconds = 4;
 
@@ -164,7 +166,15 @@ void MainMenuAnimationController::SetQueueElements() {
       OpenEventPanel(kHiddenTreasure);
     });
   }
-  // TODO(events): the kitty bank, and the Halloween offer unless an event popup is due.
+  // TODO(events): the kitty bank.
+  // Asked whatever else is due: asking switches the offer's button on.
+  if (mmpcRef->CanShowHalloweenPopup() && !CanShowAnyEventPopup()) {
+    Enqueue([this] {
+      if (mmpcRef->halloweenSymbol) mmpcRef->halloweenSymbol->GetNode().SetActive(true);
+      BlockFor(kHalloween.BlockerSeconds());
+      After(kHalloween.opensAfter, [this] { mmpcRef->ShowHalloweenPopup(); });
+    });
+  }
   DecideNextAnim();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
 #include "shell/popups/free_booster_popup.h"
+#include "shell/popups/halloween_offer_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
@@ -22,7 +23,7 @@
 
 namespace mv::MVPopup {
 
-// TODO(events): the kitty-bank and Halloween popups.
+// TODO(events): the kitty-bank popup.
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
   menuPopupController = controller;
@@ -49,6 +50,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterFreeBoosterPopup(host, controller);
   RegisterInfLifeGiftPopup(host, controller);
   RegisterVideoTryPopup(host, controller);
+  RegisterHalloweenPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

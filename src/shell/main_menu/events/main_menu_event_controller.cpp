@@ -190,12 +190,13 @@ void MainMenuEventController::RefreshDailyButtonAnimations() {
 // The offers.
 
 // TODO(shell): the adventurer pack's and cat day's popups and their ends.
-void MainMenuEventController::CloseSpecialOfferAdventurerPackPopup(bool /*showMainMenu*/) {
-  MainMenuAnimationController::DecideNextAnim();
+// After a purchase, the reward screen's hand-back moves the queue on in their place.
+void MainMenuEventController::CloseSpecialOfferAdventurerPackPopup(bool showMainMenu) {
+  if (showMainMenu) MainMenuAnimationController::DecideNextAnim();
 }
 
-void MainMenuEventController::CloseCatDayPopup(bool /*showMainMenu*/) {
-  MainMenuAnimationController::DecideNextAnim();
+void MainMenuEventController::CloseCatDayPopup(bool showMainMenu) {
+  if (showMainMenu) MainMenuAnimationController::DecideNextAnim();
 }
 
 void MainMenuEventController::DisableSOAP() {}
