@@ -21,25 +21,25 @@ constexpr PopupType kType = PopupType::HalloweenPopup;
 constexpr Vec2 kFrameSize{920, 1460};
 constexpr Place kGlow{Anchor::Top, {0, 20}, {720, 720}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -40}, {660, 560}, {0.5f, 1}};
-constexpr Place kBadge{Anchor::TopRight, {-30, -20}, {230, 230}, {0.5f, 0.5f}};
+constexpr Place kBadge{Anchor::TopLeft, {130, -130}, {220, 220}, {0.5f, 0.5f}};
 constexpr Place kBadgeHours{Anchor::Center, {0, 18}, {170, 90}};
 constexpr float kBadgeHoursSize = 70;
 constexpr Place kBadgeLives{Anchor::Center, {0, -50}, {90, 60}};
 constexpr Place kLimited{Anchor::Top, {0, -610}, {800, 90}, {0.5f, 1}};
 constexpr float kLimitedSize = 54;
 constexpr Place kContents{Anchor::Top, {0, -715}, {820, 300}, {0.5f, 1}};
-constexpr Place kGemIcon{Anchor::Top, {0, -22}, {150, 150}, {0.5f, 1}};
-constexpr Place kGemCount{Anchor::Top, {0, -175}, {300, 100}, {0.5f, 1}};
-constexpr float kGemCountSize = 84;
-constexpr Place kLivesHeart{Anchor::Top, {0, -30}, {140, 132}, {0.5f, 1}};
+constexpr Place kGemIcon{Anchor::Top, {0, -30}, {150, 150}, {0.5f, 1}};
+constexpr Place kGemCount{Anchor::Bottom, {0, 24}, {230, 90}, {0.5f, 0}};
+constexpr float kGemCountSize = 70;
+constexpr Place kLivesHeart{Anchor::Top, {0, -40}, {130, 122}, {0.5f, 1}};
 constexpr Place kLivesInfinity{Anchor::Center, {0, 4}, {80, 42}};
 constexpr float kBoosterIconSize = 120;
-constexpr Place kBoosterCount{Anchor::Bottom, {0, -54}, {160, 70}, {0.5f, 0}};
+constexpr Place kBoosterCount{Anchor::Bottom, {0, 30}, {160, 70}, {0.5f, 0}};
 constexpr float kCellCountSize = 56;
 /// Gems at the left, then the boosters, then the lives: the centres of the cells, on the well.
-constexpr float kGemCellX = -290;
-constexpr std::array kBoosterCellX{-100.f, 40.f, 180.f};
-constexpr float kLivesCellX = 320;
+constexpr float kGemCellX = -285;
+constexpr std::array kBoosterCellX{-110.f, 20.f, 150.f};
+constexpr float kLivesCellX = 300;
 constexpr Place kBuy{Anchor::Bottom, {0, 110}, {520, 170}};
 
 /// The idle sway of the picture.
@@ -65,7 +65,7 @@ int BoosterCountOf(const api::Product& product, BoosterType type) {
 std::string Hours(int minutes) { return std::to_string(minutes / 60) + Localized("Hours_Short"); }
 
 Node& AddCell(Node& parent, std::string name, float x) {
-  return AddRect(parent, std::move(name), {Anchor::Top, {x, 0}, {170, 300}, {0.5f, 1}}).GetNode();
+  return AddRect(parent, std::move(name), {Anchor::Top, {x, 0}, {150, 300}, {0.5f, 1}}).GetNode();
 }
 
 void AddContents(Node& body) {
@@ -79,7 +79,7 @@ void AddContents(Node& body) {
     const BoosterType type = kShownBoosters[i];
     Node& cell = AddCell(well, std::string(ToString(type)), kBoosterCellX[i]);
     AddImage(cell, "Icon", BoosterPicture(type),
-             {Anchor::Top, {0, -40}, {kBoosterIconSize, kBoosterIconSize}, {0.5f, 1}});
+             {Anchor::Top, {0, -50}, {kBoosterIconSize, kBoosterIconSize}, {0.5f, 1}});
     AddLabel(cell, "Count", "x" + std::to_string(BoosterCountOf(product, type)), kBoosterCount,
              kCellCountSize, TextStyles::kCounter);
   }
