@@ -12,7 +12,6 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/story/main_menu_story_page.h"
-#include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/main_menu_tab_bar.h"
@@ -169,8 +168,8 @@ void MainMenuAnimationController::SetQueueElements() {
   // TODO(events): the kitty bank.
   // Asked whatever else is due: asking switches the offer's button on.
   if (mmpcRef->CanShowHalloweenPopup() && !CanShowAnyEventPopup()) {
+    // The check has switched its button on already.
     Enqueue([this] {
-      if (mmpcRef->halloweenSymbol) mmpcRef->halloweenSymbol->GetNode().SetActive(true);
       BlockFor(kHalloween.BlockerSeconds());
       After(kHalloween.opensAfter, [this] { mmpcRef->ShowHalloweenPopup(); });
     });

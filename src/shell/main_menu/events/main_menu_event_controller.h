@@ -85,8 +85,7 @@ class MainMenuEventController : public Component {
   void CallGuarded(GuardedCall call);
 
   /// The adventurer pack's and cat day's popups close: by their close button (`showMainMenu`
-  /// true) or after their purchase. Only the close button moves the menu's queue on: after a
-  /// purchase, the reward screen's hand-back does.
+  /// true) or after their purchase. Each close moves the menu's queue on once.
   void CloseSpecialOfferAdventurerPackPopup(bool showMainMenu);
   void CloseCatDayPopup(bool showMainMenu);
   /// The offers end: their buttons go, for good.
