@@ -8,6 +8,8 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/buttons.h"
+#include "menu_pages/bank/mv_bank.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -44,6 +46,22 @@ class SeasonalOfferPurchase : public OnlineGame {
     return *MainMenuSceneController::Current()->mmpcRef;
   }
 
+  /// Passes what the menu's bank shows after a purchase: its reward screen, and the
+  /// unlimited-lives gift of a product that brings some. A menu without its bank hands back at
+  /// once.
+  static void PassRewardScreens() {
+    MVBank* bank = MVBank::MainMenuBank();
+    if (!bank) return;
+    RunFor(1.5f);
+    bank->PurchaseScreenTapToContinueTapped();
+    RunFor(1);
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
+    if (gift && gift->IsActiveInHierarchy()) {
+      gift->Find("Claim")->Require<MVButton>().onClick.Emit();
+      RunFor(1);
+    }
+  }
   static Node* Find(std::string_view name) {
     const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
     return scene ? scene->Find(name) : nullptr;
@@ -82,6 +100,7 @@ TEST_F(SeasonalOfferPurchase, BoughtFromTheQueueItMovesTheQueueOnOnceAndNeverCom
   TapBuy();  // a second tap while the first is on its way buys nothing more
   TickUntil([] { return Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer) == 1; },
             "the grant");
+  PassRewardScreens();
   RunInRealTime(2);
   Settle();
   EXPECT_EQ(ServerGems(), gems + product);

@@ -14,6 +14,8 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/buttons.h"
+#include "menu_pages/bank/mv_bank.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -59,6 +61,22 @@ class SeasonalOffer : public GameTest {
     return *menu->mmpcRef;
   }
 
+  /// Passes what the menu's bank shows after a purchase: its reward screen, and the
+  /// unlimited-lives gift of a product that brings some. A menu without its bank hands back at
+  /// once.
+  static void PassRewardScreens() {
+    MVBank* bank = MVBank::MainMenuBank();
+    if (!bank) return;
+    RunFor(1.5f);
+    bank->PurchaseScreenTapToContinueTapped();
+    RunFor(1);
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
+    if (gift && gift->IsActiveInHierarchy()) {
+      gift->Find("Claim")->Require<MVButton>().onClick.Emit();
+      RunFor(1);
+    }
+  }
   static Node* Shown(std::string_view name) {
     const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
     Node* node = scene ? scene->Find(name) : nullptr;
@@ -184,6 +202,7 @@ TEST_F(SeasonalOffer, APaidPurchaseEndsTheOfferThatSoldItAndMovesTheQueueOnOnce)
     popups.host->Enqueue(Scene(), [&] { ++second; });
 
     popups.ShowPurchaseSuccessPopup(api::ProductNamed(c.product)->product);
+    PassRewardScreens();
     RunFor(2);
     EXPECT_EQ(first, 1) << c.product;
     EXPECT_EQ(second, 0) << c.product;
