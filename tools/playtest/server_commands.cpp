@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "platform/device_id.h"
 #include "playtest/script.h"
+#include "server/programs.h"
 
 namespace mv::playtest {
 namespace {
@@ -39,8 +40,22 @@ void Server(Session& session, Arguments& arguments) {
   platform.network = MakeDeviceNetwork();
 }
 
+/// "title-data KEY VALUE" sets what the administrator's command would on the session's own
+/// server; the game reads it at its next login. The value is the rest of the line.
+void TitleData(Session& session, Arguments& arguments) {
+  if (!session.gameServer) throw std::invalid_argument("title-data needs the server on");
+  const std::string key = arguments.Next();
+  const std::string value = arguments.Rest();
+  const std::string database =
+      (std::filesystem::path(DataFolder(session)) / "server" / "server.db").string();
+  if (server::Administer({.database = database, .command = {"set-title-data", key, value}}) != 0)
+    throw std::runtime_error("the title data was not set");
+}
+
 }  // namespace
 
-std::vector<Command> ServerCommands() { return {{"server on|off", Server}}; }
+std::vector<Command> ServerCommands() {
+  return {{"server on|off", Server}, {"title-data KEY VALUE", TitleData}};
+}
 
 }  // namespace mv::playtest

@@ -39,6 +39,7 @@ constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
+constexpr EntryTiming kHalloween{.opensAfter = 0.4f};
 /// The stars fly under the entry blocker for this long.
 constexpr float kStarsBlockerSeconds = 4;
 
@@ -183,7 +184,15 @@ void MainMenuAnimationController::SetQueueElements() {
       OpenEventPanel(kHiddenTreasure);
     });
   }
-  // TODO(events): the kitty bank, and the Halloween offer unless an event popup is due.
+  // TODO(events): the kitty bank.
+  // Asked whatever else is due: asking switches the offer's button on.
+  if (mmpcRef->CanShowHalloweenPopup() && !CanShowAnyEventPopup()) {
+    // The check has switched its button on already.
+    Enqueue([this] {
+      BlockFor(kHalloween.BlockerSeconds());
+      After(kHalloween.opensAfter, [this] { mmpcRef->ShowHalloweenPopup(); });
+    });
+  }
   DecideNextAnim();
 }
 

@@ -1,15 +1,98 @@
+#include "backend/playfab_profile.h"
+#include "events/model/kitty_bank_event.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/time/mv_time_manager.h"
 #include "menu_pages/bank/mv_bank.h"
+#include "platform/platform.h"
+#include "shell/main_menu/events/halloween_symbol.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/halloween_offer_popup.h"
 
 namespace mv {
+namespace {
+
+/// Set once the older seasonal pack has been bought; nothing reads it any more.
+constexpr std::string_view kHalloweenBoughtKey = "halloweenBought";
+
+bool Contains(std::string_view id, std::string_view part) {
+  return id.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+// The seasonal offer.
+
+bool MainMenuPopupController::CanShowHalloweenPopup() {
+  if (!Prefs().HasKey(_currentSpecialOffer)) Prefs().SetInt(_currentSpecialOffer, 0);
+  const bool bought = Prefs().GetInt(_currentSpecialOffer) != 0;
+  const PlayfabProfile& profile = PlayfabProfile::Instance();
+  const bool over = MVTimeManager::Instance().GetServerTime() >= profile.seasonalOfferEnd;
+  if (bought || over || PlayerDataManager::Instance().GetPlayerLevel(false) < kHalloweenFromLevel ||
+      profile.isBlackFridayOfferActive != 1)
+    return false;
+  if (halloweenSymbol) halloweenSymbol->GetNode().SetActive(true);
+  return TheSceneHandOver().comesFromGameSceneFirstTime == kHalloweenOnReturn;
+}
+
+void MainMenuPopupController::ShowHalloweenPopup() { mv::ShowHalloweenPopup(*host, *this); }
+
+void MainMenuPopupController::HidHalloweenPopup() {
+  if (!host->IsShown(PopupType::HalloweenPopup)) return;
+  HideHalloweenPopup(*host, *this, /*forPurchase=*/false);
+  MainMenuAnimationController::DecideNextAnim();
+}
+
+void MainMenuPopupController::HidHalloweenPopupForPurchase() {
+  HideHalloweenPopup(*host, *this, /*forPurchase=*/true);
+}
+
+// After a purchase.
 
 void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts product) {
-  // TODO(shell): the offer that sold the product ends, and its popup closes.
-  if (MVBank* bank = MVBank::MainMenuBank())
+  const api::Product* row = api::ProductOf(product);
+  const std::string_view id = row ? row->suffix : std::string_view{};
+  MainMenuEventController* events = mmscRef ? mmscRef->mmecRef.Get() : nullptr;
+  // The offer that sold it ends first: the bank may hand back at once, and the queue's next
+  // popup must not open under the offer's.
+  if (id == "adventurerpack3" || Contains(id, "adventurerpack")) {
+    if (events) {
+      events->CloseSpecialOfferAdventurerPackPopup(false);
+      events->DisableSOAP();
+    }
+  } else if (Contains(id, "halloween") || Contains(id, "blackfriday")) {
+    if (halloweenSymbol) halloweenSymbol->GetNode().SetActive(false);
+    Prefs().SetInt(Contains(id, "halloween") ? kHalloweenBoughtKey : _currentSpecialOffer, 1);
+    HidHalloweenPopupForPurchase();
+  } else if (id.starts_with("kitty")) {
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    if (player.IsGameEventActive(KittyBankEvent::kType)) {
+      MVGameEvent kitty = player.GetGameEventByType(KittyBankEvent::kType);
+      kitty.currentProgress -= 1;
+      player.SetGameEvent(kitty);
+    }
+    // Stored with the credit, so that a kill on the reward screen cannot offer the bank again.
+    player.SaveKittyBankEvent(-1);
+    // TODO(events): the kitty-bank popup's close after its purchase (`HideKittyBankAfterPurchase`)
+    // and the menu's kitty symbol, which goes.
+  } else if (id == "internationalcatdayoffer") {
+    if (events) {
+      events->CloseCatDayPopup(false);
+      events->DisableCatDay();
+    }
+  }
+  // The queue goes on once, as the player leaves the reward screen.
+  if (MVBank* bank = MVBank::MainMenuBank()) {
     bank->PurchaseSucceeded(product, [] { MainMenuAnimationController::DecideNextAnim(); });
-  else
-    MainMenuAnimationController::DecideNextAnim();
+    return;
+  }
+  if (mmhhRef) mmhhRef->Show();
+  MainMenuAnimationController::DecideNextAnim();
 }
 
 }  // namespace mv

@@ -12,6 +12,7 @@
 namespace mv {
 
 class BundleStatusInfo;
+class HalloweenSymbol;
 class LoadingPopup;
 class MainMenuEditProfilePopup;
 class MainMenuHideHud;
@@ -74,6 +75,20 @@ class MainMenuPopupController : public Component {
   /// A purchase from one of the menu's offer popups that the server has paid out: the menu's
   /// bank shows its reward screen, and the offer that sold it ends.
   void ShowPurchaseSuccessPopup(MVPurchaseProducts product);
+  /// The seasonal offer runs from level 25, while the server's switch is on, until its end on the
+  /// server's clock, and until it is bought. Asking switches its button on while it runs; the
+  /// popup itself is due on the second return from a level since the game started.
+  bool CanShowHalloweenPopup();
+  void ShowHalloweenPopup();
+  /// By its close button or the back key: the bars come back and the start-up queue goes on.
+  void HidHalloweenPopup();
+  /// Once its pack has been bought: the reward screen that follows hands the queue on.
+  void HidHalloweenPopupForPurchase();
+  /// The stored flag that the seasonal offer's gate reads: 1 once its pack has been bought.
+  static constexpr std::string_view _currentSpecialOffer = "blackFridayBought";
+  static constexpr int kHalloweenFromLevel = 25;
+  /// The return from a level, counted since the game started, that brings the popup.
+  static constexpr int kHalloweenOnReturn = 2;
 
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
@@ -118,6 +133,7 @@ class MainMenuPopupController : public Component {
   Ref<TopHudLives> livesPopupRef;
   int _catInfoClickedCatIndex = 0;
   Ref<PageHost> hssRef;
+  Ref<HalloweenSymbol> halloweenSymbol;
 
  private:
   void BringToFront();

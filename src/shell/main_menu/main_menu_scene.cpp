@@ -20,6 +20,7 @@
 #include "menu_pages/quests/quest_manager.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_chrome.h"
@@ -177,6 +178,9 @@ void BuildMainMenuScene(Node& root) {
   events.mmacRef = queue;
   events.mmpcRef = popups;
   controller.mmecRef = events;
+  popups.halloweenSymbol = HalloweenSymbol::Create(
+      bars.left, popups,
+      [owner = Ref<MainMenuPopupController>(popups)] { owner->ShowHalloweenPopup(); });
 
   // The daily quests are renewed as the scene starts, and shown on the page that their popup holds.
   QuestManager& quests = root.AddChild("QuestManager").Add<QuestManager>();

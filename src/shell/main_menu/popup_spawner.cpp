@@ -14,6 +14,7 @@
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
 #include "shell/popups/free_booster_popup.h"
+#include "shell/popups/halloween_offer_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
 #include "shell/popups/offer_popups.h"
 #include "shell/popups/quit_popup.h"
@@ -23,7 +24,7 @@
 
 namespace mv::MVPopup {
 
-// TODO(events): the kitty-bank and Halloween popups.
+// TODO(events): the kitty-bank popup.
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
   menuPopupController = controller;
@@ -51,6 +52,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterInfLifeGiftPopup(host, controller);
   RegisterOfferPopups(host, controller);
   RegisterVideoTryPopup(host, controller);
+  RegisterHalloweenPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

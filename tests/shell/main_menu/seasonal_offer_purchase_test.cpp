@@ -1,0 +1,122 @@
+// The seasonal offer bought from its popup, through the stand-in store and a real server.
+
+#include "backend/online_game.h"
+#include "backend/store/test_store.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_hand_over.h"
+#include "foundation/screens/scene_names.h"
+#include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/buttons.h"
+#include "menu_pages/bank/mv_bank.h"
+#include "shell/main_menu/events/halloween_symbol.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/halloween_offer_popup.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class SeasonalOfferPurchase : public OnlineGame {
+ protected:
+  SeasonalOfferPurchase() {
+    platform.store = std::make_unique<TestStore>();
+    platform.settings.store = StoreSupply::Buys;
+    PlayerDataManager::Instance().SetPlayerLevel(27, false);
+    StartUp();
+  }
+
+  /// The menu of a player back from a second level, with the offer switched on for five days more.
+  MainMenuPopupController& Enter() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    PlayfabProfile::Instance().isBlackFridayOfferActive = 1;
+    PlayfabProfile::Instance().seasonalOfferEnd =
+        MVTimeManager::Instance().GetServerTime() + std::chrono::hours(5 * 24);
+    TheSceneHandOver().comesFromGameSceneFirstTime = 2;
+    // Only the offer waits in the queue.
+    PlayfabProfile::Instance().gemGiftAmount = 0;
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunInRealTime(3);
+    return *MainMenuSceneController::Current()->mmpcRef;
+  }
+
+  /// Passes what the menu's bank shows after a purchase: its reward screen, and the
+  /// unlimited-lives gift of a product that brings some. A menu without its bank hands back at
+  /// once.
+  static void PassRewardScreens() {
+    MVBank* bank = MVBank::MainMenuBank();
+    if (!bank) return;
+    RunFor(1.5f);
+    bank->PurchaseScreenTapToContinueTapped();
+    RunFor(1);
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
+    if (gift && gift->IsActiveInHierarchy()) {
+      gift->Find("Claim")->Require<MVButton>().onClick.Emit();
+      RunFor(1);
+    }
+  }
+  static Node* Find(std::string_view name) {
+    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+    return scene ? scene->Find(name) : nullptr;
+  }
+  static bool PopupShown() {
+    const Node* popup = Find("HalloweenPopup");
+    return popup && popup->IsActiveInHierarchy();
+  }
+  static bool ButtonOn() {
+    const Node* button = Find(HalloweenSymbol::kNodeName);
+    return button && button->IsActiveSelf();
+  }
+  void TapBuy() {
+    const Vec2 at = ScreenRect(*Find("HalloweenPopup")->Find("Buy")).Center();
+    TheEngine().input.Push({Kind::PointerDown, at, {}});
+    Tick();
+    TheEngine().input.Push({Kind::PointerUp, at, {}});
+    Tick();
+  }
+};
+
+TEST_F(SeasonalOfferPurchase, BoughtFromTheQueueItMovesTheQueueOnOnceAndNeverComesBack) {
+  MainMenuPopupController& popups = Enter();
+  ASSERT_TRUE(ButtonOn());
+  std::string open;
+  for (const auto& child : popups.host->Layer()->Children())
+    if (child->IsActiveSelf()) open += child->name + " ";
+  ASSERT_TRUE(PopupShown()) << open;
+  int first = 0, second = 0;
+  popups.host->Enqueue(Scene(), [&] { ++first; });
+  popups.host->Enqueue(Scene(), [&] { ++second; });
+  const int gems = ServerGems();
+  const int product = 5000;
+
+  TapBuy();
+  TapBuy();  // a second tap while the first is on its way buys nothing more
+  TickUntil([] { return Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer) == 1; },
+            "the grant");
+  PassRewardScreens();
+  RunInRealTime(2);
+  Settle();
+  EXPECT_EQ(ServerGems(), gems + product);
+  EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), gems + product);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_FALSE(ButtonOn());
+
+  Restart();
+  StartUp();
+  Enter();
+  EXPECT_FALSE(ButtonOn());
+  EXPECT_FALSE(PopupShown());
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mv
