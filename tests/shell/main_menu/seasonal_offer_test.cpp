@@ -17,6 +17,7 @@
 #include "foundation/widgets/buttons.h"
 #include "menu_pages/bank/mv_bank.h"
 #include "shell/main_menu/events/halloween_symbol.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -51,6 +52,8 @@ class SeasonalOffer : public GameTest {
     PlayfabProfile::Instance().isBlackFridayOfferActive = flag;
     PlayfabProfile::Instance().seasonalOfferEnd = ServerNow() + left;
     TheSceneHandOver().comesFromGameSceneFirstTime = returns;
+    // The adventurer's pack, which a first return would offer, has ended: it queues nothing.
+    PlayfabProfile::Instance().SaveCustomParams(MainMenuEventController::kSoapParam, "1");
   }
 
   MainMenuPopupController& Enter() {
