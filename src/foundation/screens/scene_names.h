@@ -18,5 +18,7 @@ inline constexpr char kQuestPreview[] = "QuestPreviewScene";
 inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 /// For the developers: the older settings panel, which no screen opens.
 inline constexpr char kSettingsPanelPreview[] = "SettingsPanelPreviewScene";
+/// For the developers: the older bank popups, which only their templates' controls open.
+inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
 
 }  // namespace mv::scenes
