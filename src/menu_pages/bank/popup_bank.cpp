@@ -15,7 +15,6 @@
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
-#include "foundation/widgets/animations.h"
 #include "foundation/widgets/booster_pictures.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
@@ -150,10 +149,10 @@ void BuildShop(Node& shop, PopupBank& bank) {
 }
 
 void BuildNoConnection(Node& root, PopupBank& bank) {
-  const PopupFrame frame = AddPopupFrame(root, "NoConnectionPopup", {860, 620}, "BankPopup_Oops");
+  const PopupFrame frame = AddPopupFrame(root, "NoConnectionPopup", {860, 780}, "BankPopup_Oops");
   frame.close.GetNode().SetActive(false);
-  bank.noWifiText = AddParagraph(frame.body, "Text", "", {.position = {0, 60}, .size = {720, 260}},
-                                 54, TextStyles::kOnCream);
+  bank.noWifiText = AddParagraph(frame.body, "Text", "", {.position = {0, 90}, .size = {720, 320}},
+                                 52, TextStyles::kOnCream);
   AddStyledButton(frame.body, "Ok", ButtonColor::Green, "BankPopup_Ok", {Anchor::Bottom, {0, 90}})
       .onClick.Add(bank, [&bank] { bank.CloseNoConnection(); });
   bank.noConnectionPopup = frame.root;
@@ -292,6 +291,7 @@ void PopupBank::Show() {
   popup.SetAsLastSibling();
   OpenBackdrop();
   boughtBundleName.clear();
+  closeRequested_ = false;
   RefreshGems();
   for (int part = 0; part < 3; ++part) popup.Child(part).SetLocalScale(1);
 
@@ -349,7 +349,9 @@ void PopupBank::EndAfter(float hideAfter, float destroyAfter) {
 }
 
 void PopupBank::CloseButtonClicked() {
-  if (IsTweening(Animations::kButtonClickedId) || purchaseRunning_) return;
+  // The close button's own press is running as it calls this, so a tap is told from a second one
+  // by the close it asked for.
+  if (purchaseRunning_ || std::exchange(closeRequested_, true)) return;
   After(kCloseButtonAfter, [this] {
     BrontelEventManager& analytics = BrontelEventManager::Instance();
     switch (type) {

@@ -162,6 +162,7 @@ class PopupBank : public MainMenuShopAnimation {
   /// From the store's dialog until the gift panel's claim: another purchase, the close button
   /// and the back key wait.
   bool purchaseRunning_ = false;
+  bool closeRequested_ = false;
 };
 
 }  // namespace mv

@@ -6,12 +6,14 @@
 
 #include "backend/online_game.h"
 #include "backend/store/test_store.h"
+#include "engine/engine.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/bank/purchase_succesful_screen.h"
 #include "server/api/time_text.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -56,6 +58,15 @@ class BankPopupBuying : public OnlineGame {
     return end == 0 ? 0 : (end - platform.clock->UnixMilliseconds()) / 60'000.0;
   }
 
+  /// A finger's tap, with the button's own press feedback.
+  static void TapOn(Node& target) {
+    const Vec2 at = ScreenRect(target).Center();
+    TheEngine().input.Push({InputEvent::Kind::PointerDown, at, {}});
+    Tick();
+    TheEngine().input.Push({InputEvent::Kind::PointerUp, at, {}});
+    Tick();
+  }
+
   int bankClosed = 0, buttonsRedrawn = 0, hudBack = 0, backToBuyPanel = 0, boosterBrought = 0;
 };
 
@@ -98,6 +109,18 @@ TEST_F(BankPopupBuying, InALevelWithNoMovesLeftThePurchaseEndsWithTheBankClosed)
   EXPECT_EQ(bankClosed, 1);
   EXPECT_EQ(buttonsRedrawn, 1);
   EXPECT_EQ(hudBack, 0) << "the hammer came with it, but the moves ran out";
+}
+
+TEST_F(BankPopupBuying, TheCloseButtonsTapHandsBackToTheTowerOnce) {
+  PopupBank& bank = Open(ShopPopupType::FortuneTowerMainMenu);
+  int towerBack = 0;
+  bank.owner.mmecRef.FortuneTowerBankClosed.Set(Scene(), [&towerBack] { ++towerBack; });
+  Node& close = *bank.GetNode().Find("CloseButton");
+  TapOn(close);
+  TapOn(close);
+  RunFor(1.5f);
+  EXPECT_EQ(towerBack, 1);
+  EXPECT_FALSE(bank.GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(BankPopupBuying, AFailingStoreGivesNothingAndLeavesThePopupUsable) {
