@@ -30,7 +30,7 @@ constexpr float kBackSeconds = 0.3f;
 constexpr float kFadeClearAfter = 0.06f;
 
 constexpr Vec2 kRowSize{900, 220};
-constexpr std::array kRowYs{430.f, 200.f, -30.f, -260.f, -490.f};
+constexpr std::array kRowYs{540.f, 310.f, 80.f, -150.f, -380.f};
 constexpr std::array<std::string_view, 5> kRowNames{"Bundle1", "Bundle2", "Bundle31", "Bundle32",
                                                     "Bundle33"};
 /// The gem packs the rows show.
@@ -60,9 +60,9 @@ void BuildRows(SlideInBankPopup& popup, Node& parent) {
 /// The header, the close button and the buy-gems button, over the rows.
 MVButton& BuildHeader(SlideInBankPopup& popup, Node& parent) {
   Text& title = AddLocalizedTitle(parent, "TextShop", "Match3_Shop_Title",
-                                  {.position = {0, 700}, .size = {700, 150}}, 110);
+                                  {.position = {0, 770}, .size = {700, 150}}, 110);
   popup.textShop = title.GetNode();
-  MVButton& close = AddCloseButton(parent, {.position = {420, 700}});
+  MVButton& close = AddCloseButton(parent, {.position = {420, 770}});
   popup.closeButton = close.GetNode();
   return close;
 }
@@ -118,7 +118,7 @@ BankPopup& BankPopup::Build(Node& parent) {
   popup.imgFade = AddFill(root, "ImgFade", {0, 0, 0, 0}, Place::Stretch(-400));
   BuildRows(popup, root);
   BuildHeader(popup, root).onClick.Add(popup, [&popup] { popup.CloseButtonClicked(); });
-  AddBuyGemButton(root, {.position = {0, -720}, .size = {420, 140}}).onClick.Add(popup, [&popup] {
+  AddBuyGemButton(root, {.position = {0, -580}, .size = {420, 140}}).onClick.Add(popup, [&popup] {
     popup.BuyGemClicked();
   });
   root.SetActive(false);
@@ -169,12 +169,12 @@ MainMenuBankPopup& MainMenuBankPopup::Build(Node& parent) {
   BuildRows(popup, panel);
   BuildHeader(popup, panel).onClick.Add(popup, [&popup] { popup.HidePopup(); });
   Image& gems =
-      AddPanel(panel, "GemPanel", "ui/panel_wood", {.position = {-120, -720}, .size = {420, 130}});
+      AddPanel(panel, "GemPanel", "ui/panel_wood", {.position = {-120, -580}, .size = {420, 130}});
   popup.gemCount = AddLabel(gems, "GemCount", "0", {.position = {20, 4}, .size = {240, 90}}, 64,
                             TextStyles::kOnWood);
   AddImage(gems, "Gem", "ui/gem", {Anchor::Left, {70, 4}, Vec2(96)});
   popup.gemPanel = gems.GetNode();
-  AddBuyGemButton(panel, {.position = {270, -720}, .size = {300, 130}})
+  AddBuyGemButton(panel, {.position = {270, -580}, .size = {300, 130}})
       .onClick.Add(popup, [&popup] { popup.BuyGemClicked(); });
   panel.SetActive(false);
   return popup;
