@@ -27,22 +27,21 @@ constexpr std::array kLevelEnterBoosters{BoosterType::Disco, BoosterType::Triple
                                          BoosterType::Double};
 constexpr std::array kLevelBoosters{BoosterType::HammerLevel1, BoosterType::Paw,
                                     BoosterType::HammerLevel2, BoosterType::HammerLevel3};
-constexpr std::array<std::string_view, 8> kRewardProducts{"bundlepack1",
-                                                          "bundlepack4",
-                                                          "gempack2",
-                                                          "kitty1",
-                                                          "adventurerpack3",
-                                                          "halloween1",
-                                                          "internationalcatdayoffer",
-                                                          "blackfriday"};
+constexpr std::array<std::string_view, 8> kRewardProducts{"bundlepack4", "gempack2",
+                                                          "kitty1",      "adventurerpack3",
+                                                          "halloween1",  "internationalcatdayoffer",
+                                                          "blackfriday", "bundlepack1"};
 constexpr int kCallsShown = 3;
 
 class BankPopupPreview : public Component {
  public:
   void OnStart() override {
     NotificationCenter::Instance().AddObserver(*this, NotificationType::PurchaseSuccessTapped,
-                                               [this](const Notification&) {
-                                                 if (reward_) reward_->GetNode().Destroy();
+                                               [this](const Notification& n) {
+                                                 // The bank popups' screens are their own.
+                                                 if (reward_ && n.sender.Get() == reward_.Get()) {
+                                                   reward_->GetNode().Destroy();
+                                                 }
                                                });
     Refresh();
   }
@@ -244,10 +243,11 @@ void BuildBankPopupPreviewScene(Node& root) {
   AddImage(canvas, "Backdrop", "menu/backdrop", {.size = {1440, 2560}});
   auto& preview = canvas.Add<BankPopupPreview>();
   preview.canvas = canvas;
-  preview.stage = AddStretch(canvas, "Stage").GetNode();
   Node& layer = AddStretch(canvas, "Popups").GetNode();
   PopupHost::Of(layer).SetLayer(layer);
   preview.layer = layer;
+  // The panel and the reward screens stand over the popups.
+  preview.stage = AddStretch(canvas, "Stage").GetNode();
 
   // Under the popups, so that they cover it as they would the owner's screen.
   Node& notes = AddRect(canvas, "Notes", {Anchor::Top, {0, -60}, {1060, 260}, {0.5f, 1}}).GetNode();
