@@ -5,6 +5,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/purchases/purchases.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
@@ -71,6 +72,8 @@ constexpr Place kGemPlate{Anchor::Left, {240, 0}, {420, 120}};
 constexpr Place kDescription{Anchor::Top, {230, -110}, {560, 110}};
 constexpr Vec2 kFrameSize{1000, 1300};
 constexpr Vec2 kShopAt{0, 50};
+/// The frame with its close button, which reaches beyond it.
+constexpr float kShopWidth = kFrameSize.x + 140;
 constexpr Vec2 kRowSize{850, 180};
 constexpr float kRowGap = 10;
 constexpr float kFirstRowY = -30;
@@ -302,7 +305,9 @@ void PopupBank::Show() {
       GetNode().SetActive(true);
       group->alpha = 1;
       After(kFitAfter, [this] {
-        GetNode().Child(2).SetLocalScale(BelongsToLevel() ? 1 : HandleScale());
+        // On a tall screen the fit would grow the shop past the screen's sides; it stops there.
+        const float fit = std::min(HandleScale(), TheScreen().Size().x / kShopWidth);
+        GetNode().Child(2).SetLocalScale(BelongsToLevel() ? std::min(1.f, fit) : fit);
         Tween(GetNode()).Scale(1, kGrowSeconds).Ease(Ease::OutBack);
       });
     });
