@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/bank_popup_preview_scene.h"
 #include "app/chest_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kEventNotePreview, BuildEventNotePreviewScene);
   world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
   world.RegisterScene(scenes::kPurchaseSuccessPreview, BuildPurchaseSuccessPreviewScene);
+  world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
 }
 
 }  // namespace mv

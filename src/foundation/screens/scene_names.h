@@ -20,5 +20,7 @@ inline constexpr char kEventNotePreview[] = "EventNotePreviewScene";
 inline constexpr char kSettingsPanelPreview[] = "SettingsPanelPreviewScene";
 /// For the developers: the bank's purchase reward screen, for each product.
 inline constexpr char kPurchaseSuccessPreview[] = "PurchaseSuccessPreviewScene";
+/// For the developers: the older bank popups, which only their templates' controls open.
+inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
 
 }  // namespace mv::scenes

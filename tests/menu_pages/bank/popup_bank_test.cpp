@@ -1,0 +1,144 @@
+// The bank popup's purchase, against a real server: the server pays the product with the popup's
+// minutes of unlimited lives, the reward screen and the gift panel follow, and the popup hands
+// back to its owner once.
+
+#include "menu_pages/bank/popup_bank.h"
+
+#include "backend/online_game.h"
+#include "backend/store/test_store.h"
+#include "engine/engine.h"
+#include "engine/text/text.h"
+#include "engine/ui/builders.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/screens/popup_host.h"
+#include "menu_pages/bank/purchase_succesful_screen.h"
+#include "server/api/time_text.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+class BankPopupBuying : public OnlineGame {
+ protected:
+  BankPopupBuying() {
+    platform.store = std::make_unique<TestStore>();
+    platform.settings.store = StoreSupply::Buys;
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    StartUp();
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+  }
+
+  PopupBank& Open(ShopPopupType type) {
+    Node& layer = AddStretch(AddCanvas(Scene(), "Canvas"), "Popups").GetNode();
+    PopupHost::Of(layer).SetLayer(layer);
+    PopupBank& bank = PopupBank::Build(layer, type);
+    Node& owner = Scene();
+    bank.owner.hpcRef.HideBankPopup.Set(owner, [this] { ++bankClosed; });
+    bank.owner.hpcRef.RenderBoosterButtons.Set(owner, [this] { ++buttonsRedrawn; });
+    bank.owner.hpcRef.HideBankAfterPurchase.Set(owner, [this] { ++hudBack; });
+    bank.owner.pgbcRef.HideBank.Set(owner, [this] { ++backToBuyPanel; });
+    bank.owner.pgbcRef.HideBankAfterPurchase.Set(owner, [this] { ++boosterBrought; });
+    bank.Show();
+    RunFor(1.5f);
+    return bank;
+  }
+
+  /// Buys it, and taps through the reward screen to the gift panel.
+  void BuyToTheGift(PopupBank& bank, std::string_view product) {
+    bank.Buy(*api::ProductNamed(product));
+    TickUntil([&] { return static_cast<bool>(bank.pssRef); }, "the reward screen");
+    Settle();
+    RunFor(7);
+    bank.pssRef->ButtonTapped();
+    RunFor(1);
+  }
+
+  double UnlimitedMinutes() {
+    const std::int64_t end = LivesManager::Instance().UnlimitedEndUnixMs();
+    return end == 0 ? 0 : (end - platform.clock->UnixMilliseconds()) / 60'000.0;
+  }
+
+  /// A finger's tap, with the button's own press feedback.
+  static void TapOn(Node& target) {
+    const Vec2 at = ScreenRect(target).Center();
+    TheEngine().input.Push({InputEvent::Kind::PointerDown, at, {}});
+    Tick();
+    TheEngine().input.Push({InputEvent::Kind::PointerUp, at, {}});
+    Tick();
+  }
+
+  int bankClosed = 0, buttonsRedrawn = 0, hudBack = 0, backToBuyPanel = 0, boosterBrought = 0;
+};
+
+TEST_F(BankPopupBuying, AKittyOfferBringsTheServersTwelveHoursAndTheClaimNothingMore) {
+  PopupBank& bank = Open(ShopPopupType::BoosterMainMenu);
+  bank.owner.pgbcRef.currentBuyBooster = BoosterType::Triple;
+  BuyToTheGift(bank, "kitty1");
+
+  ASSERT_TRUE(bank.infLivePopup->IsActiveSelf());
+  EXPECT_EQ(bank.purchaseGiftInfLivesText->GetText(), "12h");
+  EXPECT_NEAR(UnlimitedMinutes(), 720, 1) << "stored with the grant, before the claim";
+  EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), ServerGems());
+
+  bank.HideInfLifePopup();
+  bank.HideInfLifePopup();
+  RunFor(2);
+  EXPECT_NEAR(UnlimitedMinutes(), 720, 1) << "the claim grants nothing more";
+  EXPECT_EQ(backToBuyPanel + boosterBrought, 1) << "a second claim tap does nothing";
+}
+
+TEST_F(BankPopupBuying, BundlePackThreeBringsTheTripleAndClosesTheBuyPanel) {
+  PopupBank& bank = Open(ShopPopupType::BoosterMainMenu);
+  bank.owner.pgbcRef.currentBuyBooster = BoosterType::Triple;
+  BuyToTheGift(bank, "bundlepack3");
+  EXPECT_EQ(bank.purchaseGiftInfLivesText->GetText(), "2h");
+  bank.HideInfLifePopup();
+  RunFor(2);
+  EXPECT_EQ(boosterBrought, 1);
+  EXPECT_EQ(backToBuyPanel, 0);
+}
+
+TEST_F(BankPopupBuying, InALevelWithNoMovesLeftThePurchaseEndsWithTheBankClosed) {
+  PopupBank& bank = Open(ShopPopupType::BoosterMatch3);
+  bank.owner.hpcRef.remainingMoves = 0;
+  bank.owner.hpcRef.lastBType = BoosterType::HammerLevel1;
+  BuyToTheGift(bank, "bundlepack1");
+  EXPECT_EQ(bank.purchaseGiftInfLivesText->GetText(), "30m");
+  bank.HideInfLifePopup();
+  RunFor(1);
+  EXPECT_EQ(bankClosed, 1);
+  EXPECT_EQ(buttonsRedrawn, 1);
+  EXPECT_EQ(hudBack, 0) << "the hammer came with it, but the moves ran out";
+}
+
+TEST_F(BankPopupBuying, TheCloseButtonsTapHandsBackToTheTowerOnce) {
+  PopupBank& bank = Open(ShopPopupType::FortuneTowerMainMenu);
+  int towerBack = 0;
+  bank.owner.mmecRef.FortuneTowerBankClosed.Set(Scene(), [&towerBack] { ++towerBack; });
+  Node& close = *bank.GetNode().Find("CloseButton");
+  TapOn(close);
+  TapOn(close);
+  RunFor(1.5f);
+  EXPECT_EQ(towerBack, 1);
+  EXPECT_FALSE(bank.GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(BankPopupBuying, AFailingStoreGivesNothingAndLeavesThePopupUsable) {
+  PopupBank& bank = Open(ShopPopupType::BoosterMainMenu);
+  const int gems = PlayerDataManager::Instance().GetGemCount();
+  platform.settings.store = StoreSupply::Fails;
+  bank.Buy(*api::ProductNamed("gempack1"));
+  RunFor(3);
+  Settle();
+  EXPECT_FALSE(bank.pssRef);
+  EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), gems);
+
+  platform.settings.store = StoreSupply::Buys;
+  bank.Buy(*api::ProductNamed("gempack1"));
+  TickUntil([&] { return static_cast<bool>(bank.pssRef); }, "the reward screen");
+  Settle();
+  EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), gems + 100);
+}
+
+}  // namespace
+}  // namespace mv
