@@ -70,6 +70,8 @@ constexpr float kGiftClosedDelay = 0.4f;
 constexpr float kGiftBackdropAlpha = 0.78f;
 
 constexpr std::string_view kBackHoldName = "BankPurchase";
+/// The back key's way out while the header, and its close button with it, is scrolled away.
+constexpr std::string_view kBackCloseName = "BankHeaderAway";
 
 /// The rows' slide: quick, a little past its place, and back.
 const Curve kBundleEase{{{0, 0}, {0.65f, 1.05f}, {1, 1}}};
@@ -212,6 +214,8 @@ void MVBank::InitSpawnedBank(float openDelay, BankPlace place, const Referable& 
                              Callback bankClosed) {
   activeBank = place;
   currentBankPlace = place;
+  closed_ = false;
+  SetHeaderAway(false);
   OnBankOpen.Clear();
   OnBankClosed.Set(owner, std::move(bankClosed));
   OnPurchaseScreenOpen.Set(*this, [this] { Shrink(); });
@@ -236,6 +240,9 @@ void MVBank::Shrink() {
 
 void MVBank::SpawnedBankCloseAnim(bool fromButton) {
   if (fromButton) {
+    // A second tap while it shrinks would hand the caller its screen back twice.
+    if (std::exchange(closed_, true)) return;
+    SetHeaderAway(false);
     OnBankClosed();
     HandleDestroy();
   }
@@ -265,6 +272,7 @@ void MVBank::OnDestroy() {
   if (currentBankPlace != BankPlace::MainMenu && activeBank == currentBankPlace && !spawnedBank)
     activeBank = BankPlace::MainMenu;
   ReleaseBackKey();
+  SetHeaderAway(false);
   EndWaiting();
   if (giftBackdrop_) {
     if (PopupHost* host = PopupHost::ExistingOf(GetNode())) host->Close(giftBackdrop_);
@@ -304,7 +312,23 @@ void MVBank::PageChanged() {
 
 void MVBank::OnSecondPageScrolled(Vec2 vec) {
   if (currentBankPlace == BankPlace::MainMenu) return;
-  topPanel->SetActive(vec.y >= kTopPanelShownFrom);
+  const bool away = vec.y < kTopPanelShownFrom;
+  topPanel->SetActive(!away);
+  SetHeaderAway(away);
+}
+
+void MVBank::SetHeaderAway(bool away) {
+  if (std::exchange(headerAway_, away) == away) return;
+  if (!away) return GeneralHelper::Instance().RemoveBackButtonAction(*this, kBackCloseName);
+  GeneralHelper::Instance().AddNewBackButtonAction(
+      *this,
+      [this] {
+        headerAway_ = false;
+        // A purchase holds the key; the way out comes back once it is over.
+        if (backHeld_) return SetHeaderAway(true);
+        SpawnedBankCloseAnim(true);
+      },
+      kBackCloseName);
 }
 
 void MVBank::Refresh() {
@@ -427,6 +451,7 @@ void MVBank::PurchaseScreenTapToContinueTapped() {
 }
 
 void MVBank::HandBack() {
+  closed_ = true;
   OnBankClosed();
   if (auto handedBack = std::exchange(handedBack_, {})) handedBack();
   HandleDestroy();

@@ -129,6 +129,7 @@ class MVBank : public Component {
   static MVBank& Build(Node& parent, bool spawned);
   void Shrink();
   void Refresh();
+  void SetHeaderAway(bool away);
   void HandBack();
   void HoldBackKey();
   void ReleaseBackKey();
@@ -145,6 +146,9 @@ class MVBank : public Component {
   int giftBackdrop_ = 0;
   bool backHeld_ = false;
   bool claimTaken_ = false;
+  /// Handed back to its caller, by its close button or after a purchase, until it is spawned again.
+  bool closed_ = false;
+  bool headerAway_ = false;
   int shownGems_ = -1;
 };
 

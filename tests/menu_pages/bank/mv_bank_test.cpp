@@ -9,6 +9,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
+#include "foundation/widgets/buttons.h"
 #include "menu_pages/bank/inf_life_popup_view.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
 #include "menu_pages/bank/shop_bundles.h"
@@ -205,6 +206,31 @@ TEST_F(Bank, MoreOffersSlidesTheRowsInAndAPageChangeBringsTheFirstOffersBack) {
   EXPECT_TRUE(bank.firstPage->IsActiveSelf());
   EXPECT_EQ(bank.firstPage->LocalScale().x, 1);
   EXPECT_FALSE(bank.secondPage->IsActiveSelf());
+}
+
+// A tap on the close button while the bank shrinks, or the back key with the header scrolled
+// away (its close button with it), each leave the caller's screen handed back once.
+TEST_F(Bank, ItHandsBackOnceByItsButtonOrByTheBackKeyWithItsHeaderAway) {
+  MVBank& tapped = Spawn(BankPlace::Match3);
+  RunFor(1.5f);
+  tapped.closeButton->onClick.Emit();
+  RunFor(0.1f);
+  tapped.closeButton->onClick.Emit();
+  EXPECT_EQ(closed, 1);
+  RunFor(3);
+
+  MVBank& scrolled = Spawn(BankPlace::Match3);
+  RunFor(1.5f);
+  scrolled.MoreOffersClicked();
+  RunFor(2);
+  scrolled.OnSecondPageScrolled({0, 0.3f});
+  ASSERT_FALSE(scrolled.topPanel->IsActiveSelf());
+  const int before = closed;
+  PopupHost::Of(layer).BackButtonPressed();
+  EXPECT_EQ(closed, before + 1);
+  RunFor(1);
+  PopupHost::Of(layer).BackButtonPressed();
+  EXPECT_EQ(closed, before + 1);
 }
 
 TEST_F(Bank, TheMenusBankKeepsItsHeaderWhereverItsSecondPageIsScrolled) {

@@ -107,7 +107,13 @@ void MonkeyPlayer::TakeTurn() {
 
 bool MonkeyPlayer::AnswerPopup() {
   session_.Tick(random_.Range(0, 60));
-  random_.Value() < 0.7f ? PressAnyButton() : Meddle();
+  // Now and then the back key, as a player does who finds no way out of a screen.
+  const float choice = random_.Value();
+  if (choice < 0.05f) {
+    session_.PressKey(std::string(kBackKey));
+  } else {
+    choice < 0.7f ? PressAnyButton() : Meddle();
+  }
   return true;
 }
 
