@@ -7,6 +7,7 @@
 #include "foundation/localization/text_styles.h"
 #include "foundation/widgets/booster_pictures.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
+#include "menu_pages/bank/reward_badges.h"
 
 namespace mv {
 namespace {
@@ -20,19 +21,6 @@ constexpr float kCountFont = 62;
 constexpr float kBadgesApart = 240;
 constexpr float kLinesApart = 262;
 constexpr int kMostOnALine = 4;
-
-// Each badge, from its turn: it grows past its size and settles, tipping over and back.
-constexpr float kBadgeGap = 0.25f;
-constexpr float kGrowAfter = 0.5f;
-constexpr float kGrowSeconds = 0.2f;
-constexpr float kGrowTo = 1.4f;
-constexpr float kSettleAfter = 0.7f;
-constexpr float kSettleSeconds = 0.5f;
-constexpr float kTipAfter = 0.5f;
-constexpr float kTipSeconds = 0.2f;
-constexpr float kTipDegrees = 15;
-constexpr float kTipBackAfter = 0.6f;
-constexpr float kTipBackSeconds = 0.5f;
 
 /// Where badge `index` of `count` stands: on as few lines as hold them, shared out evenly, the
 /// longer lines first.
@@ -82,24 +70,8 @@ void MVPurchaseSuccessScreenBundles::Init(int gemCount, int boosterCount,
   }
 }
 
-int MVPurchaseSuccessScreenBundles::AnimateBadges() {
-  Node& node = GetNode();
-  node.SetActive(true);
-  const int count = node.ChildCount();
-  for (int i = 0; i < count; ++i) {
-    Node& badge = node.Child(i);
-    badge.SetLocalScale(0);
-    Ref<Node> shown = badge;
-    After(kBadgeGap * static_cast<float>(i), [this, shown] { AnimateBadge(*shown); });
-  }
-  return count;
-}
+int MVPurchaseSuccessScreenBundles::AnimateBadges() { return AnimateBadgeBlock(*this, GetNode()); }
 
-void MVPurchaseSuccessScreenBundles::AnimateBadge(Node& t) {
-  Tween(t).Scale(kGrowTo, kGrowSeconds).Delay(kGrowAfter);
-  Tween(t).Scale(1, kSettleSeconds).Delay(kSettleAfter).Ease(Ease::OutBack);
-  Tween(t).RotateLocal(kTipDegrees, kTipSeconds).Delay(kTipAfter);
-  Tween(t).RotateLocal(0, kTipBackSeconds).Delay(kTipBackAfter);
-}
+void MVPurchaseSuccessScreenBundles::AnimateBadge(Node& t) { mv::AnimateBadge(*this, t); }
 
 }  // namespace mv
