@@ -15,6 +15,7 @@
 #include "level_entry/level_enter_badges.h"
 #include "level_flow/summary/summary_event_panels.h"
 #include "play/level_scene.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/menu_event_buttons.h"
 
 namespace mv {
@@ -53,6 +54,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   // The game has no real store: it sells through its stand-in, unless a test brought its own.
   if (!platform.store) platform.store = std::make_unique<TestStore>();
   StartManagers();
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
   Purchases::Instance().ResumeUnacknowledged();
   RegisterScenes(engine.world);
   engine.world.LoadScene(scenes::kLogin);

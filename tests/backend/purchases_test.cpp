@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "foundation/player/lives_manager.h"
 #include "server/api/time_text.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -89,6 +90,7 @@ class Purchasing : public OnlineGame {
   /// taken up before the login.
   void KillAndStart() {
     Restart();
+    MainMenuPopupController::EndOffersOfUnclaimedPurchases();
     Purchases::Instance().ResumeUnacknowledged();
     StartUp();
   }
@@ -164,6 +166,27 @@ TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
 
   KillAndStart();
   EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
+}
+
+// An offer's popup is gone with the kill: the grant paid out after it still ends the offer.
+TEST_F(Purchasing, AnOfferBoughtBeforeAKillEndsAsItsGrantComes) {
+  const struct {
+    const char* product;
+    const char* key;
+  } offers[] = {{"blackfriday", "blackFridayBought"},
+                {"internationalcatdayoffer", "CatDayBought"},
+                {"adventurerpack2", "specialOfferAdventurerPackPopupShown"}};
+  for (const auto& offer : offers) {
+    network->withheldPath = api::FunctionPath("GrantPurchase");
+    const Heard& heard = Buy(offer.product);
+    TickUntil([&] { return heard.waiting; }, "the store's sale");
+    network->DropWithheldAnswers();
+    network->withheldPath.clear();
+    KillAndStart();
+    Settle();
+    EXPECT_TRUE(platform.store->Unacknowledged().empty()) << offer.product;
+    EXPECT_EQ(Prefs().GetInt(offer.key, 0), 1) << offer.product;
+  }
 }
 
 // After a kill the profile may read what the server paid before the grant's answer comes: the

@@ -197,6 +197,8 @@ void Purchases::HearGrant(const WaitingAnswer& answer) {
     if (found != ticketOfReceipt_.end()) ticketOfReceipt_.erase(found);
     if (Caller* caller = CallerOf(ticket); caller && caller->callbacks.granted) {
       caller->callbacks.granted(grant);
+    } else {
+      unclaimed.Emit(grant);
     }
     callers_.erase(ticket);
     return;

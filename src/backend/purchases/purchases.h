@@ -71,6 +71,9 @@ class Purchases : public Singleton<Purchases> {
 
   /// Every grant as it is applied, also one resumed after a restart or whose screen is gone.
   Signal<const api::PurchaseGrant&> granted;
+  /// A grant that no screen saw through: one resumed after a restart, or whose screen has gone.
+  /// What the purchase ends beyond its goods (an offer that sold it) is ended on its hearing.
+  Signal<const api::PurchaseGrant&> unclaimed;
 
   void OnCreate() override;
   void Update() override;

@@ -1,4 +1,5 @@
 #include "backend/playfab_profile.h"
+#include "backend/purchases/purchases.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -93,6 +94,37 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
   }
   if (mmhhRef) mmhhRef->Show();
   MainMenuAnimationController::DecideNextAnim();
+}
+
+void MainMenuPopupController::EndOfferBoughtUnseen(MVPurchaseProducts product) {
+  const api::Product* row = api::ProductOf(product);
+  const std::string_view id = row ? row->suffix : std::string_view{};
+  MainMenuSceneController* menu = MainMenuSceneController::Current();
+  MainMenuEventController* events = menu ? menu->mmecRef.Get() : nullptr;
+  using Offers = MainMenuEventController;
+  if (Contains(id, "adventurerpack")) {
+    if (events) return events->DisableSOAP();
+    if (Offers::IsOfferShowedBeforePlayfab(Offers::kSoapParam) == "1") return;
+    Prefs().SetInt(Offers::kSoapPopupShownKey, 1);
+    Prefs().SetInt(Offers::kSoapButtonKey, 0);
+    PlayfabProfile::Instance().SaveCustomParams(Offers::kSoapParam, "1");
+  } else if (Contains(id, "halloween") || Contains(id, "blackfriday")) {
+    Prefs().SetInt(Contains(id, "halloween") ? kHalloweenBoughtKey : _currentSpecialOffer, 1);
+    MainMenuPopupController* popups = menu ? menu->mmpcRef.Get() : nullptr;
+    if (popups && popups->halloweenSymbol) popups->halloweenSymbol->GetNode().SetActive(false);
+  } else if (id.starts_with("kitty")) {
+    PlayerDataManager::Instance().SaveKittyBankEvent(-1);
+  } else if (id == "internationalcatdayoffer") {
+    if (events) return events->DisableCatDay();
+    Prefs().SetInt(Offers::kCatDayBoughtKey, 1);
+  }
+}
+
+void MainMenuPopupController::EndOffersOfUnclaimedPurchases() {
+  Purchases& purchases = Purchases::Instance();
+  purchases.unclaimed.Add(purchases, [](const api::PurchaseGrant& grant) {
+    EndOfferBoughtUnseen(GetProductFromProductID(grant.product));
+  });
 }
 
 }  // namespace mv

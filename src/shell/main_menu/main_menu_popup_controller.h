@@ -75,6 +75,11 @@ class MainMenuPopupController : public Component {
   /// A purchase from one of the menu's offer popups that the server has paid out: the menu's
   /// bank shows its reward screen, and the offer that sold it ends.
   void ShowPurchaseSuccessPopup(MVPurchaseProducts product);
+  /// An offer's purchase that its popup never saw through, paid out after a kill: the offer
+  /// that sold it ends all the same, so that it does not come back.
+  static void EndOfferBoughtUnseen(MVPurchaseProducts product);
+  /// From the game's start, before the purchases of the last run are resumed.
+  static void EndOffersOfUnclaimedPurchases();
   /// The seasonal offer runs from level 25, while the server's switch is on, until its end on the
   /// server's clock, and until it is bought. Asking switches its button on while it runs; the
   /// popup itself is due on the second return from a level since the game started.
