@@ -127,6 +127,28 @@ TEST_F(Bank, TheMenusBankGoesToTheCentrePageShowsTheRewardAndHandsBackOnce) {
   EXPECT_TRUE(MVBank::MainMenuBank()) << "and stays";
 }
 
+// The menu's bank clears the screens of a purchase 2 s after it handed back; a purchase made
+// within those 2 s keeps its own reward screen, else the player is left with no tap to leave by.
+TEST_F(Bank, ThePurchaseRightAfterAHandBackKeepsItsRewardScreen) {
+  PageHost& pages = PageHost::Build(canvas, "Pages");
+  for (const char* name : {"Shop", "Inventory", "Play"}) pages.AddPage(name, {});
+  pages.Show(0);
+  MVBank& menu = MVBank::BuildMainMenuBank(pages.Page(0).Require<RectTransform>());
+  menu.InitMainMenuBank(pages, 2);
+  menu.PurchaseSucceeded(MVPurchaseProducts::KittyOffer1);
+  RunFor(0.5f);
+  menu.successScreen->ButtonTapped();
+  RunFor(1);
+  int handedBack = 0;
+  menu.PurchaseSucceeded(MVPurchaseProducts::KittyOffer2, [&handedBack] { ++handedBack; });
+  RunFor(MVBank::kDestroySeconds);
+  ASSERT_TRUE(IsShown(menu.successScreen)) << "the second purchase's screen";
+  EXPECT_TRUE(menu.IsBackKeyHeld());
+  menu.successScreen->ButtonTapped();
+  RunFor(0.1f);
+  EXPECT_EQ(handedBack, 1);
+}
+
 TEST_F(Bank, TheGiftTellsTheMinutesInTheLargestUnitAndItsClaimHandsBack) {
   const struct {
     MVPurchaseProducts product;
