@@ -407,6 +407,9 @@ void MVBank::ReleaseBackKey() {
 void MVBank::PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack) {
   LogDebug("Bank purchase success {} {}", ToString(currentBankPlace), ToString(activeBank));
   if (currentBankPlace != activeBank) return;
+  // A spawned bank that has handed its caller the screen back keeps the place in front for a
+  // moment; a grant that comes then must not run the caller's close action a second time.
+  if (closed_ && currentBankPlace != BankPlace::MainMenu) return;
   handedBack_ = std::move(handedBack);
   OnPurchaseScreenOpen();
   InstantiatePurchaseSuccessScreen(product);

@@ -103,6 +103,21 @@ TEST_F(Bank, OnlyTheBankInFrontAnswersAPurchase) {
   EXPECT_TRUE(IsShown(spawned.successScreen));
 }
 
+// A grant that the server sends late may reach the bank just after its close button handed the
+// caller its screen back, while it is still the bank in front.
+TEST_F(Bank, AGrantJustAfterTheCloseHandsBackNoSecondTime) {
+  MVBank& bank = Spawn(BankPlace::Match3);
+  RunFor(1.5f);
+  bank.SpawnedBankCloseAnim(true);
+  RunFor(0.2f);
+  ASSERT_EQ(MVBank::ActiveBank(), BankPlace::Match3);
+  bank.PurchaseSucceeded(MVPurchaseProducts::KittyOffer1);
+  if (bank.successScreen) bank.successScreen->ButtonTapped();
+  RunFor(0.5f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(bank.IsBackKeyHeld());
+}
+
 TEST_F(Bank, TheMenusBankGoesToTheCentrePageShowsTheRewardAndHandsBackOnce) {
   PageHost& pages = PageHost::Build(canvas, "Pages");
   for (const char* name : {"Shop", "Inventory", "Play", "Heroes", "Story"}) pages.AddPage(name, {});
