@@ -257,13 +257,16 @@ void MVBank::HandleDestroy() {
   After(kActiveResetSeconds, [] {
     if (!spawnedBank) activeBank = BankPlace::MainMenu;
   });
-  After(kDestroySeconds, [this, spawned] {
+  // Only the screens of the purchase just handed back go: one bought within these 2 s has its own
+  // reward screen up by then, and the gift popup is reused while it is shown again.
+  const Ref<MVPurchaseSuccessScreen> spentScreen = successScreen;
+  After(kDestroySeconds, [this, spawned, spentScreen] {
     if (spawned) {
       GetNode().Destroy();
       return;
     }
-    if (infLifePopup) infLifePopup->Destroy();
-    if (successScreen) successScreen->GetNode().Destroy();
+    if (infLifePopup && claimTaken_) infLifePopup->Destroy();
+    if (spentScreen) spentScreen->GetNode().Destroy();
   });
 }
 
@@ -404,6 +407,9 @@ void MVBank::ReleaseBackKey() {
 void MVBank::PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack) {
   LogDebug("Bank purchase success {} {}", ToString(currentBankPlace), ToString(activeBank));
   if (currentBankPlace != activeBank) return;
+  // A spawned bank that has handed its caller the screen back keeps the place in front for a
+  // moment; a grant that comes then must not run the caller's close action a second time.
+  if (closed_ && currentBankPlace != BankPlace::MainMenu) return;
   handedBack_ = std::move(handedBack);
   OnPurchaseScreenOpen();
   InstantiatePurchaseSuccessScreen(product);

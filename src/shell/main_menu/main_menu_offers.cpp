@@ -59,6 +59,20 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
   const api::Product* row = api::ProductOf(product);
   const std::string_view id = row ? row->suffix : std::string_view{};
   MainMenuEventController* events = mmscRef ? mmscRef->mmecRef.Get() : nullptr;
+  // A grant that comes after the player closed its offer's popup, as one delayed on the server
+  // may, finds the queue moved on by that close already; it must not move it on a second time.
+  const auto shown = [this](PopupType type) { return host && host->IsShown(type); };
+  bool closesItsPopup = true;
+  if (Contains(id, "adventurerpack")) {
+    closesItsPopup = shown(PopupType::SpecialOfferAdventurerPackPopup);
+  } else if (Contains(id, "halloween") || Contains(id, "blackfriday")) {
+    closesItsPopup = shown(PopupType::HalloweenPopup);
+  } else if (id == "internationalcatdayoffer") {
+    closesItsPopup = shown(PopupType::CatDayPopup);
+  }
+  const auto moveQueueOn = [closesItsPopup] {
+    if (closesItsPopup) MainMenuAnimationController::DecideNextAnim();
+  };
   // The offer that sold it ends first: the bank may hand back at once, and the queue's next
   // popup must not open under the offer's.
   if (id == "adventurerpack3" || Contains(id, "adventurerpack")) {
@@ -89,11 +103,11 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
   }
   // The queue goes on once, as the player leaves the reward screen.
   if (MVBank* bank = MVBank::MainMenuBank()) {
-    bank->PurchaseSucceeded(product, [] { MainMenuAnimationController::DecideNextAnim(); });
+    bank->PurchaseSucceeded(product, moveQueueOn);
     return;
   }
   if (mmhhRef) mmhhRef->Show();
-  MainMenuAnimationController::DecideNextAnim();
+  moveQueueOn();
 }
 
 void MainMenuPopupController::EndOfferBoughtUnseen(MVPurchaseProducts product) {

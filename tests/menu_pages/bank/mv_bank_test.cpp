@@ -103,6 +103,21 @@ TEST_F(Bank, OnlyTheBankInFrontAnswersAPurchase) {
   EXPECT_TRUE(IsShown(spawned.successScreen));
 }
 
+// A grant that the server sends late may reach the bank just after its close button handed the
+// caller its screen back, while it is still the bank in front.
+TEST_F(Bank, AGrantJustAfterTheCloseHandsBackNoSecondTime) {
+  MVBank& bank = Spawn(BankPlace::Match3);
+  RunFor(1.5f);
+  bank.SpawnedBankCloseAnim(true);
+  RunFor(0.2f);
+  ASSERT_EQ(MVBank::ActiveBank(), BankPlace::Match3);
+  bank.PurchaseSucceeded(MVPurchaseProducts::KittyOffer1);
+  if (bank.successScreen) bank.successScreen->ButtonTapped();
+  RunFor(0.5f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(bank.IsBackKeyHeld());
+}
+
 TEST_F(Bank, TheMenusBankGoesToTheCentrePageShowsTheRewardAndHandsBackOnce) {
   PageHost& pages = PageHost::Build(canvas, "Pages");
   for (const char* name : {"Shop", "Inventory", "Play", "Heroes", "Story"}) pages.AddPage(name, {});
@@ -125,6 +140,28 @@ TEST_F(Bank, TheMenusBankGoesToTheCentrePageShowsTheRewardAndHandsBackOnce) {
   RunFor(MVBank::kDestroySeconds + 0.1f);
   EXPECT_FALSE(menu.successScreen) << "the menu's bank clears its spent screens";
   EXPECT_TRUE(MVBank::MainMenuBank()) << "and stays";
+}
+
+// The menu's bank clears the screens of a purchase 2 s after it handed back; a purchase made
+// within those 2 s keeps its own reward screen, else the player is left with no tap to leave by.
+TEST_F(Bank, ThePurchaseRightAfterAHandBackKeepsItsRewardScreen) {
+  PageHost& pages = PageHost::Build(canvas, "Pages");
+  for (const char* name : {"Shop", "Inventory", "Play"}) pages.AddPage(name, {});
+  pages.Show(0);
+  MVBank& menu = MVBank::BuildMainMenuBank(pages.Page(0).Require<RectTransform>());
+  menu.InitMainMenuBank(pages, 2);
+  menu.PurchaseSucceeded(MVPurchaseProducts::KittyOffer1);
+  RunFor(0.5f);
+  menu.successScreen->ButtonTapped();
+  RunFor(1);
+  int handedBack = 0;
+  menu.PurchaseSucceeded(MVPurchaseProducts::KittyOffer2, [&handedBack] { ++handedBack; });
+  RunFor(MVBank::kDestroySeconds);
+  ASSERT_TRUE(IsShown(menu.successScreen)) << "the second purchase's screen";
+  EXPECT_TRUE(menu.IsBackKeyHeld());
+  menu.successScreen->ButtonTapped();
+  RunFor(0.1f);
+  EXPECT_EQ(handedBack, 1);
 }
 
 TEST_F(Bank, TheGiftTellsTheMinutesInTheLargestUnitAndItsClaimHandsBack) {

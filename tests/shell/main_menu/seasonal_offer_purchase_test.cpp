@@ -118,5 +118,24 @@ TEST_F(SeasonalOfferPurchase, BoughtFromTheQueueItMovesTheQueueOnOnceAndNeverCom
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
 }
 
+// The server's answer may come after the player has closed the popup, whose close moved the queue
+// on already; the reward screen of that late grant leaves the queue where it is.
+TEST_F(SeasonalOfferPurchase, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItIs) {
+  MainMenuPopupController& popups = Enter();
+  ASSERT_TRUE(PopupShown());
+  int first = 0, second = 0;
+  popups.host->Enqueue(Scene(), [&] { ++first; });
+  popups.host->Enqueue(Scene(), [&] { ++second; });
+  popups.HidHalloweenPopup();
+  EXPECT_EQ(first, 1);
+
+  popups.ShowPurchaseSuccessPopup(MVPurchaseProducts::BlackFriday);
+  PassRewardScreens();
+  RunInRealTime(2);
+  EXPECT_EQ(second, 0) << "the queue moved on twice for one popup";
+  EXPECT_FALSE(ButtonOn());
+  EXPECT_EQ(Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer), 1);
+}
+
 }  // namespace
 }  // namespace mv

@@ -192,8 +192,14 @@ TEST_F(SeasonalOffer, APaidPurchaseEndsTheOfferThatSoldItAndMovesTheQueueOnOnce)
     ASSERT_TRUE(ButtonOn()) << c.product;
     Player().currentEvent = {MVGameEvent{.eventType = KittyBankEvent::kType, .currentProgress = 3}};
     // The popup that sold it is open, over the hidden bars.
+    const std::string_view product = c.product;
+    MainMenuEventController& events = *MainMenuSceneController::Current()->mmecRef;
     if (c.symbolGoes) {
       popups.ShowHalloweenPopup();
+    } else if (product.starts_with("adventurerpack")) {
+      events.ShowSpecialOfferAdventurerPackPopup(false);
+    } else if (product == "internationalcatdayoffer") {
+      events.ShowCatDayPopup(false);
     } else {
       popups.mmhhRef->Hide(false);
     }
