@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/widgets/buttons.h"
+#include "menu_pages/bank/mv_bank.h"
 #include "support/engine_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -40,6 +42,20 @@ void PressBack() {
   for (Kind kind : {Kind::KeyDown, Kind::KeyUp}) {
     TheEngine().input.Push({kind, {}, std::string(kBackKey)});
     Tick();
+  }
+}
+
+void PassRewardScreens() {
+  MVBank* bank = MVBank::MainMenuBank();
+  if (!bank) return;
+  RunFor(1.5f);
+  bank->PurchaseScreenTapToContinueTapped();
+  RunFor(1);
+  const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
+  if (gift && gift->IsActiveInHierarchy()) {
+    gift->Find("Claim")->Require<MVButton>().onClick.Emit();
+    RunFor(1);
   }
 }
 

@@ -14,5 +14,8 @@ Node* Shown(std::string_view path);
 /// is not shown.
 void Tap(std::string_view path);
 void PressBack();
+/// Passes what the menu's bank shows after a purchase: its reward screen, and the unlimited-lives
+/// gift of a product that brings some. A menu without its bank hands back at once.
+void PassRewardScreens();
 
 }  // namespace mv::menu_taps

@@ -1,8 +1,6 @@
 // The menu's gift popups: the boosters given at the level after their unlock, the
 // unlimited-lives gift of a purchase, and the popup of a video that was not watched to its end.
 
-#include <ranges>
-
 #include "backend/admost_manager.h"
 #include "backend/bundles/bundle_manager.h"
 #include "backend/video/test_video.h"
@@ -24,12 +22,11 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/popups/inf_life_gift_popup.h"
 #include "support/game_fixture.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
-
-using Kind = InputEvent::Kind;
 
 class MenuGifts : public GameTest {
  protected:
@@ -53,24 +50,8 @@ class MenuGifts : public GameTest {
     return *menu;
   }
 
-  static Node* Shown(std::string_view path) {
-    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
-    Node* node = nullptr;
-    for (const auto part : std::views::split(path, '/')) {
-      const std::string_view name(part.begin(), part.end());
-      node = node ? node->Find(name) : scene ? scene->Find(name) : nullptr;
-    }
-    return node && node->IsActiveInHierarchy() ? node : nullptr;
-  }
-  void Tap(std::string_view name) {
-    Node* node = Shown(name);
-    ASSERT_NE(node, nullptr) << name << " is not shown";
-    const Vec2 at = ScreenRect(*node).Center();
-    TheEngine().input.Push({Kind::PointerDown, at, {}});
-    Tick();
-    TheEngine().input.Push({Kind::PointerUp, at, {}});
-    Tick();
-  }
+  static Node* Shown(std::string_view path) { return menu_taps::Shown(path); }
+  static void Tap(std::string_view path) { menu_taps::Tap(path); }
   /// Which booster panels the free-booster popup shows.
   static std::vector<std::string> PanelsShown() {
     std::vector<std::string> shown;

@@ -15,6 +15,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/popups/halloween_offer_popup.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -46,22 +47,7 @@ class SeasonalOfferPurchase : public OnlineGame {
     return *MainMenuSceneController::Current()->mmpcRef;
   }
 
-  /// Passes what the menu's bank shows after a purchase: its reward screen, and the
-  /// unlimited-lives gift of a product that brings some. A menu without its bank hands back at
-  /// once.
-  static void PassRewardScreens() {
-    MVBank* bank = MVBank::MainMenuBank();
-    if (!bank) return;
-    RunFor(1.5f);
-    bank->PurchaseScreenTapToContinueTapped();
-    RunFor(1);
-    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
-    Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
-    if (gift && gift->IsActiveInHierarchy()) {
-      gift->Find("Claim")->Require<MVButton>().onClick.Emit();
-      RunFor(1);
-    }
-  }
+  static void PassRewardScreens() { menu_taps::PassRewardScreens(); }
   static Node* Find(std::string_view name) {
     const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
     return scene ? scene->Find(name) : nullptr;

@@ -23,6 +23,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
+#include "support/menu_taps.h"
 
 namespace mv {
 namespace {
@@ -64,22 +65,7 @@ class SeasonalOffer : public GameTest {
     return *menu->mmpcRef;
   }
 
-  /// Passes what the menu's bank shows after a purchase: its reward screen, and the
-  /// unlimited-lives gift of a product that brings some. A menu without its bank hands back at
-  /// once.
-  static void PassRewardScreens() {
-    MVBank* bank = MVBank::MainMenuBank();
-    if (!bank) return;
-    RunFor(1.5f);
-    bank->PurchaseScreenTapToContinueTapped();
-    RunFor(1);
-    const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
-    Node* gift = scene ? scene->Find("PurchaseInfLiveGiftPopup") : nullptr;
-    if (gift && gift->IsActiveInHierarchy()) {
-      gift->Find("Claim")->Require<MVButton>().onClick.Emit();
-      RunFor(1);
-    }
-  }
+  static void PassRewardScreens() { menu_taps::PassRewardScreens(); }
   static Node* Shown(std::string_view name) {
     const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
     Node* node = scene ? scene->Find(name) : nullptr;
