@@ -4,6 +4,7 @@
 #include "backend/playfab_profile.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "events/hidden_treasure/hidden_treasure_popup.h"
 #include "events/model/timed_events.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
@@ -67,9 +68,14 @@ bool MayAskToRate() {
   return player.GetDidPlayerRate() != 1 && player.hasWonLastGame;
 }
 
-// TODO(events): the rescue-mission and hidden-treasure panels; until they are there, neither
-// opens, and the queue goes on past them.
-Node* BuildEventPanel(std::string_view /*key*/, Node& /*parent*/) { return nullptr; }
+// TODO(events): the rescue-mission panel; until it is there, it does not open, and the queue goes
+// on past it.
+Node* BuildEventPanel(std::string_view key, Node& parent) {
+  if (key == kHiddenTreasure) {
+    return &parent.Require<MainMenuPopupController>().BuildHiddenTreasureStartPopup().GetNode();
+  }
+  return nullptr;
+}
 
 }  // namespace
 

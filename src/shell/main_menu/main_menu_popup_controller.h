@@ -13,6 +13,7 @@ namespace mv {
 
 class BundleStatusInfo;
 class HalloweenSymbol;
+class HiddenTreasurePopup;
 class LoadingPopup;
 class MainMenuEditProfilePopup;
 class MainMenuHideHud;
@@ -70,6 +71,14 @@ class MainMenuPopupController : public Component {
   /// What the unlimited-lives gift shows, in minutes above 28 and in hours up to 28.
   int purchaseGiftInfLives = 0;
   int purchaseGiftInfLivesMinutes = 0;
+
+  // The hidden treasure (main_menu_hidden_treasure.cpp). Its popup is made on the first opening
+  // of the visit and shown again after that.
+  /// From its menu button: closing it brings the menu back.
+  void ShowHiddenTreasurePopup();
+  /// For the start-up queue, which puts the menu away: closing it brings the menu back and opens
+  /// the next queued popup.
+  HiddenTreasurePopup& BuildHiddenTreasureStartPopup();
 
   // The offers (main_menu_offers.cpp).
   /// A purchase from one of the menu's offer popups that the server has paid out: the menu's

@@ -5,19 +5,27 @@
 #include <vector>
 
 #include "events/model/timed_events.h"
+#include "shell/main_menu/events/hidden_treasure_button.h"
 
 namespace mv {
 namespace {
 
 using Side = MenuEventButton::Side;
 
-// TODO(events): the buttons of the acorn streak, the fest, the rescue mission, the hidden treasure
-// and the kitty bank's symbol with its countdown.
+void AddHiddenTreasureButton(Node& column, const MVGameEvent& running) {
+  // Once its end window has been shown, the treasure has nothing more to show.
+  if (running.currentLevel <= HiddenTreasureEvent::kStages) {
+    HiddenTreasureButton::Create(column, running);
+  }
+}
+
+// TODO(events): the buttons of the acorn streak, the fest, the rescue mission and the kitty bank's
+// symbol with its countdown.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left},
     MenuEventButton{MVEventType::RescueMission, Side::Left},
-    MenuEventButton{MVEventType::HiddenTreasure, Side::Left},
+    MenuEventButton{MVEventType::HiddenTreasure, Side::Left, &AddHiddenTreasureButton},
     MenuEventButton{MVEventType::KittyBank, Side::Right},
 };
 
