@@ -41,13 +41,19 @@ constexpr Padding kTimerMargins{18, 18, 6, 8};
 constexpr float kTimerSize = 42;
 constexpr float kFirstBarY = -690;
 constexpr float kBarStep = 140;
-constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {110, 110}};
+constexpr Place kInfoButton{Anchor::TopLeft, {36, -40}, {132, 132}};
 constexpr Place kPlayButton{Anchor::Bottom, {0, 110}};
 constexpr float kPageOffset = 1000;
+constexpr Place kStoryChest{Anchor::Top, {0, -180}, {380, 380}, {0.5f, 1}};
+constexpr Place kStoryText{Anchor::Top, {0, -590}, {760, 460}, {0.5f, 1}};
+constexpr float kFirstRuleY = -200;
+constexpr float kRuleStep = 250;
+constexpr std::array<std::string_view, 3> kRuleIcons{"events/gems_red_bottom", "star_bar/star",
+                                                     "events/treasure/stage6"};
 
 // Inside a bar: the gem of that chest, the bar with its count, the chest or the check.
 constexpr Vec2 kBarRowSize{820, 126};
-constexpr Place kBarGem{Anchor::Left, {70, 0}, {110, 110}};
+constexpr Place kBarGem{Anchor::Left, {70, 0}, {170, 72}};
 constexpr Place kBarWell{Anchor::Left, {140, 0}, {520, 58}, {0, 0.5f}};
 constexpr Padding kBarFillMargins{6, 6, 6, 6};
 constexpr Place kBarChest{Anchor::Right, {-80, 6}, {130, 130}};
@@ -57,6 +63,8 @@ constexpr std::array<std::string_view, 3> kGems{"events/gems_green_top", "events
                                                 "events/gems_purple_top"};
 constexpr std::array<std::string_view, 3> kChests{"star_bar/chest_1", "star_bar/chest_2",
                                                   "star_bar/chest_3"};
+constexpr std::string_view kOpenBar = "events/treasure/bar_green";
+constexpr std::string_view kCompletedBar = "events/treasure/bar_blue";
 constexpr std::string_view kCheck = "ui/check";
 constexpr std::string_view kFail = "ui/cross";
 
@@ -70,7 +78,7 @@ std::string TwoDigits(long long value) { return fmt::format("{:02}", value); }
 
 Node& AddInfoPage(Node& parent, std::string name, std::string_view titleKey) {
   Node& page = AddStretch(parent, std::move(name)).GetNode();
-  AddLocalizedLabel(page, "Title", titleKey, {Anchor::Top, {0, -150}, {700, 110}, {0.5f, 1}}, 70,
+  AddLocalizedLabel(page, "Title", titleKey, {Anchor::Top, {0, -50}, {700, 110}, {0.5f, 1}}, 70,
                     TextStyles::kOnWood);
   return page;
 }
@@ -94,12 +102,13 @@ HiddenTreasureChestBar& HiddenTreasureChestBar::Create(Node& parent, int index, 
   AddImage(row, "Gem", kGems.at(index), kBarGem);
   Image& well = AddImage(row, "BarBase", "new_chest/bar_base", kBarWell);
   well.preserveAspect = false;
-  Image& fill = AddImage(well, "BarFill", "new_chest/bar_fill", Place::Stretch(kBarFillMargins));
+  Image& fill = AddImage(well, "BarFill", kOpenBar, Place::Stretch(kBarFillMargins));
   fill.type = ImageType::Filled;
   fill.fillMethod = FillMethod::LeftToRight;
   fill.fillAmount = 0;
   bar.barFill = fill;
-  bar.textBar = AddLabel(well, "Progress", "", Place::Stretch(), kBarTextSize, TextStyles::kOnDark);
+  bar.textBar = AddLabel(well, fmt::format("Progress{}", index + 1), "", Place::Stretch(),
+                         kBarTextSize, TextStyles::kOnDark);
   bar.imgChest = AddImage(row, "Chest", kChests.at(index), kBarChest);
   return bar;
 }
@@ -112,12 +121,12 @@ void HiddenTreasureChestBar::Init(bool completed, int level, int progress, int c
   if (completed) {
     textBar->SetText("");
     barFill->fillAmount = 1;
-    barFill->color = Color::Hex(0x5cb8ff);
+    barFill->SetPicture(kCompletedBar);
     imgChest->SetPicture(kCheck);
     return;
   }
   textBar->SetText(fmt::format("{}/{}", progress, cap));
-  barFill->color = Color::Hex(0xffffff);
+  barFill->SetPicture(kOpenBar);
   barFill->fillAmount = FillOf(progress, cap);
   imgChest->SetPicture(kChests.at(_level));
 }
@@ -159,8 +168,9 @@ HiddenTreasurePopup& HiddenTreasurePopup::Create(Node& parent, Callback menuClos
   for (int i = 0; i < HiddenTreasureChestBar::kBars; ++i) {
     chestBars[i] = HiddenTreasureChestBar::Create(normal, i, kFirstBarY - i * kBarStep);
   }
+  // Across the ribbon from the close button.
   MVButton& info =
-      AddRoundButton(normal, "Info", ButtonColor::Blue, "events/treasure/info", kInfoButton);
+      AddRoundButton(frame.root, "Info", ButtonColor::Blue, "events/treasure/info", kInfoButton);
 
   Node& end = AddStretch(body, "EndPopup").GetNode();
   end.SetActive(false);
@@ -178,32 +188,38 @@ HiddenTreasurePopup& HiddenTreasurePopup::Create(Node& parent, Callback menuClos
   MVButton& play =
       AddStyledButton(body, "Play", ButtonColor::Green, "tofPopupPlayNow", kPlayButton);
 
-  // The info pages stand over the whole frame and slide sideways inside it.
-  Node& infoNode =
-      AddPanel(frame.root, "InfoPanel", "ui/panel_cream", {.size = kFrameSize}).GetNode();
-  infoNode.Add<RectClip>();
+  // The info pages are a frame of their own over the popup's, and slide sideways inside it.
+  const PopupFrame infoFrame =
+      AddPopupFrame(frame.root, "InfoPanel", kFrameSize, "hiddenTreasureHeader");
+  Node& infoNode = infoFrame.root;
   infoNode.SetActive(false);
-  Node& first = AddInfoPage(infoNode, "FirstPage", "Main_Menu_TabBar_Story");
-  AddLocalizedParagraph(first, "Story", "hiddenTreasureInfoStory",
-                        {Anchor::Center, {0, 80}, {760, 700}}, 50);
+  Node& pages = AddStretch(infoFrame.body, "Pages").GetNode();
+  pages.Add<RectClip>();
+  Node& first = AddInfoPage(pages, "FirstPage", "Main_Menu_TabBar_Story");
+  AddImage(first, "Chest", "events/treasure/stage4", kStoryChest);
+  AddLocalizedParagraph(first, "Story", "hiddenTreasureInfoStory", kStoryText, 48);
   MVButton& next =
       AddStyledButton(first, "Next", ButtonColor::Blue, "tofInfoPopupNextButton", kPlayButton);
-  Node& second = AddInfoPage(infoNode, "SecondPage", "tofInfoPopupTitleRules");
+  Node& second = AddInfoPage(pages, "SecondPage", "tofInfoPopupTitleRules");
   second.SetLocalPosition({kPageOffset, 0});
   second.SetActive(false);
   for (int i = 0; i < 3; ++i) {
+    const float y = kFirstRuleY - i * kRuleStep;
+    AddImage(second, fmt::format("RuleIcon{}", i + 1), kRuleIcons.at(i),
+             {Anchor::Top, {-300, y}, {180, 180}, {0.5f, 1}});
     AddLocalizedParagraph(second, fmt::format("Rule{}", i + 1),
                           fmt::format("hiddenTreasureInfo{}", i + 1),
-                          {Anchor::Top, {0, -330 - i * 270.f}, {760, 240}, {0.5f, 1}}, 46);
+                          {Anchor::Top, {90, y}, {560, 180}, {0.5f, 1}}, 46);
   }
   MVButton& okay = AddStyledButton(second, "Okay", ButtonColor::Green, "okey", kPlayButton);
-  MVButton& infoClose = AddCloseButton(infoNode, {Anchor::TopRight, {-10, -10}, {120, 120}});
+  MVButton& infoClose = infoFrame.close;
 
   auto& popup = node.Add<HiddenTreasurePopup>();
   popup.panel = frame.root;
   popup.titleText = frame.title;
   popup.closeButton = frame.close;
   popup.playButton = play;
+  popup.infoButton = info;
   popup.buttonText = play.GetNode().Find("Label")->Require<Text>();
   popup.normalPopup = normal;
   popup.endPopup = end;
@@ -294,6 +310,7 @@ void HiddenTreasurePopup::InitForEnd() {
   const int level = treasure->currentLevel;
   BindText(*buttonText, "Match3_Settings_Popup_Continue");
   normalPopup->SetActive(false);
+  infoButton->GetNode().SetActive(false);
   endPopup->SetActive(true);
   ShowChestPicture(level, treasure->currentProgress);
   for (int i = 0; i < 3; ++i) endWindowsCheck[i]->SetPicture(i + 1 <= level ? kCheck : kFail);

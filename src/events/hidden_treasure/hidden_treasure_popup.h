@@ -74,7 +74,7 @@ class HiddenTreasurePopup : public Component {
   void InfoPanelButton(bool close);
   void InfoNextClicked();
 
-  Ref<MVButton> closeButton, playButton;
+  Ref<MVButton> closeButton, playButton, infoButton;
   Ref<Node> infoPanel, infoFirstPage, infoSecondPage;
   float pageOffset = 0;
   /// The chest picture at each stage: 2s while stage s fills, 2s + 1 once it is reached.
