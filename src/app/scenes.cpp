@@ -4,6 +4,7 @@
 #include "app/chest_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
+#include "app/hidden_treasure_preview_scene.h"
 #include "app/purchase_success_preview_scene.h"
 #include "app/quest_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
@@ -26,6 +27,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
   world.RegisterScene(scenes::kPurchaseSuccessPreview, BuildPurchaseSuccessPreviewScene);
   world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
+  world.RegisterScene(scenes::kHiddenTreasurePreview, BuildHiddenTreasurePreviewScene);
 }
 
 }  // namespace mv
