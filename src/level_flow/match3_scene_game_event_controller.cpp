@@ -212,14 +212,17 @@ void Match3SceneGameEventController::ProgressFest(int points, Vec2 pos) {
 void Match3SceneGameEventController::VictoryFeastTrimExtraProggress() {
   if (!isFestEnabled || tempFestEvent.currentProgress < festCurrentCap) return;
   tempFestEvent.currentProgress = festCurrentCap;
-  if (!std::exchange(canGiveChestReward, true)) chestLevel = ++tempFestEvent.currentLevel;
+  // The level's one event chest may already be the treasure's; the fest's stage is won all the
+  // same, or it would stand at its cap for good.
+  if (!std::exchange(festLevelUp_, true)) chestLevel = ++tempFestEvent.currentLevel;
+  canGiveChestReward = true;
 }
 
 void Match3SceneGameEventController::HandleVictoryFeastAfterWinLevel() {
   if (!isFestEnabled) return;
   BrontelEventManager::Instance().FeastEventCookieCollectedEvent(
       collectedFishOrFireworkCountThisLevel_, festPointsForAnalytics_, festKind);
-  if (canGiveChestReward) tempFestEvent.currentProgress = 0;
+  if (festLevelUp_) tempFestEvent.currentProgress = 0;
   Player().SetGameEvent(tempFestEvent);
   Player().SaveVictoryFeastEvent(tempFestEvent.currentProgress, tempFestEvent.currentLevel);
 }

@@ -104,6 +104,7 @@ class Match3SceneGameEventController : public Component {
   int festPointsForAnalytics_ = 0;
   bool festCatAnimated_ = false;
   bool hiddenTreasureLevelUp_ = false;
+  bool festLevelUp_ = false;
 };
 
 }  // namespace mv::BasicMatch3
