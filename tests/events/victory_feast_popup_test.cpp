@@ -1,0 +1,187 @@
+#include "events/victory_feast/victory_feast_popup.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/text.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/image.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/buttons.h"
+#include "support/game_fixture.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<int> kFeastCaps{50, 150, 300};
+const std::vector<int> kFestivalCaps{50, 50, 50};
+
+class VictoryFeastPopupShown : public GameTest {
+ protected:
+  /// The fest running at that stage, with that long left.
+  void RunFest(int level, int progress, const std::vector<int>& caps,
+               std::chrono::seconds left = 30h) {
+    PlayerDataManager::Instance().currentEvent = {
+        {.eventType = MVEventType::VictoryOrFireworkFest,
+         .endTime = MVTimeManager::Instance().GetServerTime() + left,
+         .currentProgress = progress,
+         .progressCaps = caps,
+         .currentLevel = level}};
+  }
+  VictoryFeastPopup& Build(int kind) {
+    Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+    VictoryFeastPopup& popup = VictoryFeastPopup::Build(canvas, kind);
+    popup.GetNode().SetActive(true);
+    return popup;
+  }
+};
+
+TEST(VictoryFeastPopupChestBar, NoOpenBarLooksEmptyOrWon) {
+  const struct {
+    int progress, cap;
+    float fill;
+  } cases[] = {{0, 50, 0},      {1, 50, 0.1f}, {5, 50, 0.1f},   {12, 50, 0.24f},
+               {47, 50, 0.93f}, {50, 50, 1},   {120, 300, 0.4f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(VictoryFeastPopupChestBar::FillOf(c.progress, c.cap), c.fill)
+        << c.progress << "/" << c.cap;
+  }
+}
+
+// Each bar stands for a chest: those before the fest's stage are won, its own fills, the later
+// ones wait empty; the feast's caps are 50, 150 and 300, the festival's 50 each.
+TEST_F(VictoryFeastPopupShown, TheBarsFollowTheStageAndTheKindsCaps) {
+  const struct {
+    int kind, level, progress;
+    std::array<const char*, 3> counts;
+    std::array<float, 3> fills;
+  } cases[] = {
+      {0, 0, 0, {"0/50", "0/150", "0/300"}, {0, 0, 0}},
+      {0, 2, 120, {"", "", "120/300"}, {1, 1, 0.4f}},
+      {1, 0, 0, {"0/50", "0/50", "0/50"}, {0, 0, 0}},
+      {1, 1, 1, {"", "1/50", "0/50"}, {1, 0.1f, 0}},
+  };
+  for (const auto& c : cases) {
+    RunFest(c.level, c.progress, c.kind == 0 ? kFeastCaps : kFestivalCaps);
+    VictoryFeastPopup& popup = Build(c.kind);
+    popup.Init();
+    for (int bar = 0; bar < 3; ++bar) {
+      const VictoryFeastPopupChestBar& shown = *popup.bars.at(bar);
+      EXPECT_EQ(shown.textBar->GetText(), c.counts.at(bar)) << c.kind << c.level << " bar " << bar;
+      EXPECT_FLOAT_EQ(shown.barFill->fillAmount, c.fills.at(bar)) << c.kind << " bar " << bar;
+      EXPECT_EQ(shown.IsCompleted(), bar < c.level);
+      EXPECT_EQ(shown.barFillBlue->GetNode().IsActiveSelf(), bar < c.level);
+    }
+  }
+}
+
+TEST_F(VictoryFeastPopupShown, TheFeastsPictureShowsTheStageFillingOrLastWon) {
+  const struct {
+    int level, progress;
+    bool shown;
+    const char* picture;
+  } cases[] = {{0, 0, false, ""},
+               {0, 3, true, "events/feast/stage1"},
+               {1, 0, true, "events/feast/stage2"},
+               {2, 120, true, "events/feast/stage5"}};
+  for (const auto& c : cases) {
+    RunFest(c.level, c.progress, kFeastCaps);
+    VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+    popup.Init();
+    EXPECT_EQ(popup.imgFeed->GetNode().IsActiveSelf(), c.shown) << c.level << "/" << c.progress;
+    if (c.shown) {
+      EXPECT_EQ(popup.imgFeed->picture->name, c.picture);
+    }
+  }
+}
+
+// An open popup whose fest ends meanwhile stops at nothing left rather than counting below it.
+TEST_F(VictoryFeastPopupShown, ItsClockCountsDownAndStopsAtNothingLeft) {
+  RunFest(0, 10, kFeastCaps, 23h + 59min + 58s);
+  VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+  popup.Init();
+  EXPECT_FALSE(popup.IsShowingDays());
+  Tick();
+  EXPECT_THAT(popup.timer->GetText(), testing::EndsWith("23<mspace=.2em>:<mspace=.5em>59"
+                                                        "<mspace=.2em>:<mspace=.5em>58"));
+  Clock().Advance(24 * 3600);
+  Tick();
+  EXPECT_EQ(popup.timer->GetText(),
+            "<mspace=.5em>00<mspace=.2em>:<mspace=.5em>00<mspace=.2em>:<mspace=.5em>00");
+}
+
+TEST_F(VictoryFeastPopupShown, AWholeDayOrMoreLeftShowsTheDays) {
+  const struct {
+    std::chrono::seconds left;
+    const char* text;
+  } cases[] = {{25h, "1 day"}, {49h, "2 days"}};
+  for (const auto& c : cases) {
+    RunFest(0, 0, kFeastCaps, c.left);
+    VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+    popup.Init();
+    EXPECT_TRUE(popup.IsShowingDays());
+    EXPECT_TRUE(popup.timerDays->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.timer->GetNode().IsActiveSelf());
+    EXPECT_EQ(popup.timerDays->GetText(), c.text);
+  }
+}
+
+TEST_F(VictoryFeastPopupShown, TheEndWindowChecksTheChestsWonAndCrossesTheRest) {
+  RunFest(3, 0, kFeastCaps);
+  for (const int won : {1, 3}) {
+    VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+    popup.InitEndWindow(won);
+    EXPECT_FALSE(popup.victoryFeastNormalWindow->IsActiveSelf());
+    EXPECT_TRUE(popup.victoryFeastEndWindow->IsActiveSelf());
+    for (int chest = 0; chest < 3; ++chest) {
+      EXPECT_EQ(popup.endWindowsChecks.at(chest)->picture->name,
+                chest < won ? "ui/check" : "ui/cross")
+          << won << " won, chest " << chest;
+    }
+    EXPECT_EQ(popup.textHeaderVictoryFeast->GetText(), "Well Done!");
+    bool okay = false;
+    popup.onEndWindowOkay.Set(popup, [&okay] { okay = true; });
+    popup.greenButton->onClick.Emit();
+    EXPECT_TRUE(okay);
+  }
+}
+
+// Nothing in the game opens it: the feast's popup without the time left, and the festival's name
+// in what it tells the analytics.
+TEST_F(VictoryFeastPopupShown, TheSecondFestivalPopupFillsAsTheFeastsWithoutAClock) {
+  RunFest(1, 75, kFeastCaps);
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  FireworkFestivalPopup& popup = FireworkFestivalPopup::Build(canvas);
+  popup.GetNode().SetActive(true);
+  popup.Init();
+  EXPECT_EQ(popup.GetNode().name, "FireworkFestivalPopup");
+  EXPECT_FALSE(static_cast<bool>(popup.popup->timer));
+  EXPECT_EQ(popup.popup->bars.at(1)->textBar->GetText(), "75/150");
+  EXPECT_EQ(popup.popup->textHeaderVictoryFeast->GetText(), "Victory Feast");
+  popup.InitEndWindows(2);
+  EXPECT_EQ(popup.popup->endWindowsChecks.at(2)->picture->name, "ui/cross");
+}
+
+TEST_F(VictoryFeastPopupShown, ASecondTapOnTheInfoPagesWithinTheirSlideDoesNothing) {
+  RunFest(0, 0, kFeastCaps);
+  VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+  popup.Init();
+  popup.InfoButPressed();
+  RunFor(1);
+  ASSERT_TRUE(popup.infoPopup->IsActiveSelf());
+  EXPECT_FALSE(popup.goBG->IsActiveSelf());
+  popup.InfoNextClicked();
+  popup.InfoClose();
+  EXPECT_FALSE(popup.goBG->IsActiveSelf()) << "the close within the slide is refused";
+  RunFor(0.5f);
+  EXPECT_TRUE(popup.infoSecondPage->IsActiveSelf());
+  popup.InfoClose();
+  EXPECT_TRUE(popup.goBG->IsActiveSelf());
+  RunFor(1);
+  EXPECT_FALSE(popup.infoPopup->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace mv
