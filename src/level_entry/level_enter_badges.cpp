@@ -4,18 +4,56 @@
 #include <array>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "events/hidden_treasure/hidden_treasure_badge.h"
 #include "events/model/timed_events.h"
+#include "events/victory_feast/event_progress_badge.h"
+#include "foundation/player/player_data_manager.h"
+#include "level_entry/level_enter_event.h"
+#include "level_entry/level_enter_popup.h"
 
 namespace mv {
 namespace {
 
-// TODO(events): the badges of the acorn streak, the fest, the rescue mission and the hidden
-// treasure, and the kitty bank's with its bubble.
+// Over the booster panel, the fest at the left and the treasure at the right.
+constexpr Vec2 kFestBadgeAt{-250, 770};
+constexpr Vec2 kTreasureBadgeAt{250, 770};
+
+Ref<LevelEnterPopup> PopupOf(const Node& strip) {
+  const LevelEnterEvent* events = strip.Get<LevelEnterEvent>();
+  return events ? events->levelEnterPopup : Ref<LevelEnterPopup>{};
+}
+
+// A fest that has won its last chest has nothing to show.
+void AddFestBadge(Node& strip, const MVGameEvent& running) {
+  if (!PlayerDataManager::Instance().IsGameEventActive(MVEventType::VictoryOrFireworkFest)) return;
+  const bool festival =
+      TimedEvents::Instance().victoryFeast.feastOrFireworkKind != VictoryFeastEvent::kVictoryFeast;
+  FestBadge& badge =
+      festival ? static_cast<FestBadge&>(FireworkFestBadgePrefab::Create(strip, kFestBadgeAt))
+               : VictoryFeastBadgePrefab::Create(strip, kFestBadgeAt);
+  badge.InitVictoryFeastBadge(running, running, /*_forPopup=*/true);
+  badge.animator->SetEnabled(false);
+  badge.AddButtonOnclickEvent([popup = PopupOf(strip)] {
+    if (popup) popup->VictoryFeastClicked();
+  });
+}
+
+// Past its last chest, the treasure shows no badge.
+void AddHiddenTreasureBadge(Node& strip, const MVGameEvent& running) {
+  if (running.currentLevel > 2) return;
+  HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(strip, kTreasureBadgeAt);
+  badge.levelEnterPopup = PopupOf(strip);
+  badge.InitBadgeForLevelEnter();
+}
+
+// TODO(events): the badges of the acorn streak and the rescue mission, and the kitty bank's with
+// its bubble.
 constexpr std::array kBadges{
     LevelEnterBadge{MVEventType::Streak},
-    LevelEnterBadge{MVEventType::VictoryOrFireworkFest},
+    LevelEnterBadge{MVEventType::VictoryOrFireworkFest, &AddFestBadge},
     LevelEnterBadge{MVEventType::RescueMission},
-    LevelEnterBadge{MVEventType::HiddenTreasure},
+    LevelEnterBadge{MVEventType::HiddenTreasure, &AddHiddenTreasureBadge},
     LevelEnterBadge{MVEventType::KittyBank},
 };
 

@@ -156,6 +156,8 @@ void BuildBuyPanel(LevelEnterPopup& popup, Node& content) {
   popup.boosterInfoLabel =
       AddParagraph(plate, "Explanation", {}, Place::Stretch(30), 58, TextStyles::kTitle);
   popup.boosterInfoText = plate.GetNode().Add<CanvasGroup>(0.f);
+  // A caption only: the event badges that it lies over, unseen, keep their taps.
+  popup.boosterInfoText->blocksTaps = false;
 
   RectTransform& place = AddRect(content, "BuyBoosterPlace", {.position = kBoosterPanelAt});
   BuyPreGameBoosterPopup& buy = BuyPreGameBoosterPopup::Build(place.GetNode());

@@ -19,6 +19,8 @@
 
 namespace mv {
 
+class VictoryFeastPopup;
+
 class LevelEnterPopupSpawn : public Component {
  public:
   /// The retry waits this long for the level's cover before it shows.
@@ -31,10 +33,16 @@ class LevelEnterPopupSpawn : public Component {
   /// switched off, for the menu to show it.
   LevelEnterPopup& InstantiateLevelEnter(int scene);
 
-  // TODO(events): the acorn streak's tree and the victory feast's popup, which the event badges
-  // open over the popup.
+  // TODO(events): the acorn streak's tree, which its badge opens over the popup.
   void AcornDelegateMethod() {}
-  void ShowVictoryFeastPopup() {}
+  /// The fest's badge: in the main menu, its popup controller shows the fest's popup through
+  /// `OnMainMenuVictoryFeast`; in the level, this shows it over the retry and brings the retry
+  /// back as it closes.
+  void ShowVictoryFeastPopup();
+  void HideVictoryFeastPopup(bool delayed);
+  Delegate<> OnMainMenuVictoryFeast;
+  bool showVictoryFeastFromLevelEnter = false;
+  Ref<VictoryFeastPopup> victoryFeastPopupGO;
 
   Ref<LevelEnterPopup> levelEnterPopupRef;
   /// The level scene's close and Play.
@@ -42,7 +50,10 @@ class LevelEnterPopupSpawn : public Component {
   Ref<Node> disableClick;
 
  private:
+  void CloseVictoryFeastPopup(bool fromPlay);
+
   int scene_ = LevelEnterPopup::kMainMenu;
+  bool canPlayerMakeAction_ = true;
 };
 
 }  // namespace mv
