@@ -3,7 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/scene/screen.h"
+#include "events/hidden_treasure/hidden_treasure_badge.h"
 #include "events/model/timed_events.h"
+#include "events/victory_feast/event_progress_badge.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/acorn_badge_match3_prefab.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -11,13 +14,39 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-// TODO(level_flow): the badges of the fest and of the hidden treasure, and the rescue mission.
-void ShowFest(Node& /*stage*/, Match3SceneGameEventController& events) {
-  if (events.isFestEnabled) events.HandleVictoryFeastAfterWinLevel();
+// The fest and the treasure never run on the same day, and share the place at the acorn's side.
+constexpr Vec2 kFestBadgeAt{150, -150};
+constexpr Vec2 kTreasureBadgeAt = kFestBadgeAt;
+/// Over the rescue mission's badge, while that runs too.
+constexpr float kTreasureRaise = 2 * kPixelsPerUnit;
+
+bool AnyEventRuns() { return !PlayerDataManager::Instance().currentEvent.empty(); }
+
+// The badge compares the level's start with its end before the level's progress is stored, and
+// the excess is cut only after that, so the bar runs to the cap and the chest levels up.
+void ShowFest(Node& stage, Match3SceneGameEventController& events) {
+  if (!AnyEventRuns() || !events.isFestEnabled) return;
+  FestBadge& badge =
+      events.festKind != Match3SceneGameEventController::kVictoryFeast
+          ? static_cast<FestBadge&>(FireworkFestBadgePrefab::Create(stage, kFestBadgeAt))
+          : VictoryFeastBadgePrefab::Create(stage, kFestBadgeAt);
+  badge.InitVictoryFeastBadge(events.initFestEvent, events.tempFestEvent, /*_forPopup=*/false);
+  events.HandleVictoryFeastAfterWinLevel();
+  badge.SlideIn();
+  events.VictoryFeastTrimExtraProggress();
 }
 
-void ShowHiddenTreasure(Node& /*stage*/, Match3SceneGameEventController& events) {
-  if (events.isHiddenTreasureEnabled) events.HandleHiddenTreasureWinLevel();
+void ShowHiddenTreasure(Node& stage, Match3SceneGameEventController& events) {
+  if (!AnyEventRuns() || !events.isHiddenTreasureEnabled) return;
+  HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(stage, kTreasureBadgeAt);
+  badge.InitBadgeForSummary(events.initHiddenTreasureEvent, events.tempHiddenTreasureEvent);
+  events.HandleHiddenTreasureWinLevel();
+  if (PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission)) {
+    Node& node = badge.GetNode();
+    node.SetLocalPosition(node.LocalPosition() + Vec2{0, kTreasureRaise});
+  }
+  badge.SlideIn();
+  events.HiddenTreasureTrimExtraProggress();
 }
 
 void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
