@@ -176,8 +176,8 @@ void MainMenuAnimationController::SetQueueElements() {
   }
   // TODO(events): the acorn streak's start.
   if (GemGiftAmount() > 0) Enqueue([this] { ShowGemGift(); });
-  // TODO(events): the victory feast and the firework fest.
   TimedEvents& events = TimedEvents::Instance();
+  if (events.victoryFeast.IsPopupDue()) Enqueue([this] { ShowVictoryFeast(); });
   if (events.rescueMission.canShowRescueMission) {
     Enqueue([this] {
       TimedEvents::Instance().rescueMission.canShowRescueMission = false;
@@ -239,6 +239,18 @@ void MainMenuAnimationController::ShowGemGift() {
     mmpcRef->HideMainMenu(shown->GetNode(), [shown] { shown->Claim(); });
     ReleaseBlocker();
   });
+}
+
+// Each is shown once: the flags are taken as the popup's turn comes.
+void MainMenuAnimationController::ShowVictoryFeast() {
+  VictoryFeastEvent& fest = TimedEvents::Instance().victoryFeast;
+  BlockFor(kEventPanel.BlockerSeconds());
+  mmpcRef->showVictoryFeastFromLevelEnter = false;
+  if (std::exchange(fest.canShowVictoryFeastEndPopup, false)) {
+    mmpcRef->canShowVictoryFeastEndPopup = true;
+  }
+  fest.canShowVictoryFeastEvent = false;
+  After(kEventPanel.opensAfter, [this] { mmpcRef->ShowVictryFeastPopupFromSymbol(); });
 }
 
 void MainMenuAnimationController::OpenEventPanel(std::string_view key) {

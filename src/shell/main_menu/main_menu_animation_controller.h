@@ -67,6 +67,8 @@ class MainMenuAnimationController : public Component {
   void ShowChapterChest();
   void ShowStars();
   void ShowGemGift();
+  /// The fest's start, or its end window once its last chest is won.
+  void ShowVictoryFeast();
   /// An event's panel that opens over the hidden menu. One that is not there lets the queue go
   /// on.
   void OpenEventPanel(std::string_view key);

@@ -21,6 +21,7 @@ class MainMenuSceneController;
 class PageHost;
 class PopupHost;
 class TopHudLives;
+class VictoryFeastPopup;
 
 namespace MVPopup {
 class PopupSpawner;
@@ -104,6 +105,19 @@ class MainMenuPopupController : public Component {
   /// The return from a level, counted since the game started, that brings the popup.
   static constexpr int kHalloweenOnReturn = 2;
 
+  // The fest (main_menu_victory_feast.cpp): from its symbol, the start-up queue and the
+  // level-enter popup's badge. Built once a visit, as its end window when that is due then.
+  void ShowVictryFeastPopupFromSymbol();
+  void ShowVictoryFeastPopup();
+  /// Its close and Play: the queue goes on once it has shrunk away. `delayed` lets the backdrop
+  /// fade for longer, as the level-enter popup comes back over it.
+  void HideVictoryFeastPopup(bool delayed);
+  /// It returns to the level-enter popup rather than to the menu.
+  bool showVictoryFeastFromLevelEnter = false;
+  /// The start-up queue has found the fest over: the popup is built as its end window.
+  bool canShowVictoryFeastEndPopup = false;
+  Ref<VictoryFeastPopup> victoryFeastPopupGO;
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();
@@ -156,7 +170,11 @@ class MainMenuPopupController : public Component {
   /// The rate-us question hands the queue on once, however it ends.
   void EndRateUsFlow();
 
+  void CloseVictoryFeastPopup();
+
   std::map<int, int> openIds_;
+  int victoryFeastBackdrop_ = 0;
+  bool victoryFeastCanPlayerMakeAction_ = true;
   bool rateUsFlowOpen_ = false;
   /// A spinner has been asked for, and the download has not ended since.
   bool isBundleLoadingPopupOpened_ = false;

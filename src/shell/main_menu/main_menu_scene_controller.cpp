@@ -165,6 +165,10 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });
   popup.OnNoLives.Set(*this, [this] { lives->ShowLivesPopup(LevelEnterPopup::kLivesPopupDelay); });
   popup.OnOpened.Set(*this, [this] { tutorial->Show(); });
+  levelEnterPopupSpawn->OnMainMenuVictoryFeast.Set(*this, [this] {
+    mmpcRef->showVictoryFeastFromLevelEnter = true;
+    mmpcRef->ShowVictoryFeastPopup();
+  });
   // The lessons point at the popup's boosters and its Play.
   tutorial->boosterButtons.clear();
   for (const Ref<PreGameBoosterButton>& button : popup.preGameBoosterButtons) {

@@ -4,8 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "engine/scene/world.h"
+#include "engine/ui/builders.h"
 #include "events/model/timed_events.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/hidden_treasure_button.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 
 namespace mv {
 namespace {
@@ -19,11 +25,39 @@ void AddHiddenTreasureButton(Node& column, const MVGameEvent& running) {
   }
 }
 
-// TODO(events): the buttons of the acorn streak, the fest, the rescue mission and the kitty bank's
-// symbol with its countdown.
+
+constexpr Vec2 kFestButtonSize{164, 206};
+constexpr Place kFestIcon{Anchor::Top, {0, 0}, {164, 164}, {0.5f, 1}};
+constexpr std::string_view kFestFlagKey = "eventButtonFestAttention";
+
+// The fest's symbol, while the fest has chests to win: a tap opens its popup.
+void AddFestButton(Node& column, const MVGameEvent& /*running*/) {
+  if (!PlayerDataManager::Instance().IsGameEventActive(MVEventType::VictoryOrFireworkFest)) return;
+  const bool festival =
+      TimedEvents::Instance().victoryFeast.feastOrFireworkKind != VictoryFeastEvent::kVictoryFeast;
+  Button& button = AddButton(column, "FestButton", {}, {.size = kFestButtonSize});
+  button.transition = ButtonTransition::None;
+  AddImage(button, "Icon", festival ? "events/fest/symbol_festival" : "events/fest/symbol_feast",
+           kFestIcon);
+  button.onClick.Add(button, [] {
+    const Node* menu = TheWorld().FindScene(scenes::kMainMenu);
+    if (auto* popups = menu ? menu->GetInChildren<MainMenuPopupController>() : nullptr) {
+      popups->ShowVictryFeastPopupFromSymbol();
+    }
+  });
+  Node& node = button.GetNode();
+  node.Add<AttentionWiggle>();
+  auto& attention = node.Add<AnimateEventButtons>();
+  attention.flagKey = kFestFlagKey;
+  node.After(StartAnimateEventButtons::kStartDelay,
+             [wiggle = Ref<AnimateEventButtons>(attention)] { wiggle->Init(); });
+}
+
+// TODO(events): the buttons of the acorn streak, the rescue mission and the kitty bank's symbol
+// with its countdown.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
-    MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left},
+    MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left, &AddFestButton},
     MenuEventButton{MVEventType::RescueMission, Side::Left},
     MenuEventButton{MVEventType::HiddenTreasure, Side::Left, &AddHiddenTreasureButton},
     MenuEventButton{MVEventType::KittyBank, Side::Right},
