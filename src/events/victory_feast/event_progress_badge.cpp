@@ -18,6 +18,7 @@ namespace mv {
 namespace {
 
 constexpr Vec2 kBadgeSize{460, 210};
+constexpr Place kPlate{Anchor::Right, {0, -30}, {330, 110}, {1, 0.5f}};
 constexpr Place kStage{Anchor::Left, {0, 0}, {190, 190}, {0, 0.5f}};
 constexpr Place kBar{Anchor::Right, {-50, -30}, {240, 64}, {1, 0.5f}};
 constexpr Place kItem{Anchor::Left, {-30, 0}, {84, 84}};
@@ -85,6 +86,7 @@ float EventProgressBadge::StartFill(int progress, int cap) {
 
 void EventProgressBadge::BuildFamily(EventProgressBadge& badge) {
   Node& root = badge.GetNode();
+  AddPanel(root, "Plate", "ui/panel_wood", kPlate);
   badge.stage = AddRect(root, "Stage", kStage).GetNode();
   Node& bar = AddImage(root, "Bar", "new_chest/bar_base", kBar).GetNode();
   badge.barParent = bar;
@@ -122,7 +124,6 @@ void EventProgressBadge::Fill(const MVGameEvent& oldEvent, const MVGameEvent& ne
       capOf.progressCaps.at(std::clamp<std::size_t>(oldLevel, 0, capOf.progressCaps.size() - 1));
   imgItem->SetPicture(ItemPicture(oldLevel));
   imgChest->SetPicture(EventPictures::Chest(oldLevel));
-  imgChest->SetNativeSize();
   textBar->SetText(Count(oldProgress, progressCap));
   imgBarFill->fillAmount = StartFill(oldProgress, progressCap);
   willLevelUp = level != oldLevel;

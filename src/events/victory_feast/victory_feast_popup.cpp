@@ -27,7 +27,7 @@ constexpr float kMostOpenFill = 0.93f;
 
 constexpr Vec2 kFrameSize{940, 1600};
 constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {120, 120}};
-constexpr Place kDescription{Anchor::Top, {0, -70}, {780, 150}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {50, -60}, {720, 150}, {0.5f, 1}};
 constexpr Place kPictureGlow{Anchor::Top, {0, -180}, {520, 420}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -200}, {440, 400}, {0.5f, 1}};
 constexpr Place kBlasters{Anchor::Top, {0, -600}, {780, 80}, {0.5f, 1}};
