@@ -14,8 +14,8 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-// The fest and the treasure never run on the same day, and share the place at the acorn's side.
-constexpr Vec2 kFestBadgeAt{150, -150};
+// The fest and the treasure never run on the same day, and share the place under the cat.
+constexpr Vec2 kFestBadgeAt{0, -430};
 constexpr Vec2 kTreasureBadgeAt = kFestBadgeAt;
 /// Over the rescue mission's badge, while that runs too.
 constexpr float kTreasureRaise = 2 * kPixelsPerUnit;
