@@ -50,6 +50,8 @@ constexpr float kLevelUpAfterArrival = 0.7f;
 constexpr float kCompletePictureAfter = 0.42f;
 constexpr float kLevelUpBurstSeconds = 1;
 
+/// How far apart the festival's box pictures stand, at the stage picture's size.
+constexpr float kFestivalBoxSpacing = 62;
 constexpr float kFestivalPunch = -0.1f;
 constexpr float kFestivalPunchSeconds = 0.2f;
 constexpr float kActionAfterPress = 0.1f;
@@ -273,7 +275,11 @@ FireworkFestBadgePrefab& FireworkFestBadgePrefab::Create(Node& parent, Vec2 posi
   auto& badge = node.Add<FireworkFestBadgePrefab>();
   BuildFamily(badge);
   for (int stage = 1; stage <= 3; ++stage) {
-    Node& box = AddRect(*badge.stage, "Box" + std::to_string(stage), Place::Stretch()).GetNode();
+    // The popup lines the three boxes up; the badge shows one at a time, in its middle.
+    const Vec2 centred{-kFestivalBoxSpacing * static_cast<float>(stage - 2), 0};
+    Node& box = AddRect(*badge.stage, "Box" + std::to_string(stage),
+                        {.position = centred, .size = kStage.size})
+                    .GetNode();
     auto& boxes = box.Add<FireworkFestBadgePrefabBoxes>();
     boxes.fw1 =
         AddImage(box, "Fw1", StagePicture("festival", stage, 1), Place::Stretch()).GetNode();
