@@ -56,8 +56,10 @@ void HiddenTreasureBadge::InitBadgeForSummary(const MVGameEvent& oldFeastEvent,
 }
 
 void HiddenTreasureBadge::ButtonClickHandler() {
-  // TODO(events): the hidden treasure's popup over the level-enter popup, which brings it back
-  // as it closes; until it is there the level-enter popup stays as it is.
+  // TODO(events): once the treasure's popup is in, slide the level-enter popup away
+  // (`levelEnterPopup->HideLevelEnterForEventBadges()`) and show it over it with
+  // `HiddenTreasurePopup::Show(*levelEnterPopup->GetNode().Parent(), popup_)`; until then the
+  // level-enter popup stays as it is.
 }
 
 const char* HiddenTreasureBadge::ItemPicture(int eventLevel) const {

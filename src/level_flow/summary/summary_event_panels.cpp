@@ -54,6 +54,7 @@ void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
   AcornBadgeMatch3Prefab::Create(stage, {-380, -150}).Init(events.previousAcornStreak);
 }
 
+// TODO(level_flow): the rescue mission's badge and its summary step.
 constexpr std::array kPanels{
     SummaryEventPanel{MVEventType::VictoryOrFireworkFest, &ShowFest},
     SummaryEventPanel{MVEventType::HiddenTreasure, &ShowHiddenTreasure},
