@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -59,6 +61,39 @@ TEST_F(SummaryFestChest, TheTreasuresChestLeavesTheFestsProgressAlone) {
   EXPECT_EQ(Stored().victoryFeastLevel, 0);
   EXPECT_EQ(Stored().victoryFeastProgress, 30);
   EXPECT_EQ(Stored().hiddenTreasureLevel, 1);
+}
+
+// The badge of the running kind slides in from the right; the treasure's stands two units higher
+// while a rescue mission runs beside it.
+TEST_F(SummaryFestChest, TheRunningKindsBadgeSlidesInToItsPlace) {
+  const MVGameEvent rescue{.eventType = MVEventType::RescueMission, .progressCaps = {2, 5, 9}};
+  const struct {
+    const char* name;
+    int festKind;
+    std::vector<MVGameEvent> running;
+    const char* badge;
+  } cases[] = {
+      {"feast", 0, {Fest(10)}, "VictoryFeastBadge"},
+      {"festival", 1, {Fest(10)}, "FireworkFestBadge"},
+      {"treasure", 0, {Treasure(10)}, "HiddenTreasureBadge"},
+      {"treasure and rescue", 0, {Treasure(10), rescue}, "HiddenTreasureBadge"},
+  };
+  std::map<std::string, float> restsAt;
+  for (const auto& c : cases) {
+    Play(BoardPicture({"..1.."}));
+    TimedEvents::Instance().victoryFeast.feastOrFireworkKind = c.festKind;
+    Run(c.running);
+    Node& stage = Level().canvas->AddChild("Stage");
+    ShowEventPanels(stage, Events());
+    Node* badge = stage.Find(c.badge);
+    ASSERT_TRUE(badge) << c.name;
+    EXPECT_EQ(stage.ChildCount(), 1) << c.name << ": one badge only";
+    const float start = badge->LocalPosition().x;
+    session.Wait(1.2f);
+    EXPECT_FLOAT_EQ(badge->LocalPosition().x, start - 800) << c.name << " slides in from the right";
+    restsAt[c.name] = badge->LocalPosition().y;
+  }
+  EXPECT_FLOAT_EQ(restsAt["treasure and rescue"] - restsAt["treasure"], 200);
 }
 
 }  // namespace
