@@ -25,7 +25,6 @@ void AddHiddenTreasureButton(Node& column, const MVGameEvent& running) {
   }
 }
 
-
 constexpr Vec2 kFestButtonSize{164, 206};
 constexpr Place kFestIcon{Anchor::Top, {0, 0}, {164, 164}, {0.5f, 1}};
 constexpr std::string_view kFestFlagKey = "eventButtonFestAttention";
