@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/builders.h"
+#include "events/hidden_treasure/hidden_treasure_popup.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_entry/level_enter_popup.h"
 
@@ -56,10 +57,11 @@ void HiddenTreasureBadge::InitBadgeForSummary(const MVGameEvent& oldFeastEvent,
 }
 
 void HiddenTreasureBadge::ButtonClickHandler() {
-  // TODO(events): once the treasure's popup is in, slide the level-enter popup away
-  // (`levelEnterPopup->HideLevelEnterForEventBadges()`) and show it over it with
-  // `HiddenTreasurePopup::Show(*levelEnterPopup->GetNode().Parent(), popup_)`; until then the
-  // level-enter popup stays as it is.
+  if (!levelEnterPopup) return;
+  Node* parent = levelEnterPopup->GetNode().Parent();
+  levelEnterPopup->HideLevelEnterForEventBadges();
+  // It brings the level-enter popup back as it closes.
+  if (parent) HiddenTreasurePopup::Show(*parent, _popup);
 }
 
 const char* HiddenTreasureBadge::ItemPicture(int eventLevel) const {

@@ -9,6 +9,7 @@
 
 namespace mv {
 
+class HiddenTreasurePopup;
 class LevelEnterPopup;
 
 class HiddenTreasureBadge : public EventProgressBadge {
@@ -24,6 +25,8 @@ class HiddenTreasureBadge : public EventProgressBadge {
   /// Inactive as built: 2s while stage s fills, 2s + 1 once it is won.
   std::array<Ref<Node>, 6> chestGems;
   Ref<LevelEnterPopup> levelEnterPopup;
+  /// Made on the first tap, and shown again on the next ones.
+  Ref<HiddenTreasurePopup> _popup;
 
  protected:
   const char* ItemPicture(int eventLevel) const override;
