@@ -12,6 +12,7 @@
 #include "foundation/screens/scene_names.h"
 #include "rewards/chest_reward_ex.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
+#include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/daily_gift_screen.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -67,7 +68,6 @@ class DailyGift : public OnlineGame {
     platform.settings.rewardedVideo = VideoSupply::Watched;
     PlayerDataManager::Instance().SetPlayerLevel(12, false);
     StartUp();
-    AdmostManager::Instance().Initialize();
   }
 
   MainMenuEventController& Enter() {
@@ -75,6 +75,7 @@ class DailyGift : public OnlineGame {
     TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
     PlayerDataManager::Instance().hasWonLastGame = false;
     TheWorld().LoadScene(scenes::kMainMenu);
+    AdmostManager::Instance().Initialize();
     RunInRealTime(3);
     RunFor(AdmostManager::kLoadDelaySeconds);
     return *MainMenuSceneController::Current()->mmecRef;
@@ -99,6 +100,7 @@ class DailyGift : public OnlineGame {
     RunFor(0.3f);
     TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the server's answer");
     RunFor(1);
+    EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr) << "the server and a video were there";
     return Screen(events);
   }
 
@@ -161,7 +163,6 @@ TEST_F(DailyGift, FiveServerDaysGiveTheirChestsThenTheCompletedScreenAndAMissedD
       {"2026-03-09T12:00:00Z", 1, ChestType::Chest1, false},
   };
   int claimed = 0;
-  bool bonusOffered = false;
   for (const auto& day : days) {
     SCOPED_TRACE(day.serverTime);
     NewDay(events, day.serverTime);
@@ -179,7 +180,12 @@ TEST_F(DailyGift, FiveServerDaysGiveTheirChestsThenTheCompletedScreenAndAMissedD
     claimed = missed ? 1 : claimed + 1;
     EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), claimed);
     EXPECT_EQ(Shown("DailyGiftButton"), nullptr) << "claimed for today";
+    bool bonusOffered = false;
     PassTheChest(*chest, day.watchBonus, &bonusOffered);
+    if (day.watchBonus) {
+      EXPECT_TRUE(bonusOffered) << "a ready video offers the bonus";
+      EXPECT_GT(chest->noDupes.size(), 0u);
+    }
     if (day.screenDay == 5) {
       ASSERT_NE(Screen(events), nullptr) << "the completed screen";
       EXPECT_TRUE(events.dailyGiftObj->isCompleted);
@@ -193,7 +199,6 @@ TEST_F(DailyGift, FiveServerDaysGiveTheirChestsThenTheCompletedScreenAndAMissedD
     NewDay(events, day.serverTime);
     EXPECT_EQ(OpenFromTheButton(events), nullptr);
   }
-  EXPECT_TRUE(bonusOffered) << "no day offered its bonus video";
 }
 
 TEST_F(DailyGift, ASkippedVideoOrAKillAfterTheClaimForfeitsTheDay) {
@@ -267,6 +272,53 @@ TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   Tap("ShopNoConnectionPopup/Ok");
   RunFor(1.5f);
   ExpectMenuUsable("the notice");
+}
+
+TEST_F(DailyGift, TheGiftAndTowerButtonsWiggleUntilTappedAndANewDayAsksForItAgain) {
+  PlayerDataManager::Instance().SetPlayerLevel(38, false);
+  MainMenuEventController& events = Enter();
+  RunFor(StartAnimateEventButtons::kStartDelay);
+  const auto wiggles = [](std::string_view button) {
+    const AttentionWiggle* wiggle = Shown(button)->Get<AttentionWiggle>();
+    return wiggle && wiggle->IsPlaying();
+  };
+  ASSERT_NE(Shown("FortuneTowerButton"), nullptr);
+  EXPECT_TRUE(wiggles("DailyGiftButton"));
+  EXPECT_TRUE(wiggles("FortuneTowerButton"));
+
+  Tap("DailyGiftButton");
+  RunFor(0.5f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the server's answer");
+  RunFor(1);
+  EXPECT_FALSE(wiggles("DailyGiftButton"));
+  EXPECT_TRUE(wiggles("FortuneTowerButton"));
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftFlagKey), 0);
+
+  events.RefreshDailyButtonAnimations();
+  for (std::string_view key :
+       {MainMenuEventController::kGiftFlagKey, MainMenuEventController::kTowerFlagKey}) {
+    EXPECT_EQ(Prefs().GetInt(key), 1) << key;
+  }
+  EXPECT_FALSE(wiggles("DailyGiftButton")) << "the wiggle waits for the next visit";
+}
+
+TEST_F(DailyGift, OnceItsChestHasOpenedAKillKeepsTheDaysGift) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  NewChestAnimController* chest = ClaimAndWatch();
+  ASSERT_NE(chest, nullptr);
+  const CardRows given = chest->noDupes;
+  ASSERT_FALSE(given.empty());
+  Restart();
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 1);
+  StartUp();
+  MainMenuEventController& again = Enter();
+  NewDay(again, "2026-03-03T10:00:00Z");
+  DailyGiftScreen* screen = OpenFromTheButton(again);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->streakDay, 2) << "the kept gift counts in the streak";
 }
 
 }  // namespace
