@@ -2,6 +2,7 @@
 // at which day of the streak, the claim, the chest and the way back to the menu.
 
 #include <chrono>
+#include <cstdio>
 
 #include "backend/admost_manager.h"
 #include "backend/analytics/brontel_event_manager.h"

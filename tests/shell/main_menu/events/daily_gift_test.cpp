@@ -278,20 +278,20 @@ TEST_F(DailyGift, TheGiftAndTowerButtonsWiggleUntilTappedAndANewDayAsksForItAgai
   PlayerDataManager::Instance().SetPlayerLevel(38, false);
   MainMenuEventController& events = Enter();
   RunFor(StartAnimateEventButtons::kStartDelay);
-  const auto wiggles = [](std::string_view button) {
-    const AttentionWiggle* wiggle = Shown(button)->Get<AttentionWiggle>();
+  const auto wiggles = [](const Ref<Node>& button) {
+    const AttentionWiggle* wiggle = button->Get<AttentionWiggle>();
     return wiggle && wiggle->IsPlaying();
   };
   ASSERT_NE(Shown("FortuneTowerButton"), nullptr);
-  EXPECT_TRUE(wiggles("DailyGiftButton"));
-  EXPECT_TRUE(wiggles("FortuneTowerButton"));
+  EXPECT_TRUE(wiggles(events.buttonSymbolDG));
+  EXPECT_TRUE(wiggles(events.buttonSymbolFT));
 
   Tap("DailyGiftButton");
   RunFor(0.5f);
   TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the server's answer");
   RunFor(1);
-  EXPECT_FALSE(wiggles("DailyGiftButton"));
-  EXPECT_TRUE(wiggles("FortuneTowerButton"));
+  EXPECT_FALSE(wiggles(events.buttonSymbolDG));
+  EXPECT_TRUE(wiggles(events.buttonSymbolFT));
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftFlagKey), 0);
 
   events.RefreshDailyButtonAnimations();
@@ -299,7 +299,7 @@ TEST_F(DailyGift, TheGiftAndTowerButtonsWiggleUntilTappedAndANewDayAsksForItAgai
        {MainMenuEventController::kGiftFlagKey, MainMenuEventController::kTowerFlagKey}) {
     EXPECT_EQ(Prefs().GetInt(key), 1) << key;
   }
-  EXPECT_FALSE(wiggles("DailyGiftButton")) << "the wiggle waits for the next visit";
+  EXPECT_FALSE(wiggles(events.buttonSymbolDG)) << "the wiggle waits for the next visit";
 }
 
 TEST_F(DailyGift, OnceItsChestHasOpenedAKillKeepsTheDaysGift) {
