@@ -36,6 +36,8 @@ constexpr std::string_view kSetClaim = "SetDailyGiftClaimTime";
 constexpr int kSetClaimRevision = 68;
 
 constexpr float kOpenDelay = 0.1f;
+/// From the tap that opens the screen.
+constexpr float kBackKeyRestSeconds = 1;
 constexpr float kCheatOpenDelay = 1;
 constexpr BackdropExit kCloseFade{.delay = 0.15f, .seconds = 0.3f};
 
@@ -140,7 +142,8 @@ DailyGiftScreen& MainMenuEventController::MakeDailyGiftScreen() {
   if (mmhhRef) mmhhRef->Hide(false);
   giftBackdrop_ =
       host.Open(*this, {.node = screen.GetNode(), .onBack = [shown = Ref<DailyGiftScreen>(screen)] {
-                          if (!shown || !shown->GetNode().IsActiveSelf()) return;
+                          if (!shown || shown->backKeyRests || !shown->GetNode().IsActiveSelf())
+                            return;
                           if (shown->isCompleted) return shown->CloseCompleteScene();
                           if (shown->videoFailedPopup->IsActiveSelf())
                             return shown->VideoFailedClosed();
@@ -159,6 +162,8 @@ void MainMenuEventController::OpenDailyGift(int streakCount) {
     DestroyDailyGiftScreen();
     if (giftBackdrop_) mmpcRef->host->Close(std::exchange(giftBackdrop_, 0));
     DailyGiftScreen& screen = MakeDailyGiftScreen();
+    screen.backKeyRests = true;
+    screen.After(kBackKeyRestSeconds - kOpenDelay, [&screen] { screen.backKeyRests = false; });
     screen.InitState(streakCount);
     BrontelEventManager::Instance().DailyGiftEntry(streakCount);
     screen.Show();

@@ -61,6 +61,8 @@ class DailyGiftScreen : public Component {
   int streakDay = 0;
   bool canPlayerMakeAction = true;
   bool isCompleted = false;
+  /// The back key does nothing for a moment after the screen opens.
+  bool backKeyRests = false;
   Ref<MainMenuEventController> mmecRef;
 
   // The parts; their nodes are named as these fields, for the tests and the playtests.
