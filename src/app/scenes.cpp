@@ -2,6 +2,7 @@
 
 #include "app/bank_popup_preview_scene.h"
 #include "app/chest_preview_scene.h"
+#include "app/daily_gift_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
 #include "app/hidden_treasure_preview_scene.h"
@@ -28,6 +29,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kPurchaseSuccessPreview, BuildPurchaseSuccessPreviewScene);
   world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
   world.RegisterScene(scenes::kHiddenTreasurePreview, BuildHiddenTreasurePreviewScene);
+  world.RegisterScene(scenes::kDailyGiftPreview, BuildDailyGiftPreviewScene);
 }
 
 }  // namespace mv

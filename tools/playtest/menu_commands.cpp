@@ -1,5 +1,5 @@
 // Commands that open the main menu's popups as the buttons that lead to them would, for popups
-// whose button stands on a screen the tool cannot reach yet.
+// whose button stands on a screen the tool cannot reach yet, and that run the developer's cheats.
 
 #include <functional>
 #include <map>
@@ -69,8 +69,26 @@ void Open(Session& session, Arguments& arguments) {
   session.Tick();
 }
 
+// The developer's cheats of the menu's event controller, by their names.
+const std::map<std::string, std::function<void(MainMenuEventController&)>, std::less<>> kCheats{
+    {"DailyGiftCheatOpen", [](MainMenuEventController& events) { events.DailyGiftCheatOpen(); }},
+    {"CheatEnableDailyGiftButton",
+     [](MainMenuEventController& events) { events.CheatEnableDailyGiftButton(); }},
+};
+
+void Cheat(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Next();
+  const auto cheat = kCheats.find(name);
+  if (cheat == kCheats.end()) throw std::invalid_argument("the menu has no cheat " + name);
+  session.Running();
+  MainMenuSceneController* menu = MainMenuSceneController::Current();
+  if (!menu || !menu->mmecRef) throw std::runtime_error("the main menu is not running");
+  cheat->second(*menu->mmecRef);
+  session.Tick();
+}
+
 }  // namespace
 
-std::vector<Command> MenuCommands() { return {{"open POPUP", Open}}; }
+std::vector<Command> MenuCommands() { return {{"open POPUP", Open}, {"cheat NAME", Cheat}}; }
 
 }  // namespace mv::playtest

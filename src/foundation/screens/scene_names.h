@@ -24,5 +24,7 @@ inline constexpr char kPurchaseSuccessPreview[] = "PurchaseSuccessPreviewScene";
 inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
 /// For the developers: the main menu with the hidden treasure running.
 inline constexpr char kHiddenTreasurePreview[] = "HiddenTreasurePreviewScene";
+/// For the developers: the daily gift's screen in each of its modes.
+inline constexpr char kDailyGiftPreview[] = "DailyGiftPreviewScene";
 
 }  // namespace mv::scenes

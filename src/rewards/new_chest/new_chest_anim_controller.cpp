@@ -384,8 +384,7 @@ void NewChestAnimController::CardsFinished() {
     particleChestGlow1->SetActive(false);
     GetNode().SetActive(false);
     if (showBonusScene) return showBonusScene();
-    // TODO(events): the daily gift's bonus scene, which offers the video; until it binds
-    // `showBonusScene` the screen shows the video at once.
+    // Opened from elsewhere than the daily gift's screen, the video comes at once.
     ShowBonusVideo();
   });
 }

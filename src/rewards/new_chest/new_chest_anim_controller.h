@@ -53,8 +53,6 @@ class NewChestAnimController : public Component {
   // The menu's bars go, with the dark fade, as a star chest starts; they come back as it closes,
   // and as a daily-gift chest closes unless the streak has come to a fifth day. The rest of what
   // the main menu does around a star or daily-gift chest is below; unbound, a step is skipped.
-  // TODO(events): the daily gift binds `showBonusScene` and `closed` (its `ChestAnimFinished`) as
-  // it opens its chest on this screen.
   /// A third star chest, 1.2 s after `Init`: the star bar behind the screen empties.
   Delegate<> resetStarBar;
   /// A star chest, at `Init`: the bar's icon of the chest that is opening goes.

@@ -109,21 +109,35 @@ MainMenuEventController& MainMenuEventController::Create(Node& canvas, Node& col
   events.buttonSymbolDailyQuest = questNode;
   events.dailyQuestAnimation = questAnimation;
 
-  // TODO(events): the daily gift's button, its picture and its tap (`DailyGiftButtonClicked`);
-  // until then its place is kept, empty, wherever its gate lets it show.
-  Node& gift = AddRect(column, "DailyGiftButton").GetNode();
-  gift.SetSiblingIndex(1);
-  events.buttonSymbolDG = gift;
-  // TODO(tower): the fortune tower's button, its picture and its tap (`FortuneTowerButtonClicked`);
-  // until then its place is kept, empty, in the same way.
-  Node& tower = AddRect(column, "FortuneTowerButton").GetNode();
-  tower.SetSiblingIndex(2);
-  events.buttonSymbolFT = tower;
+  Button& gift = AddButton(column, "DailyGiftButton", {}, {.size = kButtonSize});
+  gift.transition = ButtonTransition::None;
+  Node& giftNode = gift.GetNode();
+  giftNode.SetSiblingIndex(1);
+  events.dailyGiftIcon_ = AddImage(giftNode, "Icon", "events/daily_gift/button", kIcon).GetNode();
+  gift.onClick.Add(events, [&events] { events.DailyGiftButtonClicked(); });
+  giftNode.Add<AttentionWiggle>();
+  auto& giftAnimation = giftNode.Add<AnimateEventButtons>();
+  giftAnimation.flagKey = kGiftFlagKey;
+  events.buttonSymbolDG = giftNode;
+  events.dailyGiftAnimation = giftAnimation;
+  // TODO(tower): the fortune tower's picture and what its tap opens (`FortuneTowerButtonClicked`);
+  // until then the button is there, without a picture, wherever its gate lets it show.
+  Button& tower = AddButton(column, "FortuneTowerButton", {}, {.size = kButtonSize});
+  tower.transition = ButtonTransition::None;
+  Node& towerNode = tower.GetNode();
+  towerNode.SetSiblingIndex(2);
+  tower.onClick.Add(events, [&events] { events.FortuneTowerButtonClicked(); });
+  towerNode.Add<AttentionWiggle>();
+  auto& towerAnimation = towerNode.Add<AnimateEventButtons>();
+  towerAnimation.flagKey = kTowerFlagKey;
+  events.buttonSymbolFT = towerNode;
+  events.fortuneTowerAnimation = towerAnimation;
   AddOfferButtons(events, column);
-  for (Node* button : {&questNode, &gift, &tower}) button->SetActive(false);
+  for (Node* button : {&questNode, &giftNode, &towerNode}) button->SetActive(false);
 
   events.flyingAdsText = AddFlyingNote(node, "FlyingAdsText");
-  node.Add<StartAnimateEventButtons>().animateEventButtons = {questAnimation};
+  node.Add<StartAnimateEventButtons>().animateEventButtons = {questAnimation, giftAnimation,
+                                                              towerAnimation};
   return events;
 }
 
@@ -199,11 +213,9 @@ void MainMenuEventController::DailyQuestButtonClicked() {
 }
 
 void MainMenuEventController::DailyGiftButtonClicked() {
-  const bool accepted = HandleTap([] {
-    // TODO(events): the daily gift's due check, which asks the server whether today's gift is
-    // due and opens its screen.
-  });
-  if (accepted) BrontelEventManager::Instance().DailyGiftIconClicked();
+  if (!HandleTap([this] { CheckDailyGiftDue(); })) return;
+  BrontelEventManager::Instance().DailyGiftIconClicked();
+  if (dailyGiftIcon_) Animations::ButtonPress(*dailyGiftIcon_);
 }
 
 void MainMenuEventController::FortuneTowerButtonClicked() {
@@ -215,9 +227,10 @@ void MainMenuEventController::FortuneTowerButtonClicked() {
 }
 
 void MainMenuEventController::RefreshDailyButtonAnimations() {
-  if (dailyQuestAnimation) dailyQuestAnimation->Refresh();
-  // TODO(events): the daily gift button's wiggle.
-  // TODO(tower): the fortune tower button's wiggle.
+  for (const Ref<AnimateEventButtons>& button :
+       {dailyQuestAnimation, dailyGiftAnimation, fortuneTowerAnimation}) {
+    if (button) button->Refresh();
+  }
 }
 
 void MainMenuEventController::FortuneTowerBankClosed() {

@@ -7,18 +7,24 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "backend/client/backend_error.h"
 #include "backend/purchases/products.h"
 #include "engine/scene/node.h"
+#include "foundation/records/quest.h"
 #include "foundation/screens/popup_type.h"
 #include "foundation/time/date_time.h"
 
 namespace mv {
 
 class AnimateEventButtons;
+class ChestRewardEx;
+class ChestRewardM3Scene;
+class DailyGiftScreen;
 class LoadingPopup;
 class MainMenuAnimationController;
 class MainMenuHideHud;
@@ -151,6 +157,54 @@ class MainMenuEventController : public Component {
   /// lock is closed; otherwise it closes the lock for a moment, as a tap would.
   void FortuneTowerBankClosed();
 
+  // The daily gift (daily_gift.cpp): one chest a server day for a video, over a streak of five
+  // days, on its screen over the menu.
+
+  /// Gifts claimed in the streak so far, without end; the day shown is this modulo 5.
+  static constexpr std::string_view kGiftStreakKey = "dailyGiftStreakDay";
+  static constexpr int kGiftStreakDays = 5;
+  static constexpr std::string_view kGiftFlagKey = "eventButtonDailyGiftAttention";
+  static constexpr std::string_view kTowerFlagKey = "eventButtonFortuneTowerAttention";
+  /// What the server says of today's gift: open the screen at day `streakDay` (0 to 4), or
+  /// nothing when `streakDay` is empty. A streak broken by a missing day starts at day 1, and
+  /// `resetsStreak` says so.
+  struct GiftDue {
+    std::optional<int> streakDay;
+    bool resetsStreak = false;
+  };
+  /// Days are the calendar dates of `lastClaimMs` (UTC milliseconds, 0 for never) and of
+  /// `serverTime`, as the server writes it; a reply that lacks either opens nothing.
+  static GiftDue DailyGiftDue(std::optional<std::int64_t> lastClaimMs,
+                              std::optional<std::string> serverTime, int streak);
+
+  /// Asks the server whether today's gift is due, and opens its screen if so.
+  void CheckDailyGiftDue();
+  void OpenDailyGift(int streakCount);
+  /// The screen's watch button: the claim reaches the server first, then the video plays.
+  void DailyGiftClaimClicked();
+  void DailyGiftVideoSucceded();
+  /// The streak moves on and the day's chest opens; the screen steps aside meanwhile.
+  void GiveRewardsDG(ChestType chestType);
+  /// The day's chest has closed: the menu comes back, or a fifth day's completed screen shows.
+  void ChestAnimFinished();
+  void ShowBonusSceneDG();
+  void BonusSceneAdsClicked();
+  void BonusSceneAdsSucceededDG();
+  void BonusSceneAdsSkippedDG();
+  void BonusSceneExitClickedDG();
+  /// The menu's bars and the backdrop come back, and the screen goes.
+  void CloseDailyGift();
+  void DailyGiftVideoSkipped();
+  /// The developer's: the screen at the stored streak's day after a second, with no server call.
+  void DailyGiftCheatOpen();
+  void CheatEnableDailyGiftButton();
+
+  Ref<DailyGiftScreen> dailyGiftObj;
+  /// Opens the day's chest; made with the first one, on the popup layer.
+  Ref<ChestRewardEx> chestRewardEx;
+  Ref<AnimateEventButtons> dailyGiftAnimation;
+  Ref<AnimateEventButtons> fortuneTowerAnimation;
+
   void CheckButtonsAnims() {}
   void UpdateButtonAnimStates(int /*atIndex*/, char /*value*/) {}
   void NoConnectionPopup() {}
@@ -197,6 +251,11 @@ class MainMenuEventController : public Component {
   void FlyNote(Text& note);
   /// The loading popup was still up at the time-out.
   void TimedOut(Ref<LoadingPopup> spinner, const std::string& failureText);
+  void ShowNotice(std::string_view textKey);
+  /// The day screen over the host's backdrop, with the menu's bars away.
+  DailyGiftScreen& MakeDailyGiftScreen();
+  void DestroyDailyGiftScreen();
+  void LeaveBonusScene(Callback then);
 
   void ShowSoapTime(bool countdown, int wholeDays, bool singular);
   /// The offer popups' show and hide, with the shop-opener's names.
@@ -205,6 +264,11 @@ class MainMenuEventController : public Component {
   bool CloseOfferPopup(MVPopup::PopupType type, bool showMainMenu, float rearmSeconds);
 
   Ref<Node> dailyQuestIcon_;
+  Ref<Node> dailyGiftIcon_;
+  /// Draws and grants the daily gift's chests.
+  std::shared_ptr<ChestRewardM3Scene> giftChestDrawer_;
+  /// The host's id of the daily gift's backdrop, or 0.
+  int giftBackdrop_ = 0;
   Ref<Node> soapIcon_, catDayIcon_;
   /// The time the adventurer pack's button shows, for its popup's copy.
   bool soapCountdown_ = false;

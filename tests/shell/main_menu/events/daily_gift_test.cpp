@@ -1,0 +1,325 @@
+// The daily gift, against the real server with its clock set: the server's dates make the days of
+// the streak and their chests, a missed day starts it over, a fifth day ends on the completed
+// screen, and the menu takes taps again after every way out.
+
+#include <gmock/gmock.h>
+
+#include "backend/admost_manager.h"
+#include "backend/online_game.h"
+#include "backend/video/test_video.h"
+#include "engine/scene/world.h"
+#include "foundation/screens/popup_host.h"
+#include "foundation/screens/scene_names.h"
+#include "rewards/chest_reward_ex.h"
+#include "rewards/new_chest/new_chest_anim_controller.h"
+#include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/daily_gift_screen.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "support/menu_taps.h"
+
+namespace mv {
+namespace {
+
+using menu_taps::PressBack;
+using menu_taps::Shown;
+using menu_taps::Tap;
+using Due = MainMenuEventController::GiftDue;
+
+constexpr std::int64_t kDayMs = 86'400'000;
+/// 2 March 2026, 00:00 UTC.
+constexpr std::int64_t kMarch2 = 1'772'409'600'000;
+
+TEST(DailyGiftDue, TheServersCalendarDaysDecideTheDayOfTheStreak) {
+  const struct {
+    const char* name;
+    std::optional<std::int64_t> lastClaim;
+    std::optional<std::string> serverTime;
+    int streak;
+    std::optional<int> day;
+    bool resets;
+  } cases[] = {
+      {"yesterday, seven claimed", kMarch2 - kDayMs + 3'600'000, "2026-03-02T10:00:00Z", 7, 2,
+       false},
+      {"yesterday, none claimed", kMarch2 - 1, "2026-03-02T00:00:30Z", 0, 0, false},
+      {"23:59 and 00:02 are a day apart", kMarch2 - 60'000, "2026-03-02T00:02:00Z", 4, 4, false},
+      {"two days ago", kMarch2 - 2 * kDayMs, "2026-03-02T10:00:00Z", 3, 0, true},
+      {"never claimed", 0, "2026-03-02T10:00:00Z", 1, 0, true},
+      {"earlier today", kMarch2 + 60'000, "2026-03-02T23:59:00Z", 2, std::nullopt, false},
+      {"a claim after the server's day", kMarch2 + kDayMs, "2026-03-02T10:00:00Z", 2, std::nullopt,
+       false},
+      {"the stored form of a date", kMarch2 - kDayMs, "3/2/2026 9:05:00 PM", 6, 1, false},
+      {"no server time", kMarch2 - kDayMs, std::nullopt, 1, std::nullopt, false},
+      {"no last time", std::nullopt, "2026-03-02T10:00:00Z", 1, std::nullopt, false},
+      {"a server time that does not read", kMarch2 - kDayMs, "soon", 1, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const Due due = MainMenuEventController::DailyGiftDue(c.lastClaim, c.serverTime, c.streak);
+    EXPECT_EQ(due.streakDay, c.day) << c.name;
+    EXPECT_EQ(due.resetsStreak, c.resets) << c.name;
+  }
+}
+
+class DailyGift : public OnlineGame {
+ protected:
+  DailyGift() {
+    platform.settings.rewardedVideo = VideoSupply::Watched;
+    PlayerDataManager::Instance().SetPlayerLevel(12, false);
+    StartUp();
+  }
+
+  MainMenuEventController& Enter() {
+    TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    PlayerDataManager::Instance().hasWonLastGame = false;
+    TheWorld().LoadScene(scenes::kMainMenu);
+    AdmostManager::Instance().Initialize();
+    RunInRealTime(3);
+    RunFor(AdmostManager::kLoadDelaySeconds);
+    return *MainMenuSceneController::Current()->mmecRef;
+  }
+
+  /// The server's clock, and a new local day on the device.
+  void NewDay(MainMenuEventController& events, std::string_view serverTime) {
+    ServerCall("/v1/test/clock", {{"time", serverTime}});
+    Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, 0);
+    events.CheckButtonStates();
+    Tick();
+  }
+
+  static DailyGiftScreen* Screen(MainMenuEventController& events) {
+    DailyGiftScreen* screen = events.dailyGiftObj.Get();
+    return screen && screen->GetNode().IsActiveInHierarchy() ? screen : nullptr;
+  }
+
+  /// Taps the gift's button and waits for the server's answer and the screen.
+  DailyGiftScreen* OpenFromTheButton(MainMenuEventController& events) {
+    Tap("DailyGiftButton");
+    RunFor(0.3f);
+    TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the server's answer");
+    RunFor(1);
+    EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr) << "the server and a video were there";
+    return Screen(events);
+  }
+
+  /// Watches the claim's video, and waits for the day's chest screen.
+  NewChestAnimController* ClaimAndWatch() {
+    Tap("DailyGiftScreen/Watch");
+    RunFor(0.3f);
+    TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+    RunFor(TestVideo::kLengthSeconds + 3);
+    Node* shown = Shown("DailyGiftChest/ChestAnim");
+    return shown ? shown->Get<NewChestAnimController>() : nullptr;
+  }
+
+  /// Opens the chest, takes the bonus or leaves it, and taps on until the chest screen closes.
+  static void PassTheChest(NewChestAnimController& chest, bool watchBonus, bool* bonusOffered) {
+    for (int step = 0; step < 60 && !chest.IsClosed(); ++step) {
+      if (Shown("BonusScene/BonusWatch")) {
+        if (bonusOffered) *bonusOffered = true;
+        Tap(watchBonus ? "BonusScene/BonusWatch" : "BonusScene/BonusExit");
+      } else if (chest.CanTapToOpen() || chest.CanTapToContinue()) {
+        Tap("TapButton");
+      }
+      RunFor(1);
+    }
+    ASSERT_TRUE(chest.IsClosed()) << "the chest screen never closed";
+    RunFor(1.5f);
+  }
+
+  /// The menu takes taps: the daily quest's button opens its popup, and the back key closes it.
+  static void ExpectMenuUsable(const char* after) {
+    ASSERT_EQ(Shown("DailyGiftScreen"), nullptr) << after;
+    ASSERT_NE(Shown("DailyQuestButton"), nullptr) << after;
+    const PopupHost& host = *MainMenuSceneController::Current()->mmpcRef->host;
+    EXPECT_EQ(host.Backdrop(), nullptr) << after << ": the backdrop stayed";
+    Tap("DailyQuestButton");
+    RunFor(1.5f);
+    EXPECT_NE(Shown("DailyQuestPopup"), nullptr) << after;
+    PressBack();
+    RunFor(1.5f);
+    EXPECT_EQ(Shown("DailyQuestPopup"), nullptr) << after;
+  }
+};
+
+TEST_F(DailyGift, FiveServerDaysGiveTheirChestsThenTheCompletedScreenAndAMissedDayStartsOver) {
+  MainMenuEventController& events = Enter();
+  const struct {
+    const char* serverTime;
+    int screenDay;
+    ChestType chest;
+    bool watchBonus;
+  } days[] = {
+      {"2026-03-02T10:00:00Z", 1, ChestType::Chest1, false},
+      {"2026-03-03T23:59:00Z", 2, ChestType::Chest1, true},
+      {"2026-03-04T00:02:00Z", 3, ChestType::Chest1, false},
+      {"2026-03-05T12:00:00Z", 4, ChestType::Chest2, false},
+      {"2026-03-06T12:00:00Z", 5, ChestType::Chest3, false},
+      // After a full streak the next day is day 1 again.
+      {"2026-03-07T12:00:00Z", 1, ChestType::Chest1, false},
+      // 8 March is missed.
+      {"2026-03-09T12:00:00Z", 1, ChestType::Chest1, false},
+  };
+  int claimed = 0;
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.serverTime);
+    NewDay(events, day.serverTime);
+    DailyGiftScreen* screen = OpenFromTheButton(events);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->streakDay, day.screenDay);
+    const bool missed = std::string_view(day.serverTime).starts_with("2026-03-09");
+    if (missed) {
+      EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 0);
+    }
+    NewChestAnimController* chest = ClaimAndWatch();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->chestType, day.chest);
+    EXPECT_EQ(chest->rewardType, ChestRewardType::DailyGift);
+    claimed = missed ? 1 : claimed + 1;
+    EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), claimed);
+    EXPECT_EQ(Shown("DailyGiftButton"), nullptr) << "claimed for today";
+    bool bonusOffered = false;
+    PassTheChest(*chest, day.watchBonus, &bonusOffered);
+    if (day.watchBonus) {
+      EXPECT_TRUE(bonusOffered) << "a ready video offers the bonus";
+      EXPECT_GT(chest->noDupes.size(), 0u);
+    }
+    if (day.screenDay == 5) {
+      ASSERT_NE(Screen(events), nullptr) << "the completed screen";
+      EXPECT_TRUE(events.dailyGiftObj->isCompleted);
+      RunFor(5);
+      Tap("DailyGiftScreen/Continue");
+      RunFor(2);
+    }
+    ExpectMenuUsable(day.serverTime);
+
+    // The same server day, whatever the device says, has nothing more to give.
+    NewDay(events, day.serverTime);
+    EXPECT_EQ(OpenFromTheButton(events), nullptr);
+  }
+}
+
+TEST_F(DailyGift, ASkippedVideoOrAKillAfterTheClaimForfeitsTheDay) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  platform.settings.rewardedVideo = VideoSupply::Skipped;
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  RunFor(TestVideo::kLengthSeconds + 5);
+  ASSERT_NE(Shown("VideoFailedPopup"), nullptr);
+  Tap("VideoFailedPopup/CloseButton");
+  RunFor(2);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 1);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 0) << "no chest was given";
+  ExpectMenuUsable("the video-failed popup's close");
+  events.CheatEnableDailyGiftButton();
+  EXPECT_EQ(OpenFromTheButton(events), nullptr) << "the server holds today's claim";
+
+  // The next day: the claim reaches the server, and the game is killed during the video.
+  platform.settings.rewardedVideo = VideoSupply::Watched;
+  NewDay(events, "2026-03-03T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  RunFor(1);
+  Restart();
+  StartUp();
+  MainMenuEventController& again = Enter();
+  EXPECT_EQ(Shown("DailyGiftButton"), nullptr);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 0);
+  again.CheatEnableDailyGiftButton();
+  EXPECT_EQ(OpenFromTheButton(again), nullptr) << "the day's gift was forfeited";
+  ExpectMenuUsable("the kill");
+}
+
+TEST_F(DailyGift, TheCloseButtonAndTheBackKeyLeaveTheDayForLater) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  Tap("DailyGiftScreen/Frame/CloseButton");
+  RunFor(2);
+  ExpectMenuUsable("the close button");
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 0);
+  ASSERT_NE(OpenFromTheButton(events), nullptr) << "nothing was claimed";
+  RunFor(1);  // the back key rests a moment after the close button comes
+  PressBack();
+  RunFor(2);
+  ExpectMenuUsable("the back key");
+}
+
+TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  network->holding = true;
+  Tap("DailyGiftButton");
+  RunFor(0.3f);
+  ASSERT_NE(Shown("LoadingPopup"), nullptr);
+  RunFor(MainMenuEventController::kBackendTimeoutSeconds - 0.4f);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr);
+  RunFor(0.3f);
+  EXPECT_EQ(Shown("LoadingPopup"), nullptr);
+  ASSERT_NE(Shown("ShopNoConnectionPopup"), nullptr);
+  network->holding = false;
+  network->Release();
+  Settle();
+  RunFor(1);
+  EXPECT_EQ(events.dailyGiftObj.Get(), nullptr) << "the late answer opened the screen";
+  Tap("ShopNoConnectionPopup/Ok");
+  RunFor(1.5f);
+  ExpectMenuUsable("the notice");
+}
+
+TEST_F(DailyGift, TheGiftAndTowerButtonsWiggleUntilTappedAndANewDayAsksForItAgain) {
+  PlayerDataManager::Instance().SetPlayerLevel(38, false);
+  MainMenuEventController& events = Enter();
+  RunFor(StartAnimateEventButtons::kStartDelay);
+  const auto wiggles = [](const Ref<Node>& button) {
+    const AttentionWiggle* wiggle = button->Get<AttentionWiggle>();
+    return wiggle && wiggle->IsPlaying();
+  };
+  ASSERT_NE(Shown("FortuneTowerButton"), nullptr);
+  EXPECT_TRUE(wiggles(events.buttonSymbolDG));
+  EXPECT_TRUE(wiggles(events.buttonSymbolFT));
+
+  Tap("DailyGiftButton");
+  RunFor(0.5f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the server's answer");
+  RunFor(1);
+  EXPECT_FALSE(wiggles(events.buttonSymbolDG));
+  EXPECT_TRUE(wiggles(events.buttonSymbolFT));
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftFlagKey), 0);
+
+  events.RefreshDailyButtonAnimations();
+  for (std::string_view key :
+       {MainMenuEventController::kGiftFlagKey, MainMenuEventController::kTowerFlagKey}) {
+    EXPECT_EQ(Prefs().GetInt(key), 1) << key;
+  }
+  EXPECT_FALSE(wiggles(events.buttonSymbolDG)) << "the wiggle waits for the next visit";
+}
+
+TEST_F(DailyGift, OnceItsChestHasOpenedAKillKeepsTheDaysGift) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  NewChestAnimController* chest = ClaimAndWatch();
+  ASSERT_NE(chest, nullptr);
+  const CardRows given = chest->noDupes;
+  ASSERT_FALSE(given.empty());
+  Restart();
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 1);
+  StartUp();
+  MainMenuEventController& again = Enter();
+  NewDay(again, "2026-03-03T10:00:00Z");
+  DailyGiftScreen* screen = OpenFromTheButton(again);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->streakDay, 2) << "the kept gift counts in the streak";
+}
+
+}  // namespace
+}  // namespace mv
