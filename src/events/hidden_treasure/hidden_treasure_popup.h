@@ -64,6 +64,9 @@ class HiddenTreasurePopup : public Component {
   /// less than nothing, reads 00:00:00.
   static std::string Clock(TimeSpan left);
 
+  /// Made with a `menuClose`: its closing brings the main menu back.
+  bool IsMenus() const { return static_cast<bool>(closeAction_); }
+
   void Init();
   void InitForEnd();
   /// Closes the popup that the level-enter popup opened, and brings that one back.

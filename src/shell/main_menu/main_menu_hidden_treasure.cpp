@@ -6,17 +6,26 @@
 namespace mv {
 namespace {
 
+// The level-enter popup's badge keeps a popup of its own on the same layer, which hands back to
+// the level-enter popup and leaves the menu put away: the menu reopens only its own.
+HiddenTreasurePopup* MenusTreasure(Node& layer) {
+  for (const auto& child : layer.Children()) {
+    if (child->name != HiddenTreasurePopup::kAddress || child->IsDoomed()) continue;
+    auto* popup = child->Get<HiddenTreasurePopup>();
+    if (popup && popup->IsMenus()) return popup;
+  }
+  return nullptr;
+}
+
 HiddenTreasurePopup& OpenTreasure(MainMenuPopupController& popups) {
   Node& layer = popups.GetNode();
-  if (Node* made = layer.Find(HiddenTreasurePopup::kAddress)) {
-    if (auto* popup = made->Get<HiddenTreasurePopup>()) {
-      made->SetActive(true);
-      return *popup;
-    }
+  if (HiddenTreasurePopup* made = MenusTreasure(layer)) {
+    made->GetNode().SetActive(true);
+    return *made;
   }
   return HiddenTreasurePopup::Create(layer, [owner = Ref<MainMenuPopupController>(popups)] {
-    Node* made = owner ? owner->GetNode().Find(HiddenTreasurePopup::kAddress) : nullptr;
-    if (made) owner->ShowMainMenu(*made);
+    HiddenTreasurePopup* made = owner ? MenusTreasure(owner->GetNode()) : nullptr;
+    if (made) owner->ShowMainMenu(made->GetNode());
   });
 }
 

@@ -302,5 +302,43 @@ TEST_F(HiddenTreasureInTheMenu, FromTheLevelEnterPopupItHandsBackToItHalfASecond
   EXPECT_EQ(Popup(), &popup);
 }
 
+TEST_F(HiddenTreasureInTheMenu, ItsButtonAfterTheLevelEnterPopupsOpeningBringsTheMenuBack) {
+  RunTreasure(0, 12);
+  Enter(3);
+  auto* spawn = TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<LevelEnterPopupSpawn>();
+  ASSERT_NE(spawn, nullptr);
+  LevelEnterPopup& levelEnter = spawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  levelEnter.Show();
+  RunFor(1);
+  levelEnter.HideLevelEnterForEventBadges();
+  RunFor(1);
+  Ref<HiddenTreasurePopup> fromBadge;
+  HiddenTreasurePopup::Show(*levelEnter.GetNode().Parent(), fromBadge);
+  RunFor(1);
+  Tap("HiddenTreasurePopup/CloseButton");
+  RunFor(1);
+  ASSERT_TRUE(levelEnter.GetNode().IsActiveSelf());
+  levelEnter.Hide(false);
+  RunFor(2);
+  ASSERT_FALSE(levelEnter.GetNode().IsActiveSelf());
+  ASSERT_FALSE(Host().HasOpenPopups());
+
+  // The menu's own opening closes back to the menu, not to the level-enter popup.
+  Tap("HiddenTreasureButton");
+  RunFor(1);
+  HiddenTreasurePopup* popup = nullptr;
+  for (const auto& child : levelEnter.GetNode().Parent()->Children()) {
+    auto* made = child->Get<HiddenTreasurePopup>();
+    if (made && child->IsActiveInHierarchy()) popup = made;
+  }
+  ASSERT_NE(popup, nullptr);
+  popup->closeButton->onClick.Emit();
+  RunFor(2);
+  EXPECT_FALSE(popup->GetNode().IsActiveSelf());
+  EXPECT_FALSE(levelEnter.GetNode().IsActiveSelf());
+  EXPECT_FALSE(Host().HasOpenPopups());
+  EXPECT_NE(Shown("HiddenTreasureButton"), nullptr);
+}
+
 }  // namespace
 }  // namespace mv
