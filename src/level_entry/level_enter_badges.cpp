@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "events/model/timed_events.h"
+#include "level_entry/level_enter_kitty_badge.h"
 
 namespace mv {
 namespace {
 
+void AddKittyBankBadge(Node& strip, const MVGameEvent& /*running*/) {
+  LevelEnterKittyBadge::Create(strip);
+}
+
 // TODO(events): the badges of the acorn streak, the fest, the rescue mission and the hidden
-// treasure, and the kitty bank's with its bubble.
+// treasure.
 constexpr std::array kBadges{
     LevelEnterBadge{MVEventType::Streak},
     LevelEnterBadge{MVEventType::VictoryOrFireworkFest},
     LevelEnterBadge{MVEventType::RescueMission},
     LevelEnterBadge{MVEventType::HiddenTreasure},
-    LevelEnterBadge{MVEventType::KittyBank},
+    LevelEnterBadge{MVEventType::KittyBank, &AddKittyBankBadge},
 };
 
 }  // namespace

@@ -95,6 +95,14 @@ class MainMenuPopupController : public Component {
   /// The return from a level, counted since the game started, that brings the popup.
   static constexpr int kHalloweenOnReturn = 2;
 
+  // The kitty bank (main_menu_kitty_bank.cpp).
+  /// False, and nothing shown, once the bank has ended or been bought.
+  bool ShowKittyBankPopup();
+  /// By its cross or the back key: the start-up queue goes on at once.
+  void HideKittyBankPopup();
+  /// Once the bank has been bought: the reward screen that follows hands the queue on.
+  void HideKittyBankAfterPurchase();
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();
@@ -153,5 +161,8 @@ class MainMenuPopupController : public Component {
   bool isBundleLoadingPopupOpened_ = false;
   Ref<LoadingPopup> bundleLoadingPopup_;
 };
+
+/// Registers the kitty bank's popup with the menu's host.
+void RegisterKittyBankPopup(PopupHost& host, MainMenuPopupController& controller);
 
 }  // namespace mv

@@ -5,20 +5,25 @@
 #include <vector>
 
 #include "events/model/timed_events.h"
+#include "shell/main_menu/events/kitty_bank_symbol.h"
 
 namespace mv {
 namespace {
 
 using Side = MenuEventButton::Side;
 
-// TODO(events): the buttons of the acorn streak, the fest, the rescue mission, the hidden treasure
-// and the kitty bank's symbol with its countdown.
+void AddKittyBankSymbol(Node& column, const MVGameEvent& running) {
+  KittyBankSymbol::Create(column, running);
+}
+
+// TODO(events): the buttons of the acorn streak, the fest, the rescue mission and the hidden
+// treasure.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left},
     MenuEventButton{MVEventType::RescueMission, Side::Left},
     MenuEventButton{MVEventType::HiddenTreasure, Side::Left},
-    MenuEventButton{MVEventType::KittyBank, Side::Right},
+    MenuEventButton{MVEventType::KittyBank, Side::Right, &AddKittyBankSymbol},
 };
 
 }  // namespace
