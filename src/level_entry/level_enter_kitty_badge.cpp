@@ -11,11 +11,12 @@
 namespace mv {
 namespace {
 
-constexpr Place kBadge{Anchor::Center, {-380, 700}, {190, 190}};
-constexpr Place kIcon{Anchor::Center, {0, 0}, {190, 190}};
-constexpr Place kMultiplier{Anchor::BottomRight, {6, 0}, {110, 70}, {1, 0}};
-constexpr Place kBubble{Anchor::Top, {150, 200}, {460, 220}, {0.3f, 0}};
-constexpr Place kBubbleText{Anchor::Center, {0, 16}, {380, 140}};
+// Above the popup's title, clear of its frame, with the bubble beside it.
+constexpr Place kBadge{Anchor::Center, {-390, 830}, {170, 170}};
+constexpr Place kIcon{Anchor::Center, {0, 0}, {170, 170}};
+constexpr Place kMultiplier{Anchor::BottomRight, {16, -6}, {100, 100}, {1, 0}};
+constexpr Place kBubble{Anchor::Right, {6, 0}, {460, 200}, {0, 0.5f}};
+constexpr Place kBubbleText{Anchor::Center, {14, 0}, {380, 150}};
 
 }  // namespace
 

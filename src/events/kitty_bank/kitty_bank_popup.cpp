@@ -44,7 +44,7 @@ constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
 constexpr Vec2 kMarkSize{70, 70};
 constexpr float kMarkLabelSize = 34;
 constexpr float kFillTextSize = 44;
-constexpr Place kBuy{Anchor::Bottom, {0, 110}, {520, 170}};
+constexpr Place kBuy{Anchor::Bottom, {0, 200}, {520, 170}};
 constexpr float kPriceSize = 64;
 /// Where the missing gems show, below the greyed button.
 constexpr Vec2 kPassiveDescAt{0, -120};
@@ -120,8 +120,8 @@ KittyBankPopup& KittyBankPopup::Build(Node& layer) {
   popup.milestone1 = AddMilestone(barRect, 0);
   popup.milestone2 = AddMilestone(barRect, 1);
   popup.milestone3 = AddMilestone(barRect, 2);
-  popup.fillText =
-      AddLabel(bar, "Count", "0", {.size = {300, 60}}, kFillTextSize, TextStyles::kOnDark);
+  popup.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart + 160, 0}, {200, 60}},
+                            kFillTextSize, TextStyles::kOnDark);
   popup.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
                                      kFillTextSize, TextStyles::kOnDark);
   popup.fullText->GetNode().SetActive(false);

@@ -34,7 +34,7 @@ constexpr float kFillStart = 30;
 constexpr std::array kMilestoneWidths{320.f, 508.f, 720.f};
 constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
 constexpr Vec2 kMarkSize{70, 70};
-constexpr Place kOffer{Anchor::Center, {0, -520}, {760, 130}};
+constexpr Place kOffer{Anchor::Center, {0, -570}, {760, 130}};
 constexpr std::array kFireworkPlaces{Vec2{-300, 520}, Vec2{310, 360}, Vec2{0, 760}};
 constexpr std::array kFireworkKinds{"success/firework:single", "success/firework:double",
                                     "success/firework:triple"};
@@ -71,6 +71,7 @@ constexpr float kGlowOffAfter = 0.7f;
 constexpr float kTapAfter = 1.5f;
 constexpr float kTapFadeSeconds = 1;
 constexpr float kSparkleTurnSeconds = 6;
+constexpr Color kSparkleColor{1, 0.93f, 0.6f, 1};
 
 /// Past their size and back, each its own way, as the parts open.
 Curve Overshoot(float peak, float at) { return Curve{{{0, 0}, {at, peak}, {1, 1}}}; }
@@ -113,9 +114,10 @@ KittyBankLevelSummary& KittyBankLevelSummary::Create(Node& parent) {
   Node& kitty = AddRect(root, "Kitty", kKitty).GetNode();
   screen.kittyContainer = kitty.Add<CanvasGroup>();
   for (std::size_t i = 0; i < kSparkles.size(); ++i) {
-    Node& sparkle = AddImage(kitty, "Sparkle" + std::to_string(i), "ui/shine",
-                             {.position = kSparkles[i], .size = {150, 150}})
-                        .GetNode();
+    Image& star = AddImage(kitty, "Sparkle" + std::to_string(i), "fx/star",
+                           {.position = kSparkles[i], .size = {90, 90}});
+    star.color = kSparkleColor;
+    Node& sparkle = star.GetNode();
     sparkle.SetActive(false);
     screen.kittyParticles.push_back(sparkle);
   }
@@ -151,7 +153,9 @@ KittyBankLevelSummary& KittyBankLevelSummary::Create(Node& parent) {
     *bursts[i] = AddParticles(place, "MilestoneBurst" + number, {0, 0}, "success/star_burst",
                               ParticleSystem::Start::OnPlay);
   }
-  screen.fillText = AddLabel(bar, "Count", "0", {.size = {300, 60}}, 46, TextStyles::kOnDark);
+  // Clear of the first milestone's mark.
+  screen.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart + 160, 0}, {200, 60}},
+                             46, TextStyles::kOnDark);
   screen.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
                                       46, TextStyles::kOnDark);
   screen.fullText->GetNode().SetActive(false);
