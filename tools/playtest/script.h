@@ -47,6 +47,8 @@ std::vector<Command> StoreCommands();
 std::vector<Command> TextCommands();
 /// The main menu's popups, opened by the name of their show: "open EditProfilePopup".
 std::vector<Command> MenuCommands();
+/// Running timed events, as the weekly timetable would start them: "kitty-bank 1250 30".
+std::vector<Command> EventCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);
