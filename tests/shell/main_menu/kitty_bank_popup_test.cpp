@@ -22,6 +22,7 @@
 #include "foundation/time/mv_time_manager.h"
 #include "menu_pages/bank/mv_bank.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
+#include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/kitty_bank_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -216,6 +217,28 @@ TEST_F(KittyBankPopupTest, TheSymbolShowsFromNothingTo2100GemsAndOpensThePopup) 
   TapOn(*Find(KittyBankSymbol::kNodeName));
   RunFor(1.2f);
   EXPECT_TRUE(Shown(KittyBankPopup::kNodeName));
+}
+
+TEST_F(KittyBankPopupTest, TheSymbolCallsForAttentionFiveSecondsInUntilItIsTapped) {
+  RunningBank(300);
+  Enter(false);
+  const auto wiggles = [] {
+    const Node* symbol = Find(KittyBankSymbol::kNodeName);
+    const auto* wiggle = symbol ? symbol->Get<AttentionWiggle>() : nullptr;
+    return wiggle && wiggle->IsPlaying();
+  };
+  RunFor(1.5f);
+  EXPECT_FALSE(wiggles());
+  RunFor(1);
+  EXPECT_TRUE(wiggles());
+  TapOn(*Find(KittyBankSymbol::kNodeName));
+  RunFor(0.1f);
+  EXPECT_FALSE(wiggles());
+  EXPECT_EQ(Prefs().GetInt(KittyBankSymbol::kAttentionKey), 0);
+  // A later visit leaves it still.
+  Enter(false);
+  RunFor(3);
+  EXPECT_FALSE(wiggles());
 }
 
 TEST_F(KittyBankPopupTest, TheSymbolsCountdownTicksInTheLastDayAndStopsAtNothingLeft) {
