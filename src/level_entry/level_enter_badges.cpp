@@ -10,6 +10,7 @@
 #include "events/victory_feast/event_progress_badge.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_entry/level_enter_event.h"
+#include "level_entry/level_enter_kitty_badge.h"
 #include "level_entry/level_enter_popup.h"
 
 namespace mv {
@@ -47,14 +48,17 @@ void AddHiddenTreasureBadge(Node& strip, const MVGameEvent& running) {
   badge.InitBadgeForLevelEnter();
 }
 
-// TODO(events): the badges of the acorn streak and the rescue mission, and the kitty bank's with
-// its bubble.
+void AddKittyBankBadge(Node& strip, const MVGameEvent& /*running*/) {
+  LevelEnterKittyBadge::Create(strip);
+}
+
+// TODO(events): the badges of the acorn streak and the rescue mission.
 constexpr std::array kBadges{
     LevelEnterBadge{MVEventType::Streak},
     LevelEnterBadge{MVEventType::VictoryOrFireworkFest, &AddFestBadge},
     LevelEnterBadge{MVEventType::RescueMission},
     LevelEnterBadge{MVEventType::HiddenTreasure, &AddHiddenTreasureBadge},
-    LevelEnterBadge{MVEventType::KittyBank},
+    LevelEnterBadge{MVEventType::KittyBank, &AddKittyBankBadge},
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace mv {
 class LevelEnterPopup;
 
 // TODO(events): the badges of the acorn streak, the victory feast or firework fest, the rescue
-// mission and the hidden treasure, their flags, and the kitty bank's badge with its bubble; until
-// the events run, the strip has nothing to show and the popup's content stays where it is.
+// mission and the hidden treasure, and their flags; until the events run, the strip has nothing
+// to show and the popup's content stays where it is.
 class LevelEnterEvent : public Component {
  public:
   /// How far the popup's content moves up to make room for a flag.
@@ -20,7 +20,8 @@ class LevelEnterEvent : public Component {
   void Init();
   void ScaleUpEvents(float delay);
   void ScaleDownEvents();
-  void CheckKittyBankBadge() {}
+  /// The kitty bank's badge follows the level's type at every showing.
+  void CheckKittyBankBadge();
 
   bool IsEventActive() const { return eventActive_; }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/builders.h"
+#include "events/model/kitty_bank_event.h"
 #include "foundation/general_helper.h"
 #include "foundation/hero_characters.h"
 #include "foundation/localization/labels.h"
@@ -15,6 +16,7 @@
 #include "foundation/sorting_layers.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "level_flow/summary/kitty_bank_level_summary.h"
 #include "level_flow/summary/summary_event_panels.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
@@ -47,6 +49,8 @@ constexpr float kChestBackdropAlpha = 200.0f / 255;
 constexpr float kChestBackdropSeconds = 0.2f;
 constexpr float kCatFadeSeconds = 0.1f;
 constexpr float kChestOpenDelay = 0.7f;
+/// The kitty bank's screen starts a moment after it has been made.
+constexpr float kKittyBankInitAfter = 0.01f;
 /// Between putting the level away behind the curtain and loading the menu.
 constexpr float kMenuLoadDelay = 0.2f;
 
@@ -273,8 +277,13 @@ void LevelSummary::DecideNextQuest() {
       isAwaitingTap_ = true;
     }));
   }
-  // TODO(level_flow): the kitty-bank screen, for what the bank collected in this level.
-  kittyBankDone = true;
+  if (!kittyBankDone) {
+    if (ShowsKittyBank()) {
+      FadeSummaryWithCat();
+      return void(After(kChestOpenDelay, [this] { PlayKittyBankAnim(); }));
+    }
+    kittyBankDone = true;
+  }
   if (!feastAnimChestDone) {
     if (gsc->gameEventController->canGiveChestReward) {
       FadeSummaryWithCat();
@@ -293,6 +302,25 @@ void LevelSummary::DecideNextQuest() {
     done = true;
   }
   canPassToMainMenu = true;
+}
+
+bool LevelSummary::ShowsKittyBank() const {
+  const Match3SceneGameEventController& events = *gsc->gameEventController;
+  return events.isKittyBankEnabled && events.kittyBankGemDiff > 0 &&
+         PlayerDataManager::Instance().IsGameEventActive(KittyBankEvent::kType);
+}
+
+void LevelSummary::PlayKittyBankAnim() {
+  if (!kittyBankScreen_) kittyBankScreen_ = KittyBankLevelSummary::Create(GetNode());
+  KittyBankLevelSummary& screen = *kittyBankScreen_;
+  screen.levelSummary = *this;
+  screen.GetNode().SetLocalPosition({0, 0});
+  screen.GetNode().SetActive(false);
+  const Match3SceneGameEventController& events = *gsc->gameEventController;
+  After(kKittyBankInitAfter,
+        [this, start = events.startKittyBankGemCount, gained = events.kittyBankGemDiff] {
+          kittyBankScreen_->Init(start, gained);
+        });
 }
 
 void LevelSummary::FadeSummaryWithCat() {

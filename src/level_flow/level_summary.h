@@ -23,6 +23,7 @@ class Text;
 namespace mv::BasicMatch3 {
 
 class GameSceneController;
+class KittyBankLevelSummary;
 struct QuestTally;
 struct StarResult;
 
@@ -86,6 +87,9 @@ class LevelSummary : public Component {
   void WaitForClick();
   /// Before a chest: the summary fades away over the backdrop.
   void FadeSummaryWithCat();
+  /// The level put gems into a running kitty bank that was not full.
+  bool ShowsKittyBank() const;
+  void PlayKittyBankAnim();
   void OpenChestAnimFeast();
   struct QuestChest {
     bool& done;
@@ -116,6 +120,7 @@ class LevelSummary : public Component {
   SummaryQuestsPanel quests_;
   Ref<Node> tapToContinue_;
   Ref<Node> tapCatcher_;
+  Ref<KittyBankLevelSummary> kittyBankScreen_;
   /// The event's chest, drawn as it opens.
   std::shared_ptr<ChestRewardM3Scene> crRefFeast_;
 };

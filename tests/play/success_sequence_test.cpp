@@ -24,6 +24,7 @@
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
 #include "level_flow/quest_manager_match3_scene.h"
+#include "level_flow/summary/kitty_bank_level_summary.h"
 #include "platform/save_file.h"
 #include "play/animation_locks.h"
 #include "play/level_scene.h"
@@ -458,6 +459,13 @@ TEST_F(SuccessSequenceTest, AWinCommitsTheQuestsAndEventsWhichOutliveARestart) {
   AwaitSummaryTap();
   // The next level of the same run reads the events as it starts.
   const Ref<GameSceneController> won = Level();
+  TapAnywhere();
+  // The bank's screen shows what the win put in, and a tap on it goes on.
+  const auto kittyScreenWaits = [this] {
+    const auto* screen = Summary().GetNode().GetInChildren<KittyBankLevelSummary>();
+    return screen && screen->levelSummarySkipButton->IsActiveSelf();
+  };
+  WaitUntil(kittyScreenWaits, 10);
   TapAnywhere();
   WaitUntil([&] { return !won && CurrentLevel() && CurrentLevel()->IsLevelLoaded(); }, 10);
   EXPECT_TRUE(Level().gameEventController->isKittyBankEnabled);

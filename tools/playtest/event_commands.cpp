@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "events/model/kitty_bank_event.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/time/mv_time_manager.h"
@@ -47,10 +48,36 @@ void PutFest(Session& session, Arguments& arguments) {
   state.canShowVictoryFeastEndPopup = due == "end";
 }
 
+/// "kitty-bank GEMS HOURS": a kitty bank holding GEMS that closes HOURS from now on the server's
+/// clock, stored as a level would leave it.
+void RunKittyBank(Session& session, Arguments& arguments) {
+  const int gems = arguments.Next<int>();
+  const double hours = arguments.Next<double>();
+  session.Running();
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  // Before the login the game's clock is still the device's; the server's runs four hours behind
+  // the same UTC clock here.
+  const MVTimeManager& clock = MVTimeManager::Instance();
+  const DateTime now =
+      clock.IsServerTimeExists() ? clock.GetServerTime() : LocalNow() - std::chrono::hours(4);
+  std::erase_if(player.currentEvent,
+                [](const MVGameEvent& event) { return event.eventType == KittyBankEvent::kType; });
+  player.currentEvent.push_back(MVGameEvent{
+      .eventType = KittyBankEvent::kType,
+      .startTime = now - std::chrono::hours(1),
+      .endTime =
+          now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(hours * 3600)),
+      .currentProgress = gems,
+      .progressCaps = {KittyBankEvent::kMilestones.begin(), KittyBankEvent::kMilestones.end()}});
+  player.SaveKittyBankEvent(gems);
+  session.Tick();
+}
+
 }  // namespace
 
 std::vector<Command> EventCommands() {
-  return {{"fest feast|festival LEVEL PROGRESS HOURS-LEFT [start|end]", PutFest}};
+  return {{"fest feast|festival LEVEL PROGRESS HOURS-LEFT [start|end]", PutFest},
+          {"kitty-bank GEMS HOURS", RunKittyBank}};
 }
 
 }  // namespace mv::playtest

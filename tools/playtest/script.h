@@ -47,7 +47,8 @@ std::vector<Command> StoreCommands();
 std::vector<Command> TextCommands();
 /// The main menu's popups, opened by the name of their show: "open EditProfilePopup".
 std::vector<Command> MenuCommands();
-/// Timed events put in place as the week's schedule would start them: "fest feast 1 40 30".
+/// Timed events put in place as the week's schedule would start them: "fest feast 1 40 30",
+/// "kitty-bank 1250 30".
 std::vector<Command> EventCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".

@@ -11,12 +11,20 @@ class Image;
 
 class KittyBankWholeImage : public Component {
  public:
-  /// The bank breaks, and the gems inside come to light.
+  static constexpr std::string_view kNodeName = "KittyBankWholeImage";
+
+  /// The bank, whole, as the last child of `parent`.
+  static KittyBankWholeImage& Create(Node& parent);
+
+  /// The bank swells, shakes and breaks, and the gems inside come to light.
   void InitPurchase();
 
   /// Switched on as it breaks.
   std::vector<Ref<Node>> purchaseParticles;
   Ref<Image> imgGem, imgKitty;
+
+ private:
+  void Break();
 };
 
 }  // namespace mv

@@ -8,6 +8,7 @@
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
+#include "events/kitty_bank/kitty_bank_whole_image.h"
 #include "foundation/general_helper.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
@@ -425,7 +426,9 @@ void MVBank::InstantiatePurchaseSuccessScreen(MVPurchaseProducts product) {
   screen.GetNode().SetLocalScale(PopupHost::Of(GetNode()).fitScale());
   screen.GetNode().SetAsLastSibling();
   screen.GetNode().SetLocalPosition({0, 0});
-  // TODO(events): the scene's kitty-bank picture on the screen of a kitty offer.
+  if (product >= MVPurchaseProducts::KittyOffer1 && product <= MVPurchaseProducts::KittyOffer3) {
+    screen.kittyBankImage = KittyBankWholeImage::Create(screen.GetNode());
+  }
   ShowPurchaseSuccessScreen(product);
 }
 

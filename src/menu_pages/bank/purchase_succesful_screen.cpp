@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
+#include "events/kitty_bank/kitty_bank_whole_image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
@@ -73,7 +74,7 @@ constexpr float kKittyBreakAt = 2;
 constexpr float kKittyBreakVolume = 0.8f;
 constexpr float kKittyBlockAt = 2.6f;
 constexpr float kKittyPromptAfterBlock = 3;
-[[maybe_unused]] constexpr float kKittyBreakPlaysAfter = 1;
+constexpr float kKittyBreakPlaysAfter = 1;
 constexpr float kPromptFadeSeconds = 0.8f;
 constexpr float kFireworkGap = 0.2f;
 constexpr float kFireworkVolume = 0.3f;
@@ -325,14 +326,16 @@ void PurchaseSuccesfulScreen::LayOutPicture() {
   Image& picture = *imgLoot;
   if (productIndex >= kKitty1 && productIndex <= kKitty3) {
     picture.GetNode().SetActive(false);
-    if (kittyBankImage) {
-      Node& kitty = *kittyBankImage;
-      kitty.SetParent(*picture.GetNode().Parent());
-      kitty.SetPosition(picture.GetNode().Position());
-      kitty.SetSiblingIndex(2);
-      kitty.SetLocalScale(1);
-      // TODO(events): the kitty bank's break animation, kKittyBreakPlaysAfter from now.
-    }
+    if (!kittyBankImage) kittyBankImage = KittyBankWholeImage::Create(*picture.GetNode().Parent());
+    Node& kitty = kittyBankImage->GetNode();
+    kitty.SetParent(*picture.GetNode().Parent());
+    kitty.SetPosition(picture.GetNode().Position());
+    kitty.SetSiblingIndex(2);
+    kitty.SetLocalScale(1);
+    kitty.SetActive(true);
+    After(kKittyBreakPlaysAfter, [breaking = kittyBankImage] {
+      if (breaking) breaking->InitPurchase();
+    });
   } else {
     picture.SetPicture(bank_popup_art::LootPictureOf(productIndex));
     picture.GetNode().SetActive(true);

@@ -20,6 +20,7 @@ namespace mv {
 
 class CanvasGroup;
 class Image;
+class KittyBankWholeImage;
 class Text;
 
 class PurchaseSuccesfulScreen : public Component {
@@ -79,9 +80,9 @@ class PurchaseSuccesfulScreen : public Component {
   Ref<Image> imgLoot;
   std::vector<Ref<Node>> fireworkLocs;
   Ref<CanvasGroup> bundleTexture;
-  /// The kitty bank's own picture, which breaks open for a kitty offer; none leaves no picture.
-  // TODO(events): the kitty bank's whole picture and its break.
-  Ref<Node> kittyBankImage;
+  /// The kitty bank's own picture, which breaks open for a kitty offer; made on the first one
+  /// when none was given.
+  Ref<KittyBankWholeImage> kittyBankImage;
 
   std::string bundleID;
   std::optional<ShopSingleBundle> thisBundle;

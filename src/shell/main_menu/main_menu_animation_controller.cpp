@@ -41,6 +41,7 @@ constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
 constexpr EntryTiming kHalloween{.opensAfter = 0.4f};
+constexpr EntryTiming kKittyBank{.opensAfter = 0.3f};
 /// The stars fly under the entry blocker for this long.
 constexpr float kStarsBlockerSeconds = 4;
 
@@ -190,7 +191,15 @@ void MainMenuAnimationController::SetQueueElements() {
       OpenEventPanel(kHiddenTreasure);
     });
   }
-  // TODO(events): the kitty bank.
+  if (events.kittyBank.canShowKittyBank) {
+    Enqueue([this] {
+      TimedEvents::Instance().kittyBank.canShowKittyBank = false;
+      BlockFor(kKittyBank.BlockerSeconds());
+      After(kKittyBank.opensAfter, [this] {
+        if (!mmpcRef->ShowKittyBankPopup()) DecideNextAnim();
+      });
+    });
+  }
   // Asked whatever else is due: asking switches the offer's button on.
   if (mmpcRef->CanShowHalloweenPopup() && !CanShowAnyEventPopup()) {
     // The check has switched its button on already.

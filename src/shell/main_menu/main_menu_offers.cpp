@@ -8,6 +8,7 @@
 #include "menu_pages/bank/mv_bank.h"
 #include "platform/platform.h"
 #include "shell/main_menu/events/halloween_symbol.h"
+#include "shell/main_menu/events/kitty_bank_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -86,15 +87,17 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
     HidHalloweenPopupForPurchase();
   } else if (id.starts_with("kitty")) {
     PlayerDataManager& player = PlayerDataManager::Instance();
+    // Taken for the rest of the run too: the levels put no more gems in, and nothing sells it
+    // again until the next bank starts.
     if (player.IsGameEventActive(KittyBankEvent::kType)) {
       MVGameEvent kitty = player.GetGameEventByType(KittyBankEvent::kType);
-      kitty.currentProgress -= 1;
+      kitty.currentProgress = KittyBankEvent::kTaken;
       player.SetGameEvent(kitty);
     }
     // Stored with the credit, so that a kill on the reward screen cannot offer the bank again.
-    player.SaveKittyBankEvent(-1);
-    // TODO(events): the kitty-bank popup's close after its purchase (`HideKittyBankAfterPurchase`)
-    // and the menu's kitty symbol, which goes.
+    player.SaveKittyBankEvent(KittyBankEvent::kTaken);
+    KittyBankSymbol::SwitchOff(GetNode());
+    HideKittyBankAfterPurchase();
   } else if (id == "internationalcatdayoffer") {
     if (events) {
       events->CloseCatDayPopup(false);

@@ -117,6 +117,13 @@ class MainMenuPopupController : public Component {
   /// The start-up queue has found the fest over: the popup is built as its end window.
   bool canShowVictoryFeastEndPopup = false;
   Ref<VictoryFeastPopup> victoryFeastPopupGO;
+  // The kitty bank (main_menu_kitty_bank.cpp).
+  /// False, and nothing shown, once the bank has ended or been bought.
+  bool ShowKittyBankPopup();
+  /// By its cross or the back key: the start-up queue goes on at once.
+  void HideKittyBankPopup();
+  /// Once the bank has been bought: the reward screen that follows hands the queue on.
+  void HideKittyBankAfterPurchase();
 
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
@@ -180,5 +187,8 @@ class MainMenuPopupController : public Component {
   bool isBundleLoadingPopupOpened_ = false;
   Ref<LoadingPopup> bundleLoadingPopup_;
 };
+
+/// Registers the kitty bank's popup with the menu's host.
+void RegisterKittyBankPopup(PopupHost& host, MainMenuPopupController& controller);
 
 }  // namespace mv

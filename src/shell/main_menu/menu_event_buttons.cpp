@@ -11,6 +11,7 @@
 #include "foundation/screens/scene_names.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/hidden_treasure_button.h"
+#include "shell/main_menu/events/kitty_bank_symbol.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 
 namespace mv {
@@ -52,14 +53,17 @@ void AddFestButton(Node& column, const MVGameEvent& /*running*/) {
              [wiggle = Ref<AnimateEventButtons>(attention)] { wiggle->Init(); });
 }
 
-// TODO(events): the buttons of the acorn streak, the rescue mission and the kitty bank's symbol
-// with its countdown.
+void AddKittyBankSymbol(Node& column, const MVGameEvent& running) {
+  KittyBankSymbol::Create(column, running);
+}
+
+// TODO(events): the buttons of the acorn streak and the rescue mission.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left, &AddFestButton},
     MenuEventButton{MVEventType::RescueMission, Side::Left},
     MenuEventButton{MVEventType::HiddenTreasure, Side::Left, &AddHiddenTreasureButton},
-    MenuEventButton{MVEventType::KittyBank, Side::Right},
+    MenuEventButton{MVEventType::KittyBank, Side::Right, &AddKittyBankSymbol},
 };
 
 }  // namespace

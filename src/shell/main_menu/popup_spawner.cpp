@@ -24,7 +24,6 @@
 
 namespace mv::MVPopup {
 
-// TODO(events): the kitty-bank popup.
 void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller) {
   host_ = host;
   menuPopupController = controller;
@@ -53,6 +52,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterOfferPopups(host, controller);
   RegisterVideoTryPopup(host, controller);
   RegisterHalloweenPopup(host, controller);
+  RegisterKittyBankPopup(host, controller);
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {

@@ -208,7 +208,7 @@ TEST_F(SeasonalOffer, APaidPurchaseEndsTheOfferThatSoldItAndMovesTheQueueOnOnce)
     EXPECT_EQ(!ButtonOn(), c.symbolGoes) << c.product;
     EXPECT_EQ(Shown("HalloweenPopup"), nullptr) << c.product;
     EXPECT_EQ(Player().GetGameEventByType(KittyBankEvent::kType).currentProgress,
-              c.kittyTaken ? 2 : 3)
+              c.kittyTaken ? KittyBankEvent::kTaken : 3)
         << c.product;
     EXPECT_EQ(MVGameEventLocalDatas::Load().kittyBankCollectedGem, c.kittyTaken ? -1 : 0)
         << c.product;

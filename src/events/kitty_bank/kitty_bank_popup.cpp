@@ -1,0 +1,267 @@
+#include "events/kitty_bank/kitty_bank_popup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/text/text.h"
+#include "events/kitty_bank/kitty_bank_whole_image.h"
+#include "events/model/kitty_bank_event.h"
+#include "foundation/localization/labels.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/text_styles.h"
+#include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/kit.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
+#include "shell/loading/loading_popup.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono;
+
+constexpr Vec2 kFrameSize{920, 1420};
+constexpr Place kGlow{Anchor::Top, {0, 10}, {640, 640}, {0.5f, 1}};
+constexpr Place kBank{Anchor::Top, {0, -30}, {440, 440}, {0.5f, 1}};
+constexpr Place kDiscount{Anchor::TopLeft, {150, -120}, {210, 210}, {0.5f, 0.5f}};
+constexpr Place kDiscountText{Anchor::Center, {0, 22}, {160, 80}};
+constexpr Place kDiscountOff{Anchor::Center, {0, -40}, {150, 50}};
+constexpr Place kClock{Anchor::TopRight, {-40, -60}, {250, 70}, {1, 0.5f}};
+constexpr Padding kClockMargins{16, 16, 6, 8};
+constexpr float kClockSize = 40;
+constexpr Place kOffer{Anchor::Top, {0, -500}, {820, 80}, {0.5f, 1}};
+constexpr float kOfferSize = 54;
+constexpr Place kDesc{Anchor::Top, {0, -585}, {800, 150}, {0.5f, 1}};
+constexpr float kDescSize = 40;
+/// The bar, and the fill's widths along it in its own units: 100 at the least, 728 when full.
+constexpr Place kBar{Anchor::Top, {0, -780}, {790, 84}, {0.5f, 1}};
+constexpr float kFillStart = 30;
+constexpr float kFillHeight = 56;
+constexpr std::array kMilestoneWidths{320.f, 508.f, 728.f};
+constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
+constexpr Vec2 kMarkSize{70, 70};
+constexpr float kMarkLabelSize = 34;
+constexpr float kFillTextSize = 44;
+constexpr Place kBuy{Anchor::Bottom, {0, 200}, {520, 170}};
+constexpr float kPriceSize = 64;
+/// Where the missing gems show, below the greyed button.
+constexpr Vec2 kPassiveDescAt{0, -120};
+constexpr Color kPassiveDescColor{0.64f, 0.64f, 0.64f, 0};
+constexpr float kPassiveFadeInAfter = 0.2f;
+constexpr float kPassiveFadeSeconds = 0.1f;
+constexpr float kPassiveHolds = 2;
+
+/// All the hours left, then minutes and seconds, in digits of one width. Past the end it reads
+/// nothing left rather than counting on below it.
+std::string MonospaceClock(seconds left) {
+  left = std::max(left, seconds{0});
+  return fmt::format(
+      "<mspace=.5em>{:02}<mspace=.2em>:<mspace=.5em>{:02}<mspace=.2em>:<mspace=.5em>{:02}",
+      left / hours(1), left % hours(1) / minutes(1), left % minutes(1) / seconds(1));
+}
+
+std::string PriceOf(std::string_view product) {
+  const api::Product* row = api::ProductNamed(product);
+  return row ? std::string(row->price) : std::string{};
+}
+
+Node& AddMilestone(RectTransform& bar, int index) {
+  const float x = kFillStart + kMilestoneWidths[index];
+  Node& holder = AddRect(bar, "Milestone" + std::to_string(index + 1) + "Place",
+                         {Anchor::Left, {x, 0}, {kMarkSize.x, kBar.size.y}})
+                     .GetNode();
+  Node& mark = AddImage(holder, "Milestone" + std::to_string(index + 1),
+                        "events/kitty_bank/milestone", {.size = kMarkSize})
+                   .GetNode();
+  AddLabel(holder, "Gems", kMilestoneLabels[index], {Anchor::Bottom, {0, -44}, {150, 50}},
+           kMarkLabelSize, TextStyles::kOnCream);
+  return mark;
+}
+
+}  // namespace
+
+KittyBankPopup& KittyBankPopup::Build(Node& layer) {
+  const PopupFrame frame = AddPopupFrame(layer, std::string(kNodeName), kFrameSize, "kittyBank");
+  auto& popup = frame.root.Add<KittyBankPopup>();
+  popup.closeButton = frame.close;
+  RectTransform& body = frame.body;
+  AddImage(body, "Glow", "ui/glow", kGlow);
+  Node& bankHolder = AddRect(body, "Bank", kBank).GetNode();
+  popup.kittyBankImage = KittyBankWholeImage::Create(bankHolder);
+
+  Image& discount = AddImage(body, "Discount", "events/kitty_bank/discount", kDiscount);
+  popup.discountBadge = discount.GetNode();
+  popup.textDiscount = AddLabel(discount, "Value", "", kDiscountText, 66, TextStyles::kOnRed);
+  AddLocalizedLabel(discount, "Off", "kittyBankOff", kDiscountOff, 36, TextStyles::kOnRed);
+
+  Image& clock = AddImage(body, "Clock", "menu_hud/counter", kClock);
+  popup.textKittySymbolTime =
+      AddLabel(clock, "Days", "", Place::Stretch(kClockMargins), kClockSize, TextStyles::kOnDark);
+  popup.textKittyCounter = AddLabel(clock, "Counter", "", Place::Stretch(kClockMargins), kClockSize,
+                                    TextStyles::kOnDark);
+
+  Node& offer = AddRow(body, "Offer", kOffer, 14).GetNode();
+  AddLocalizedLabel(offer, "Caption", "kittyBankOffer", {.size = {420, 80}}, kOfferSize,
+                    TextStyles::kOnCream);
+  AddImage(offer, "Gem", "ui/gem", {.size = {76, 76}});
+  popup.textCurrentOffer =
+      AddLabel(offer, "Gems", "-", {.size = {200, 80}}, kOfferSize, TextStyles::kCounter);
+  AddParagraph(body, "Description", Localized("kittyBankDesc"), kDesc, kDescSize,
+               TextStyles::kOnCream);
+
+  Image& bar = AddPanel(body, "Bar", "events/kitty_bank/bar", kBar);
+  RectTransform& barRect = bar.GetNode().Require<RectTransform>();
+  popup.fillImg = AddPanel(bar, "Fill", "events/kitty_bank/bar_fill",
+                           {Anchor::Left, {kFillStart, 0}, {100, kFillHeight}, {0, 0.5f}})
+                      .GetNode()
+                      .Require<RectTransform>();
+  popup.milestone1 = AddMilestone(barRect, 0);
+  popup.milestone2 = AddMilestone(barRect, 1);
+  popup.milestone3 = AddMilestone(barRect, 2);
+  popup.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart + 160, 0}, {200, 60}},
+                            kFillTextSize, TextStyles::kOnDark);
+  popup.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
+                                     kFillTextSize, TextStyles::kOnDark);
+  popup.fullText->GetNode().SetActive(false);
+
+  popup.buyIAPButton = AddStyledButton(body, "Buy", ButtonColor::Green, {}, kBuy);
+  popup.passiveButton = AddStyledButton(body, "Passive", ButtonColor::Grey, {}, kBuy);
+  popup.passiveDescText = AddParagraph(popup.passiveButton->GetNode(), "Missing", "",
+                                       {.size = {820, 100}}, 40, TextStyles::kOnCream);
+  popup.passiveDescText->GetNode().SetLocalPosition(kPassiveDescAt);
+  popup.passiveDescText->color = kPassiveDescColor;
+  return popup;
+}
+
+std::string KittyBankPopup::DaysCaption(seconds left) {
+  const auto days = duration_cast<std::chrono::days>(left).count();
+  if (days < 1) return MonospaceClock(left);
+  return Localized(days == 1 ? "amountDay" : "amountDays", static_cast<int>(days));
+}
+
+void KittyBankPopup::Init(Hooks hooks, const MVGameEvent& kittyEvent) {
+  hooks_ = std::move(hooks);
+  closeButton->onClick.Clear();
+  closeButton->onClick.Add(*this, [this] {
+    Animations::ButtonPress(closeButton->GetNode());
+    if (hooks_.close) hooks_.close();
+  });
+  _kittyEvent = kittyEvent;
+  _collectedGem = kittyEvent.currentProgress;
+  product_ = KittyBankEvent::TierOf(_collectedGem).product;
+  buyIAPButton->onClick.Clear();
+  buyIAPButton->onClick.Add(*this, [this] { Buy(); });
+  passiveButton->onClick.Clear();
+  passiveButton->onClick.Add(*this, [this] { PassiveButtonPressed(); });
+  ArrangeFillLocationAndMilestones();
+  CheckRemainingTimeForKitty();
+  Translate();
+}
+
+void KittyBankPopup::ArrangeFillLocationAndMilestones() {
+  const KittyBankTier tier = KittyBankEvent::TierOf(_collectedGem);
+  milestone1->SetActive(tier.milestonesPassed < 1);
+  milestone2->SetActive(tier.milestonesPassed < 2);
+  milestone3->SetActive(tier.milestonesPassed < 3);
+  textCurrentOffer->SetText(tier.offer);
+  if (!tier.discount.empty()) textDiscount->SetText(tier.discount);
+  // Before the first milestone there is no discount to show.
+  discountBadge->SetActive(!tier.discount.empty());
+  const bool sells = !tier.product.empty();
+  buyIAPButton->GetNode().SetActive(sells);
+  passiveButton->GetNode().SetActive(!sells);
+  const std::string price = PriceOf(sells ? tier.product : "kitty1");
+  for (const Ref<MVButton>& button : {buyIAPButton, passiveButton}) {
+    button->GetNode().Find("Label")->Require<Text>().SetText(price);
+  }
+  fillText->SetText(std::to_string(_collectedGem));
+  fillText->GetNode().SetActive(!tier.full);
+  fullText->GetNode().SetActive(tier.full);
+  fillImg->GetNode().SetActive(tier.fillShown);
+  fillImg->SetWidth(tier.fillWidth);
+}
+
+TimeSpan KittyBankPopup::Remaining() const {
+  return _kittyEvent.endTime - MVTimeManager::Instance().GetServerTime();
+}
+
+void KittyBankPopup::CheckRemainingTimeForKitty() {
+  kittyRemainingTime = Remaining();
+  const bool lastDay = kittyRemainingTime < days(1);
+  textKittySymbolTime->GetNode().SetActive(!lastDay);
+  textKittyCounter->GetNode().SetActive(lastDay);
+  _canTimerUpdate = lastDay;
+  const std::string caption = DaysCaption(duration_cast<seconds>(kittyRemainingTime));
+  (lastDay ? textKittyCounter : textKittySymbolTime)->SetText(caption);
+}
+
+void KittyBankPopup::Update() {
+  if (!_canTimerUpdate) return;
+  kittyRemainingTime = Remaining();
+  textKittyCounter->SetText(MonospaceClock(duration_cast<seconds>(kittyRemainingTime)));
+}
+
+void KittyBankPopup::Translate() {
+  passiveDescText->SetText(
+      ReplaceAll(Localized("kittyBankPassiveDesc"), "{value}",
+                 std::to_string(KittyBankEvent::kMilestones[0] - _collectedGem)));
+}
+
+void KittyBankPopup::PassiveButtonPressed() {
+  Text& desc = *passiveDescText;
+  KillTweensOf(desc);
+  desc.GetNode().SetLocalPosition(kPassiveDescAt);
+  desc.color = kPassiveDescColor;
+  Tween(desc).Fade(1, kPassiveFadeSeconds).Delay(kPassiveFadeInAfter).OnComplete([this] {
+    Tween(*passiveDescText).Fade(0, kPassiveFadeSeconds).Delay(kPassiveHolds);
+  });
+}
+
+void KittyBankPopup::Buy() {
+  const api::Product* row = api::ProductNamed(product_);
+  if (buying_ || !row) return;
+  buying_ = true;
+  Node& canvas = *GetNode().Parent();
+  Purchases::Instance().Buy(
+      *row, api::MinutesTable::kBank, *this,
+      {.waitingForServer =
+           [this, &canvas] {
+             LoadingPopup& shown = LoadingPopup::Show(canvas);
+             shown.SetBGDarkness(0.4f, false);
+             spinner_ = shown;
+             // The grant still comes, and is shown, whenever the server answers.
+             After(kServerWaitSeconds, [this, shown = Ref<LoadingPopup>(shown)] {
+               if (!shown || !buying_) return;
+               StopWaiting();
+               ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*GetNode().Parent());
+               notice.SetSign(Localized("seasonalOffer_Sign"));
+               notice.SetText(Localized("seasonalOffer_Waiting"));
+             });
+           },
+       .granted =
+           [this, product = row->product](const api::PurchaseGrant&) {
+             StopWaiting();
+             buying_ = false;
+             if (hooks_.bought) hooks_.bought(product);
+           },
+       .failed = [this](PurchaseFailure why) { Failed(why); }});
+}
+
+void KittyBankPopup::StopWaiting() {
+  if (spinner_) spinner_->KillObj();
+  spinner_ = {};
+}
+
+void KittyBankPopup::Failed(PurchaseFailure why) {
+  StopWaiting();
+  buying_ = false;
+  // The player who cancelled knows why nothing came.
+  if (why == PurchaseFailure::Cancelled) return;
+  ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*GetNode().Parent());
+  notice.SetSign(Localized("seasonalOffer_Sign"));
+  notice.SetText(Localized("seasonalOffer_Failed"));
+}
+
+}  // namespace mv

@@ -1,0 +1,96 @@
+#include "shell/main_menu/events/kitty_bank_symbol.h"
+
+#include "engine/text/text.h"
+#include "engine/ui/builders.h"
+#include "events/model/kitty_bank_event.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/localization/text_styles.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/time/mv_time_manager.h"
+#include "foundation/widgets/animations.h"
+#include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/event_countdowns.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+
+namespace mv {
+namespace {
+
+using namespace std::chrono;
+
+// As the other event buttons: the picture, and the time left on a dark pill below it.
+constexpr Vec2 kButtonSize{164, 206};
+constexpr Place kIcon{Anchor::Top, {0, 0}, {160, 160}, {0.5f, 1}};
+constexpr Place kCounterPill{Anchor::Bottom, {0, 0}, {164, 54}, {0.5f, 0}};
+constexpr Padding kCounterMargins{14, 14, 6, 8};
+constexpr float kCounterSize = 34;
+
+}  // namespace
+
+KittyBankSymbol& KittyBankSymbol::Create(Node& column, const MVGameEvent& running) {
+  Button& button = AddButton(column, std::string(kNodeName), {}, {.size = kButtonSize});
+  button.transition = ButtonTransition::None;
+  Node& node = button.GetNode();
+  Image& icon = AddImage(node, "Icon", "events/kitty_bank/symbol", kIcon);
+  Image& pill = AddImage(node, "CounterPill", "menu_hud/counter", kCounterPill);
+  auto& symbol = node.Add<KittyBankSymbol>();
+  symbol.textKittySymbolTime = AddLabel(pill, "Timer", {}, Place::Stretch(kCounterMargins),
+                                        kCounterSize, TextStyles::kOnDark);
+  symbol.textKittySymbolTimeDays = AddLabel(pill, "Days", {}, Place::Stretch(kCounterMargins),
+                                            kCounterSize, TextStyles::kOnDark);
+  symbol.kittyEndTime = running.endTime;
+  node.Add<AttentionWiggle>();
+  auto& attention = node.Add<AnimateEventButtons>();
+  attention.flagKey = kAttentionKey;
+  button.onClick.Add(symbol, [press = Ref<Node>(icon.GetNode()), self = Ref<Node>(node)] {
+    if (press) Animations::ButtonPress(*press);
+    MainMenuSceneController* menu = MainMenuSceneController::Current();
+    if (menu && menu->mmpcRef) menu->mmpcRef->ShowKittyBankPopup();
+  });
+  node.SetActive(KittyBankEvent::ShowsSymbol(running.currentProgress));
+  symbol.CheckRemainingTimeForKitty();
+  return symbol;
+}
+
+void KittyBankSymbol::SwitchOff(Node& anywhere) {
+  Node* root = &anywhere;
+  while (root->Parent()) root = root->Parent();
+  if (Node* symbol = root->Find(kNodeName)) symbol->SetActive(false);
+}
+
+std::string KittyBankSymbol::Caption(seconds left) {
+  const auto days = duration_cast<std::chrono::days>(left).count();
+  if (days < 1) return MonospaceCountdown(left);
+  return Localized("amountDays", static_cast<int>(days));
+}
+
+void KittyBankSymbol::CheckRemainingTimeForKitty(int /*index*/) {
+  After(0, [this] { WaitAndCheckKitty(); });
+}
+
+void KittyBankSymbol::WaitAndCheckKitty() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  if (player.IsGameEventActive(KittyBankEvent::kType)) {
+    kittyEndTime = player.GetGameEventByType(KittyBankEvent::kType).endTime;
+  }
+  kittyRemainingTime = kittyEndTime - MVTimeManager::Instance().GetServerTime();
+  _canTimerUpdate = kittyRemainingTime < days(1);
+  textKittySymbolTime->GetNode().SetActive(_canTimerUpdate);
+  textKittySymbolTimeDays->GetNode().SetActive(!_canTimerUpdate);
+  (_canTimerUpdate ? textKittySymbolTime : textKittySymbolTimeDays)
+      ->SetText(Caption(duration_cast<seconds>(kittyRemainingTime)));
+}
+
+void KittyBankSymbol::OnStart() {
+  After(StartAnimateEventButtons::kStartDelay, [this] {
+    if (auto* attention = GetNode().Get<AnimateEventButtons>()) attention->Init();
+  });
+}
+
+void KittyBankSymbol::Update() {
+  if (!_canTimerUpdate) return;
+  kittyRemainingTime = kittyEndTime - MVTimeManager::Instance().GetServerTime();
+  textKittySymbolTime->SetText(MonospaceCountdown(duration_cast<seconds>(kittyRemainingTime)));
+}
+
+}  // namespace mv

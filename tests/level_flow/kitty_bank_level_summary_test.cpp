@@ -1,0 +1,156 @@
+// The kitty bank's screen on the summary of a won level: the bar fills from the bank's old gems to
+// its new ones ten a flight, passed milestones burst with their offer, and the tap that hands back
+// to the summary comes only once the last gem is on its way.
+
+#include "level_flow/summary/kitty_bank_level_summary.h"
+
+#include "battle/health_manager.h"
+#include "engine/scene/screen.h"
+#include "engine/text/text.h"
+#include "events/model/kitty_bank_event.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "level_flow/level_summary.h"
+#include "level_flow/match3_scene_game_event_controller.h"
+#include "play/game_scene_controller.h"
+#include "play/success_sequence.h"
+#include "support/board_picture.h"
+#include "support/game_fixture.h"
+#include "support/level_fixture.h"
+
+namespace mv::BasicMatch3 {
+namespace {
+
+class KittyBankSummaryScreen : public GameTest {
+ protected:
+  /// What the screen shows once every gem has flown and the tap has come.
+  struct End {
+    float fill;
+    std::string count;  // empty: the full label stands in for it
+    std::array<bool, 3> marks;
+    std::string offer;  // empty: no offer announced
+  };
+
+  KittyBankLevelSummary& Open(int start, int gained) {
+    KittyBankLevelSummary& screen = KittyBankLevelSummary::Create(Scene());
+    screen.Init(start, gained);
+    return screen;
+  }
+  static float Fill(const KittyBankLevelSummary& screen) { return screen.fillImg->SizeDelta().x; }
+};
+
+TEST_F(KittyBankSummaryScreen, TheBarFillsFromTheOldGemsToTheNew) {
+  const struct {
+    int start, gained;
+    End end;
+  } cases[] = {
+      {0, 50, {100, "50", {true, true, true}, ""}},
+      {50, 100, {150, "150", {true, true, true}, ""}},
+      {600, 100, {KittyBankEvent::SummaryBarWidth(700), "700", {true, true, true}, ""}},
+      {1200, 100, {356.67f, "1300", {false, true, true}, Localized("newOfferAvailable")}},
+      {1300, 100, {430, "1400", {false, true, true}, Localized("newOfferAvailable")}},
+      {1400,
+       150,
+       {KittyBankEvent::SummaryBarWidth(1550),
+        "1550",
+        {false, false, true},
+        Localized("newDiscountAvailable")}},
+      {1900, 100, {720, "", {false, false, false}, Localized("newDiscountAvailable")}},
+  };
+  for (const auto& c : cases) {
+    KittyBankLevelSummary& screen = Open(c.start, c.gained);
+    RunFor(0.1f);
+    EXPECT_EQ(screen.fillText->PlainText(), std::to_string(c.start)) << c.start;
+    RunFor(8);
+    EXPECT_NEAR(Fill(screen), c.end.fill, 0.01f) << c.start;
+    EXPECT_EQ(screen.fullText->GetNode().IsActiveSelf(), c.end.count.empty()) << c.start;
+    if (!c.end.count.empty()) {
+      EXPECT_EQ(screen.fillText->PlainText(), c.end.count) << c.start;
+    }
+    const std::array marks{screen.milestone1, screen.milestone2, screen.milestone3};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(marks[i]->IsActiveSelf(), c.end.marks[i]) << c.start;
+    Node& offer = *screen.textNewOffer->GetNode().Parent()->Parent();
+    EXPECT_EQ(offer.IsActiveSelf(), !c.end.offer.empty()) << c.start;
+    if (!c.end.offer.empty()) {
+      EXPECT_EQ(screen.textNewOffer->PlainText(), c.end.offer);
+    }
+    EXPECT_TRUE(screen.levelSummarySkipButton->IsActiveSelf()) << c.start;
+    screen.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+TEST_F(KittyBankSummaryScreen, OnlyABankStartedBelowAMilestoneBurstsAsItPassesIt) {
+  const struct {
+    int start;
+    bool bursts;
+  } cases[] = {{1200, true}, {1300, false}};
+  for (const auto& c : cases) {
+    KittyBankLevelSummary& screen = Open(c.start, 100);
+    RunFor(8);
+    EXPECT_EQ(screen.milestoneParticle1->IsActiveSelf(), c.bursts) << c.start;
+    screen.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+}
+
+TEST_F(KittyBankSummaryScreen, TheTapComesOneAndAHalfSecondsAfterTheLastFlightStarts) {
+  KittyBankLevelSummary& screen = Open(1200, 100);
+  // Ten flights 0.2 s apart, from 1.25 s on: the last starts at 3.05 s.
+  RunFor(3.05f + 1.4f);
+  EXPECT_FALSE(screen.levelSummarySkipButton->IsActiveSelf());
+  RunFor(0.2f);
+  EXPECT_TRUE(screen.levelSummarySkipButton->IsActiveSelf());
+}
+
+TEST_F(KittyBankSummaryScreen, AFewGemsThatFlyNoFlightStillLetThePlayerGoOn) {
+  KittyBankLevelSummary& screen = Open(1995, 5);
+  RunFor(4);
+  EXPECT_TRUE(screen.levelSummarySkipButton->IsActiveSelf());
+  EXPECT_EQ(screen.fillText->PlainText(), "2000");
+}
+
+PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
+
+class KittyBankSummaryStep : public LevelTest {
+ protected:
+  LevelSummary& Summary() const { return *Level().success.summary; }
+  KittyBankLevelSummary* Screen() const {
+    return Summary().GetNode().GetInChildren<KittyBankLevelSummary>();
+  }
+};
+
+// The level's win put gems into the bank: after the summary's tap its screen comes, and its tap
+// hands back to the summary, which goes on.
+TEST_F(KittyBankSummaryStep, AWinThatFillsTheBankShowsItsScreenAfterTheTapAndGoesOnFromIt) {
+  session.Running();
+  Player().SetPlayerLevel(45, false);
+  LevelData board = BoardPicture({"..1.."});
+  board.movesCount = 3;
+  Play(std::move(board));
+  Player().SaveKittyBankEvent(1220);
+  Player().currentEvent = {MVGameEvent{.eventType = KittyBankEvent::kType,
+                                       .currentProgress = 1220,
+                                       .progressCaps = {1250, 1450, 2000}}};
+  Level().gameEventController->InitKittyBankEvent();
+  DoubleTap(2);
+  for (int zone = 1; zone <= kRatCount; ++zone)
+    Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+  WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
+  EXPECT_EQ(Screen(), nullptr) << "no screen before the tap";
+  session.Tap(TheScreen().Size() / 2.f);
+  WaitUntil([this] { return Screen() && Screen()->levelSummarySkipButton->IsActiveSelf(); }, 10);
+  KittyBankLevelSummary& screen = *Screen();
+  EXPECT_EQ(screen._startCollectedGem, 1220);
+  EXPECT_EQ(screen._lastCollectedGem, 1220 + Level().gameEventController->kittyBankGemDiff);
+  EXPECT_FALSE(Summary().kittyBankDone);
+  session.Tap(TheScreen().Size() / 2.f);
+  RunFor(0.2f);
+  EXPECT_TRUE(Summary().kittyBankDone);
+  EXPECT_FALSE(screen.GetNode().IsActiveSelf());
+  EXPECT_TRUE(Summary().canPassToMainMenu);
+}
+
+}  // namespace
+}  // namespace mv::BasicMatch3
