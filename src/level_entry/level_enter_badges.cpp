@@ -4,17 +4,34 @@
 #include <array>
 #include <vector>
 
+#include "engine/ui/builders.h"
 #include "events/model/timed_events.h"
+#include "events/rescue_mission/rescue_mission_badge.h"
+#include "events/rescue_mission/rescue_mission_strip.h"
+#include "level_entry/level_enter_event.h"
 
 namespace mv {
 namespace {
 
-// TODO(events): the badges of the acorn streak, the fest, the rescue mission and the hidden
-// treasure, and the kitty bank's with its bubble.
+/// The rescue plank, at a share of its size, along the strip.
+constexpr Place kRescueBadge{Anchor::Top, {0, -230}, {328, 105}};
+
+void AddRescueMissionBadge(Node& strip, const MVGameEvent& running) {
+  if (RescueMissionEvent::IsOver(running)) return;
+  Node& holder = AddRect(strip, "RescueMissionEntry", kRescueBadge).GetNode();
+  RescueMissionBadge& badge = RescueMissionBadge::Create(holder, {});
+  badge.GetNode().SetLocalScale(RectOf(holder).Size().x / RescueMissionStrip::kSize.x);
+  if (const LevelEnterEvent* events = strip.Get<LevelEnterEvent>()) {
+    badge.levelEnterPopup = events->levelEnterPopup;
+  }
+}
+
+// TODO(events): the badges of the acorn streak, the fest and the hidden treasure, and the kitty
+// bank's with its bubble.
 constexpr std::array kBadges{
     LevelEnterBadge{MVEventType::Streak},
     LevelEnterBadge{MVEventType::VictoryOrFireworkFest},
-    LevelEnterBadge{MVEventType::RescueMission},
+    LevelEnterBadge{MVEventType::RescueMission, &AddRescueMissionBadge},
     LevelEnterBadge{MVEventType::HiddenTreasure},
     LevelEnterBadge{MVEventType::KittyBank},
 };

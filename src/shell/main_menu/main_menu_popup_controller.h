@@ -95,6 +95,10 @@ class MainMenuPopupController : public Component {
   /// The return from a level, counted since the game started, that brings the popup.
   static constexpr int kHalloweenOnReturn = 2;
 
+  // The rescue mission (main_menu_rescue_mission.cpp).
+  /// Its panel from its button, full screen, on the map of the running mission.
+  void ShowRescueMissionPopup();
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();

@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "events/model/timed_events.h"
+#include "shell/main_menu/events/rescue_mission_symbol.h"
 
 namespace mv {
 namespace {
 
 using Side = MenuEventButton::Side;
 
-// TODO(events): the buttons of the acorn streak, the fest, the rescue mission, the hidden treasure
-// and the kitty bank's symbol with its countdown.
+// TODO(events): the buttons of the acorn streak, the fest and the hidden treasure, and the kitty
+// bank's symbol with its countdown.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left},
-    MenuEventButton{MVEventType::RescueMission, Side::Left},
+    MenuEventButton{MVEventType::RescueMission, Side::Left, &RescueMissionSymbol::AddTo},
     MenuEventButton{MVEventType::HiddenTreasure, Side::Left},
     MenuEventButton{MVEventType::KittyBank, Side::Right},
 };

@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "events/event_pictures.h"
+#include "events/rescue_mission/rescue_mission_fail_badge.h"
 #include "foundation/localization/labels.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/plea_panel.h"
@@ -26,6 +27,7 @@ constexpr float kLargestSection = 190;
 
 struct Section {
   const char* name;
+  /// None for the rescue mission, whose steps at stake are drawn by its own badge.
   const char* picture;
   /// Shown unless it is 0.
   int gain = 0;
@@ -48,7 +50,7 @@ std::vector<Section> SectionsOf(const EventsAtStake& stake) {
     sections.push_back({"HiddenTreasure", EventPictures::Chest(stake.hiddenTreasureLevel),
                         stake.hiddenTreasureGems});
   }
-  if (stake.rescueMission) sections.push_back({"RescueMission", "events/rescue"});
+  if (stake.rescueMission) sections.push_back({"RescueMission", nullptr});
   return sections;
 }
 
@@ -94,8 +96,14 @@ void OutOfMovesBubble::Init(const EventsAtStake& stake) {
   const float size = std::min(kLargestSection, kRowWidth / sections.size());
   float x = -size * (sections.size() - 1) / 2;
   for (const Section& section : sections) {
-    Image& picture = AddImage(*sections_, section.name, section.picture,
-                              {.position = {x, 0}, .size = Vec2(size)});
+    const Place place{.position = {x, 0}, .size = Vec2(size)};
+    if (!section.picture) {
+      Node& holder = AddRect(*sections_, section.name, place).GetNode();
+      RescueMissionFailBadge::Create(holder, {.size = place.size});
+      x += size;
+      continue;
+    }
+    Image& picture = AddImage(*sections_, section.name, section.picture, place);
     if (section.gain > 0) {
       AddLabel(picture, "Gain", "+" + std::to_string(section.gain),
                {Anchor::Bottom, {0, -12}, {size, 70}}, 50, TextStyles::kCounter);
