@@ -13,8 +13,9 @@
 namespace mv {
 namespace {
 
-/// The rescue plank, at a share of its size, along the strip.
-constexpr Place kRescueBadge{Anchor::Top, {0, -230}, {328, 105}};
+/// The rescue plank, at a share of its size, on the strip under the popup, clear of the boosters'
+/// info plate that lies over its top.
+constexpr Place kRescueBadge{Anchor::Bottom, {0, 40}, {328, 105}};
 
 void AddRescueMissionBadge(Node& strip, const MVGameEvent& running) {
   if (RescueMissionEvent::IsOver(running)) return;

@@ -42,7 +42,7 @@ void RescueMissionBadge::OnCreate() {
   overlays = strip.overlays;
   rocks = strip.rocks;
   marker = strip.marker;
-  Button& button = AddButton(GetNode(), "RescueMissionButton", "", Place::Stretch());
+  Button& button = AddButton(GetNode(), "RescueMissionBadgeButton", "", Place::Stretch());
   button.onClick.Add(*this, [this] { ButtonClickHandler(); });
 }
 
