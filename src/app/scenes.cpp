@@ -6,6 +6,7 @@
 #include "app/gauge_panel_preview_scene.h"
 #include "app/purchase_success_preview_scene.h"
 #include "app/quest_preview_scene.h"
+#include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
@@ -26,6 +27,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kSettingsPanelPreview, BuildSettingsPanelPreviewScene);
   world.RegisterScene(scenes::kPurchaseSuccessPreview, BuildPurchaseSuccessPreviewScene);
   world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
+  world.RegisterScene(scenes::kRescueMissionPreview, BuildRescueMissionPreviewScene);
 }
 
 }  // namespace mv

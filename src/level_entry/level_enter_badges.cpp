@@ -15,7 +15,7 @@ namespace {
 
 /// The rescue plank, at a share of its size, on the strip under the popup, clear of the boosters'
 /// info plate that lies over its top.
-constexpr Place kRescueBadge{Anchor::Bottom, {0, 40}, {328, 105}};
+constexpr Place kRescueBadge{Anchor::Bottom, {0, 80}, {328, 105}};
 
 void AddRescueMissionBadge(Node& strip, const MVGameEvent& running) {
   if (RescueMissionEvent::IsOver(running)) return;

@@ -22,5 +22,7 @@ inline constexpr char kSettingsPanelPreview[] = "SettingsPanelPreviewScene";
 inline constexpr char kPurchaseSuccessPreview[] = "PurchaseSuccessPreviewScene";
 /// For the developers: the older bank popups, which only their templates' controls open.
 inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
+/// For the developers: the rescue mission's fail window, which nothing opens.
+inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
 
 }  // namespace mv::scenes

@@ -29,9 +29,9 @@ void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
   AcornBadgeMatch3Prefab::Create(stage, {-380, -150}).Init(events.previousAcornStreak);
 }
 
-/// Under the stars, where the plank has room at full width.
-constexpr Vec2 kRescueBadgeAt{0, 560};
-constexpr float kRescueBadgeScale = 0.8f;
+/// Between the level's number and its stars.
+constexpr Vec2 kRescueBadgeAt{0, 735};
+constexpr float kRescueBadgeScale = 0.55f;
 
 // The badge counts the win; a checkpoint's chest opens with the level's other event chest, and a
 // level that earns two opens one.
