@@ -95,6 +95,19 @@ TEST_F(SummaryRescueMission, AWonLevelCountsOnTheSummaryAndAtACheckpointItsChest
   }
 }
 
+// A loss in a week without a mission is forgotten by the next win, so that a mission that starts
+// later counts its first win.
+TEST_F(SummaryRescueMission, WithoutAMissionAWinSetsTheCountBackToOne) {
+  session.Running();
+  Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 0);
+  Prefs().Commit();
+  StartLevel();
+  Player().currentEvent.clear();
+  ASSERT_EQ(Prefs().GetInt(RescueMissionEvent::kRescueCountKey), -1);
+  WinLevel();
+  EXPECT_EQ(Prefs().GetInt(RescueMissionEvent::kRescueCountKey), 1);
+}
+
 // A level of a running mission that the game is killed in counts as lost: the count it left below 1
 // makes the next level-enter badge fall back to the last checkpoint, as quitting it would.
 TEST_F(SummaryRescueMission, AKillDuringALevelCountsAsALoss) {

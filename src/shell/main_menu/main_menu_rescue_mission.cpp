@@ -5,7 +5,10 @@
 namespace mv {
 
 void MainMenuPopupController::ShowRescueMissionPopup() {
-  if (host->HasOpenPopups()) return;
+  // A second tap while it opens finds it there.
+  if (const Node* open = host->Layer()->Find(RescueMissionPanel::kNodeName)) {
+    if (open->IsActiveSelf()) return;
+  }
   RescueMissionPanel& panel =
       RescueMissionPanel::Create(*host->Layer(), RescueMissionPanel::Opening::MenuButton);
   const Ref<RescueMissionPanel> shown = panel;
