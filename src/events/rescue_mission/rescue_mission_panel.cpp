@@ -169,18 +169,19 @@ void RescueMissionPanel::Build() {
   window.Add<RectClip>();
   const auto page = [&](const char* name, const char* textKey, float x) -> Node& {
     Node& node = AddRect(window, name, {.position = {x, 0}, .size = {760, 600}}).GetNode();
-    AddLocalizedParagraph(node, "Text", textKey, {Anchor::Top, {0, -40}, {720, 360}}, 50,
+    AddLocalizedParagraph(node, "Text", textKey, {Anchor::Top, {0, -90}, {720, 330}}, 50,
                           TextStyles::kOnCream);
     return node;
   };
   infoFirstPage = page("FirstPage", "rescueMission_InfoPage1", 0);
   infoSecondPage = page("SecondPage", "rescueMission_InfoPage2", 900);
-  AddImage(*infoFirstPage, "Stones", kActivePoint, {Anchor::Bottom, {0, 60}, {140, 140}});
+  AddImage(*infoFirstPage, "Stones", kActivePoint, {Anchor::Bottom, {0, 150}, {140, 140}});
   AddImage(*infoSecondPage, "Chest", "new_chest/chest_2_closed",
-           {Anchor::Bottom, {0, 40}, {220, 196}});
+           {Anchor::Bottom, {0, 120}, {220, 196}});
   MVButton& next = AddStyledButton(pages.root, "InfoNext", ButtonColor::Blue, "rescueMission_Next",
                                    {Anchor::Bottom, {0, 40}, {360, 120}});
   next.onClick.Add(*this, [this] { InfoNextClicked(); });
+  infoNext_ = next.GetNode();
   infoPanel->SetActive(false);
 }
 
@@ -308,6 +309,7 @@ void RescueMissionPanel::InfoPanelButton(bool close) {
   if (close) return Animations::ScalePanelDown(*infoPanel, 1);
   infoSecondPage->SetLocalPosition({pageOffset_, 0});
   infoFirstPage->SetLocalPosition({0, 0});
+  infoNext_->SetActive(true);
   Animations::ScalePanelUp(*infoPanel, 0, 1);
 }
 
@@ -315,6 +317,8 @@ void RescueMissionPanel::InfoNextClicked() {
   if (!canPlayerMakeAction_) return;
   canPlayerMakeAction_ = false;
   infoSecondPage->SetActive(true);
+  // The second page is the last.
+  infoNext_->SetActive(false);
   After(kPageDelay, [this] {
     Tween(*infoFirstPage).MoveLocalX(-pageOffset_, kPageSeconds).Ease(Ease::Linear);
     Tween(*infoSecondPage).MoveLocalX(0, kPageSeconds).Ease(Ease::Linear);

@@ -80,6 +80,7 @@ class RescueMissionPanel : public Component {
   void MoveMarker();
   void OpenBackdrop();
 
+  Ref<Node> infoNext_;
   float pageOffset_ = 0;
   bool canPlayerMakeAction_ = true;
   bool isOpen_ = false;
