@@ -6,6 +6,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "events/rescue_mission/rescue_mission_panel.h"
 #include "events/rescue_mission/rescue_mission_strip.h"
 #include "foundation/player/player_data_manager.h"
@@ -137,6 +138,12 @@ void RescueMissionBadge::ButtonClickHandler() {
   Node& parent = *levelEnterPopup->GetNode().Parent();
   RescueMissionPanel& panel =
       RescueMissionPanel::Create(parent, RescueMissionPanel::Opening::LevelEnter);
+  // Where the popup sorts on a canvas of its own, as the level's retry does over its cover, the
+  // panel stands where it stood.
+  if (const Canvas* canvas = levelEnterPopup->GetNode().Get<Canvas>();
+      canvas && canvas->OverridesSorting()) {
+    panel.GetNode().Add<Canvas>(canvas->sorting);
+  }
   panel.closed.Set(*this, [popup = levelEnterPopup] {
     if (popup) popup->Show();
   });

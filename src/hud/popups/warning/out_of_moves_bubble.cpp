@@ -24,6 +24,7 @@ constexpr Place kLittleBubbles[] = {{.position = {322, -318}, .size = Vec2(34)},
                                     {.position = {200, -284}, .size = Vec2(68)}};
 constexpr float kRowWidth = 500;
 constexpr float kLargestSection = 190;
+constexpr int kRescueShares = 2;
 
 struct Section {
   const char* name;
@@ -93,14 +94,19 @@ void OutOfMovesBubble::Init(const EventsAtStake& stake) {
   sections_ = AddRect(*bubble_, "Sections", {.position = {0, -74}}).GetNode();
 
   const std::vector<Section> sections = SectionsOf(stake);
-  const float size = std::min(kLargestSection, kRowWidth / sections.size());
-  float x = -size * (sections.size() - 1) / 2;
+  // The rescue mission's plank is long and low, so it takes the room of two pictures.
+  const auto shares = [](const Section& section) { return section.picture ? 1 : kRescueShares; };
+  int total = 0;
+  for (const Section& section : sections) total += shares(section);
+  const float size = std::min(kLargestSection, kRowWidth / total);
+  float left = -size * total / 2;
   for (const Section& section : sections) {
-    const Place place{.position = {x, 0}, .size = Vec2(size)};
+    const float width = size * shares(section);
+    const Place place{.position = {left + width / 2, 0}, .size = {width, size}};
+    left += width;
     if (!section.picture) {
       Node& holder = AddRect(*sections_, section.name, place).GetNode();
       RescueMissionFailBadge::Create(holder, {.size = place.size});
-      x += size;
       continue;
     }
     Image& picture = AddImage(*sections_, section.name, section.picture, place);
@@ -108,7 +114,6 @@ void OutOfMovesBubble::Init(const EventsAtStake& stake) {
       AddLabel(picture, "Gain", "+" + std::to_string(section.gain),
                {Anchor::Bottom, {0, -12}, {size, 70}}, 50, TextStyles::kCounter);
     }
-    x += size;
   }
 }
 
