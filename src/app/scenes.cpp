@@ -8,6 +8,7 @@
 #include "app/hidden_treasure_preview_scene.h"
 #include "app/purchase_success_preview_scene.h"
 #include "app/quest_preview_scene.h"
+#include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
@@ -30,6 +31,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
   world.RegisterScene(scenes::kHiddenTreasurePreview, BuildHiddenTreasurePreviewScene);
   world.RegisterScene(scenes::kDailyGiftPreview, BuildDailyGiftPreviewScene);
+  world.RegisterScene(scenes::kRescueMissionPreview, BuildRescueMissionPreviewScene);
 }
 
 }  // namespace mv

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/ui/builders.h"
 #include "events/hidden_treasure/hidden_treasure_badge.h"
 #include "events/model/timed_events.h"
+#include "events/rescue_mission/rescue_mission_badge.h"
+#include "events/rescue_mission/rescue_mission_strip.h"
 #include "events/victory_feast/event_progress_badge.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_entry/level_enter_event.h"
@@ -52,11 +55,25 @@ void AddKittyBankBadge(Node& strip, const MVGameEvent& /*running*/) {
   LevelEnterKittyBadge::Create(strip);
 }
 
-// TODO(events): the badges of the acorn streak and the rescue mission.
+/// The rescue plank, at a share of its size, on the strip under the popup, clear of the boosters'
+/// info plate that lies over its top.
+constexpr Place kRescueBadge{Anchor::Bottom, {0, 80}, {328, 105}};
+
+void AddRescueMissionBadge(Node& strip, const MVGameEvent& running) {
+  if (RescueMissionEvent::IsOver(running)) return;
+  Node& holder = AddRect(strip, "RescueMissionEntry", kRescueBadge).GetNode();
+  RescueMissionBadge& badge = RescueMissionBadge::Create(holder, {});
+  badge.GetNode().SetLocalScale(RectOf(holder).Size().x / RescueMissionStrip::kSize.x);
+  if (const LevelEnterEvent* events = strip.Get<LevelEnterEvent>()) {
+    badge.levelEnterPopup = events->levelEnterPopup;
+  }
+}
+
+// TODO(events): the acorn streak's badge.
 constexpr std::array kBadges{
     LevelEnterBadge{MVEventType::Streak},
     LevelEnterBadge{MVEventType::VictoryOrFireworkFest, &AddFestBadge},
-    LevelEnterBadge{MVEventType::RescueMission},
+    LevelEnterBadge{MVEventType::RescueMission, &AddRescueMissionBadge},
     LevelEnterBadge{MVEventType::HiddenTreasure, &AddHiddenTreasureBadge},
     LevelEnterBadge{MVEventType::KittyBank, &AddKittyBankBadge},
 };

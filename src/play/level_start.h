@@ -3,12 +3,13 @@
 
 #include <string_view>
 
+#include "events/model/rescue_mission_event.h"
 #include "play/level_part.h"
 
 namespace mv::BasicMatch3 {
 
 /// Falls by one with each start of a level, and rises by one with each win.
-inline constexpr char kRescueCountKey[] = "RescueCount";
+inline constexpr const char* kRescueCountKey = RescueMissionEvent::kRescueCountKey;
 
 class LevelStart : public LevelPart {
  public:

@@ -54,6 +54,11 @@ TEST_F(TimeTest, ACountdownShowsDaysAndThenTicks) {
   EXPECT_EQ(shown(), "05:00:00");
   RunFor(1.5f);
   EXPECT_EQ(shown(), "04:59:58");
+
+  // Past its end it stands at nothing left.
+  timer.SetRemainingTime(LocalNow() + 1s);
+  RunFor(3);
+  EXPECT_EQ(shown(), "00:00:00");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "backend/playfab_profile.h"
+#include "events/model/timed_events.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/time/mv_time_manager.h"
 #include "playtest/script.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
@@ -85,10 +87,29 @@ void Cheat(Session& session, Arguments& arguments) {
   if (!menu || !menu->mmecRef) throw std::runtime_error("the main menu is not running");
   cheat->second(*menu->mmecRef);
   session.Tick();
-}
+  /// As the week's check would start it: a rescue mission at that progress, with a day and six
+  /// hours left on the server's clock. The menu's next build shows it.
+  void RunRescueMission(Session & session, Arguments & arguments) {
+    const int progress = arguments.Next<int>();
+    session.Running();
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    std::erase_if(player.currentEvent, [](const MVGameEvent& event) {
+      return event.eventType == RescueMissionEvent::kType;
+    });
+    const DateTime now = MVTimeManager::Instance().GetServerTime();
+    player.currentEvent.push_back({.eventType = RescueMissionEvent::kType,
+                                   .startTime = now,
+                                   .endTime = now + std::chrono::hours(30),
+                                   .currentProgress = progress,
+                                   .progressCaps = {2, 5, 9}});
+    player.SaveRescueMissionEvent();
+    TimedEvents::Instance().rescueMission.eventStarted = true;
+  }
 
 }  // namespace
 
-std::vector<Command> MenuCommands() { return {{"open POPUP", Open}, {"cheat NAME", Cheat}}; }
+std::vector<Command> MenuCommands() {
+  return {{"open POPUP", Open}, {"rescue PROGRESS", RunRescueMission}};
+}
 
 }  // namespace mv::playtest

@@ -26,5 +26,7 @@ inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
 inline constexpr char kHiddenTreasurePreview[] = "HiddenTreasurePreviewScene";
 /// For the developers: the daily gift's screen in each of its modes.
 inline constexpr char kDailyGiftPreview[] = "DailyGiftPreviewScene";
+/// For the developers: the rescue mission's fail window, which nothing opens.
+inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
 
 }  // namespace mv::scenes

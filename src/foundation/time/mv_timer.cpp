@@ -1,5 +1,7 @@
 #include "foundation/time/mv_timer.h"
 
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/time/mv_time_manager.h"
@@ -11,10 +13,6 @@ using namespace std::chrono;
 namespace {
 
 TimeSpan TimeUntil(DateTime time) { return time - MVTimeManager::Instance().GetServerTime(); }
-
-std::string TwoDigits(std::int64_t number) {
-  return fmt::format("{}{:02}", number < 0 ? "-" : "", std::abs(number));
-}
 
 }  // namespace
 
@@ -33,13 +31,13 @@ void MVTimer::SetRemainingTime(DateTime endTime) {
 
 void MVTimer::Update() {
   if (!endTime_) return;
-  const auto left = duration_cast<seconds>(TimeUntil(*endTime_));
+  // Past the end it reads nothing left, not a time below nothing.
+  const auto left = std::max(duration_cast<seconds>(TimeUntil(*endTime_)), seconds{0});
   if (std::exchange(shown_, left) == left) return;
   // Digits of one width keep the text from jittering.
-  timer_->SetText(
-      fmt::format("<mspace=.5em>{}<mspace=.2em>:<mspace=.5em>{}<mspace=.2em>:<mspace=.5em>{}",
-                  TwoDigits(left % days(1) / hours(1)), TwoDigits(left % hours(1) / minutes(1)),
-                  TwoDigits(left % minutes(1) / seconds(1))));
+  timer_->SetText(fmt::format(
+      "<mspace=.5em>{:02}<mspace=.2em>:<mspace=.5em>{:02}<mspace=.2em>:<mspace=.5em>{:02}",
+      left % days(1) / hours(1), left % hours(1) / minutes(1), left % minutes(1) / seconds(1)));
 }
 
 }  // namespace mv

@@ -13,8 +13,7 @@ class MVTimer : public Component {
   /// Each text needs a node of its own, since only one of them shows at a time.
   MVTimer(Text& timer, Text& timerDays);
 
-  /// The days are counted now, once. Past the end the time runs on into the negative, so the screen
-  /// hides the timer or sets it anew.
+  /// The days are counted now, once. Past the end the clock stands at 00:00:00.
   void SetRemainingTime(DateTime endTime);
 
   void Update() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "events/hidden_treasure/hidden_treasure_popup.h"
 #include "events/model/timed_events.h"
+#include "events/rescue_mission/rescue_mission_panel.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/click_block.h"
@@ -69,11 +70,15 @@ bool MayAskToRate() {
   return player.GetDidPlayerRate() != 1 && player.hasWonLastGame;
 }
 
-// TODO(events): the rescue-mission panel; until it is there, it does not open, and the queue goes
-// on past it.
 Node* BuildEventPanel(std::string_view key, Node& parent) {
   if (key == kHiddenTreasure) {
     return &parent.Require<MainMenuPopupController>().BuildHiddenTreasureStartPopup().GetNode();
+  }
+  // A flag left over from a mission that no longer runs has nothing to show.
+  const bool rescueRuns =
+      PlayerDataManager::Instance().IsGameEventActive(RescueMissionEvent::kType);
+  if (key == kRescueMission && rescueRuns) {
+    return &RescueMissionPanel::Create(parent, RescueMissionPanel::Opening::StartQueue).GetNode();
   }
   return nullptr;
 }
@@ -274,6 +279,15 @@ void MainMenuAnimationController::OpenEventPanel(std::string_view key) {
       return;
     }
     mmpcRef->HideMainMenu(*panel, {});
+    // The panel hands the menu back, and the queue goes on, once it has shrunk away.
+    if (auto* rescue = panel->Get<RescueMissionPanel>()) {
+      rescue->closed.Set(*this, [this, shown = Ref<Node>(*panel)] {
+        if (!shown) return;
+        mmpcRef->ShowMainMenu(*shown);
+        shown->Destroy();
+        DecideNextAnim();
+      });
+    }
     After(kEventPanel.blockerAfterOpening, [this] { ReleaseBlocker(); });
   });
 }

@@ -124,6 +124,9 @@ class MainMenuPopupController : public Component {
   void HideKittyBankPopup();
   /// Once the bank has been bought: the reward screen that follows hands the queue on.
   void HideKittyBankAfterPurchase();
+  // The rescue mission (main_menu_rescue_mission.cpp).
+  /// Its panel from its button, full screen, on the map of the running mission.
+  void ShowRescueMissionPopup();
 
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.

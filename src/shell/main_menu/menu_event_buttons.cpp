@@ -12,6 +12,7 @@
 #include "shell/main_menu/events/animate_event_buttons.h"
 #include "shell/main_menu/events/hidden_treasure_button.h"
 #include "shell/main_menu/events/kitty_bank_symbol.h"
+#include "shell/main_menu/events/rescue_mission_symbol.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 
 namespace mv {
@@ -57,11 +58,11 @@ void AddKittyBankSymbol(Node& column, const MVGameEvent& running) {
   KittyBankSymbol::Create(column, running);
 }
 
-// TODO(events): the buttons of the acorn streak and the rescue mission.
+// TODO(events): the acorn streak's button.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left, &AddFestButton},
-    MenuEventButton{MVEventType::RescueMission, Side::Left},
+    MenuEventButton{MVEventType::RescueMission, Side::Left, &RescueMissionSymbol::AddTo},
     MenuEventButton{MVEventType::HiddenTreasure, Side::Left, &AddHiddenTreasureButton},
     MenuEventButton{MVEventType::KittyBank, Side::Right, &AddKittyBankSymbol},
 };

@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "events/event_pictures.h"
+#include "events/rescue_mission/rescue_mission_fail_badge.h"
 #include "foundation/localization/labels.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/plea_panel.h"
@@ -23,9 +24,11 @@ constexpr Place kLittleBubbles[] = {{.position = {322, -318}, .size = Vec2(34)},
                                     {.position = {200, -284}, .size = Vec2(68)}};
 constexpr float kRowWidth = 500;
 constexpr float kLargestSection = 190;
+constexpr int kRescueShares = 2;
 
 struct Section {
   const char* name;
+  /// None for the rescue mission, whose steps at stake are drawn by its own badge.
   const char* picture;
   /// Shown unless it is 0.
   int gain = 0;
@@ -48,7 +51,7 @@ std::vector<Section> SectionsOf(const EventsAtStake& stake) {
     sections.push_back({"HiddenTreasure", EventPictures::Chest(stake.hiddenTreasureLevel),
                         stake.hiddenTreasureGems});
   }
-  if (stake.rescueMission) sections.push_back({"RescueMission", "events/rescue"});
+  if (stake.rescueMission) sections.push_back({"RescueMission", nullptr});
   return sections;
 }
 
@@ -91,16 +94,26 @@ void OutOfMovesBubble::Init(const EventsAtStake& stake) {
   sections_ = AddRect(*bubble_, "Sections", {.position = {0, -74}}).GetNode();
 
   const std::vector<Section> sections = SectionsOf(stake);
-  const float size = std::min(kLargestSection, kRowWidth / sections.size());
-  float x = -size * (sections.size() - 1) / 2;
+  // The rescue mission's plank is long and low, so it takes the room of two pictures.
+  const auto shares = [](const Section& section) { return section.picture ? 1 : kRescueShares; };
+  int total = 0;
+  for (const Section& section : sections) total += shares(section);
+  const float size = std::min(kLargestSection, kRowWidth / total);
+  float left = -size * total / 2;
   for (const Section& section : sections) {
-    Image& picture = AddImage(*sections_, section.name, section.picture,
-                              {.position = {x, 0}, .size = Vec2(size)});
+    const float width = size * shares(section);
+    const Place place{.position = {left + width / 2, 0}, .size = {width, size}};
+    left += width;
+    if (!section.picture) {
+      Node& holder = AddRect(*sections_, section.name, place).GetNode();
+      RescueMissionFailBadge::Create(holder, {.size = place.size});
+      continue;
+    }
+    Image& picture = AddImage(*sections_, section.name, section.picture, place);
     if (section.gain > 0) {
       AddLabel(picture, "Gain", "+" + std::to_string(section.gain),
                {Anchor::Bottom, {0, -12}, {size, 70}}, 50, TextStyles::kCounter);
     }
-    x += size;
   }
 }
 
