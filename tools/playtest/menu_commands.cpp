@@ -87,29 +87,31 @@ void Cheat(Session& session, Arguments& arguments) {
   if (!menu || !menu->mmecRef) throw std::runtime_error("the main menu is not running");
   cheat->second(*menu->mmecRef);
   session.Tick();
-  /// As the week's check would start it: a rescue mission at that progress, with a day and six
-  /// hours left on the server's clock. The menu's next build shows it.
-  void RunRescueMission(Session & session, Arguments & arguments) {
-    const int progress = arguments.Next<int>();
-    session.Running();
-    PlayerDataManager& player = PlayerDataManager::Instance();
-    std::erase_if(player.currentEvent, [](const MVGameEvent& event) {
-      return event.eventType == RescueMissionEvent::kType;
-    });
-    const DateTime now = MVTimeManager::Instance().GetServerTime();
-    player.currentEvent.push_back({.eventType = RescueMissionEvent::kType,
-                                   .startTime = now,
-                                   .endTime = now + std::chrono::hours(30),
-                                   .currentProgress = progress,
-                                   .progressCaps = {2, 5, 9}});
-    player.SaveRescueMissionEvent();
-    TimedEvents::Instance().rescueMission.eventStarted = true;
-  }
+}
+
+/// As the week's check would start it: a rescue mission at that progress, with a day and six
+/// hours left on the server's clock. The menu's next build shows it.
+void RunRescueMission(Session& session, Arguments& arguments) {
+  const int progress = arguments.Next<int>();
+  session.Running();
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  std::erase_if(player.currentEvent, [](const MVGameEvent& event) {
+    return event.eventType == RescueMissionEvent::kType;
+  });
+  const DateTime now = MVTimeManager::Instance().GetServerTime();
+  player.currentEvent.push_back({.eventType = RescueMissionEvent::kType,
+                                 .startTime = now,
+                                 .endTime = now + std::chrono::hours(30),
+                                 .currentProgress = progress,
+                                 .progressCaps = {2, 5, 9}});
+  player.SaveRescueMissionEvent();
+  TimedEvents::Instance().rescueMission.eventStarted = true;
+}
 
 }  // namespace
 
 std::vector<Command> MenuCommands() {
-  return {{"open POPUP", Open}, {"rescue PROGRESS", RunRescueMission}};
+  return {{"open POPUP", Open}, {"cheat NAME", Cheat}, {"rescue PROGRESS", RunRescueMission}};
 }
 
 }  // namespace mv::playtest
