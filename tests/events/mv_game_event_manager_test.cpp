@@ -219,6 +219,37 @@ TEST_F(Scheduler, ANewWeekStartsEachKindOverWithItsPopup) {
   EXPECT_EQ(Prefs().GetInt(MVGameEventManager::kKittySymbolAttentionKey), 1);
 }
 
+TEST_F(Scheduler, ANewWeeksRescueMissionStartsWithNoWinsAndItsPopup) {
+  MVGameEventLocalDatas stored;
+  stored.rescueMissionProgress = 4;
+  Store(stored);
+  SetServerTime("2029-06-05 12:00:00");  // Tuesday of week 23
+  SetLevel(45);
+  Visit();
+  ASSERT_NE(Running(RescueMission), nullptr);
+  EXPECT_EQ(Running(RescueMission)->currentProgress, 0);
+  EXPECT_EQ(Running(RescueMission)->index, 2307);
+  EXPECT_TRUE(TheRun().rescueMission.canShowRescueMission);
+  EXPECT_TRUE(TheRun().rescueMission.EventStarted);
+  EXPECT_EQ(Stored().rescueMissionIndexKey, 2307);
+  EXPECT_EQ(Stored().rescueMissionProgress, 0);
+}
+
+TEST_F(Scheduler, ALostRescueLevelFallsBackToTheLastCheckpoint) {
+  const struct {
+    int progress, after;
+  } cases[] = {{0, 0}, {1, 0}, {2, 2}, {4, 2}, {5, 5}, {8, 5}, {9, 9}};
+  SetServerTime("2029-01-02 12:00:00");
+  SetLevel(45);
+  Visit();
+  for (const auto& c : cases) {
+    Player().GetGameEventByType(RescueMission).currentProgress = c.progress;
+    RescueMissionEvent::Lose();
+    EXPECT_EQ(Running(RescueMission)->currentProgress, c.after) << c.progress;
+    EXPECT_EQ(Stored().rescueMissionProgress, c.after) << c.progress;
+  }
+}
+
 TEST_F(Scheduler, AFinishedFeastRaisesItsEndPopupOnceAndStartsNoMore) {
   MVGameEventLocalDatas stored;
   stored.victoryFeastIndexKey = 103;
