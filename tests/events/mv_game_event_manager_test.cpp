@@ -216,7 +216,7 @@ TEST_F(Scheduler, ANewWeekStartsEachKindOverWithItsPopup) {
   EXPECT_EQ(now.hiddenTreasureLevel, 0);
   EXPECT_EQ(Running(HiddenTreasure)->index, 2308);
   EXPECT_EQ(Running(KittyBank)->currentProgress, 0);
-  EXPECT_EQ(Prefs().GetInt(MVGameEventManager::kKittySymbolAttentionKey), 1);
+  EXPECT_EQ(Prefs().GetInt(KittyBankEvent::kSymbolAttentionKey), 1);
 }
 
 TEST_F(Scheduler, ANewWeeksRescueMissionStartsWithNoWinsAndItsPopup) {
@@ -313,19 +313,6 @@ TEST_F(Scheduler, AStoredBankOrTreasureOfThisWeekStartsAsItStood) {
     }
     EXPECT_FALSE(AnyStartPopup()) << c.name;
   }
-}
-
-TEST_F(Scheduler, TheKittySymbolStandsWhileItsBankHoldsNoMoreThan2100Gems) {
-  const struct {
-    int gems;
-    bool shown;
-  } cases[] = {{0, true}, {2100, true}, {2101, false}, {-1, false}};
-  for (const auto& c : cases) {
-    Player().currentEvent = {{.eventType = KittyBank, .currentProgress = c.gems}};
-    EXPECT_EQ(MVGameEventManager::IsKittyBankSymbolShown(), c.shown) << c.gems;
-  }
-  Player().currentEvent.clear();
-  EXPECT_FALSE(MVGameEventManager::IsKittyBankSymbolShown());
 }
 
 TEST_F(Scheduler, TheDevelopersEventsKeepTheWeekFromStartingAny) {

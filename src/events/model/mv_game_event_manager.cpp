@@ -246,7 +246,7 @@ void MVGameEventManager::SetKittyBankEvent(int index) {
     ResetKittyGems();
     // The wish that its symbol's attention reads as the symbol is built: a new bank wiggles with
     // the other buttons once they start, until it is tapped.
-    Prefs().SetInt(kKittySymbolAttentionKey, 1);
+    Prefs().SetInt(KittyBankEvent::kSymbolAttentionKey, 1);
     localDatas.kittyBankIndexKey = key;
     SaveLocalData();
   }
@@ -254,13 +254,6 @@ void MVGameEventManager::SetKittyBankEvent(int index) {
   Start(index, {.eventType = MVEventType::KittyBank,
                 .currentProgress = localDatas.kittyBankCollectedGem,
                 .progressCaps = kKittyCaps});
-}
-
-bool MVGameEventManager::IsKittyBankSymbolShown() {
-  if (!PlayerDataManager::Instance().IsGameEventActive(MVEventType::KittyBank)) return false;
-  const int gems =
-      PlayerDataManager::Instance().GetGameEventByType(MVEventType::KittyBank).currentProgress;
-  return gems >= 0 && gems <= kKittySymbolMostGems;
 }
 
 void MVGameEventManager::ResetFeastKeys() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <chrono>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -29,10 +28,6 @@ class MVGameEventManager : public Component {
   static constexpr int kStreakFromLevel = 34;
   static constexpr int kFestFromLevel = 22;
   static constexpr int kKittyBankFromLevel = 42;
-  /// The kitty bank's symbol stands on the menu while its bank holds no more than this.
-  static constexpr int kKittySymbolMostGems = 2100;
-  /// The stored wish that the kitty bank's symbol draw attention; a new bank raises it.
-  static constexpr std::string_view kKittySymbolAttentionKey = "eventButtonKittyBankAttention";
 
   /// Rows of the timetable by the run they stand for.
   static constexpr int kFeastRow = 3;
@@ -64,9 +59,6 @@ class MVGameEventManager : public Component {
   void ResetFeastKeys();
   void ResetKittyGems();
   void SaveLocalData();
-
-  /// Whether the running kitty bank's symbol stands on the menu.
-  static bool IsKittyBankSymbolShown();
 
   // For the developers' panel. Its events run from an hour ago for three days.
   /// A streak, a feast and a kitty bank in place of the week's events; the week starts none for
