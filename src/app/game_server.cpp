@@ -53,4 +53,8 @@ GameServer::GameServer(const std::string& dataFolder, const std::string& content
 
 GameServer::~GameServer() = default;
 
+void GameServer::SetClock(std::int64_t utcMs) {
+  if (embedded_) embedded_->SetClock(utcMs);
+}
+
 }  // namespace mv

@@ -3,6 +3,7 @@
 // the data folder.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class GameServer {
   /// the server cannot be started.
   GameServer(const std::string& dataFolder, const std::string& contentFolder, Settings& settings);
   ~GameServer();
+
+  /// The game's own server's clock reads `utcMs` now, as a device's clock set by hand would; a
+  /// server that the settings name keeps its own.
+  void SetClock(std::int64_t utcMs);
 
  private:
   std::unique_ptr<server::EmbeddedServer> embedded_;

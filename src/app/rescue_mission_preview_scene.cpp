@@ -43,7 +43,7 @@ void BuildRescueMissionPreviewScene(Node& root) {
                                    .progressCaps = {2, 5, 9}});
     root.Add<LentMission>();
   }
-  TimedEvents::Instance().rescueMission.eventStarted = false;
+  TimedEvents::Instance().rescueMission.EventStarted = false;
   RescueMissionPanel& panel =
       RescueMissionPanel::Create(layer, RescueMissionPanel::Opening::StartQueue);
   panel.closed.Set(panel, [shown = Ref<RescueMissionPanel>(panel)] {

@@ -2,6 +2,7 @@
 // runs one until a signal; the game runs one inside itself, on a thread of its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,8 @@ class RunningServer {
   /// Serves until `Stop`, or, with `stopOnSignals`, SIGINT or SIGTERM.
   void Run(int threads, bool stopOnSignals);
   void Stop();
+  /// The clock reads `utcMs` now, and runs on from there.
+  void SetClock(std::int64_t utcMs);
 
  private:
   std::unique_ptr<Database> database_;
@@ -53,6 +56,8 @@ class EmbeddedServer {
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
   const std::string& Url() const { return server_.Url(); }
+  /// The clock reads `utcMs` now, and runs on from there.
+  void SetClock(std::int64_t utcMs) { server_.SetClock(utcMs); }
 
  private:
   RunningServer server_;

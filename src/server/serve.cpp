@@ -104,6 +104,8 @@ void RunningServer::Run(int threads, bool stopOnSignals) { http_->Run(threads, s
 
 void RunningServer::Stop() { http_->Stop(); }
 
+void RunningServer::SetClock(std::int64_t utcMs) { clock_->SetOwn(utcMs); }
+
 EmbeddedServer::EmbeddedServer(const std::string& database, const std::string& storage)
     : server_(ServeOptions{.database = database, .storage = storage}),
       thread_([this] { server_.Run(kEmbeddedThreads, false); }) {}

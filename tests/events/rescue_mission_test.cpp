@@ -172,7 +172,7 @@ TEST_F(RescuePanel, TheQueueShowsTheMapOfANewWeekAndElseTheResult) {
   };
   for (const auto& c : cases) {
     RunMission(c.progress);
-    TimedEvents::Instance().rescueMission.eventStarted = c.started;
+    TimedEvents::Instance().rescueMission.EventStarted = c.started;
     RescueMissionPanel& panel = Open(RescueMissionPanel::Opening::StartQueue);
     RunFor(1);
     for (const Ref<Node>& window : {panel.normalPopup, panel.successPopup, panel.failPopup}) {

@@ -87,7 +87,10 @@ TEST_F(SummaryFestChest, TheRunningKindsBadgeSlidesInToItsPlace) {
     ShowEventPanels(stage, Events());
     Node* badge = stage.Find(c.badge);
     ASSERT_TRUE(badge) << c.name;
-    EXPECT_EQ(stage.ChildCount(), 1) << c.name << ": one badge only";
+    const int festAndTreasureBadges = (stage.Find("VictoryFeastBadge") != nullptr) +
+                                      (stage.Find("FireworkFestBadge") != nullptr) +
+                                      (stage.Find("HiddenTreasureBadge") != nullptr);
+    EXPECT_EQ(festAndTreasureBadges, 1) << c.name << ": one badge only";
     const float start = badge->LocalPosition().x;
     session.Wait(1.2f);
     EXPECT_FLOAT_EQ(badge->LocalPosition().x, start - 800) << c.name << " slides in from the right";

@@ -31,6 +31,7 @@
 #include "play/level_start.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
+#include "support/no_timed_events.h"
 #include "support/temp_folder.h"
 
 namespace mv::BasicMatch3 {
@@ -632,6 +633,8 @@ TEST_F(SuccessSequenceTest, TwentyLevelsInARowLeaveNoObjectsBehind) {
   session.Running();
   Player().SetPlayerLevel(20, false);
   Play(Board(3));
+  // No event runs, so that none of its chests waits for taps between the rounds either.
+  NoTimedEvents();
   // Today's quests are all done, so that no quest's chest waits for taps between the rounds.
   PlayerQuestData& quests = Player().GetQuestData();
   for (QuestSlot* slot : {&quests.solo, &quests.hero, &quests.clan}) {

@@ -37,6 +37,8 @@ void SetClock(Session& session, Arguments& arguments) {
     throw std::invalid_argument("expected a time such as 2026-01-05T12:00:00");
   }
   session.Clock().Set(timegm(&time));
+  // The game's own server keeps the same time, as the backend's clock would on the set day.
+  if (session.gameServer) session.gameServer->SetClock(session.Clock().UnixMilliseconds());
 }
 
 void SetScreen(Session& session, Arguments& arguments) {

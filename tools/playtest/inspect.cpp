@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
+#include "events/model/timed_events.h"
+#include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
 #include "playtest/level/level_state.h"
 
@@ -35,6 +37,28 @@ Json Described(const PreferenceValue& value) {
   return std::visit([](const auto& held) { return Json(held); }, value);
 }
 
+/// The running events by kind, and the popups that wait for the menu.
+Json RunningEvents() {
+  Json events = Json::object();
+  for (const MVGameEvent& event : PlayerDataManager::Instance().currentEvent) {
+    events[std::string(NameOf(event.eventType))] = {{"start", FormatDateTime(event.startTime)},
+                                                    {"end", FormatDateTime(event.endTime)},
+                                                    {"progress", event.currentProgress},
+                                                    {"level", event.currentLevel},
+                                                    {"caps", event.progressCaps},
+                                                    {"index", event.index}};
+  }
+  const TimedEvents& run = TimedEvents::Instance();
+  events["popups"] = {{"acorn", run.acornStreak.canShowAcornEvent},
+                      {"fest", run.victoryFeast.canShowVictoryFeastEvent},
+                      {"festEnd", run.victoryFeast.canShowVictoryFeastEndPopup},
+                      {"kittyBank", run.kittyBank.canShowKittyBank},
+                      {"rescue", run.rescueMission.canShowRescueMission},
+                      {"treasure", run.hiddenTreasure.canShowHiddenTreasure}};
+  events["feastOrFireworkKind"] = run.victoryFeast.feastOrFireworkKind;
+  return events;
+}
+
 }  // namespace
 
 Json GameState() {
@@ -45,6 +69,7 @@ Json GameState() {
              {"texts", Json::object()},
              {"preferences", Json::object()}};
   state.update(LevelState());
+  state["events"] = RunningEvents();
   VisitVisible([&](Node& node, int) {
     if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
   });

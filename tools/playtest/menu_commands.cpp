@@ -105,7 +105,7 @@ void RunRescueMission(Session& session, Arguments& arguments) {
                                  .currentProgress = progress,
                                  .progressCaps = {2, 5, 9}});
   player.SaveRescueMissionEvent();
-  TimedEvents::Instance().rescueMission.eventStarted = true;
+  TimedEvents::Instance().rescueMission.EventStarted = true;
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ std::vector<Command> MenuCommands();
 /// Timed events put in place as the week's schedule would start them: "fest feast 1 40 30",
 /// "kitty-bank 1250 30".
 std::vector<Command> EventCommands();
+/// The week's events, set up as the developers' panel does: "event festival RescueMission 4 0".
+std::vector<Command> CheatEventCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

@@ -37,6 +37,7 @@ void Server(Session& session, Arguments& arguments) {
   platform.settings.probeUrl.clear();
   session.gameServer = std::make_unique<GameServer>(platform.dataFolder, Content::DefaultFolder(),
                                                     platform.settings);
+  session.gameServer->SetClock(session.Clock().UnixMilliseconds());
   platform.network = MakeDeviceNetwork();
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/random.h"
+#include "events/model/timed_events.h"
 #include "playtest/commands.h"
 
 namespace mv::playtest {
@@ -50,6 +51,7 @@ Session::~Session() {
 Engine& Session::Running() {
   if (!game_) {
     game_.emplace(content_, platform, seed);
+    if (quietWeek) TimedEvents::Instance().isGameEventCheatEnabled = true;
     lastTouch_ = 0;
     SetWindowSize(windowWidth_, windowHeight_);
     SetSafeAreaInsets(topInset_, bottomInset_);

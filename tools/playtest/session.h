@@ -63,6 +63,9 @@ class Session {
   std::unique_ptr<GameServer> gameServer;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
+  /// Each start of the game starts none of the week's events, so that no event's popup comes
+  /// between the screens that a script is about.
+  bool quietWeek = false;
   /// Draws every tick and takes a decoration number a frame, to show that neither changes the game.
   bool drawsEveryTick = false;
   /// Takes a decoration number every tick as a drawn run does, but draws nothing: a quick way to

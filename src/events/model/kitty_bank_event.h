@@ -35,6 +35,9 @@ struct KittyBankEvent {
   static constexpr int kTaken = -1;
   /// The menu's symbol shows for a running bank within these counts.
   static constexpr int kSymbolMin = 0, kSymbolMax = 2100;
+  /// The preference that holds 1 while the menu's symbol calls for attention; a new week's bank
+  /// raises it.
+  static constexpr std::string_view kSymbolAttentionKey = "kittyBankSymbolAnimate";
 
   /// What one won level puts in: more for the harder levels, the least for a replay level.
   static int GemsForWin(LevelType type, bool isRandomLevel);

@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
+#include "events/model/mv_game_event_manager.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
 
 namespace mv {
 namespace {
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+// Of its stored times only the hours and minutes count.
+constexpr MVGameEventModel kRow{.eventType = RescueMissionEvent::kType,
+                                .startDay = Tuesday,
+                                .startTime = 11h + 59min + 59s,
+                                .endDay = Wednesday,
+                                .endTime = 23h + 59min + 59s};
+
+RescueMissionEvent& State() { return TimedEvents::Instance().rescueMission; }
+MVGameEventManager& Scheduler() { return *State().MvGameEventManager; }
 
 MVGameEvent& Mission() {
   return PlayerDataManager::Instance().GetGameEventByType(MVEventType::RescueMission);
@@ -22,6 +36,60 @@ int LastCheckpoint(const MVGameEvent& mission) {
 }
 
 }  // namespace
+
+void RescueMissionEvent::AddGameEvent() { Scheduler().gameEvents.push_back(kRow); }
+
+void RescueMissionEvent::CheckEvent() {
+  const auto& rows = Scheduler().gameEvents;
+  for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+    if (!CanSetEvent(index) || rows[index].eventType != kType) continue;
+    SetEvent(index);
+    return;
+  }
+}
+
+bool RescueMissionEvent::CanSetEvent(int index) {
+  if (MVGameEventManager::IsRunning(kType)) return false;
+  if (PlayerDataManager::Instance().GetPlayerLevel(false) < kStartLevel) return false;
+  return Scheduler().IsOpenNow(index);
+}
+
+void RescueMissionEvent::SetEvent(int index) {
+  if (TimedEvents::Instance().isGameEventCheatEnabled) return;
+  MVGameEventManager& scheduler = Scheduler();
+  RescueMissionEvent& state = State();
+  state._progress = scheduler.localDatas.rescueMissionProgress;
+  state._indexKey = scheduler.localDatas.rescueMissionIndexKey;
+  const int key = index + 100 * scheduler.currentWeekOfYearIndex;
+  state.EventStarted = state.canShowRescueMission = key != state._indexKey;
+  if (state.EventStarted) {
+    state._indexKey = key;
+    ResetEvent();
+  } else if (state._progress < 0) {
+    return;
+  }
+  scheduler.currentGameEvent = {.eventType = kType,
+                                .startTime = scheduler.GetStartTimeOfEvent(index),
+                                .endTime = scheduler.GetEndTimeOfEvent(index),
+                                .currentProgress = state._progress,
+                                .progressCaps = {kProgressCaps.begin(), kProgressCaps.end()},
+                                .currentLevel = 0,
+                                .index = state._indexKey};
+  Save();
+  PlayerDataManager::Instance().currentEvent.push_back(scheduler.currentGameEvent);
+}
+
+void RescueMissionEvent::ResetEvent() {
+  State()._progress = 0;
+  Save();
+}
+
+void RescueMissionEvent::Save() {
+  MVGameEventManager& scheduler = Scheduler();
+  scheduler.localDatas.rescueMissionProgress = State()._progress;
+  scheduler.localDatas.rescueMissionIndexKey = State()._indexKey;
+  scheduler.SaveLocalData();
+}
 
 bool RescueMissionEvent::HasProgressToLose() {
   if (!PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission)) return false;

@@ -234,7 +234,7 @@ void RescueMissionPanel::Open() {
   if (opening == Opening::StartQueue) {
     BindText(*buttonText, "tofInfoPopupOkayButton");
     const MVGameEvent& mission = Mission();
-    if (mission.currentProgress != HighestCap(mission) && RunState().eventStarted) {
+    if (mission.currentProgress != HighestCap(mission) && RunState().EventStarted) {
       SetupNormalWindow();
     } else {
       SetupFinishWindow();

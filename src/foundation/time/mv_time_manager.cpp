@@ -1,6 +1,7 @@
 #include "foundation/time/mv_time_manager.h"
 
 #include "foundation/backend_link.h"
+#include "platform/platform.h"
 
 namespace mv {
 namespace {
@@ -16,6 +17,11 @@ void MVTimeManager::Init() {
 
 void MVTimeManager::SetBackendTime(DateTime utc) {
   aheadOfDevice_ = utc + kScheduleOffset - LocalNow();
+}
+
+void MVTimeManager::SeedFromDevice() {
+  if (IsServerTimeExists()) return;
+  aheadOfDevice_ = kScheduleOffset - std::chrono::seconds(ThePlatform().clock->UtcOffsetSeconds());
 }
 
 }  // namespace mv

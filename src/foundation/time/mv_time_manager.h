@@ -13,8 +13,11 @@ class MVTimeManager : public Singleton<MVTimeManager> {
   void Init();
   /// Takes the backend's answer, which is UTC.
   void SetBackendTime(DateTime utc);
+  /// Where the backend has not answered yet, the clock starts from the device's UTC clock, set
+  /// back as the backend's would be; a later answer takes over.
+  void SeedFromDevice();
 
-  /// The device's time until the backend has answered.
+  /// The device's time until the backend has answered or the clock has been seeded.
   DateTime GetServerTime() const { return LocalNow() + aheadOfDevice_.value_or(TimeSpan{}); }
   bool IsServerTimeExists() const { return aheadOfDevice_.has_value(); }
 

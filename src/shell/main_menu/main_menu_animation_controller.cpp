@@ -71,13 +71,12 @@ bool MayAskToRate() {
 }
 
 Node* BuildEventPanel(std::string_view key, Node& parent) {
-  if (key == kHiddenTreasure) {
+  // A flag left over from an event that no longer runs has nothing to show.
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  if (key == kHiddenTreasure && player.IsGameEventActive(HiddenTreasureEvent::kType)) {
     return &parent.Require<MainMenuPopupController>().BuildHiddenTreasureStartPopup().GetNode();
   }
-  // A flag left over from a mission that no longer runs has nothing to show.
-  const bool rescueRuns =
-      PlayerDataManager::Instance().IsGameEventActive(RescueMissionEvent::kType);
-  if (key == kRescueMission && rescueRuns) {
+  if (key == kRescueMission && player.IsGameEventActive(RescueMissionEvent::kType)) {
     return &RescueMissionPanel::Create(parent, RescueMissionPanel::Opening::StartQueue).GetNode();
   }
   return nullptr;

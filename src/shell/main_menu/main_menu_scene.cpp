@@ -1,6 +1,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 
 #include "engine/ui/builders.h"
+#include "events/model/mv_game_event_manager.h"
 #include "foundation/crash_metadata.h"
 #include "foundation/frame_counter.h"
 #include "foundation/player/player_data_manager.h"
@@ -125,6 +126,8 @@ void BuildMainMenuScene(Node& root) {
   root.After(0.1f, [] { SupportDesk::Instance().SetLanguage(); });
   FrameCounter::Create(root);
   Node& controllerNode = root.AddChild(std::string(MainMenuSceneController::kNodeName));
+  // The week's events start before anything that shows them is built.
+  controllerNode.Add<MVGameEventManager>().Init();
   auto& controller = controllerNode.Add<MainMenuSceneController>();
   auto& queue = root.AddChild("MainMenuAnimationController").Add<MainMenuAnimationController>();
 

@@ -28,6 +28,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -52,6 +53,7 @@ class MenuSettings : public GameTest {
 
   /// The menu, once it takes taps.
   MainMenuSceneController& Enter() {
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(3);
     MainMenuSceneController* menu = MainMenuSceneController::Current();

@@ -31,6 +31,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -94,6 +95,7 @@ class StoryPage : public GameTest {
     for (auto section : {player.GetInGameBoosterItems(), player.GetPreGameBoosterItems()}) {
       for (BoosterItemData* item : section) item->canGiveFree = false;
     }
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(0.6f);
     return Page();

@@ -23,6 +23,7 @@
 #include "shell/popups/inf_life_gift_popup.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -43,6 +44,7 @@ class MenuGifts : public GameTest {
   MainMenuSceneController& Enter(int level) {
     Player().SetPlayerLevel(level, false);
     Player().hasWonLastGame = false;
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(0.2f);
     MainMenuSceneController* menu = MainMenuSceneController::Current();

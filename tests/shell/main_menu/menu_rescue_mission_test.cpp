@@ -53,7 +53,7 @@ TEST_F(MenuRescueMission, TheQueueOpensANewMissionsMapAndItsCloseLetsTheQueueOn)
   RunMission(0);
   TimedEvents& events = TimedEvents::Instance();
   events.rescueMission.canShowRescueMission = true;
-  events.rescueMission.eventStarted = true;
+  events.rescueMission.EventStarted = true;
   events.hiddenTreasure.canShowHiddenTreasure = true;
   Enter();
   RunFor(2.5f);

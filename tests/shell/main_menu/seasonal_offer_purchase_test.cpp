@@ -16,6 +16,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/popups/halloween_offer_popup.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -42,6 +43,7 @@ class SeasonalOfferPurchase : public OnlineGame {
     TheSceneHandOver().comesFromGameSceneFirstTime = 2;
     // Only the offer waits in the queue.
     PlayfabProfile::Instance().gemGiftAmount = 0;
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunInRealTime(3);
     return *MainMenuSceneController::Current()->mmpcRef;

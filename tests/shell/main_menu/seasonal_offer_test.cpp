@@ -24,6 +24,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -51,6 +52,9 @@ class SeasonalOffer : public GameTest {
     Player().SetPlayerLevel(level, false);
     Player().hasWonLastGame = false;
     PlayfabProfile::Instance().isBlackFridayOfferActive = flag;
+    // On the server's clock as the menu will read it: with no backend, the menu starts it from
+    // the device's.
+    MVTimeManager::Instance().SeedFromDevice();
     PlayfabProfile::Instance().seasonalOfferEnd = ServerNow() + left;
     TheSceneHandOver().comesFromGameSceneFirstTime = returns;
     // The adventurer's pack, which a first return would offer, has ended: it queues nothing.
@@ -58,6 +62,7 @@ class SeasonalOffer : public GameTest {
   }
 
   MainMenuPopupController& Enter() {
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(3);
     MainMenuSceneController* menu = MainMenuSceneController::Current();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "events/model/kitty_bank_event.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -18,7 +19,7 @@ class KittyBankSymbol : public Component {
  public:
   static constexpr std::string_view kNodeName = "KittyBankSymbol";
   /// The preference that holds 1 while the symbol calls for attention.
-  static constexpr std::string_view kAttentionKey = "kittyBankSymbolAnimate";
+  static constexpr std::string_view kAttentionKey = KittyBankEvent::kSymbolAttentionKey;
 
   /// At the end of `column`, for the running bank; switched off unless its gems show it.
   static KittyBankSymbol& Create(Node& column, const MVGameEvent& running);

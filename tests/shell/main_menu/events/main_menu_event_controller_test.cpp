@@ -22,6 +22,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -79,6 +80,7 @@ class EventButtons : public GameTest {
   }
 
   MainMenuEventController& Enter() {
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(0.2f);
     Node* scene = TheWorld().FindScene(scenes::kMainMenu);

@@ -16,6 +16,7 @@
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -33,6 +34,7 @@ class OfferPurchase : public OnlineGame {
     StartUp();
     // The first return from a level: the adventurer pack opens.
     TheSceneHandOver().comesFromGameSceneFirstTime = 1;
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(3);  // until the menu takes taps
   }

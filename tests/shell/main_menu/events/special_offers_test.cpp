@@ -17,6 +17,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -49,6 +50,7 @@ class SpecialOffers : public GameTest {
     handOver.comesFromLoginScene = arrival == Arrival::FromStartUp;
     handOver.comesFromGameSceneFirstTime =
         arrival == Arrival::FromStartUp ? 0 : (arrival == Arrival::FirstFromLevel ? 1 : 2);
+    NoTimedEvents();
     TheWorld().LoadScene(scenes::kMainMenu);
     RunFor(2);
     Node* scene = TheWorld().FindScene(scenes::kMainMenu);
