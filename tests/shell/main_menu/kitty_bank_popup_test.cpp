@@ -29,6 +29,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -40,6 +41,7 @@ using Kind = InputEvent::Kind;
 class KittyBankPopupTest : public OnlineGame {
  protected:
   KittyBankPopupTest() {
+    NoTimedEvents();
     platform.store = std::make_unique<TestStore>();
     platform.settings.store = StoreSupply::Buys;
     PlayerDataManager::Instance().SetPlayerLevel(45, false);

@@ -12,6 +12,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -24,6 +25,7 @@ using menu_taps::Tap;
 class MenuRescueMission : public GameTest {
  protected:
   MenuRescueMission() {
+    NoTimedEvents();
     TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
     TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
     // Clear of the levels that bring a free booster, whose popup would come first.

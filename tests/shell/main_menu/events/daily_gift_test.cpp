@@ -19,6 +19,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -65,6 +66,7 @@ TEST(DailyGiftDue, TheServersCalendarDaysDecideTheDayOfTheStreak) {
 class DailyGift : public OnlineGame {
  protected:
   DailyGift() {
+    NoTimedEvents();
     platform.settings.rewardedVideo = VideoSupply::Watched;
     PlayerDataManager::Instance().SetPlayerLevel(12, false);
     StartUp();
