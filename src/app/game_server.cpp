@@ -53,4 +53,8 @@ GameServer::GameServer(const std::string& dataFolder, const std::string& content
 
 GameServer::~GameServer() = default;
 
+void GameServer::AdvanceClock(std::int64_t ms) {
+  if (embedded_) embedded_->AdvanceClock(ms);
+}
+
 }  // namespace mv

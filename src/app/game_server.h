@@ -3,6 +3,7 @@
 // the data folder.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class GameServer {
   /// the server cannot be started.
   GameServer(const std::string& dataFolder, const std::string& contentFolder, Settings& settings);
   ~GameServer();
+
+  /// Moves the clock of the game's own server on by `ms`, as a game that runs ahead of the real
+  /// clock needs; a server that settings.json names keeps its own.
+  void AdvanceClock(std::int64_t ms);
 
  private:
   std::unique_ptr<server::EmbeddedServer> embedded_;

@@ -3,6 +3,7 @@
 // keeps the same time when a test sets the day.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace mv::server {
@@ -21,11 +22,14 @@ class ServerClock {
   void Set(Transaction& tx, std::int64_t ms) const;
   /// Writes the command line's offset for the other servers on the database.
   void Share(Transaction& tx) const { Set(tx, Now()); }
+  /// Moves a clock that is not shared on by `ms`, from any thread: a program that runs the server
+  /// beside a game faster than real time keeps the two clocks in step.
+  void Advance(std::int64_t ms) { offsetMs_ += ms; }
 
   static std::int64_t RealNow();
 
  private:
-  std::int64_t offsetMs_;
+  std::atomic<std::int64_t> offsetMs_;
   bool shared_;
 };
 

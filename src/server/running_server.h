@@ -2,6 +2,7 @@
 // runs one until a signal; the game runs one inside itself, on a thread of its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +33,8 @@ class RunningServer {
   /// Serves until `Stop`, or, with `stopOnSignals`, SIGINT or SIGTERM.
   void Run(int threads, bool stopOnSignals);
   void Stop();
+  /// Moves the server's clock on by `ms`, for a server without the test operations.
+  void AdvanceClock(std::int64_t ms);
 
  private:
   std::unique_ptr<Database> database_;
@@ -53,6 +56,7 @@ class EmbeddedServer {
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
   const std::string& Url() const { return server_.Url(); }
+  void AdvanceClock(std::int64_t ms) { server_.AdvanceClock(ms); }
 
  private:
   RunningServer server_;

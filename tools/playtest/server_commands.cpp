@@ -29,6 +29,7 @@ void Server(Session& session, Arguments& arguments) {
   session.Quit();
   Platform& platform = session.platform;
   session.gameServer.reset();
+  session.serverNetwork = nullptr;
   if (state == "off") return;
 
   platform.dataFolder = DataFolder(session);
@@ -37,7 +38,9 @@ void Server(Session& session, Arguments& arguments) {
   platform.settings.probeUrl.clear();
   session.gameServer = std::make_unique<GameServer>(platform.dataFolder, Content::DefaultFolder(),
                                                     platform.settings);
-  platform.network = MakeDeviceNetwork();
+  auto network = std::make_unique<CountingNetwork>(MakeDeviceNetwork());
+  session.serverNetwork = network.get();
+  platform.network = std::move(network);
 }
 
 /// "title-data KEY VALUE" sets what the administrator's command would on the session's own
