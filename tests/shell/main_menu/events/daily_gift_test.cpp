@@ -252,6 +252,42 @@ TEST_F(DailyGift, TheCloseButtonAndTheBackKeyLeaveTheDayForLater) {
   ExpectMenuUsable("the back key");
 }
 
+TEST_F(DailyGift, TheBackKeyOnTheBonusPanelLeavesItAsItsExitDoes) {
+  MainMenuEventController& events = Enter();
+  const struct {
+    const char* serverTime;
+    int claimedBefore;
+    bool completes;
+  } days[] = {{"2026-03-02T10:00:00Z", 0, false}, {"2026-03-03T10:00:00Z", 4, true}};
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.serverTime);
+    NewDay(events, day.serverTime);
+    Prefs().SetInt(MainMenuEventController::kGiftStreakKey, day.claimedBefore);
+    events.DailyGiftCheatOpen();
+    RunFor(2);
+    ASSERT_NE(Screen(events), nullptr);
+    NewChestAnimController* chest = ClaimAndWatch();
+    ASSERT_NE(chest, nullptr);
+    for (int step = 0; step < 60 && !Shown("BonusScene/BonusWatch"); ++step) {
+      if (chest->CanTapToOpen() || chest->CanTapToContinue()) Tap("TapButton");
+      RunFor(1);
+    }
+    ASSERT_NE(Shown("BonusScene/BonusWatch"), nullptr);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(Shown("BonusScene"), nullptr);
+    PassTheChest(*chest, false, nullptr);
+    if (day.completes) {
+      ASSERT_NE(Screen(events), nullptr) << "the completed screen";
+      EXPECT_TRUE(events.dailyGiftObj->isCompleted);
+      RunFor(5);
+      Tap("DailyGiftScreen/Continue");
+      RunFor(2);
+    }
+    ExpectMenuUsable("the back key on the bonus panel");
+  }
+}
+
 TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
