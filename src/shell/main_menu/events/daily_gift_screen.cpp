@@ -362,8 +362,10 @@ void DailyGiftScreen::VideoFailedTryAgainClicked() {
   if (mmecRef) mmecRef->DailyGiftClaimClicked();
 }
 
+bool DailyGiftScreen::ClaimOnItsWay() const { return mmecRef && mmecRef->IsWaitingForServer(); }
+
 void DailyGiftScreen::VideoFailedClosed() {
-  if (!canPlayerMakeAction) return;
+  if (!canPlayerMakeAction || ClaimOnItsWay()) return;
   // Today's gift is given up: the button stays away for the rest of the day.
   Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, 1);
   videoFailedPopup->SetActive(false);
@@ -384,6 +386,9 @@ void DailyGiftScreen::StopTweens() {
 }
 
 void DailyGiftScreen::Close(bool destroyObj) {
+  // The back key reaches the close buttons under the loading popup; a claim on its way plays its
+  // video when it lands, and the video's chest needs the screen.
+  if (destroyObj && ClaimOnItsWay()) return;
   if (!Guard(0.7f)) return;
   After(0.1f, [this, destroyObj] {
     CloseWithAnim();

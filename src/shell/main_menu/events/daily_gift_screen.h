@@ -84,6 +84,8 @@ class DailyGiftScreen : public Component {
  private:
   /// Passes the guard, and closes it for `rearmSeconds`: a second tap meanwhile does nothing.
   bool Guard(float rearmSeconds);
+  /// The controller is waiting for the server's answer to a claim.
+  bool ClaimOnItsWay() const;
   void PrepareCards(bool allClaimed);
   void FadeIn(Node& node, float delay);
   void FadeOut(Node& node, float delay);

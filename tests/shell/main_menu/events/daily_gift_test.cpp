@@ -288,6 +288,24 @@ TEST_F(DailyGift, TheBackKeyOnTheBonusPanelLeavesItAsItsExitDoes) {
   }
 }
 
+TEST_F(DailyGift, TheBackKeyWaitsWhileTheClaimIsOnItsWay) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  network->holding = true;
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.5f);
+  ASSERT_NE(Shown("LoadingPopup"), nullptr);
+  PressBack();
+  RunFor(1);
+  network->holding = false;
+  network->Release();
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  RunFor(TestVideo::kLengthSeconds + 3);
+  EXPECT_NE(Shown("DailyGiftChest/ChestAnim"), nullptr) << "the watched video gave no chest";
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+}
+
 TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
