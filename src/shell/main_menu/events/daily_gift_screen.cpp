@@ -470,14 +470,13 @@ void DailyGiftScreen::ShowCompletedState() {
         Tween(card)
             .ScaleX(0, 0.25f)
             .Delay(0.21f * static_cast<float>(i))
-            .OnComplete([this, i, turned = Ref<Node>(card)] {
+            .OnComplete([this, turned = Ref<Node>(card)] {
               if (!turned) return;
               const auto& children = turned->Children();
               for (std::size_t c = 0; c < children.size(); ++c) {
                 children[c]->SetActive(c + 1 < children.size());
               }
               for (int g = 0; g < 2 * kDays; g += 2) chestGlows[g]->SetActive(false);
-              chestGlows[2 * i + 1]->SetActive(false);
               Tween(*turned).ScaleX(1, 0.25f);
             });
       }

@@ -306,6 +306,21 @@ TEST_F(DailyGift, TheBackKeyWaitsWhileTheClaimIsOnItsWay) {
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
 }
 
+TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
+  MainMenuEventController& events = Enter();
+  DailyGiftScreen& screen =
+      DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+  screen.InitCompletedState();
+  screen.ShowCompletedState();
+  RunFor(4);
+  for (int glow = 0; glow < 2 * DailyGiftScreen::kDays; ++glow) {
+    EXPECT_EQ(screen.chestGlows[glow]->IsActiveSelf(), glow % 2 == 1) << "glow " << glow;
+  }
+  for (const Ref<Node>& card : screen.dayObjects) {
+    EXPECT_FALSE(card->Children().back()->IsActiveSelf()) << card->name << ": still claimed";
+  }
+}
+
 TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
