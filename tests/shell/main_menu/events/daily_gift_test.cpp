@@ -7,6 +7,7 @@
 #include "backend/admost_manager.h"
 #include "backend/online_game.h"
 #include "backend/video/test_video.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -304,6 +305,29 @@ TEST_F(DailyGift, TheBackKeyWaitsWhileTheClaimIsOnItsWay) {
   RunFor(TestVideo::kLengthSeconds + 3);
   EXPECT_NE(Shown("DailyGiftChest/ChestAnim"), nullptr) << "the watched video gave no chest";
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+}
+
+TEST_F(DailyGift, TodaysChestShakesOnItsAnimatorInTheStateOfItsKind) {
+  MainMenuEventController& events = Enter();
+  const struct {
+    int state;
+    std::string_view shake;
+  } days[] = {{0, "ProgressChest1Shake"}, {3, "ProgressChest2Shake"}, {4, "ProgressChest3Shake"}};
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.state);
+    DailyGiftScreen& screen =
+        DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+    screen.InitState(day.state);
+    screen.Show();
+    RunFor(1);
+    for (int i = 0; i < DailyGiftScreen::kDays; ++i) {
+      const Animator& shaking = *screen.chestAnimators[i];
+      EXPECT_EQ(shaking.GetNode().IsActiveInHierarchy(), i == day.state) << "day " << i + 1;
+      EXPECT_EQ(screen.imgChests[i]->IsActiveSelf(), i > day.state) << "day " << i + 1;
+    }
+    EXPECT_EQ(screen.chestAnimators[day.state]->CurrentState(), day.shake);
+    screen.GetNode().Destroy();
+  }
 }
 
 TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
