@@ -399,13 +399,17 @@ TEST_F(DailyGift, OnceItsChestHasOpenedAKillKeepsTheDaysGift) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
   ASSERT_NE(OpenFromTheButton(events), nullptr);
+  const std::string cardsBefore = PlayerDataManager::Instance().GetCardsString();
   NewChestAnimController* chest = ClaimAndWatch();
   ASSERT_NE(chest, nullptr);
   const CardRows given = chest->noDupes;
   ASSERT_FALSE(given.empty());
+  const std::string cardsGiven = PlayerDataManager::Instance().GetCardsString();
+  ASSERT_NE(cardsGiven, cardsBefore);
   Restart();
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 1);
+  EXPECT_EQ(PlayerDataManager::Instance().GetCardsString(), cardsGiven) << "the chest's cards";
   StartUp();
   MainMenuEventController& again = Enter();
   NewDay(again, "2026-03-03T10:00:00Z");
