@@ -26,6 +26,9 @@ class GameServer {
   /// The game's own server's clock reads `utcMs` now, as a device's clock set by hand would; a
   /// server that the settings name keeps its own.
   void SetClock(std::int64_t utcMs);
+  /// Moves the clock of the game's own server on by `ms`, as a game that runs ahead of the real
+  /// clock needs; a server that settings.json names keeps its own.
+  void AdvanceClock(std::int64_t ms);
 
  private:
   std::unique_ptr<server::EmbeddedServer> embedded_;

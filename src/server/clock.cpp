@@ -11,7 +11,7 @@ std::int64_t ServerClock::RealNow() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t ServerClock::Now() const { return RealNow() + offsetMs_; }
+std::int64_t ServerClock::Now() const { return RealNow() + offsetMs_.load(); }
 
 std::int64_t ServerClock::Now(Transaction& tx) const {
   if (!shared_) return Now();

@@ -25,6 +25,9 @@ class ServerClock {
   /// Moves this server's own clock so that it reads `ms` now; for a server whose clock is not
   /// shared, from any thread.
   void SetOwn(std::int64_t ms) { offsetMs_ = ms - RealNow(); }
+  /// Moves a clock that is not shared on by `ms`, from any thread: a program that runs the server
+  /// beside a game faster than real time keeps the two clocks in step.
+  void Advance(std::int64_t ms) { offsetMs_ += ms; }
 
   static std::int64_t RealNow();
 

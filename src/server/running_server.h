@@ -35,6 +35,8 @@ class RunningServer {
   void Stop();
   /// The clock reads `utcMs` now, and runs on from there.
   void SetClock(std::int64_t utcMs);
+  /// Moves the server's clock on by `ms`, for a server without the test operations.
+  void AdvanceClock(std::int64_t ms);
 
  private:
   std::unique_ptr<Database> database_;
@@ -58,6 +60,7 @@ class EmbeddedServer {
   const std::string& Url() const { return server_.Url(); }
   /// The clock reads `utcMs` now, and runs on from there.
   void SetClock(std::int64_t utcMs) { server_.SetClock(utcMs); }
+  void AdvanceClock(std::int64_t ms) { server_.AdvanceClock(ms); }
 
  private:
   RunningServer server_;

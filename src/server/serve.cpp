@@ -105,6 +105,7 @@ void RunningServer::Run(int threads, bool stopOnSignals) { http_->Run(threads, s
 void RunningServer::Stop() { http_->Stop(); }
 
 void RunningServer::SetClock(std::int64_t utcMs) { clock_->SetOwn(utcMs); }
+void RunningServer::AdvanceClock(std::int64_t ms) { clock_->Advance(ms); }
 
 EmbeddedServer::EmbeddedServer(const std::string& database, const std::string& storage)
     : server_(ServeOptions{.database = database, .storage = storage}),

@@ -29,6 +29,7 @@ void Server(Session& session, Arguments& arguments) {
   session.Quit();
   Platform& platform = session.platform;
   session.gameServer.reset();
+  session.serverNetwork = nullptr;
   if (state == "off") return;
 
   platform.dataFolder = DataFolder(session);
@@ -38,7 +39,9 @@ void Server(Session& session, Arguments& arguments) {
   session.gameServer = std::make_unique<GameServer>(platform.dataFolder, Content::DefaultFolder(),
                                                     platform.settings);
   session.gameServer->SetClock(session.Clock().UnixMilliseconds());
-  platform.network = MakeDeviceNetwork();
+  auto network = std::make_unique<CountingNetwork>(MakeDeviceNetwork());
+  session.serverNetwork = network.get();
+  platform.network = std::move(network);
 }
 
 /// "title-data KEY VALUE" sets what the administrator's command would on the session's own

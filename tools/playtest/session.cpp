@@ -61,8 +61,21 @@ Engine& Session::Running() {
 
 void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
-    // Online, a tick takes as long as it would in the game, so that the server can keep up.
-    if (gameServer) std::this_thread::sleep_until(lastTick_ + kRealTick);
+    // Online, a tick takes as long as it would in the game while a call is on its way, so that
+    // the server can keep up; between calls the server's clock is moved on instead.
+    if (gameServer) {
+      const auto due = lastTick_ + kRealTick;
+      if (serverNetwork && serverNetwork->IsWaiting()) {
+        std::this_thread::sleep_until(due);
+      } else if (const auto now = std::chrono::steady_clock::now(); now < due) {
+        serverBehind_ += std::chrono::duration_cast<std::chrono::microseconds>(due - now);
+      }
+      const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(serverBehind_);
+      if (whole.count() > 0) {
+        gameServer->AdvanceClock(whole.count());
+        serverBehind_ -= whole;
+      }
+    }
     lastTick_ = std::chrono::steady_clock::now();
     Running().Tick();
     if (drawsEveryTick) Draw();

@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "app/game_server.h"
 #include "engine/render/window.h"
+#include "playtest/counting_network.h"
 
 namespace mv::playtest {
 
@@ -61,6 +62,8 @@ class Session {
   std::string scratchFolder;
   /// The game server of the `server` command, which the game reaches over the network.
   std::unique_ptr<GameServer> gameServer;
+  /// The network that reaches `gameServer`, under any that the commands wrap around it.
+  CountingNetwork* serverNetwork = nullptr;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
   /// Each start of the game starts none of the week's events, so that no event's popup comes
@@ -81,6 +84,9 @@ class Session {
   Moment lastTouch_ = 0;
   static constexpr std::chrono::microseconds kRealTick{16'667};
   std::chrono::steady_clock::time_point lastTick_;
+  /// The game time that ticks between calls took less than in real time, not yet handed to the
+  /// server's clock.
+  std::chrono::microseconds serverBehind_{0};
   int windowWidth_ = 540;
   int windowHeight_ = 960;
   float topInset_ = 0;

@@ -40,6 +40,7 @@ class FaultyGrantReplies : public Network {
       return inner_->Send(std::move(request));
     }
     auto outer = std::make_shared<HttpCall>();
+    if (auto* counting = dynamic_cast<CountingNetwork*>(inner_.get())) counting->Track(outer);
     std::shared_ptr<HttpCall> first = inner_->Send(request);
     // The second copy of a repeat goes once the first is answered, as a resend would.
     std::thread([this, outer, first, request, fault, seconds] {

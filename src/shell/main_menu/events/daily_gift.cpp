@@ -145,6 +145,9 @@ DailyGiftScreen& MainMenuEventController::MakeDailyGiftScreen() {
                           if (!shown || shown->backKeyRests || !shown->GetNode().IsActiveSelf())
                             return;
                           if (shown->isCompleted) return shown->CloseCompleteScene();
+                          // The chest screen behind waits for the panel's answer.
+                          if (shown->bonusScene->IsActiveSelf())
+                            return shown->CloseBonusSceneWithExit();
                           if (shown->videoFailedPopup->IsActiveSelf())
                             return shown->VideoFailedClosed();
                           shown->Close(true);

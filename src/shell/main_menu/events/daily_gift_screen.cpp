@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/analytics/brontel_event_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
@@ -76,6 +77,9 @@ constexpr std::array<std::string_view, 4> kFireworkKinds{
 
 constexpr std::array<std::string_view, 3> kChestPictures{"star_bar/chest_1", "star_bar/chest_2",
                                                          "star_bar/chest_3"};
+constexpr std::string_view kChestClips = "star_bar/progress_chest";
+constexpr std::array<std::string_view, 3> kShakeStates{"ProgressChest1Shake", "ProgressChest2Shake",
+                                                       "ProgressChest3Shake"};
 
 CanvasGroup& GroupOf(Node& node) { return node.Require<CanvasGroup>(); }
 
@@ -135,6 +139,12 @@ DailyGiftScreen& DailyGiftScreen::Build(Node& parent, MainMenuEventController& o
     screen.imgChests[day - 1] = chest;
     Text& label = AddLabel(card, "DayLabel", "", kCardDay, kCardDaySize, TextStyles::kOnWood);
     BindText(label, "DailyGiftDays", TextReplacement::Amount(day));
+    // Second to last, so that a card turned over to a new streak leaves it away.
+    Node& shaking = AddRect(card, "ChestAnimator", big ? kBigCardChest : kCardChest).GetNode();
+    Node& shakingChest = AddImage(shaking, "Chest", "", Place::Stretch()).GetNode();
+    screen.SetChestPicture(shakingChest, day);
+    screen.chestAnimators[day - 1] = shaking.Add<Animator>(kChestClips);
+    shaking.SetActive(false);
     // The claimed look goes last: a card before today shows it alone.
     AddImage(card, "Claimed", "events/daily_gift/claimed", Place::Stretch());
     screen.dayObjects[day - 1] = card;
@@ -291,14 +301,10 @@ void DailyGiftScreen::Show() {
     });
     After(1.75f * T, [this] {
       if (streakDay < 1 || streakDay > kDays) return;
-      // Today's chest shakes, the bigger chests harder.
-      Node& chest = *imgChests[streakDay - 1];
-      const float strength = ChestOfDay(streakDay) == ChestType::Chest1 ? 6.0f : 9.0f;
-      Sequence()
-          .Append(Tween(chest).ShakeRotation(strength, 0.6f, 12))
-          .AppendInterval(0.9f)
-          .Loops(kForever)
-          .Id("DailyGiftChestShake");
+      imgChests[streakDay - 1]->SetActive(false);
+      Animator& shaking = *chestAnimators[streakDay - 1];
+      shaking.GetNode().SetActive(true);
+      shaking.Play(kShakeStates[static_cast<int>(ChestOfDay(streakDay)) - 1]);
     });
     FadeIn(closeButton->GetNode(), 2.5f * T);
     After(T + 1, [this] {
@@ -362,8 +368,10 @@ void DailyGiftScreen::VideoFailedTryAgainClicked() {
   if (mmecRef) mmecRef->DailyGiftClaimClicked();
 }
 
+bool DailyGiftScreen::ClaimOnItsWay() const { return mmecRef && mmecRef->IsWaitingForServer(); }
+
 void DailyGiftScreen::VideoFailedClosed() {
-  if (!canPlayerMakeAction) return;
+  if (!canPlayerMakeAction || ClaimOnItsWay()) return;
   // Today's gift is given up: the button stays away for the rest of the day.
   Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, 1);
   videoFailedPopup->SetActive(false);
@@ -372,8 +380,7 @@ void DailyGiftScreen::VideoFailedClosed() {
 }
 
 void DailyGiftScreen::StopShaking() {
-  KillTweens("DailyGiftChestShake");
-  for (const Ref<Node>& chest : imgChests) chest->SetLocalRotation(0);
+  for (const Ref<Animator>& shaking : chestAnimators) shaking->GetNode().SetActive(false);
 }
 
 void DailyGiftScreen::StopTweens() {
@@ -384,6 +391,9 @@ void DailyGiftScreen::StopTweens() {
 }
 
 void DailyGiftScreen::Close(bool destroyObj) {
+  // The back key reaches the close buttons under the loading popup; a claim on its way plays its
+  // video when it lands, and the video's chest needs the screen.
+  if (destroyObj && ClaimOnItsWay()) return;
   if (!Guard(0.7f)) return;
   After(0.1f, [this, destroyObj] {
     CloseWithAnim();
@@ -465,14 +475,13 @@ void DailyGiftScreen::ShowCompletedState() {
         Tween(card)
             .ScaleX(0, 0.25f)
             .Delay(0.21f * static_cast<float>(i))
-            .OnComplete([this, i, turned = Ref<Node>(card)] {
+            .OnComplete([this, turned = Ref<Node>(card)] {
               if (!turned) return;
               const auto& children = turned->Children();
               for (std::size_t c = 0; c < children.size(); ++c) {
-                children[c]->SetActive(c + 1 < children.size());
+                children[c]->SetActive(c + 2 < children.size());
               }
               for (int g = 0; g < 2 * kDays; g += 2) chestGlows[g]->SetActive(false);
-              chestGlows[2 * i + 1]->SetActive(false);
               Tween(*turned).ScaleX(1, 0.25f);
             });
       }

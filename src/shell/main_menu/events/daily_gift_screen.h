@@ -14,6 +14,7 @@
 
 namespace mv {
 
+class Animator;
 class CanvasGroup;
 class MainMenuEventController;
 class MVButton;
@@ -70,6 +71,8 @@ class DailyGiftScreen : public Component {
   Ref<Text> dailyGift;
   std::array<Ref<Node>, kDays> dayObjects;
   std::array<Ref<Node>, kDays> imgChests;
+  /// Today's chest shakes here, in place of its still picture.
+  std::array<Ref<Animator>, kDays> chestAnimators;
   /// Two per day.
   std::array<Ref<Node>, 2 * kDays> chestGlows;
   Ref<Node> chest5Glows;
@@ -84,6 +87,8 @@ class DailyGiftScreen : public Component {
  private:
   /// Passes the guard, and closes it for `rearmSeconds`: a second tap meanwhile does nothing.
   bool Guard(float rearmSeconds);
+  /// The controller is waiting for the server's answer to a claim.
+  bool ClaimOnItsWay() const;
   void PrepareCards(bool allClaimed);
   void FadeIn(Node& node, float delay);
   void FadeOut(Node& node, float delay);

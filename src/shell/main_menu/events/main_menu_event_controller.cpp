@@ -267,6 +267,7 @@ void MainMenuEventController::CallGuarded(GuardedCall call) {
   LoadingPopup& shown = LoadingPopup::Show(*GetNode().Parent());
   shown.SetBGDarkness(0.4f, false);
   const Ref<LoadingPopup> spinner(shown);
+  guardedSpinner_ = spinner;
   // Whether this call's answer came too late to count.
   auto late = std::make_shared<bool>(false);
   After(kBackendTimeoutSeconds, [this, spinner, late, text = call.failureText] {

@@ -93,6 +93,8 @@ class MainMenuEventController : public Component {
     std::function<void(const BackendError&)> onError;
   };
   void CallGuarded(GuardedCall call);
+  /// A guarded call's loading popup is up: its answer is still to come.
+  bool IsWaitingForServer() const { return guardedSpinner_.Get() != nullptr; }
 
   // The adventurer pack and cat day (special_offers.cpp): two real-money offers with a button
   // among the events and a popup each, on which the mascot comments.
@@ -265,6 +267,8 @@ class MainMenuEventController : public Component {
 
   Ref<Node> dailyQuestIcon_;
   Ref<Node> dailyGiftIcon_;
+  /// The loading popup of the newest guarded call.
+  Ref<LoadingPopup> guardedSpinner_;
   /// Draws and grants the daily gift's chests.
   std::shared_ptr<ChestRewardM3Scene> giftChestDrawer_;
   /// The host's id of the daily gift's backdrop, or 0.

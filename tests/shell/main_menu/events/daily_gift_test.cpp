@@ -7,6 +7,7 @@
 #include "backend/admost_manager.h"
 #include "backend/online_game.h"
 #include "backend/video/test_video.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -254,6 +255,98 @@ TEST_F(DailyGift, TheCloseButtonAndTheBackKeyLeaveTheDayForLater) {
   ExpectMenuUsable("the back key");
 }
 
+TEST_F(DailyGift, TheBackKeyOnTheBonusPanelLeavesItAsItsExitDoes) {
+  MainMenuEventController& events = Enter();
+  const struct {
+    const char* serverTime;
+    int claimedBefore;
+    bool completes;
+  } days[] = {{"2026-03-02T10:00:00Z", 0, false}, {"2026-03-03T10:00:00Z", 4, true}};
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.serverTime);
+    NewDay(events, day.serverTime);
+    Prefs().SetInt(MainMenuEventController::kGiftStreakKey, day.claimedBefore);
+    events.DailyGiftCheatOpen();
+    RunFor(2);
+    ASSERT_NE(Screen(events), nullptr);
+    NewChestAnimController* chest = ClaimAndWatch();
+    ASSERT_NE(chest, nullptr);
+    for (int step = 0; step < 60 && !Shown("BonusScene/BonusWatch"); ++step) {
+      if (chest->CanTapToOpen() || chest->CanTapToContinue()) Tap("TapButton");
+      RunFor(1);
+    }
+    ASSERT_NE(Shown("BonusScene/BonusWatch"), nullptr);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(Shown("BonusScene"), nullptr);
+    PassTheChest(*chest, false, nullptr);
+    if (day.completes) {
+      ASSERT_NE(Screen(events), nullptr) << "the completed screen";
+      EXPECT_TRUE(events.dailyGiftObj->isCompleted);
+      RunFor(5);
+      Tap("DailyGiftScreen/Continue");
+      RunFor(2);
+    }
+    ExpectMenuUsable("the back key on the bonus panel");
+  }
+}
+
+TEST_F(DailyGift, TheBackKeyWaitsWhileTheClaimIsOnItsWay) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  network->holding = true;
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.5f);
+  ASSERT_NE(Shown("LoadingPopup"), nullptr);
+  PressBack();
+  RunFor(1);
+  network->holding = false;
+  network->Release();
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  RunFor(TestVideo::kLengthSeconds + 3);
+  EXPECT_NE(Shown("DailyGiftChest/ChestAnim"), nullptr) << "the watched video gave no chest";
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+}
+
+TEST_F(DailyGift, TodaysChestShakesOnItsAnimatorInTheStateOfItsKind) {
+  MainMenuEventController& events = Enter();
+  const struct {
+    int state;
+    std::string_view shake;
+  } days[] = {{0, "ProgressChest1Shake"}, {3, "ProgressChest2Shake"}, {4, "ProgressChest3Shake"}};
+  for (const auto& day : days) {
+    SCOPED_TRACE(day.state);
+    DailyGiftScreen& screen =
+        DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+    screen.InitState(day.state);
+    screen.Show();
+    RunFor(1);
+    for (int i = 0; i < DailyGiftScreen::kDays; ++i) {
+      const Animator& shaking = *screen.chestAnimators[i];
+      EXPECT_EQ(shaking.GetNode().IsActiveInHierarchy(), i == day.state) << "day " << i + 1;
+      EXPECT_EQ(screen.imgChests[i]->IsActiveSelf(), i > day.state) << "day " << i + 1;
+    }
+    EXPECT_EQ(screen.chestAnimators[day.state]->CurrentState(), day.shake);
+    screen.GetNode().Destroy();
+  }
+}
+
+TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
+  MainMenuEventController& events = Enter();
+  DailyGiftScreen& screen =
+      DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+  screen.InitCompletedState();
+  screen.ShowCompletedState();
+  RunFor(4);
+  for (int glow = 0; glow < 2 * DailyGiftScreen::kDays; ++glow) {
+    EXPECT_EQ(screen.chestGlows[glow]->IsActiveSelf(), glow % 2 == 1) << "glow " << glow;
+  }
+  for (const Ref<Node>& card : screen.dayObjects) {
+    EXPECT_FALSE(card->Children().back()->IsActiveSelf()) << card->name << ": still claimed";
+  }
+}
+
 TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
@@ -308,13 +401,17 @@ TEST_F(DailyGift, OnceItsChestHasOpenedAKillKeepsTheDaysGift) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
   ASSERT_NE(OpenFromTheButton(events), nullptr);
+  const std::string cardsBefore = PlayerDataManager::Instance().GetCardsString();
   NewChestAnimController* chest = ClaimAndWatch();
   ASSERT_NE(chest, nullptr);
   const CardRows given = chest->noDupes;
   ASSERT_FALSE(given.empty());
+  const std::string cardsGiven = PlayerDataManager::Instance().GetCardsString();
+  ASSERT_NE(cardsGiven, cardsBefore);
   Restart();
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
   EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 1);
+  EXPECT_EQ(PlayerDataManager::Instance().GetCardsString(), cardsGiven) << "the chest's cards";
   StartUp();
   MainMenuEventController& again = Enter();
   NewDay(again, "2026-03-03T10:00:00Z");
