@@ -38,18 +38,6 @@ class VictoryFeastPopupShown : public GameTest {
   }
 };
 
-TEST(VictoryFeastPopupChestBar, NoOpenBarLooksEmptyOrWon) {
-  const struct {
-    int progress, cap;
-    float fill;
-  } cases[] = {{0, 50, 0},      {1, 50, 0.1f}, {5, 50, 0.1f},   {12, 50, 0.24f},
-               {47, 50, 0.93f}, {50, 50, 1},   {120, 300, 0.4f}};
-  for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(VictoryFeastPopupChestBar::FillOf(c.progress, c.cap), c.fill)
-        << c.progress << "/" << c.cap;
-  }
-}
-
 // Each bar stands for a chest: those before the fest's stage are won, its own fills, the later
 // ones wait empty; the feast's caps are 50, 150 and 300, the festival's 50 each.
 TEST_F(VictoryFeastPopupShown, TheBarsFollowTheStageAndTheKindsCaps) {

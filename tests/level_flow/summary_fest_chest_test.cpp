@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/ui/rect_transform.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -97,6 +98,30 @@ TEST_F(SummaryFestChest, TheRunningKindsBadgeSlidesInToItsPlace) {
     restsAt[c.name] = badge->LocalPosition().y;
   }
   EXPECT_FLOAT_EQ(restsAt["treasure and rescue"] - restsAt["treasure"], 200);
+}
+
+// A fest begun before the treasure's row opened still runs beside the treasure: both badges slide
+// in under the cat, side by side, each clear of the other, the treasure's lifted over a rescue
+// mission's as it is alone.
+TEST_F(SummaryFestChest, AFestAndATreasureRunningTogetherStandSideBySide) {
+  const MVGameEvent rescue{.eventType = MVEventType::RescueMission, .progressCaps = {2, 5, 9}};
+  for (const bool withRescue : {false, true}) {
+    Play(BoardPicture({"..1.."}));
+    TimedEvents::Instance().victoryFeast.feastOrFireworkKind = 0;
+    std::vector<MVGameEvent> running{Fest(10), Treasure(10)};
+    if (withRescue) running.push_back(rescue);
+    Run(running);
+    Node& stage = Level().canvas->AddChild("Stage");
+    ShowEventPanels(stage, Events());
+    Node* fest = stage.Find("VictoryFeastBadge");
+    Node* treasure = stage.Find("HiddenTreasureBadge");
+    ASSERT_TRUE(fest && treasure) << withRescue;
+    session.Wait(1.2f);
+    const Rect festRect = fest->Require<RectTransform>().WorldRect();
+    const Rect treasureRect = treasure->Require<RectTransform>().WorldRect();
+    EXPECT_LE(festRect.max.x, treasureRect.min.x) << "with rescue " << withRescue;
+    EXPECT_FLOAT_EQ(treasure->LocalPosition().y - fest->LocalPosition().y, withRescue ? 200 : 0);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int kDoneLevel = HiddenTreasureChestBar::kBars;
+constexpr int kDoneLevel = VictoryFeastPopupChestBar::kBars;
 /// Stored once the end window has been shown, so that it is not shown again.
 constexpr int kEndShownLevel = kDoneLevel + 1;
 
@@ -83,53 +84,37 @@ Node& AddInfoPage(Node& parent, std::string name, std::string_view titleKey) {
   return page;
 }
 
-}  // namespace
-
-float HiddenTreasureChestBar::FillOf(int progress, int cap) {
-  if (cap <= 0) return 0;
-  const float fill = std::clamp(static_cast<float>(progress) / static_cast<float>(cap), 0.f, 1.f);
-  if (fill > 0 && fill < 0.1f) return 0.1f;
-  if (fill > 0.93f && fill < 1) return 0.93f;
-  return fill;
-}
-
-HiddenTreasureChestBar& HiddenTreasureChestBar::Create(Node& parent, int index, float y) {
+/// A bar in the treasure's look, the gem of its chest at its left.
+VictoryFeastPopupChestBar& AddChestBar(Node& parent, int index, float y) {
   Node& row = AddImage(parent, fmt::format("Bar{}", index + 1), "ui/well_cream",
                        {Anchor::Top, {0, y}, kBarRowSize, {0.5f, 1}})
                   .GetNode();
-  auto& bar = row.Add<HiddenTreasureChestBar>();
-  bar._level = index;
-  AddImage(row, "Gem", kGems.at(index), kBarGem);
+  auto& bar = row.Add<VictoryFeastPopupChestBar>();
+  for (int i = 0; i < VictoryFeastPopupChestBar::kBars; ++i) {
+    bar.fishes.at(i) = kGems.at(i);
+    bar.chests.at(i) = kChests.at(i);
+  }
+  bar.sprtCheckMark = kCheck;
+  bar.imgFish = AddImage(row, "Gem", kGems.at(index), kBarGem);
   Image& well = AddImage(row, "BarBase", "new_chest/bar_base", kBarWell);
   well.preserveAspect = false;
-  Image& fill = AddImage(well, "BarFill", kOpenBar, Place::Stretch(kBarFillMargins));
-  fill.type = ImageType::Filled;
-  fill.fillMethod = FillMethod::LeftToRight;
-  fill.fillAmount = 0;
-  bar.barFill = fill;
+  for (auto [name, picture, slot] : {std::tuple{"BarFillGreen", kOpenBar, &bar.barFillGreen},
+                                     std::tuple{"BarFillBlue", kCompletedBar, &bar.barFillBlue}}) {
+    Image& fill = AddImage(well, name, picture, Place::Stretch(kBarFillMargins));
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::LeftToRight;
+    fill.fillAmount = 0;
+    *slot = fill;
+  }
+  bar.barFillBlue->GetNode().SetActive(false);
+  bar.barFill = bar.barFillGreen;
   bar.textBar = AddLabel(well, fmt::format("Progress{}", index + 1), "", Place::Stretch(),
                          kBarTextSize, TextStyles::kOnDark);
   bar.imgChest = AddImage(row, "Chest", kChests.at(index), kBarChest);
   return bar;
 }
 
-void HiddenTreasureChestBar::Init(bool completed, int level, int progress, int cap) {
-  _completed = completed;
-  _level = std::clamp(level, 0, kBars - 1);
-  _progress = progress;
-  _cap = cap;
-  if (completed) {
-    textBar->SetText("");
-    barFill->fillAmount = 1;
-    barFill->SetPicture(kCompletedBar);
-    imgChest->SetPicture(kCheck);
-    return;
-  }
-  textBar->SetText(fmt::format("{}/{}", progress, cap));
-  barFill->SetPicture(kOpenBar);
-  barFill->fillAmount = FillOf(progress, cap);
-  imgChest->SetPicture(kChests.at(_level));
-}
+}  // namespace
 
 std::string HiddenTreasurePopup::Clock(TimeSpan left) {
   const auto clamped = std::max(duration_cast<seconds>(left), seconds::zero());
@@ -164,9 +149,9 @@ HiddenTreasurePopup& HiddenTreasurePopup::Create(Node& parent, Callback menuClos
       AddLabel(pill, "Timer", "", Place::Stretch(kTimerMargins), kTimerSize, TextStyles::kOnDark);
   Text& daysLeft = AddLabel(AddStretch(pill, "Days"), "TimerDays", "",
                             Place::Stretch(kTimerMargins), kTimerSize, TextStyles::kOnDark);
-  std::array<Ref<HiddenTreasureChestBar>, HiddenTreasureChestBar::kBars> chestBars;
-  for (int i = 0; i < HiddenTreasureChestBar::kBars; ++i) {
-    chestBars[i] = HiddenTreasureChestBar::Create(normal, i, kFirstBarY - i * kBarStep);
+  std::array<Ref<VictoryFeastPopupChestBar>, VictoryFeastPopupChestBar::kBars> chestBars;
+  for (int i = 0; i < VictoryFeastPopupChestBar::kBars; ++i) {
+    chestBars[i] = AddChestBar(normal, i, kFirstBarY - i * kBarStep);
   }
   // Across the ribbon from the close button.
   MVButton& info =
@@ -294,7 +279,7 @@ void HiddenTreasurePopup::Init() {
   SetUpTimeLeft(*treasure);
   ShowChestPicture(level, progress);
   const auto& caps = treasure->progressCaps;
-  for (int i = 0; i < HiddenTreasureChestBar::kBars; ++i) {
+  for (int i = 0; i < VictoryFeastPopupChestBar::kBars; ++i) {
     const int cap = i < static_cast<int>(caps.size()) ? caps[i] : 0;
     if (i < level) {
       bars[i]->Init(true, i, cap, cap);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "events/popup_chest_bar.h"
 #include "foundation/records/game_event.h"
 #include "foundation/time/date_time.h"
 
@@ -25,27 +26,6 @@ namespace mv {
 class Image;
 class MVButton;
 class Text;
-
-/// One of the popup's three chest bars: the event's gem of that chest, its progress and its chest,
-/// or a check once it is reached.
-class HiddenTreasureChestBar : public Component {
- public:
-  static constexpr int kBars = 3;
-  static HiddenTreasureChestBar& Create(Node& parent, int index, float y);
-
-  void Init(bool completed, int level, int progress, int cap);
-  /// How full an open bar is drawn: a started bar shows at least a tenth, and one that is not
-  /// reached yet shows short of full.
-  static float FillOf(int progress, int cap);
-
-  Ref<Image> barFill;
-  Ref<Image> imgChest;
-  Ref<Text> textBar;
-  bool _completed = false;
-  int _level = 0;
-  int _progress = 0;
-  int _cap = 0;
-};
 
 class HiddenTreasurePopup : public Component {
  public:
@@ -82,7 +62,7 @@ class HiddenTreasurePopup : public Component {
   float pageOffset = 0;
   /// The chest picture at each stage: 2s while stage s fills, 2s + 1 once it is reached.
   std::array<Ref<Node>, 6> chestGems;
-  std::array<Ref<HiddenTreasureChestBar>, HiddenTreasureChestBar::kBars> bars;
+  std::array<Ref<VictoryFeastPopupChestBar>, VictoryFeastPopupChestBar::kBars> bars;
   std::array<Ref<Image>, 3> endWindowsCheck;
   Ref<Node> panel, normalPopup, endPopup;
   Ref<Text> titleText, buttonText;

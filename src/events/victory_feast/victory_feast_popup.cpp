@@ -22,9 +22,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr float kLeastFill = 0.1f;
-constexpr float kMostOpenFill = 0.93f;
-
 constexpr Vec2 kFrameSize{940, 1600};
 constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {120, 120}};
 constexpr Place kDescription{Anchor::Top, {50, -60}, {720, 150}, {0.5f, 1}};
@@ -115,7 +112,11 @@ VictoryFeastPopupChestBar& AddChestBar(Node& body, int index, int festKind) {
                       {Anchor::Top, {0, kFirstBarY - kBarStep * index}, kBarRowSize, {0.5f, 1}})
                   .GetNode();
   auto& bar = row.Add<VictoryFeastPopupChestBar>();
-  bar.festKind = festKind;
+  for (int i = 0; i < VictoryFeastPopupChestBar::kBars; ++i) {
+    bar.fishes.at(i) = festKind == VictoryFeastPopup::kVictoryFeast ? EventPictures::Fish(i)
+                                                                    : EventPictures::Firework(i);
+    bar.chests.at(i) = EventPictures::Chest(i);
+  }
   Image& well = AddImage(row, "BarBase", "new_chest/bar_base", kBarWell);
   for (auto [name, picture, slot] :
        {std::tuple{"BarFillGreen", "events/fest/bar_green", &bar.barFillGreen},
@@ -129,7 +130,7 @@ VictoryFeastPopupChestBar& AddChestBar(Node& body, int index, int festKind) {
   bar.barFillBlue->GetNode().SetActive(false);
   bar.barFill = bar.barFillGreen;
   bar.textBar = AddLabel(well, "Count", "", Place::Stretch(), kBarTextSize, TextStyles::kOnDark);
-  bar.imgFish = AddImage(row, "Item", EventPictures::Fish(index), kBarItem);
+  bar.imgFish = AddImage(row, "Item", bar.fishes.at(index), kBarItem);
   bar.imgChest = AddImage(row, "Chest", EventPictures::Chest(index), kBarChest);
   return bar;
 }
@@ -234,37 +235,6 @@ void AddInfoPages(VictoryFeastPopup& popup, Node& root, int festKind) {
 }
 
 }  // namespace
-
-float VictoryFeastPopupChestBar::FillOf(int progress, int cap) {
-  if (cap <= 0) return 0;
-  const float fill = std::clamp(static_cast<float>(progress) / static_cast<float>(cap), 0.f, 1.f);
-  if (fill > 0 && fill < kLeastFill) return kLeastFill;
-  if (fill > kMostOpenFill && fill < 1) return kMostOpenFill;
-  return fill;
-}
-
-void VictoryFeastPopupChestBar::Init(bool completed, int level, int progress, int cap) {
-  completed_ = completed;
-  level_ = level;
-  progress_ = progress;
-  cap_ = cap;
-  const char* item = festKind == VictoryFeastPopup::kVictoryFeast ? EventPictures::Fish(level)
-                                                                  : EventPictures::Firework(level);
-  imgFish->SetPicture(item);
-  barFillBlue->GetNode().SetActive(completed);
-  barFillGreen->GetNode().SetActive(!completed);
-  if (completed) {
-    textBar->SetText("");
-    barFill = barFillBlue;
-    barFill->fillAmount = 1;
-    imgChest->SetPicture("ui/check");
-    return;
-  }
-  textBar->SetText(std::to_string(progress) + "/" + std::to_string(cap));
-  barFill = barFillGreen;
-  barFill->fillAmount = FillOf(progress, cap);
-  imgChest->SetPicture(EventPictures::Chest(level));
-}
 
 VictoryFeastPopup& VictoryFeastPopup::Build(Node& parent, int festKind, bool withClock) {
   const bool feast = festKind == kVictoryFeast;

@@ -17,6 +17,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
+#include "events/popup_chest_bar.h"
 #include "foundation/time/date_time.h"
 
 namespace mv {
@@ -24,28 +25,6 @@ namespace mv {
 class Image;
 class MVButton;
 class Text;
-
-/// One chest's bar: the gathered item, the bar with its count, and the chest, or a check mark once
-/// the chest is won.
-class VictoryFeastPopupChestBar : public Component {
- public:
-  /// A bar strictly between empty and a tenth shows a tenth, and one strictly between 0.93 and
-  /// full shows 0.93, so that no bar looks empty or won when it is not.
-  static float FillOf(int progress, int cap);
-
-  /// `level` is the bar's index, from 0; `festKind` picks the item drawn, a fish or a firework.
-  void Init(bool completed, int level, int progress, int cap);
-
-  int festKind = 0;
-  Ref<Image> barFill, barFillBlue, barFillGreen, imgFish, imgChest;
-  Ref<Text> textBar;
-
-  bool IsCompleted() const { return completed_; }
-
- private:
-  bool completed_ = false;
-  int level_ = 0, progress_ = 0, cap_ = 0;
-};
 
 class VictoryFeastPopup : public Component {
  public:

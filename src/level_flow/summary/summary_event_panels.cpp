@@ -18,13 +18,27 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-// The fest and the treasure never run on the same day, and share the place under the cat.
-constexpr Vec2 kFestBadgeAt{0, -430};
-constexpr Vec2 kTreasureBadgeAt = kFestBadgeAt;
+// The fest and the treasure stand under the cat. Their rows never open on the same day, but a
+// fest begun before the treasure's row opens keeps running within the run, and then the two
+// badges stand side by side.
+constexpr Vec2 kBadgeAt{0, -430};
+constexpr float kSideBySide = 240;
 /// Over the rescue mission's badge, while that runs too.
 constexpr float kTreasureRaise = 2 * kPixelsPerUnit;
 
 bool AnyEventRuns() { return !PlayerDataManager::Instance().currentEvent.empty(); }
+
+bool BothBadgesShow(const Match3SceneGameEventController& events) {
+  return events.isFestEnabled && events.isHiddenTreasureEnabled;
+}
+
+Vec2 FestBadgeAt(const Match3SceneGameEventController& events) {
+  return BothBadgesShow(events) ? kBadgeAt - Vec2{kSideBySide, 0} : kBadgeAt;
+}
+
+Vec2 TreasureBadgeAt(const Match3SceneGameEventController& events) {
+  return BothBadgesShow(events) ? kBadgeAt + Vec2{kSideBySide, 0} : kBadgeAt;
+}
 
 // The badge compares the level's start with its end before the level's progress is stored, and
 // the excess is cut only after that, so the bar runs to the cap and the chest levels up.
@@ -32,8 +46,8 @@ void ShowFest(Node& stage, Match3SceneGameEventController& events) {
   if (!AnyEventRuns() || !events.isFestEnabled) return;
   FestBadge& badge =
       events.festKind != Match3SceneGameEventController::kVictoryFeast
-          ? static_cast<FestBadge&>(FireworkFestBadgePrefab::Create(stage, kFestBadgeAt))
-          : VictoryFeastBadgePrefab::Create(stage, kFestBadgeAt);
+          ? static_cast<FestBadge&>(FireworkFestBadgePrefab::Create(stage, FestBadgeAt(events)))
+          : VictoryFeastBadgePrefab::Create(stage, FestBadgeAt(events));
   badge.InitVictoryFeastBadge(events.initFestEvent, events.tempFestEvent, /*_forPopup=*/false);
   events.HandleVictoryFeastAfterWinLevel();
   badge.SlideIn();
@@ -42,7 +56,7 @@ void ShowFest(Node& stage, Match3SceneGameEventController& events) {
 
 void ShowHiddenTreasure(Node& stage, Match3SceneGameEventController& events) {
   if (!AnyEventRuns() || !events.isHiddenTreasureEnabled) return;
-  HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(stage, kTreasureBadgeAt);
+  HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(stage, TreasureBadgeAt(events));
   badge.InitBadgeForSummary(events.initHiddenTreasureEvent, events.tempHiddenTreasureEvent);
   events.HandleHiddenTreasureWinLevel();
   if (PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission)) {

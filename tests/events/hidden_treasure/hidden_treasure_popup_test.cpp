@@ -94,25 +94,13 @@ TEST_F(HiddenTreasurePopupTest, TheChestAndTheBarsFollowTheStageAndItsProgress) 
     EXPECT_TRUE(popup.normalPopup->IsActiveSelf());
     EXPECT_FALSE(popup.endPopup->IsActiveSelf());
     for (int i = 0; i < 3; ++i) {
-      const HiddenTreasureChestBar& bar = *popup.bars[i];
-      EXPECT_EQ(bar._completed, c.bars[i].completed) << "bar " << i + 1;
+      const VictoryFeastPopupChestBar& bar = *popup.bars[i];
+      EXPECT_EQ(bar.IsCompleted(), c.bars[i].completed) << "bar " << i + 1;
       EXPECT_EQ(TextOf(bar.textBar), c.bars[i].text) << "bar " << i + 1;
       EXPECT_FLOAT_EQ(bar.barFill->fillAmount, c.bars[i].fill) << "bar " << i + 1;
     }
     popup.GetNode().Destroy();
     RunFor(0.1f);
-  }
-}
-
-TEST_F(HiddenTreasurePopupTest, AStartedBarShowsAtLeastATenthAndAnUnreachedOneShortOfFull) {
-  const struct {
-    int progress, cap;
-    float fill;
-  } cases[] = {{0, 50, 0},      {1, 50, 0.1f}, {5, 50, 0.1f},    {12, 50, 0.24f},
-               {47, 50, 0.93f}, {50, 50, 1},   {248, 250, 0.93f}};
-  for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(HiddenTreasureChestBar::FillOf(c.progress, c.cap), c.fill)
-        << c.progress << "/" << c.cap;
   }
 }
 
