@@ -8,6 +8,7 @@
 #include "foundation/time/mv_time_manager.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
+#include "level_flow/summary/summary_event_panels.h"
 #include "platform/platform.h"
 #include "play/game_scene_controller.h"
 #include "play/success_sequence.h"
@@ -92,6 +93,32 @@ TEST_F(SummaryRescueMission, AWonLevelCountsOnTheSummaryAndAtACheckpointItsChest
           },
           10);
     }
+  }
+}
+
+// One event chest opens for a level, of the level written last: the rescue mission's step comes
+// after the fest's and the treasure's, so its checkpoint's chest is the one that opens.
+TEST_F(SummaryRescueMission, TheRescuesCheckpointChestIsWrittenAfterTheOtherEvents) {
+  const struct {
+    const char* name;
+    int progress;
+    bool earlierChest;
+    int chestLevel;
+  } cases[] = {
+      {"the rescue's chest alone", 1, false, 1},
+      {"over another event's chest", 4, true, 2},
+      {"no checkpoint: the other event's chest stays", 3, true, 3},
+  };
+  for (const auto& c : cases) {
+    Play(BoardPicture({"..1.."}));
+    RunMission(c.progress);
+    Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
+    Match3SceneGameEventController& events = *Level().gameEventController;
+    events.canGiveChestReward = c.earlierChest;
+    events.chestLevel = c.earlierChest ? 3 : 0;
+    ShowEventPanels(*Level().canvas, events);
+    EXPECT_TRUE(events.canGiveChestReward) << c.name;
+    EXPECT_EQ(events.chestLevel, c.chestLevel) << c.name;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "level_flow/summary/summary_event_panels.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/screen.h"
@@ -76,8 +75,8 @@ void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
 constexpr Vec2 kRescueBadgeAt{0, 735};
 constexpr float kRescueBadgeScale = 0.55f;
 
-// The badge counts the win; a checkpoint's chest opens with the level's other event chest, and a
-// level that earns two opens one.
+// The badge counts the win. A level opens one event chest, of the level written last, and this
+// step comes after the fest's and the treasure's.
 void ShowRescueMission(Node& stage, Match3SceneGameEventController& events) {
   if (!PlayerDataManager::Instance().IsGameEventActive(RescueMissionEvent::kType)) {
     Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
@@ -86,7 +85,8 @@ void ShowRescueMission(Node& stage, Match3SceneGameEventController& events) {
   RescueMissionBadge& badge = RescueMissionBadge::Create(stage, {.position = kRescueBadgeAt});
   badge.GetNode().SetLocalScale(kRescueBadgeScale);
   const RescueMissionEvent::WinStep step = badge.BadgeSummaryInit();
-  if (step.chestLevel > 0 && !std::exchange(events.canGiveChestReward, true)) {
+  if (step.chestLevel > 0) {
+    events.canGiveChestReward = true;
     events.chestLevel = step.chestLevel;
   }
 }
