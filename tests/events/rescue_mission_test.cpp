@@ -156,6 +156,34 @@ TEST_F(RescuePanel, AWinMovesTheMarkerWithOneJumpAtTheNextOpeningOnly) {
   EXPECT_EQ(second.marker->LocalPosition(), Location(second, 2));
 }
 
+// The menu's button shows the map where the mission stands, and leaves the win's jump to the next
+// opening from the level-enter popup.
+TEST_F(RescuePanel, TheMenusButtonLeavesTheJumpToTheLevelEnterPopup) {
+  RunMission(1);
+  RescueMissionPanel& first = Open(RescueMissionPanel::Opening::LevelEnter);
+  RunFor(2.5f);
+  first.ClosePopup();
+  RunFor(1);
+  first.GetNode().Destroy();
+
+  RunMission(2);
+  RescueMissionPanel& fromMenu = Open(RescueMissionPanel::Opening::MenuButton);
+  RunFor(0.5f);
+  EXPECT_EQ(fromMenu.marker->LocalPosition(), Location(fromMenu, 2));
+  RunFor(2);
+  EXPECT_EQ(fromMenu.marker->LocalPosition(), Location(fromMenu, 2));
+  fromMenu.ClosePopup();
+  RunFor(1);
+  fromMenu.GetNode().Destroy();
+
+  RescueMissionPanel& fromLevel = Open(RescueMissionPanel::Opening::LevelEnter);
+  RunFor(0.5f);
+  EXPECT_EQ(fromLevel.marker->LocalPosition(), Location(fromLevel, 1))
+      << "from the step it stood on";
+  RunFor(2.5f);
+  EXPECT_EQ(fromLevel.marker->LocalPosition(), Location(fromLevel, 2));
+}
+
 // The queue opens the map of a new mission's week, and the result otherwise; the fail window is
 // only for a mission that ended short of its last checkpoint.
 TEST_F(RescuePanel, TheQueueShowsTheMapOfANewWeekAndElseTheResult) {

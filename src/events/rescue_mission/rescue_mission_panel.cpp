@@ -241,7 +241,9 @@ void RescueMissionPanel::Open() {
     }
   } else {
     SetupNormalWindow();
-    MoveMarker();
+    // The jump to a new step belongs to the level-enter popup's next opening; the menu's button
+    // shows the map where the mission stands.
+    if (opening == Opening::LevelEnter) MoveMarker();
     BindText(*buttonText,
              opening == Opening::LevelEnter ? "tofPopupPlayNow" : "tofInfoPopupOkayButton");
     if (opening == Opening::LevelEnter) OpenBackdrop();

@@ -28,7 +28,7 @@ class RescueMissionPanel : public Component {
     StartQueue,
     /// The badge on the level-enter popup: the map, with the marker's jump to a new step.
     LevelEnter,
-    /// The mission's button on the menu: the map, with the marker's jump to a new step.
+    /// The mission's button on the menu: the map, the marker on the step reached.
     MenuButton,
   };
 
