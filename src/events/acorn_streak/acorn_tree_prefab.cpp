@@ -67,7 +67,7 @@ Node& AddSign(Node& content, int index, std::array<std::vector<Ref<Node>>, 4>& l
               Ref<Text>& label) {
   Image& sign = AddPanel(content, fmt::format("Streak{}Sign", index + 1), "ui/well_cream",
                          {.position = {(index - 1) * kSignSpacing, kSignY}, .size = kSignSize});
-  label = AddLabel(sign, "Label", {}, kSignLabel, kSignLabelSize, TextStyles::kOnCream);
+  label = AddLabel(sign, "StreakLabel", {}, kSignLabel, kSignLabelSize, TextStyles::kOnCream);
   const int rewards = index + 1;
   for (int i = 0; i < rewards; ++i) {
     const float x = (i - (rewards - 1) / 2.f) * (kRewardSize - 6);
