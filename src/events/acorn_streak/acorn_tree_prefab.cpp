@@ -6,6 +6,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/screens/popup_host.h"
@@ -38,8 +39,8 @@ constexpr std::array<const char*, 3> kRewards{"power_ups/disco_ball", "power_ups
 
 // The info pages.
 constexpr Vec2 kInfoSize{900, 1120};
-constexpr Place kInfoPicture{Anchor::Top, {0, -30}, {380, 380}, {0.5f, 1}};
-constexpr Place kInfoText{Anchor::Top, {0, -420}, {800, 390}, {0.5f, 1}};
+constexpr Place kInfoPicture{Anchor::Top, {0, -30}, {330, 330}, {0.5f, 1}};
+constexpr Place kInfoText{Anchor::Top, {0, -370}, {800, 430}, {0.5f, 1}};
 constexpr float kInfoTextSize = 46;
 constexpr Place kInfoButton{Anchor::Bottom, {0, 110}, {380, 150}};
 constexpr float kSecondPageAt = 1200;
@@ -143,12 +144,15 @@ AcornTreePrefab& AcornTreePrefab::Build(Node& layer) {
   info.root.SetActive(false);
   tree.infoPopup = info.root;
   OnTapBeforeItsPress(info.close, tree, [&tree] { tree.InfoClose(); });
-  Node& first = AddInfoPage(info.body, "FirstPage", "events/acorn/tree_3", "acornInfoPage1", 0);
+  // The pages slide through the frame, and show only within it.
+  Node& pages = AddStretch(info.body, "Pages").GetNode();
+  pages.Add<RectClip>();
+  Node& first = AddInfoPage(pages, "FirstPage", "events/acorn/tree_3", "acornInfoPage1", 0);
   OnTapBeforeItsPress(
       AddStyledButton(first, "Next", ButtonColor::Blue, "acornInfoNext", kInfoButton), tree,
       [&tree] { tree.InfoNextClicked(); });
   Node& second =
-      AddInfoPage(info.body, "SecondPage", "events/acorns_3", "acornInfoPage2", kSecondPageAt);
+      AddInfoPage(pages, "SecondPage", "events/acorns_3", "acornInfoPage2", kSecondPageAt);
   OnTapBeforeItsPress(AddStyledButton(second, "Okay", ButtonColor::Green, "okey", kInfoButton),
                       tree, [&tree] { tree.InfoClose(); });
   second.SetActive(false);
