@@ -303,5 +303,16 @@ TEST_F(AcornStreakOnTheLevelEnterPopup, TheBadgeOpensTheTreeWhichHandsBackToTheP
   EXPECT_TRUE(host.HasOpenPopups());
 }
 
+TEST_F(AcornStreakOnTheLevelEnterPopup, ASecondCallWhileTheCoverComesBuildsNoSecondTree) {
+  RunStreak(1);
+  Open();
+  spawn.AcornDelegateMethod();
+  RunFor(0.05f);
+  spawn.AcornDelegateMethod();
+  RunFor(0.6f);
+  EXPECT_EQ(layer.GetAllInChildren<AcornTreePrefab>().size(), 1u);
+  EXPECT_FALSE(spawn.imgTransition->GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace mv
