@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/player/player_data_manager.h"
 
 namespace mv {
@@ -36,8 +37,15 @@ constexpr std::array kBadgeSizes{
     BadgeSize{MVEventType::HiddenTreasure, 0.9f},
 };
 
-float SlotX(int slot, int count) {
-  return (slot - (count - 1) / 2.f) * LevelEnterEvent::kBadgeSpacing;
+/// The row of badges keeps to this width, shrinking as a whole if it must.
+constexpr float kRowWidth = 900;
+constexpr float kBadgeGap = 16;
+
+/// How wide the badge stands once grown, by its own rectangle.
+float GrownWidth(const BuiltLevelEnterBadge& badge) {
+  const auto* rect = badge.node->Get<RectTransform>();
+  const float width = rect ? rect->Size().x : LevelEnterEvent::kBadgeSpacing;
+  return width * LevelEnterEvent::BadgeScale(badge.type);
 }
 
 }  // namespace
@@ -73,13 +81,38 @@ void LevelEnterEvent::Init() {
   std::erase_if(badges_, [](const BuiltLevelEnterBadge& badge) {
     return badge.type == MVEventType::KittyBank;
   });
-  const int shown = std::ssize(badges_);
-  for (int slot = 0; slot < shown; ++slot) {
-    Node& badge = *badges_[slot].node;
-    badge.SetLocalPosition({SlotX(slot, shown), kStripY});
-    badge.SetLocalScale(0);
-    badge.SetActive(true);
+  LayOutBadges();
+}
+
+void LevelEnterEvent::LayOutBadges() {
+  float row = 0;
+  for (const BuiltLevelEnterBadge& badge : badges_) row += GrownWidth(badge);
+  row += kBadgeGap * std::max<int>(std::ssize(badges_) - 1, 0);
+  rowFit_ = row > kRowWidth ? kRowWidth / row : 1.f;
+  float left = -row * rowFit_ / 2;
+  for (const BuiltLevelEnterBadge& badge : badges_) {
+    const float width = GrownWidth(badge) * rowFit_;
+    Node& node = *badge.node;
+    if (auto* rect = node.Get<RectTransform>()) {
+      rect->SetAnchor(Anchor::Center);
+      rect->SetAnchoredPosition({left + width / 2, kStripY});
+    } else {
+      node.SetLocalPosition({left + width / 2, kStripY});
+    }
+    node.SetLocalScale(0);
+    node.SetActive(true);
+    left += width + kBadgeGap * rowFit_;
   }
+  // The flag reaches past the badges, however wide they are.
+  if (currentFlag_) {
+    RectTransform& flag = RectOf(*currentFlag_);
+    const float width = std::max(flag.SizeDelta().x, row * rowFit_ + 2 * kFlagMargin);
+    flag.SetSizeDelta({width, flag.SizeDelta().y});
+  }
+}
+
+float LevelEnterEvent::GrownScale(const BuiltLevelEnterBadge& badge) const {
+  return BadgeScale(badge.type) * rowFit_;
 }
 
 void LevelEnterEvent::ScaleUpEvents(float delay) {
@@ -90,7 +123,7 @@ void LevelEnterEvent::ScaleUpEvents(float delay) {
   for (const BuiltLevelEnterBadge& badge : badges_) {
     if (!badge.node) continue;
     KillTweensOf(*badge.node);
-    Tween(*badge.node).Scale(BadgeScale(badge.type), kGrowSeconds).Delay(delay).Ease(Ease::OutBack);
+    Tween(*badge.node).Scale(GrownScale(badge), kGrowSeconds).Delay(delay).Ease(Ease::OutBack);
   }
 }
 

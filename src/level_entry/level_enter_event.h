@@ -31,8 +31,10 @@ class LevelEnterEvent : public Component {
   /// The kitty bank's badge follows the level's type at every showing.
   void CheckKittyBankBadge();
 
-  /// The size a badge of that kind grows to.
+  /// The size a badge of that kind grows to, where the row has room for it.
   static float BadgeScale(MVEventType type);
+  /// The size it grows to on this strip: a row too wide for the popup shrinks as a whole.
+  float GrownScale(const BuiltLevelEnterBadge& badge) const;
 
   bool IsEventActive() const { return eventActive_; }
   /// The flag in use; null without one.
@@ -47,7 +49,11 @@ class LevelEnterEvent : public Component {
   std::array<Ref<Node>, kMostBadges> flagContainers;
 
  private:
+  /// Side by side along the flag, centred, in the list's order.
+  void LayOutBadges();
+
   bool eventActive_ = false;
+  float rowFit_ = 1;
   Ref<Node> currentFlag_;
   std::vector<BuiltLevelEnterBadge> badges_;
 };

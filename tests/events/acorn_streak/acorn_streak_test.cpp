@@ -272,6 +272,35 @@ TEST_F(AcornStreakOnTheLevelEnterPopup, TheStripGrowsInWithThePopupAndShrinksAsI
   EXPECT_FLOAT_EQ(badge.LocalScale().x, LevelEnterEvent::BadgeScale(MVEventType::Streak));
 }
 
+// The fest's and the treasure's badges are wide: the row shrinks as a whole to keep them apart and
+// on the flag.
+TEST_F(AcornStreakOnTheLevelEnterPopup, SeveralBadgesStandApartAlongTheFlag) {
+  RunEvents({{.eventType = MVEventType::Streak, .currentProgress = 1, .progressCaps = {0}},
+             {.eventType = MVEventType::VictoryOrFireworkFest,
+              .currentProgress = 60,
+              .progressCaps = {50, 150, 300},
+              .currentLevel = 1},
+             {.eventType = MVEventType::HiddenTreasure,
+              .currentProgress = 20,
+              .progressCaps = {50, 150, 250}}});
+  LevelEnterPopup& popup = Open();
+  const LevelEnterEvent& strip = *popup.leeRef;
+  ASSERT_EQ(strip.Badges().size(), 3u);
+  const Rect flag = ScreenRect(*strip.CurrentFlag());
+  std::vector<Rect> badges;
+  for (const BuiltLevelEnterBadge& badge : strip.Badges())
+    badges.push_back(ScreenRect(*badge.node));
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    EXPECT_GE(badges[i].min.x, flag.min.x) << i;
+    EXPECT_LE(badges[i].max.x, flag.max.x) << i;
+    if (i > 0) {
+      EXPECT_LE(badges[i - 1].max.x, badges[i].min.x) << i << " overlaps the one before";
+    }
+  }
+  EXPECT_GE(flag.min.x, ScreenRect(popup.GetNode()).min.x) << "the flag stays on the screen";
+  EXPECT_LE(flag.max.x, ScreenRect(popup.GetNode()).max.x);
+}
+
 TEST_F(AcornStreakOnTheLevelEnterPopup, TheBadgeOpensTheTreeWhichHandsBackToThePopup) {
   RunStreak(3);
   LevelEnterPopup& popup = Open();
