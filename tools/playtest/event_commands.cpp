@@ -2,7 +2,6 @@
 // that look at an event's screens on a set clock. The menu reads the running events as it is
 // built, so a script sets them and then opens the menu again with `scene MainMenuScene`.
 
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -75,56 +74,24 @@ void RunKittyBank(Session& session, Arguments& arguments) {
   session.Tick();
 }
 
-/// The caps that the week's timetable gives each kind.
-std::vector<int> CapsOf(MVEventType kind) {
-  switch (kind) {
-    case MVEventType::Streak:
-      return {0};
-    case MVEventType::VictoryOrFireworkFest:
-      return {50, 150, 300};
-    case MVEventType::KittyBank:
-      return {1250, 1450, 2000};
-    case MVEventType::RescueMission:
-      return {2, 5, 9};
-    case MVEventType::HiddenTreasure:
-      return {50, 150, 250};
-    case MVEventType::None:
-      break;
-  }
-  return {};
-}
-
-MVEventType KindNamed(std::string_view name) {
-  const auto kind =
-      std::ranges::find(kTimedEventTypes, name, [](MVEventType type) { return NameOf(type); });
-  if (kind == kTimedEventTypes.end()) {
-    throw std::invalid_argument("there is no event kind " + std::string(name));
-  }
-  return *kind;
-}
-
-// "event KIND PROGRESS HOURS-LEFT [start]": the event runs with that progress until so many hours
-// from the server's now; "start" also raises the acorn streak's opening popup for the menu's next
-// visit.
-void RunEvent(Session& session, Arguments& arguments) {
-  const MVEventType kind = KindNamed(arguments.Next());
+// "streak PROGRESS HOURS-LEFT [start]": an acorn streak of that many wins, ending so many hours
+// from the server's now; "start" also has its opening popup wait for the menu's next visit.
+void RunStreak(Session& session, Arguments& arguments) {
   const int progress = arguments.Next<int>();
   const double hoursLeft = arguments.Next<double>();
   const bool starts = !arguments.IsUsedUp() && arguments.Next() == "start";
   session.Running();
   const DateTime now = MVTimeManager::Instance().GetServerTime();
-  MVGameEvent event{.eventType = kind,
-                    .startTime = now,
-                    .endTime = now + std::chrono::duration_cast<TimeSpan>(
-                                         std::chrono::duration<double>(hoursLeft * 3600)),
-                    .currentProgress = progress};
-  event.progressCaps = CapsOf(kind);
   std::vector<MVGameEvent>& running = PlayerDataManager::Instance().currentEvent;
-  std::erase_if(running, [kind](const MVGameEvent& e) { return e.eventType == kind; });
-  running.push_back(event);
-  if (kind == MVEventType::Streak && starts) {
-    TimedEvents::Instance().acornStreak.canShowAcornEvent = true;
-  }
+  std::erase_if(running,
+                [](const MVGameEvent& e) { return e.eventType == AcornStreakEvent::kType; });
+  running.push_back({.eventType = AcornStreakEvent::kType,
+                     .startTime = now,
+                     .endTime = now + std::chrono::duration_cast<TimeSpan>(
+                                          std::chrono::duration<double>(hoursLeft * 3600)),
+                     .currentProgress = progress,
+                     .progressCaps = {0}});
+  if (starts) TimedEvents::Instance().acornStreak.canShowAcornEvent = true;
 }
 
 }  // namespace
@@ -132,7 +99,7 @@ void RunEvent(Session& session, Arguments& arguments) {
 std::vector<Command> EventCommands() {
   return {{"fest feast|festival LEVEL PROGRESS HOURS-LEFT [start|end]", PutFest},
           {"kitty-bank GEMS HOURS", RunKittyBank},
-          {"event KIND PROGRESS HOURS-LEFT [start]", RunEvent}};
+          {"streak PROGRESS HOURS-LEFT [start]", RunStreak}};
 }
 
 }  // namespace mv::playtest

@@ -11,6 +11,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 
 namespace mv {
 namespace {
@@ -23,6 +24,7 @@ class MenuAcornStreak : public GameTest {
   MenuAcornStreak() {
     TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
     TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    NoTimedEvents();
     const DateTime now = MVTimeManager::Instance().GetServerTime();
     PlayerDataManager::Instance().currentEvent = {{.eventType = MVEventType::Streak,
                                                    .startTime = now,
