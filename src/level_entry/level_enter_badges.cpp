@@ -6,6 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/button.h"
+#include "events/acorn_streak/acorn_badge_prefab.h"
 #include "events/hidden_treasure/hidden_treasure_badge.h"
 #include "events/model/timed_events.h"
 #include "events/rescue_mission/rescue_mission_badge.h"
@@ -19,13 +21,22 @@
 namespace mv {
 namespace {
 
-// Over the booster panel, the fest at the left and the treasure at the right.
+// Where the badges are made; the strip lays them out along its flag.
 constexpr Vec2 kFestBadgeAt{-250, 770};
 constexpr Vec2 kTreasureBadgeAt{250, 770};
 
 Ref<LevelEnterPopup> PopupOf(const Node& strip) {
   const LevelEnterEvent* events = strip.Get<LevelEnterEvent>();
   return events ? events->levelEnterPopup : Ref<LevelEnterPopup>{};
+}
+
+/// Its tap opens the streak's tree over the popup that holds the strip.
+void AddAcornBadge(Node& strip, const MVGameEvent& running) {
+  AcornBadgePrefab& badge = AcornBadgePrefab::Create(strip);
+  badge.Init(running.currentProgress);
+  badge.acornButton->onClick.Add(badge, [popup = PopupOf(strip)] {
+    if (popup) popup->AcornClicked();
+  });
 }
 
 // A fest that has won its last chest has nothing to show.
@@ -69,9 +80,8 @@ void AddRescueMissionBadge(Node& strip, const MVGameEvent& running) {
   }
 }
 
-// TODO(events): the acorn streak's badge.
 constexpr std::array kBadges{
-    LevelEnterBadge{MVEventType::Streak},
+    LevelEnterBadge{MVEventType::Streak, &AddAcornBadge},
     LevelEnterBadge{MVEventType::VictoryOrFireworkFest, &AddFestBadge},
     LevelEnterBadge{MVEventType::RescueMission, &AddRescueMissionBadge},
     LevelEnterBadge{MVEventType::HiddenTreasure, &AddHiddenTreasureBadge},
@@ -88,17 +98,23 @@ void CheckLevelEnterBadges(std::span<const LevelEnterBadge> badges) {
   CheckEveryEventKindOnce("the level-enter badges", kinds);
 }
 
-int BuildLevelEnterBadges(Node& strip, std::span<const MVGameEvent> running,
-                          std::span<const LevelEnterBadge> badges) {
-  int built = 0;
+std::vector<BuiltLevelEnterBadge> BuildLevelEnterBadgeNodes(
+    Node& strip, std::span<const MVGameEvent> running, std::span<const LevelEnterBadge> badges) {
+  std::vector<BuiltLevelEnterBadge> built;
   for (const LevelEnterBadge& badge : badges) {
     if (!badge.build) continue;
     const auto event = std::ranges::find(running, badge.type, &MVGameEvent::eventType);
     if (event == running.end()) continue;
+    const int before = strip.ChildCount();
     badge.build(strip, *event);
-    ++built;
+    if (strip.ChildCount() > before) built.push_back({badge.type, strip.Child(before)});
   }
   return built;
+}
+
+int BuildLevelEnterBadges(Node& strip, std::span<const MVGameEvent> running,
+                          std::span<const LevelEnterBadge> badges) {
+  return static_cast<int>(BuildLevelEnterBadgeNodes(strip, running, badges).size());
 }
 
 }  // namespace mv

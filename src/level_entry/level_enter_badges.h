@@ -3,7 +3,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "engine/core/ref.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -22,8 +24,18 @@ std::span<const LevelEnterBadge> LevelEnterBadges();
 /// list as it starts.
 void CheckLevelEnterBadges(std::span<const LevelEnterBadge> badges);
 
-/// Builds, in the list's order, the badge of each running event whose kind has one, and answers
-/// how many it built.
+/// A badge on the strip: the first node that its row's builder added.
+struct BuiltLevelEnterBadge {
+  MVEventType type = MVEventType::None;
+  Ref<Node> node;
+};
+
+/// Builds, in the list's order, the badge of each running event whose kind has one. A builder
+/// that adds nothing, as for an event that has nothing left to show, builds no badge.
+std::vector<BuiltLevelEnterBadge> BuildLevelEnterBadgeNodes(
+    Node& strip, std::span<const MVGameEvent> running,
+    std::span<const LevelEnterBadge> badges = LevelEnterBadges());
+/// The same, answering how many it built.
 int BuildLevelEnterBadges(Node& strip, std::span<const MVGameEvent> running,
                           std::span<const LevelEnterBadge> badges = LevelEnterBadges());
 

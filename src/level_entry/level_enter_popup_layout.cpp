@@ -194,15 +194,16 @@ LevelEnterPopup& LevelEnterPopup::Build(Node& layer, int type, Node& disableClic
 
   Node& content = AddStretch(root, "Content").GetNode();
   popup.levelEnterContainer = content;
-  auto& events = AddStretch(content, "Events").GetNode().Add<LevelEnterEvent>();
-  events.levelEnterContainer = content;
-  events.levelEnterPopup = popup;
-  popup.leeRef = events;
 
   BuildBoosterPanel(popup, content);
   BuildHeroPanel(popup, content);
   popup.closeButton = AddCloseTarget(content);
   BuildBuyPanel(popup, content);
+  // Beside the content rather than in it: the content moves up to make room for the strip.
+  auto& events = AddStretch(root, "Events").GetNode().Add<LevelEnterEvent>();
+  events.levelEnterContainer = content;
+  events.levelEnterPopup = popup;
+  popup.leeRef = events;
   disableClick.SetParent(root, Keep::LocalPose);
   disableClick.SetActive(false);
   return popup;

@@ -5,8 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "events/acorn_streak/acorn_tree_prefab.h"
 #include "events/model/timed_events.h"
 #include "events/victory_feast/victory_feast_popup.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/animations.h"
@@ -21,6 +24,14 @@ namespace {
 constexpr Sorting kRetrySorting{Layer::HUD, 12};
 /// The event badges take taps only once the popup has settled.
 constexpr float kFeastBadgeDelay = 1;
+
+/// The acorn tree over the retry, and its cover over the tree.
+constexpr Sorting kTreeSorting{Layer::HUD, 13};
+constexpr Sorting kCoverSorting{Layer::HUD, 14};
+// The acorn tree comes and goes behind a black cover.
+constexpr float kCoverSeconds = 0.2f;
+constexpr float kTreeBuildsAfter = 0.12f;
+constexpr float kCoverLiftsAfter = 0.2f;
 
 /// The fest's popup over the retry, and its motion.
 constexpr Sorting kFeastPopupSorting{Layer::HUD, 21};
@@ -70,6 +81,106 @@ LevelEnterPopup& LevelEnterPopupSpawn::InstantiateLevelEnter(int scene) {
   popup.leeRef->Init();
   return popup;
 }
+
+Node& LevelEnterPopupSpawn::EventLayer() {
+  Node* layer = PopupHost::Of(GetNode()).Layer();
+  return layer ? *layer : GetNode();
+}
+
+float LevelEnterPopupSpawn::HandleScale() const {
+  const PopupHost* host = PopupHost::ExistingOf(GetNode());
+  return host ? host->fitScale() : 1.f;
+}
+
+// The acorn tree.
+
+CanvasGroup& LevelEnterPopupSpawn::Transition() {
+  if (!imgTransition) {
+    Image& cover = AddFill(EventLayer(), "AcornTransition", kBlack);
+    if (scene_ == LevelEnterPopup::kLevelScene) {
+      cover.GetNode().Add<Canvas>(kCoverSorting);
+    }
+    imgTransition = cover.GetNode().Add<CanvasGroup>(0.f);
+    cover.GetNode().SetActive(false);
+  }
+  return *imgTransition;
+}
+
+void LevelEnterPopupSpawn::AcornDelegateMethod() {
+  // A call while the cover comes would build a second tree.
+  if (imgTransition && imgTransition->GetNode().IsActiveSelf()) return;
+  LogInfo("Show acorn popup scene : {}", scene_);
+  CanvasGroup& cover = Transition();
+  KillTweensOf(cover);
+  cover.GetNode().SetActive(true);
+  cover.GetNode().SetAsLastSibling();
+  if (!atpRef) {
+    cover.alpha = 0;
+    cover.Fade(*this, 1, kCoverSeconds);
+    After(kTreeBuildsAfter, [this] { OnAcornInitialized(AcornTreePrefab::Build(EventLayer())); });
+    return;
+  }
+  cover.Fade(*this, 1, kCoverSeconds);
+  After(kCoverSeconds, [this] {
+    OpenAcornTree();
+    ClearTransition(0);
+  });
+}
+
+void LevelEnterPopupSpawn::OnAcornInitialized(AcornTreePrefab& tree) {
+  atpRef = tree;
+  if (scene_ == LevelEnterPopup::kLevelScene) {
+    tree.GetNode().Add<Canvas>(kTreeSorting);
+  }
+  tree.playButton->onClick.Add(*this, [this] { CloseAcornTree(); });
+  tree.closeButton->onClick.Add(*this, [this] { CloseAcornTree(); });
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  tree.Init(player.IsGameEventActive(MVEventType::Streak)
+                ? player.GetGameEventByType(MVEventType::Streak).currentProgress
+                : 0);
+  OpenAcornTree();
+  ClearTransition(kCoverLiftsAfter);
+}
+
+void LevelEnterPopupSpawn::OpenAcornTree() {
+  Node& tree = atpRef->GetNode();
+  tree.SetActive(true);
+  tree.SetAsLastSibling();
+  imgTransition->GetNode().SetAsLastSibling();
+  if (acornTreeBackdrop_ == 0) {
+    acornTreeBackdrop_ = PopupHost::Of(GetNode()).Open(
+        *this, {.node = tree, .onBack = [this] { CloseAcornTree(); }, .alpha = 0});
+  }
+}
+
+void LevelEnterPopupSpawn::ClearTransition(float delay) {
+  After(delay, [this] {
+    imgTransition->Fade(*this, 0, kCoverSeconds).OnComplete([this] {
+      imgTransition->GetNode().SetActive(false);
+    });
+  });
+}
+
+void LevelEnterPopupSpawn::CloseAcornTree() {
+  if (!atpRef || !atpRef->GetNode().IsActiveSelf() || imgTransition->GetNode().IsActiveSelf()) {
+    return;
+  }
+  LogInfo("Hide Acorn popup scene : {}", scene_);
+  BrontelEventManager::Instance().AcornScreenClosedEvent();
+  CanvasGroup& cover = *imgTransition;
+  cover.GetNode().SetActive(true);
+  cover.GetNode().SetAsLastSibling();
+  cover.Fade(*this, 1, kCoverSeconds);
+  After(kCoverSeconds, [this] {
+    atpRef->GetNode().SetActive(false);
+    if (PopupHost* host = PopupHost::ExistingOf(GetNode())) {
+      host->Close(std::exchange(acornTreeBackdrop_, 0));
+    }
+    ClearTransition(0);
+  });
+}
+
+// The fest's popup, in the level scene; the menu opens its own.
 
 void LevelEnterPopupSpawn::ShowVictoryFeastPopup() {
   if (scene_ == LevelEnterPopup::kMainMenu) return OnMainMenuVictoryFeast();

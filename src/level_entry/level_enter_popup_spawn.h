@@ -19,6 +19,8 @@
 
 namespace mv {
 
+class AcornTreePrefab;
+class CanvasGroup;
 class VictoryFeastPopup;
 
 class LevelEnterPopupSpawn : public Component {
@@ -33,8 +35,16 @@ class LevelEnterPopupSpawn : public Component {
   /// switched off, for the menu to show it.
   LevelEnterPopup& InstantiateLevelEnter(int scene);
 
-  // TODO(events): the acorn streak's tree, which its badge opens over the popup.
-  void AcornDelegateMethod() {}
+  /// The acorn badge's tap: the streak's tree comes over the whole screen behind a quick black
+  /// cover, built on the first tap and kept for the later ones.
+  void AcornDelegateMethod();
+  /// The tree's Play and cross: the cover comes and goes again, and the level-enter popup, which
+  /// stayed open under the tree, is back.
+  void CloseAcornTree();
+  /// The share of their own size that the event screens take on this screen.
+  float HandleScale() const;
+  Ref<AcornTreePrefab> atpRef;
+  Ref<CanvasGroup> imgTransition;
   /// The fest's badge: in the main menu, its popup controller shows the fest's popup through
   /// `OnMainMenuVictoryFeast`; in the level, this shows it over the retry and brings the retry
   /// back as it closes.
@@ -51,9 +61,16 @@ class LevelEnterPopupSpawn : public Component {
 
  private:
   void CloseVictoryFeastPopup(bool fromPlay);
+  Node& EventLayer();
+  CanvasGroup& Transition();
+  void OnAcornInitialized(AcornTreePrefab& tree);
+  void OpenAcornTree();
+  void ClearTransition(float delay);
 
   int scene_ = LevelEnterPopup::kMainMenu;
   bool canPlayerMakeAction_ = true;
+  /// The tree's back key and its place over the backdrop, while it is up.
+  int acornTreeBackdrop_ = 0;
 };
 
 }  // namespace mv

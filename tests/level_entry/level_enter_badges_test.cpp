@@ -50,5 +50,31 @@ TEST_F(LevelEnterBadgesBuilt, ARunningEventWithABadgeGetsItInTheListsOrder) {
   EXPECT_EQ(strip.Child(1).name, "Rescue");
 }
 
+// The strip lays out what each builder adds; an event with nothing left to show adds nothing and
+// takes no place on it.
+TEST_F(LevelEnterBadgesBuilt, EachBadgeIsTheFirstNodeItsBuilderAddedAndAnEmptyOneTakesNoPlace) {
+  Node& strip = Scene().AddChild("Events");
+  strip.AddChild("Flag");
+  const Badges badges{
+      {MVEventType::Streak,
+       [](Node& on, const MVGameEvent&) {
+         on.AddChild("Acorn").AddChild("Mark");
+         on.AddChild("AcornGlow");
+       }},
+      {MVEventType::RescueMission, [](Node&, const MVGameEvent&) {}},
+      {MVEventType::HiddenTreasure, [](Node& on, const MVGameEvent&) { on.AddChild("Treasure"); }},
+  };
+  const std::vector<MVGameEvent> running{{.eventType = MVEventType::HiddenTreasure},
+                                         {.eventType = MVEventType::RescueMission},
+                                         {.eventType = MVEventType::Streak}};
+  const std::vector<BuiltLevelEnterBadge> built = BuildLevelEnterBadgeNodes(strip, running, badges);
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[0].type, MVEventType::Streak);
+  EXPECT_EQ(built[0].node->name, "Acorn");
+  EXPECT_EQ(built[1].type, MVEventType::HiddenTreasure);
+  EXPECT_EQ(built[1].node->name, "Treasure");
+  EXPECT_EQ(BuildLevelEnterBadges(strip, running, badges), 2);
+}
+
 }  // namespace
 }  // namespace mv

@@ -1,5 +1,6 @@
 // Commands that put a timed event in place as the week's schedule would start it, for scripts
-// that look at an event's screens on a set clock.
+// that look at an event's screens on a set clock. The menu reads the running events as it is
+// built, so a script sets them and then opens the menu again with `scene MainMenuScene`.
 
 #include <chrono>
 #include <stdexcept>
@@ -73,11 +74,32 @@ void RunKittyBank(Session& session, Arguments& arguments) {
   session.Tick();
 }
 
+// "streak PROGRESS HOURS-LEFT [start]": an acorn streak of that many wins, ending so many hours
+// from the server's now; "start" also has its opening popup wait for the menu's next visit.
+void RunStreak(Session& session, Arguments& arguments) {
+  const int progress = arguments.Next<int>();
+  const double hoursLeft = arguments.Next<double>();
+  const bool starts = !arguments.IsUsedUp() && arguments.Next() == "start";
+  session.Running();
+  const DateTime now = MVTimeManager::Instance().GetServerTime();
+  std::vector<MVGameEvent>& running = PlayerDataManager::Instance().currentEvent;
+  std::erase_if(running,
+                [](const MVGameEvent& e) { return e.eventType == AcornStreakEvent::kType; });
+  running.push_back({.eventType = AcornStreakEvent::kType,
+                     .startTime = now,
+                     .endTime = now + std::chrono::duration_cast<TimeSpan>(
+                                          std::chrono::duration<double>(hoursLeft * 3600)),
+                     .currentProgress = progress,
+                     .progressCaps = {0}});
+  if (starts) TimedEvents::Instance().acornStreak.canShowAcornEvent = true;
+}
+
 }  // namespace
 
 std::vector<Command> EventCommands() {
   return {{"fest feast|festival LEVEL PROGRESS HOURS-LEFT [start|end]", PutFest},
-          {"kitty-bank GEMS HOURS", RunKittyBank}};
+          {"kitty-bank GEMS HOURS", RunKittyBank},
+          {"streak PROGRESS HOURS-LEFT [start]", RunStreak}};
 }
 
 }  // namespace mv::playtest

@@ -41,6 +41,8 @@ const std::map<std::string, Show, std::less<>> kShows{
        menu._videoRewardType = 3;
        menu.mmpcRef->ShowVideoTryPopup();
      }},
+    {"AcornTreeStartPopup",
+     [](MainMenuSceneController& menu) { menu.mmpcRef->ShowAcornTreeStartPopup(); }},
     // The developer's five-minute adventurer pack, opened from its button.
     {"AdventurerPackPopup",
      [](MainMenuSceneController& menu) {

@@ -34,6 +34,7 @@ enum class PopupType {
   FacebookFriendsPopup,
   SpecialOfferAdventurerPackPopup,
   CatDayPopup,
+  AcornTreeStartPopup,
 };
 
 }  // namespace mv::MVPopup

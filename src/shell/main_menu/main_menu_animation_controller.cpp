@@ -39,6 +39,7 @@ constexpr EntryTiming kRateUs{.opensAfter = 0.1f, .blockerAfterOpening = 0.9f};
 constexpr EntryTiming kOffer{.opensAfter = 0.3f};
 constexpr EntryTiming kLives{.opensAfter = 0.3f};
 constexpr EntryTiming kFreeBooster{.opensAfter = 0.3f};
+constexpr EntryTiming kAcornStart{.opensAfter = 0.3f};
 constexpr EntryTiming kEventPanel{.opensAfter = 0.1f};
 constexpr EntryTiming kGemGift{.opensAfter = 0.7f};
 constexpr EntryTiming kHalloween{.opensAfter = 0.4f};
@@ -179,7 +180,13 @@ void MainMenuAnimationController::SetQueueElements() {
       After(kFreeBooster.opensAfter, [this] { mmscRef->GiveFreeBoosters(); });
     });
   }
-  // TODO(events): the acorn streak's start.
+  if (TimedEvents::Instance().acornStreak.canShowAcornEvent) {
+    Enqueue([this] {
+      TimedEvents::Instance().acornStreak.canShowAcornEvent = false;
+      BlockFor(kAcornStart.BlockerSeconds());
+      After(kAcornStart.opensAfter, [this] { mmpcRef->ShowAcornTreeStartPopup(); });
+    });
+  }
   if (GemGiftAmount() > 0) Enqueue([this] { ShowGemGift(); });
   TimedEvents& events = TimedEvents::Instance();
   if (events.victoryFeast.IsPopupDue()) Enqueue([this] { ShowVictoryFeast(); });

@@ -128,6 +128,10 @@ class MainMenuPopupController : public Component {
   /// Its panel from its button, full screen, on the map of the running mission.
   void ShowRescueMissionPopup();
 
+  // The acorn streak's start (main_menu_acorn_streak.cpp).
+  void ShowAcornTreeStartPopup();
+  void HideAcornPopup();
+
   // The daily quests, from their button among the menu's event buttons: the quest page over the
   // backdrop, the HUD put away meanwhile.
   void ShowDailyQuestPopup();

@@ -1,6 +1,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 
 #include "engine/ui/builders.h"
+#include "events/acorn_streak/acorn_play_button_sticker.h"
 #include "events/model/mv_game_event_manager.h"
 #include "foundation/crash_metadata.h"
 #include "foundation/frame_counter.h"
@@ -146,6 +147,7 @@ void BuildMainMenuScene(Node& root) {
   const auto [pages, story] = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
+  AcornPlayButtonSticker::Create(tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode());
   // The stars fly over the pages and both bars.
   Node& flights = AddStretch(safeArea, "StarFlights").GetNode();
   StarsToProgressBar& starBar = StarsToProgressBar::Build(

@@ -1,5 +1,6 @@
 #include "shell/main_menu/popup_spawner.h"
 
+#include "events/acorn_streak/acorn_tree_start_popup.h"
 #include "foundation/localization/language_popup.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/heroes/cat_info_popup.h"
@@ -53,6 +54,8 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterVideoTryPopup(host, controller);
   RegisterHalloweenPopup(host, controller);
   RegisterKittyBankPopup(host, controller);
+  RegisterAcornTreeStartPopup(
+      host, [owner = Ref<MainMenuPopupController>(controller)] { owner->HideAcornPopup(); });
 }
 
 Node* PopupSpawner::SpawnPopup(PopupType type) {
