@@ -8,7 +8,10 @@ namespace mv {
 void LevelEnterEvent::Init() {
   // TODO(events): the flag for as many badges as `PlayerDataManager::GetLevelEnterEventCount`,
   // with the content moved up by `kFlagRoom`.
-  eventActive_ = BuildLevelEnterBadges(GetNode(), PlayerDataManager::Instance().currentEvent) > 0;
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  BuildLevelEnterBadges(GetNode(), player.currentEvent);
+  // The kitty badge has a place of its own and counts for no flag.
+  eventActive_ = player.GetLevelEnterEventCount() > 0;
 }
 
 void LevelEnterEvent::ScaleUpEvents(float /*delay*/) {
