@@ -6,9 +6,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/player/player_data_manager.h"
-#include "foundation/screens/popup_host.h"
 #include "level_entry/level_enter_event.h"
-#include "level_entry/level_enter_popup.h"
 
 namespace mv {
 namespace {
@@ -32,9 +30,6 @@ LevelEnterKittyBadge& LevelEnterKittyBadge::Create(Node& strip) {
   badge.kittyEventMultiplier =
       AddLabel(pill, "Multiplier", "2x", Place::Stretch(14), 44, TextStyles::kOnRed);
   Image& bubble = AddPanel(node, "Bubble", "events/kitty_bank/bubble", kBubble);
-  Button& bubbleTap = bubble.GetNode().Add<Button>();
-  bubbleTap.transition = ButtonTransition::None;
-  bubbleTap.onClick.Add(badge, [&badge] { badge.OpenKittyBank(); });
   badge.kittyBubble = bubble.GetNode().Add<CanvasGroup>();
   badge.kittyBubbleText = AddParagraph(bubble, "Text", "", kBubbleText, 38, TextStyles::kOnCream);
   bubble.GetNode().SetActive(false);
@@ -67,21 +62,6 @@ void LevelEnterKittyBadge::KittyBadgePressed() {
       _isKittyBubbleAnimating = false;
     });
   });
-}
-
-void LevelEnterKittyBadge::OpenKittyBank() {
-  const LevelEnterEvent* strip = GetNode().Parent()->Get<LevelEnterEvent>();
-  LevelEnterPopup* levelEnter = strip ? strip->levelEnterPopup.Get() : nullptr;
-  // Only the menu has the bank's popup.
-  if (!levelEnter || levelEnter->levelEnterPopupType != LevelEnterPopup::kMainMenu) return;
-  if (!levelEnter->IsShown()) return;
-  levelEnter->HideLevelEnterForEventBadges();
-  PopupHost::Of(GetNode()).Show(PopupType::KittyBankPopup, *this,
-                                [this, back = Ref<LevelEnterPopup>(*levelEnter)](auto&&) {
-                                  After(kBackAfter, [back] {
-                                    if (back) back->Show();
-                                  });
-                                });
 }
 
 void LevelEnterEvent::CheckKittyBankBadge() {

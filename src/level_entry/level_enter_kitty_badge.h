@@ -1,8 +1,6 @@
 // The kitty bank's badge on the level-enter popup: on a hard or super hard level it tells that the
 // level fills the bank two or three times faster, and a tap brings that up in a bubble for a few
-// seconds. On the main menu a tap on the bubble opens the bank's popup, which hands back to the
-// level-enter popup as it closes. It stays hidden on a normal level and once the bank has been
-// bought.
+// seconds. It stays hidden on a normal level and once the bank has been bought.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -28,11 +26,6 @@ class LevelEnterKittyBadge : public Component {
   void Check(const MVGameEvent* running, LevelType levelType);
   /// Its tap: the bubble, unless it is showing already.
   void KittyBadgePressed();
-  /// The bubble's tap, on the main menu: the level-enter popup steps aside for the bank's popup,
-  /// and comes back once that has closed.
-  void OpenKittyBank();
-  /// After the bank's popup has gone.
-  static constexpr float kBackAfter = 0.4f;
   bool IsBubbleShowing() const { return _isKittyBubbleAnimating; }
 
   Ref<CanvasGroup> kittyBubble;

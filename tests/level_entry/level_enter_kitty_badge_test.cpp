@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "level_entry/level_enter_event.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -65,6 +67,29 @@ TEST_F(KittyBadge, ATapShowsTheBubbleForThreeSecondsAndASecondTapMeanwhileIsIgno
   badge.KittyBadgePressed();
   RunFor(0.1f);
   EXPECT_TRUE(badge.IsBubbleShowing());
+}
+
+// The kitty badge sits apart from the event badges: a bank alone raises no flag over the popup.
+TEST_F(KittyBadge, ABankAloneRaisesNoFlagOnTheStrip) {
+  const MVGameEvent bank{.eventType = KittyBankEvent::kType, .currentProgress = 600};
+  const MVGameEvent treasure{
+      .eventType = MVEventType::HiddenTreasure, .progressCaps = {50, 150, 250}, .currentLevel = 1};
+  const struct {
+    const char* name;
+    std::vector<MVGameEvent> running;
+    bool flag;
+  } cases[] = {
+      {"the bank alone", {bank}, false},
+      {"the bank and the treasure", {bank, treasure}, true},
+  };
+  for (const auto& c : cases) {
+    PlayerDataManager::Instance().currentEvent = c.running;
+    LevelEnterEvent& strip = Scene().AddChild("Events").Add<LevelEnterEvent>();
+    strip.Init();
+    EXPECT_NE(strip.GetNode().Find(LevelEnterKittyBadge::kNodeName), nullptr) << c.name;
+    EXPECT_EQ(strip.IsEventActive(), c.flag) << c.name;
+  }
+  PlayerDataManager::Instance().currentEvent.clear();
 }
 
 }  // namespace

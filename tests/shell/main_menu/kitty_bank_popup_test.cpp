@@ -249,6 +249,8 @@ TEST_F(KittyBankPopupTest, TheSymbolsCountdownTicksInTheLastDayAndStopsAtNothing
     std::string caption;
   } cases[] = {
       {hours(2 * 24 + 5), Localized("amountDays", 2)},
+      // One day left reads in the singular, as on the popup.
+      {hours(24 + 3), Localized("amountDay", 1)},
       {hours(5), "05:00:00"},
       {seconds(9), "00:00:09"},
       {-seconds(30), "00:00:00"},

@@ -61,7 +61,8 @@ void KittyBankSymbol::SwitchOff(Node& anywhere) {
 std::string KittyBankSymbol::Caption(seconds left) {
   const auto days = duration_cast<std::chrono::days>(left).count();
   if (days < 1) return MonospaceCountdown(left);
-  return Localized("amountDays", static_cast<int>(days));
+  // "1 days" would read wrong under the symbol; the popup says it the same way.
+  return Localized(days == 1 ? "amountDay" : "amountDays", static_cast<int>(days));
 }
 
 void KittyBankSymbol::CheckRemainingTimeForKitty(int /*index*/) {
