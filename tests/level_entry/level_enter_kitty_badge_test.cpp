@@ -85,6 +85,8 @@ TEST_F(KittyBadge, ABankAloneRaisesNoFlagOnTheStrip) {
   for (const auto& c : cases) {
     PlayerDataManager::Instance().currentEvent = c.running;
     LevelEnterEvent& strip = Scene().AddChild("Events").Add<LevelEnterEvent>();
+    // The popup's content, which a flag moves up to make room.
+    strip.levelEnterContainer = Ref<Node>(Scene().AddChild("Content"));
     strip.Init();
     EXPECT_NE(strip.GetNode().Find(LevelEnterKittyBadge::kNodeName), nullptr) << c.name;
     EXPECT_EQ(strip.IsEventActive(), c.flag) << c.name;
