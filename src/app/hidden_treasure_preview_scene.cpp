@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kDayAndAHalf = 36 * 60 * 60;
 
-// TODO(events/model): the scheduler's cheats start the treasure once they are there.
+// Unlike the developers' event operations, which run an event for three days from its start, this
+// one takes the treasure's stage, gems and time left from preferences, for the popup's end and its
+// clock.
 class HiddenTreasurePreview : public Component {
  public:
   void OnStart() override {

@@ -58,7 +58,7 @@ void AddKittyBankSymbol(Node& column, const MVGameEvent& running) {
   KittyBankSymbol::Create(column, running);
 }
 
-// TODO(events): the acorn streak's button.
+// The acorn streak has no button: its sticker stands on the menu's Play.
 constexpr std::array kButtons{
     MenuEventButton{MVEventType::Streak, Side::Left},
     MenuEventButton{MVEventType::VictoryOrFireworkFest, Side::Left, &AddFestButton},
