@@ -28,5 +28,7 @@ inline constexpr char kHiddenTreasurePreview[] = "HiddenTreasurePreviewScene";
 inline constexpr char kDailyGiftPreview[] = "DailyGiftPreviewScene";
 /// For the developers: the rescue mission's fail window, which nothing opens.
 inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
+/// For the developers: the festival's second popup, which nothing opens.
+inline constexpr char kFestivalPopupPreview[] = "FestivalPopupPreviewScene";
 
 }  // namespace mv::scenes
