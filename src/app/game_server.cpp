@@ -55,6 +55,8 @@ GameServer::~GameServer() = default;
 
 void GameServer::SetClock(std::int64_t utcMs) {
   if (embedded_) embedded_->SetClock(utcMs);
+}
+
 void GameServer::AdvanceClock(std::int64_t ms) {
   if (embedded_) embedded_->AdvanceClock(ms);
 }
