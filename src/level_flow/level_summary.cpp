@@ -62,6 +62,9 @@ constexpr float kCatScale = 1;
 constexpr Vec2 kFloorSize{560, 120};
 constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
 constexpr float kNoQuestsDrop = 230;
+/// The hero's place and size while the event badges' row stands under its feet.
+constexpr Vec2 kCatOverBadgesAt{-85, 42};
+constexpr float kCatOverBadgesScale = 0.55f;
 
 struct Looks {
   std::string_view ribbon;
@@ -114,7 +117,7 @@ void LevelSummary::Build() {
   Image& ribbon = AddImage(*stage_, "WellDone", kLooks[0].ribbon, kRibbonPlace);
   AddLocalizedTitle(ribbon, "Text", "Match3_Summary_Well_Done",
                     {.position = {0, 20}, .size = {640, 130}}, 100, TextStyles::kShinyTitle);
-  levelSign_ = AddLabel(*stage_, "Level", "", {.position = {0, 860}, .size = {700, 90}}, 64,
+  levelSign_ = AddLabel(*stage_, "Level", "", {.position = {0, 895}, .size = {700, 90}}, 64,
                         TextStyles::kOnDark);
   ribbon_ = ribbon;
   wellDoneText_ = ribbon.GetNode();
@@ -198,6 +201,10 @@ void LevelSummary::FillQuestPanels() {
   const bool hasQuests = quests_.FillLocations(*gsc->questManager, Player(), gsc->dbm);
   // Without quests, the stars and the hero take the middle of the screen.
   if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
+  if (ShowsBadgeRow(*gsc->gameEventController)) {
+    catHolder_->SetLocalPosition(kCatOverBadgesAt - Vec2{0, kCatRise});
+    catScale_ = kCatOverBadgesScale;
+  }
   DecideNextQuest();
 }
 
@@ -234,7 +241,7 @@ void LevelSummary::AnimateCatAndBanner() {
       .Scale(0.75f, kBannerSeconds)
       .Ease(Ease::OutBack)
       .OnComplete([this, hasFrame] {
-        Tween(*catHolder_).Scale(1, kCatSeconds).Ease(Ease::OutBack);
+        Tween(*catHolder_).Scale(catScale_, kCatSeconds).Ease(Ease::OutBack);
         Tween(*catHolder_)
             .MoveLocalY(catHolder_->LocalPosition().y + kCatRise, kCatSeconds)
             .Ease(Ease::OutBack)

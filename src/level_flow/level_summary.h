@@ -116,6 +116,7 @@ class LevelSummary : public Component {
   Ref<Image> ribbon_;
   Ref<Text> levelSign_;
   Ref<Node> catHolder_;
+  float catScale_ = 1;
   Ref<Skeleton> cat_;
   SummaryQuestsPanel quests_;
   Ref<Node> tapToContinue_;

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "events/model/hidden_treasure_event.h"
 #include "events/model/kitty_bank_event.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
@@ -94,12 +97,39 @@ void RunStreak(Session& session, Arguments& arguments) {
   if (starts) TimedEvents::Instance().acornStreak.canShowAcornEvent = true;
 }
 
+/// One running event of TYPE in place of any other of its kind, ending HOURS from the server's now.
+void PutRunning(Session& session, MVEventType type, int level, int progress, double hours,
+                std::vector<int> caps) {
+  session.Running();
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  const DateTime now = MVTimeManager::Instance().GetServerTime();
+  std::erase_if(player.currentEvent, [type](const MVGameEvent& e) { return e.eventType == type; });
+  player.currentEvent.push_back(MVGameEvent{
+      .eventType = type,
+      .startTime = now - std::chrono::hours(1),
+      .endTime =
+          now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(hours * 3600)),
+      .currentProgress = progress,
+      .progressCaps = std::move(caps),
+      .currentLevel = level});
+}
+
+/// "treasure LEVEL PROGRESS HOURS-LEFT": the hidden treasure at that chest with that progress.
+void PutTreasure(Session& session, Arguments& arguments) {
+  const int level = arguments.Next<int>(), progress = arguments.Next<int>();
+  const double hours = arguments.Next<double>();
+  PutRunning(
+      session, MVEventType::HiddenTreasure, level, progress, hours,
+      {HiddenTreasureEvent::kProgressCaps.begin(), HiddenTreasureEvent::kProgressCaps.end()});
+}
+
 }  // namespace
 
 std::vector<Command> EventCommands() {
   return {{"fest feast|festival LEVEL PROGRESS HOURS-LEFT [start|end]", PutFest},
           {"kitty-bank GEMS HOURS", RunKittyBank},
-          {"streak PROGRESS HOURS-LEFT [start]", RunStreak}};
+          {"streak PROGRESS HOURS-LEFT [start]", RunStreak},
+          {"treasure LEVEL PROGRESS HOURS-LEFT", PutTreasure}};
 }
 
 }  // namespace mv::playtest

@@ -17,15 +17,26 @@
 namespace mv::BasicMatch3 {
 namespace {
 
-// The fest and the treasure stand under the cat. Their rows never open on the same day, but a
-// fest begun before the treasure's row opens keeps running within the run, and then the two
-// badges stand side by side.
-constexpr Vec2 kBadgeAt{0, -430};
+// The fest and the treasure stand in a row between the hero's feet and the quests' title, the hero
+// made smaller to give them room. Their rows never open on the same day, but a fest begun before
+// the treasure's row opens keeps running within the run, and then the two badges stand side by
+// side.
+constexpr Vec2 kBadgeAt{0, -160};
 constexpr float kSideBySide = 240;
 /// Over the rescue mission's badge, while that runs too.
 constexpr float kTreasureRaise = 2 * kPixelsPerUnit;
+/// The treasure's place in the row while a rescue mission runs: to the right, so that its raise
+/// lifts it beside the hero rather than onto it.
+constexpr float kTreasureBesideHeroX = 265;
+/// On the left of the hero's chest, clear of the badge row below and the banner above.
+constexpr Vec2 kAcornBadgeAt{-400, 78};
+constexpr float kAcornBadgeScale = 0.85f;
 
 bool AnyEventRuns() { return !PlayerDataManager::Instance().currentEvent.empty(); }
+
+bool RescueRuns() {
+  return PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission);
+}
 
 bool BothBadgesShow(const Match3SceneGameEventController& events) {
   return events.isFestEnabled && events.isHiddenTreasureEnabled;
@@ -36,6 +47,7 @@ Vec2 FestBadgeAt(const Match3SceneGameEventController& events) {
 }
 
 Vec2 TreasureBadgeAt(const Match3SceneGameEventController& events) {
+  if (RescueRuns()) return {kTreasureBesideHeroX, kBadgeAt.y};
   return BothBadgesShow(events) ? kBadgeAt + Vec2{kSideBySide, 0} : kBadgeAt;
 }
 
@@ -58,7 +70,7 @@ void ShowHiddenTreasure(Node& stage, Match3SceneGameEventController& events) {
   HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(stage, TreasureBadgeAt(events));
   badge.InitBadgeForSummary(events.initHiddenTreasureEvent, events.tempHiddenTreasureEvent);
   events.HandleHiddenTreasureWinLevel();
-  if (PlayerDataManager::Instance().IsGameEventActive(MVEventType::RescueMission)) {
+  if (RescueRuns()) {
     Node& node = badge.GetNode();
     node.SetLocalPosition(node.LocalPosition() + Vec2{0, kTreasureRaise});
   }
@@ -68,12 +80,14 @@ void ShowHiddenTreasure(Node& stage, Match3SceneGameEventController& events) {
 
 void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
   if (!PlayerDataManager::Instance().IsGameEventActive(MVEventType::Streak)) return;
-  AcornBadgeMatch3Prefab::Create(stage, {-380, -150}).Init(events.previousAcornStreak);
+  AcornBadgeMatch3Prefab& badge = AcornBadgeMatch3Prefab::Create(stage, kAcornBadgeAt);
+  badge.GetNode().SetLocalScale(kAcornBadgeScale);
+  badge.Init(events.previousAcornStreak);
 }
 
 /// Between the level's number and its stars.
-constexpr Vec2 kRescueBadgeAt{0, 735};
-constexpr float kRescueBadgeScale = 0.55f;
+constexpr Vec2 kRescueBadgeAt{0, 787};
+constexpr float kRescueBadgeScale = 0.5f;
 
 // The badge counts the win. A level opens one event chest, of the level written last, and this
 // step comes after the fest's and the treasure's.
@@ -102,6 +116,10 @@ constexpr std::array kPanels{
 }  // namespace
 
 std::span<const SummaryEventPanel> SummaryEventPanels() { return kPanels; }
+
+bool ShowsBadgeRow(const Match3SceneGameEventController& events) {
+  return AnyEventRuns() && (events.isFestEnabled || events.isHiddenTreasureEnabled);
+}
 
 void CheckSummaryEventPanels(std::span<const SummaryEventPanel> panels) {
   std::vector<MVEventType> kinds;

@@ -26,6 +26,10 @@ std::span<const SummaryEventPanel> SummaryEventPanels();
 /// list as it starts.
 void CheckSummaryEventPanels(std::span<const SummaryEventPanel> panels);
 
+/// Whether the fest's or the treasure's badge will stand in the row under the hero, which then
+/// stands smaller and higher to make room for it.
+bool ShowsBadgeRow(const Match3SceneGameEventController& events);
+
 void ShowEventPanels(Node& stage, Match3SceneGameEventController& events,
                      std::span<const SummaryEventPanel> panels = SummaryEventPanels());
 
