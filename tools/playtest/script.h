@@ -48,8 +48,7 @@ std::vector<Command> TextCommands();
 /// The main menu's popups, opened by the name of their show: "open EditProfilePopup".
 std::vector<Command> MenuCommands();
 /// Timed events put in place as the week's schedule would start them: "fest feast 1 40 30",
-/// Timed events put in place as the week's schedule would start them: "fest feast 1 40 30",
-/// "kitty-bank 1250 30", "streak 2 5".
+/// "kitty-bank 1250 30", "streak 2 5", "treasure 1 60 30".
 std::vector<Command> EventCommands();
 /// The week's events, set up as the developers' panel does: "event festival RescueMission 4 0".
 std::vector<Command> CheatEventCommands();
