@@ -8,32 +8,19 @@
 #include "foundation/time/mv_time_manager.h"
 #include "foundation/widgets/animations.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/event_button.h"
 #include "shell/main_menu/events/event_countdowns.h"
 
 namespace mv {
-namespace {
-
 using namespace std::chrono;
 
-// As the other event buttons: the picture, and the time left on a dark pill below it.
-constexpr Vec2 kButtonSize{164, 206};
-constexpr Place kIcon{Anchor::Top, {0, 0}, {160, 160}, {0.5f, 1}};
-constexpr Place kCounterPill{Anchor::Bottom, {0, 0}, {164, 54}, {0.5f, 0}};
-constexpr Padding kCounterMargins{14, 14, 6, 8};
-constexpr float kCounterSize = 34;
-
-}  // namespace
-
 HalloweenSymbol& HalloweenSymbol::Create(Node& column, const Referable& owner, Callback tapped) {
-  Button& button = AddButton(column, std::string(kNodeName), {}, {.size = kButtonSize});
-  button.transition = ButtonTransition::None;
+  const auto [button, icon, pill] =
+      AddEventButton(column, std::string(kNodeName), "seasonal/symbol");
   Node& node = button.GetNode();
   node.SetActive(false);
-  Image& icon = AddImage(node, "Icon", "seasonal/symbol", kIcon);
-  Image& pill = AddImage(node, "CounterPill", "menu_hud/counter", kCounterPill);
   auto& symbol = node.Add<HalloweenSymbol>();
-  symbol.timer = AddLabel(pill, "Timer", {}, Place::Stretch(kCounterMargins), kCounterSize,
-                          TextStyles::kOnDark);
+  symbol.timer = AddEventButtonLabel(pill, "Timer");
   node.Add<AttentionWiggle>();
   button.onClick.Add(owner, [tapped = std::move(tapped), press = Ref<Node>(icon.GetNode())] {
     if (press) Animations::ButtonPress(*press);

@@ -9,6 +9,7 @@
 #include "foundation/time/mv_time_manager.h"
 #include "foundation/widgets/animations.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/event_button.h"
 #include "shell/main_menu/events/event_countdowns.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 
@@ -16,13 +17,6 @@ namespace mv {
 namespace {
 
 using namespace std::chrono;
-
-// As the other event buttons: the picture, and the time left on a dark pill below it.
-constexpr Vec2 kButtonSize{164, 206};
-constexpr Place kIcon{Anchor::Top, {0, 0}, {160, 160}, {0.5f, 1}};
-constexpr Place kCounterPill{Anchor::Bottom, {0, 0}, {164, 54}, {0.5f, 0}};
-constexpr Padding kCounterMargins{14, 14, 6, 8};
-constexpr float kCounterSize = 34;
 
 constexpr std::array<std::string_view, 7> kStages{
     "events/treasure/empty",  "events/treasure/stage1", "events/treasure/stage2",
@@ -47,17 +41,13 @@ std::string_view HiddenTreasureButton::ChestPicture(int level, int progress) {
 }
 
 HiddenTreasureButton& HiddenTreasureButton::Create(Node& column, const MVGameEvent& running) {
-  Button& button = AddButton(column, std::string(kNodeName), {}, {.size = kButtonSize});
-  button.transition = ButtonTransition::None;
+  const auto [button, picture, pill] = AddEventButton(
+      column, std::string(kNodeName), ChestPicture(running.currentLevel, running.currentProgress));
   Node& node = button.GetNode();
-  Image& picture =
-      AddImage(node, "Icon", ChestPicture(running.currentLevel, running.currentProgress), kIcon);
-  Image& pill = AddImage(node, "CounterPill", "menu_hud/counter", kCounterPill);
   auto& treasure = node.Add<HiddenTreasureButton>();
   treasure.icon = picture;
   treasure.endTime = running.endTime;
-  treasure.timer = AddLabel(pill, "Timer", {}, Place::Stretch(kCounterMargins), kCounterSize,
-                            TextStyles::kOnDark);
+  treasure.timer = AddEventButtonLabel(pill, "Timer");
   node.Add<AttentionWiggle>();
   node.Add<AnimateEventButtons>().flagKey = kFlagKey;
   button.onClick.Add(treasure, [&treasure] { treasure.Tapped(); });

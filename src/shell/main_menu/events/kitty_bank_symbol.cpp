@@ -9,35 +9,21 @@
 #include "foundation/time/mv_time_manager.h"
 #include "foundation/widgets/animations.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/event_button.h"
 #include "shell/main_menu/events/event_countdowns.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 
 namespace mv {
-namespace {
-
 using namespace std::chrono;
 
-// As the other event buttons: the picture, and the time left on a dark pill below it.
-constexpr Vec2 kButtonSize{164, 206};
-constexpr Place kIcon{Anchor::Top, {0, 0}, {160, 160}, {0.5f, 1}};
-constexpr Place kCounterPill{Anchor::Bottom, {0, 0}, {164, 54}, {0.5f, 0}};
-constexpr Padding kCounterMargins{14, 14, 6, 8};
-constexpr float kCounterSize = 34;
-
-}  // namespace
-
 KittyBankSymbol& KittyBankSymbol::Create(Node& column, const MVGameEvent& running) {
-  Button& button = AddButton(column, std::string(kNodeName), {}, {.size = kButtonSize});
-  button.transition = ButtonTransition::None;
+  const auto [button, icon, pill] =
+      AddEventButton(column, std::string(kNodeName), "events/kitty_bank/symbol");
   Node& node = button.GetNode();
-  Image& icon = AddImage(node, "Icon", "events/kitty_bank/symbol", kIcon);
-  Image& pill = AddImage(node, "CounterPill", "menu_hud/counter", kCounterPill);
   auto& symbol = node.Add<KittyBankSymbol>();
-  symbol.textKittySymbolTime = AddLabel(pill, "Timer", {}, Place::Stretch(kCounterMargins),
-                                        kCounterSize, TextStyles::kOnDark);
-  symbol.textKittySymbolTimeDays = AddLabel(pill, "Days", {}, Place::Stretch(kCounterMargins),
-                                            kCounterSize, TextStyles::kOnDark);
+  symbol.textKittySymbolTime = AddEventButtonLabel(pill, "Timer");
+  symbol.textKittySymbolTimeDays = AddEventButtonLabel(pill, "Days");
   symbol.kittyEndTime = running.endTime;
   node.Add<AttentionWiggle>();
   auto& attention = node.Add<AnimateEventButtons>();

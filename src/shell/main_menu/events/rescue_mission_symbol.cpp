@@ -8,6 +8,7 @@
 #include "foundation/time/mv_time_manager.h"
 #include "foundation/widgets/animations.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
+#include "shell/main_menu/events/event_button.h"
 #include "shell/main_menu/events/event_countdowns.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -16,13 +17,6 @@ namespace mv {
 namespace {
 
 using namespace std::chrono;
-
-// As the other event buttons: the picture, and the time left on a dark pill below it.
-constexpr Vec2 kButtonSize{164, 206};
-constexpr Place kIcon{Anchor::Top, {0, 0}, {160, 160}, {0.5f, 1}};
-constexpr Place kCounterPill{Anchor::Bottom, {0, 0}, {164, 54}, {0.5f, 0}};
-constexpr Padding kCounterMargins{14, 14, 6, 8};
-constexpr float kCounterSize = 34;
 
 void OpenPanel() {
   MainMenuSceneController* menu = MainMenuSceneController::Current();
@@ -33,15 +27,12 @@ void OpenPanel() {
 
 void RescueMissionSymbol::AddTo(Node& column, const MVGameEvent& running) {
   if (RescueMissionEvent::IsOver(running)) return;
-  Button& button = AddButton(column, std::string(kNodeName), {}, {.size = kButtonSize});
-  button.transition = ButtonTransition::None;
+  const auto [button, icon, pill] =
+      AddEventButton(column, std::string(kNodeName), "events/rescue/button");
   Node& node = button.GetNode();
-  Image& icon = AddImage(node, "Icon", "events/rescue/button", kIcon);
-  Image& pill = AddImage(node, "CounterPill", "menu_hud/counter", kCounterPill);
   auto& symbol = node.Add<RescueMissionSymbol>();
   symbol.endTime = running.endTime;
-  symbol.timer = AddLabel(pill, "Timer", {}, Place::Stretch(kCounterMargins), kCounterSize,
-                          TextStyles::kOnDark);
+  symbol.timer = AddEventButtonLabel(pill, "Timer");
   node.Add<AttentionWiggle>();
   node.Add<AnimateEventButtons>().flagKey = kFlagKey;
   button.onClick.Add(symbol, [press = Ref<Node>(icon.GetNode())] {
