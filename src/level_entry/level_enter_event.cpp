@@ -41,11 +41,42 @@ constexpr std::array kBadgeSizes{
 constexpr float kRowWidth = 900;
 constexpr float kBadgeGap = 16;
 
-/// How wide the badge stands once grown, by its own rectangle.
-float GrownWidth(const BuiltLevelEnterBadge& badge) {
-  const auto* rect = badge.node->Get<RectTransform>();
-  const float width = rect ? rect->Size().x : LevelEnterEvent::kBadgeSpacing;
-  return width * LevelEnterEvent::BadgeScale(badge.type);
+/// How far what a badge draws reaches to the left and to the right of its origin, in the badge's
+/// own units: some of its pictures hang past its rectangle.
+struct Reach {
+  float left = LevelEnterEvent::kBadgeSpacing / 2;
+  float right = LevelEnterEvent::kBadgeSpacing / 2;
+};
+
+/// Shown once the badge itself is: the strip may be built while its popup is hidden.
+bool ShowsWithin(const Node& node, const Node& badge) {
+  for (const Node* at = &node; at && at != &badge; at = at->Parent()) {
+    if (!at->IsActiveSelf()) return false;
+  }
+  return true;
+}
+
+Reach DrawnReach(Node& badge) {
+  const auto* rect = badge.Get<RectTransform>();
+  if (!rect || rect->Size().x <= 0) return {};
+  const Vec2 scale = badge.LocalScale();
+  badge.SetLocalScale(1);
+  const Rect own = rect->WorldRect();
+  float min = own.min.x;
+  float max = own.max.x;
+  for (Image* image : badge.GetAllInChildren<Image>()) {
+    if (!ShowsWithin(image->GetNode(), badge)) continue;
+    const auto* part = image->GetNode().Get<RectTransform>();
+    if (!part) continue;
+    const Rect drawn = part->WorldRect();
+    min = std::min(min, drawn.min.x);
+    max = std::max(max, drawn.max.x);
+  }
+  badge.SetLocalScale(scale);
+  const float perUnit = own.Size().x / rect->Size().x;
+  const float origin = own.min.x + rect->Pivot().x * own.Size().x;
+  if (perUnit <= 0) return {};
+  return {(origin - min) / perUnit, (max - origin) / perUnit};
 }
 
 }  // namespace
@@ -85,23 +116,30 @@ void LevelEnterEvent::Init() {
 }
 
 void LevelEnterEvent::LayOutBadges() {
+  std::vector<Reach> reaches;
   float row = 0;
-  for (const BuiltLevelEnterBadge& badge : badges_) row += GrownWidth(badge);
+  for (const BuiltLevelEnterBadge& badge : badges_) {
+    const Reach reach = DrawnReach(*badge.node);
+    reaches.push_back(reach);
+    row += (reach.left + reach.right) * BadgeScale(badge.type);
+  }
   row += kBadgeGap * std::max<int>(std::ssize(badges_) - 1, 0);
   rowFit_ = row > kRowWidth ? kRowWidth / row : 1.f;
   float left = -row * rowFit_ / 2;
-  for (const BuiltLevelEnterBadge& badge : badges_) {
-    const float width = GrownWidth(badge) * rowFit_;
+  for (std::size_t i = 0; i < badges_.size(); ++i) {
+    const BuiltLevelEnterBadge& badge = badges_[i];
+    const float scale = BadgeScale(badge.type) * rowFit_;
+    const float x = left + reaches[i].left * scale;
     Node& node = *badge.node;
     if (auto* rect = node.Get<RectTransform>()) {
       rect->SetAnchor(Anchor::Center);
-      rect->SetAnchoredPosition({left + width / 2, kStripY});
+      rect->SetAnchoredPosition({x, kStripY});
     } else {
-      node.SetLocalPosition({left + width / 2, kStripY});
+      node.SetLocalPosition({x, kStripY});
     }
     node.SetLocalScale(0);
     node.SetActive(true);
-    left += width + kBadgeGap * rowFit_;
+    left = x + reaches[i].right * scale + kBadgeGap * rowFit_;
   }
   // The flag reaches past the badges, however wide they are.
   if (currentFlag_) {

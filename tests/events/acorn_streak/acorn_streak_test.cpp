@@ -301,6 +301,58 @@ TEST_F(AcornStreakOnTheLevelEnterPopup, SeveralBadgesStandApartAlongTheFlag) {
   EXPECT_LE(flag.max.x, ScreenRect(popup.GetNode()).max.x);
 }
 
+/// Around every picture a badge draws, some of which reach past the badge's own rectangle.
+Rect DrawnRect(Node& badge) {
+  Rect drawn = ScreenRect(badge);
+  for (Image* image : badge.GetAllInChildren<Image>()) {
+    if (!image->GetNode().IsActiveInHierarchy()) continue;
+    const Rect part = ScreenRect(image->GetNode());
+    drawn = {{std::min(drawn.min.x, part.min.x), std::min(drawn.min.y, part.min.y)},
+             {std::max(drawn.max.x, part.max.x), std::max(drawn.max.y, part.max.y)}};
+  }
+  return drawn;
+}
+
+// The fest's chest hangs past the right of its badge: what each badge draws keeps clear of the
+// next one's, and within the flag.
+TEST_F(AcornStreakOnTheLevelEnterPopup, WhatTheBadgesDrawStaysApartAlongTheFlag) {
+  const MVGameEvent fest{.eventType = MVEventType::VictoryOrFireworkFest,
+                         .currentProgress = 10,
+                         .progressCaps = {50, 150, 300}};
+  const MVGameEvent streak{.eventType = MVEventType::Streak, .progressCaps = {0}};
+  const MVGameEvent rescue{.eventType = MVEventType::RescueMission, .progressCaps = {2, 5, 9}};
+  const MVGameEvent treasure{.eventType = MVEventType::HiddenTreasure,
+                             .progressCaps = {50, 150, 250}};
+  const struct {
+    const char* name;
+    std::initializer_list<MVGameEvent> running;
+  } cases[] = {
+      {"the fest and the rescue", {fest, rescue}},
+      {"the streak, the fest and the rescue", {streak, fest, rescue}},
+      {"all four", {streak, fest, rescue, treasure}},
+  };
+  for (const auto& c : cases) {
+    RunEvents(c.running);
+    LevelEnterPopup& popup = Open();
+    const LevelEnterEvent& strip = *popup.leeRef;
+    ASSERT_EQ(strip.Badges().size(), c.running.size()) << c.name;
+    const Rect flag = ScreenRect(*strip.CurrentFlag());
+    std::vector<Rect> drawn;
+    for (const BuiltLevelEnterBadge& badge : strip.Badges())
+      drawn.push_back(DrawnRect(*badge.node));
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_GE(drawn[i].min.x, flag.min.x) << c.name << ", badge " << i;
+      EXPECT_LE(drawn[i].max.x, flag.max.x) << c.name << ", badge " << i;
+      if (i > 0) {
+        EXPECT_LE(drawn[i - 1].max.x, drawn[i].min.x) << c.name << ", badge " << i;
+      }
+    }
+    popup.GetNode().Destroy();
+    spawn.levelEnterPopupRef = nullptr;
+    Tick();
+  }
+}
+
 TEST_F(AcornStreakOnTheLevelEnterPopup, TheBadgeOpensTheTreeWhichHandsBackToThePopup) {
   RunStreak(3);
   LevelEnterPopup& popup = Open();
