@@ -25,12 +25,9 @@ constexpr int kAllFilled = HiddenTreasureEvent::kStages;
 void HiddenTreasureEvent::AddGameEvent() { _mvGameEventManager->gameEvents.push_back(kRow); }
 
 void HiddenTreasureEvent::CheckEvent() {
-  const auto& rows = _mvGameEventManager->gameEvents;
-  for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
-    if (!CanSetEvent(index) || rows[index].eventType != kType) continue;
-    SetEvent(index);
-    return;
-  }
+  const int row =
+      _mvGameEventManager->FirstRowToStart(kType, [this](int index) { return CanSetEvent(index); });
+  if (row >= 0) SetEvent(row);
 }
 
 bool HiddenTreasureEvent::CanSetEvent(int index) {

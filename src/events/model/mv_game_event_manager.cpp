@@ -95,29 +95,22 @@ void MVGameEventManager::Init() {
 // The checks.
 
 void MVGameEventManager::CheckAcornEvent() {
-  for (int index = 0; index < static_cast<int>(gameEvents.size()); ++index) {
-    if (!CanSetEvent(index) || gameEvents[index].eventType != MVEventType::Streak) continue;
-    SetAcornEvent(index);
-    return;
-  }
+  const int row =
+      FirstRowToStart(MVEventType::Streak, [this](int index) { return CanSetEvent(index); });
+  if (row >= 0) SetAcornEvent(row);
 }
 
 void MVGameEventManager::CheckVictoryFeastEvent() {
   CheckFeastEndPopup();
-  for (int index = 0; index < static_cast<int>(gameEvents.size()); ++index) {
-    if (!CanSetEvent(index) || gameEvents[index].eventType != MVEventType::VictoryOrFireworkFest)
-      continue;
-    SetVictoryFeastEvent(index);
-    return;
-  }
+  const int row = FirstRowToStart(MVEventType::VictoryOrFireworkFest,
+                                  [this](int index) { return CanSetEvent(index); });
+  if (row >= 0) SetVictoryFeastEvent(row);
 }
 
 void MVGameEventManager::CheckKittyBankEvent() {
-  for (int index = 0; index < static_cast<int>(gameEvents.size()); ++index) {
-    if (!CanSetEvent(index) || gameEvents[index].eventType != MVEventType::KittyBank) continue;
-    SetKittyBankEvent(index);
-    return;
-  }
+  const int row =
+      FirstRowToStart(MVEventType::KittyBank, [this](int index) { return CanSetEvent(index); });
+  if (row >= 0) SetKittyBankEvent(row);
 }
 
 bool MVGameEventManager::IsRunning(MVEventType type) {

@@ -50,6 +50,15 @@ class MVGameEventManager : public Component {
   bool IsOpenNow(int index) const;
   /// An event of that kind has been started in this run.
   static bool IsRunning(MVEventType type);
+  /// The first row of `type` that `canSet` lets start, or -1. `canSet` is asked of every row up to
+  /// that one before its kind is looked at, since asking the kitty bank restarts its countdown.
+  template <class CanSet>
+  int FirstRowToStart(MVEventType type, CanSet&& canSet) const {
+    for (int index = 0; index < static_cast<int>(gameEvents.size()); ++index) {
+      if (canSet(index) && gameEvents[index].eventType == type) return index;
+    }
+    return -1;
+  }
 
   void SetAcornEvent(int index);
   void SetVictoryFeastEvent(int index);

@@ -40,12 +40,8 @@ int LastCheckpoint(const MVGameEvent& mission) {
 void RescueMissionEvent::AddGameEvent() { Scheduler().gameEvents.push_back(kRow); }
 
 void RescueMissionEvent::CheckEvent() {
-  const auto& rows = Scheduler().gameEvents;
-  for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
-    if (!CanSetEvent(index) || rows[index].eventType != kType) continue;
-    SetEvent(index);
-    return;
-  }
+  const int row = Scheduler().FirstRowToStart(kType, &CanSetEvent);
+  if (row >= 0) SetEvent(row);
 }
 
 bool RescueMissionEvent::CanSetEvent(int index) {
