@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
@@ -185,6 +186,19 @@ class HiddenTreasureInTheMenu : public GameTest {
     ASSERT_NE(MainMenuSceneController::Current(), nullptr);
   }
 
+  /// The menu's level-enter popup, shown and then put away as its event badges do before they
+  /// open their event's popup.
+  static LevelEnterPopup& LevelEnterAwayForABadge() {
+    auto* spawn = TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<LevelEnterPopupSpawn>();
+    if (!spawn) throw std::runtime_error("the menu has no level-enter spawner");
+    LevelEnterPopup& levelEnter = spawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+    levelEnter.Show();
+    RunFor(1);
+    levelEnter.HideLevelEnterForEventBadges();
+    RunFor(1);
+    return levelEnter;
+  }
+
   static PopupHost& Host() { return PopupHost::Of(*TheWorld().FindScene(scenes::kMainMenu)); }
   static HiddenTreasurePopup* Popup() {
     Node* node = Shown(HiddenTreasurePopup::kAddress);
@@ -261,13 +275,7 @@ TEST_F(HiddenTreasureInTheMenu, ItsButtonStandsOnlyWhileItRunsAndOpensThePopup) 
 TEST_F(HiddenTreasureInTheMenu, FromTheLevelEnterPopupItHandsBackToItHalfASecondAfterClosing) {
   RunTreasure(0, 12);
   Enter(3);
-  auto* spawn = TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<LevelEnterPopupSpawn>();
-  ASSERT_NE(spawn, nullptr);
-  LevelEnterPopup& levelEnter = spawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
-  levelEnter.Show();
-  RunFor(1);
-  levelEnter.HideLevelEnterForEventBadges();
-  RunFor(1);
+  LevelEnterPopup& levelEnter = LevelEnterAwayForABadge();
   ASSERT_FALSE(levelEnter.GetNode().IsActiveSelf());
 
   Ref<HiddenTreasurePopup> opened;
@@ -293,13 +301,7 @@ TEST_F(HiddenTreasureInTheMenu, FromTheLevelEnterPopupItHandsBackToItHalfASecond
 TEST_F(HiddenTreasureInTheMenu, ItsButtonAfterTheLevelEnterPopupsOpeningBringsTheMenuBack) {
   RunTreasure(0, 12);
   Enter(3);
-  auto* spawn = TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<LevelEnterPopupSpawn>();
-  ASSERT_NE(spawn, nullptr);
-  LevelEnterPopup& levelEnter = spawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
-  levelEnter.Show();
-  RunFor(1);
-  levelEnter.HideLevelEnterForEventBadges();
-  RunFor(1);
+  LevelEnterPopup& levelEnter = LevelEnterAwayForABadge();
   Ref<HiddenTreasurePopup> fromBadge;
   HiddenTreasurePopup::Show(*levelEnter.GetNode().Parent(), fromBadge);
   RunFor(1);
