@@ -219,7 +219,7 @@ void LoginSceneController::TryAgain() {
 
 void LoginSceneController::ResetCredentials() {
   MVHTTPAPI& client = MVHTTPAPI::Instance();
-  client.ResetTryCounters();
+  client.ResetTry();
   for (const char* key : kAccountKeys) Prefs().DeleteKey(key);
   client.uid.clear();
   client.token.clear();
