@@ -10,7 +10,9 @@
 #include "backend/online_game.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/core/log.h"
+#include "platform/secrets.h"
 #include "server/storage/database.h"
+#include "shell/startup/account_server_login.h"
 
 namespace mv {
 namespace {
@@ -236,6 +238,42 @@ TEST_F(AccountServerClient, TheVerboseLogHidesTheTokens) {
     EXPECT_EQ(lines.find(token), std::string::npos) << lines;
   }
   EXPECT_EQ(lines.find("enc_token"), std::string::npos) << lines;
+}
+
+TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenASecret) {
+  std::string log;
+  for (int i = 0; i < 45; ++i) log += std::string(i ? "&" : "") + R"({"cmdName":"buy_life"})";
+  Prefs().SetString(DataBalanceManager::kLogTypeHistory, log);
+
+  AccountServerLogin& path = AccountServerLogin::Instance();
+  path.TryPreRegisteringOrLogin();
+  TickUntil([&] { return !path.Outcome().empty(); }, "the path to end");
+  EXPECT_EQ(path.Outcome(), "go_on");
+  EXPECT_TRUE(Heard(NotificationType::AllLogsSent));
+  EXPECT_EQ(RecordsOnServer(), 45);
+  EXPECT_FALSE(Prefs().HasKey(DataBalanceManager::kLogTypeHistory));
+
+  const std::string token = ReadSecret(AccountServerLogin::kTokenSecret);
+  EXPECT_GE(token.size(), 16u);
+  EXPECT_EQ(MVHTTPAPI::Instance().token, token);
+  EXPECT_EQ(path.Profile().uid, Prefs().GetString(AccountServerLogin::kUserIdKey));
+  EXPECT_FALSE(Prefs().HasKey("user_token"));
+  for (const auto& [key, value] : Prefs().All()) {
+    EXPECT_EQ(Prefs().GetString(key).find(token), std::string::npos) << key;
+  }
+
+  // The next start signs in with what it kept, without a form.
+  const std::size_t formsBefore = std::ranges::count_if(
+      network->sent, [](const HttpRequest& r) { return r.url.find("/account/") != r.url.npos; });
+  MVWSAPI::Instance().CloseWS(true);
+  heard.clear();
+  path.TryPreRegisteringOrLogin();
+  TickUntil([&] { return Heard(NotificationType::ProfileSuccess); }, "the second sign-in");
+  EXPECT_EQ(std::ranges::count_if(
+                network->sent,
+                [](const HttpRequest& r) { return r.url.find("/account/") != r.url.npos; }),
+            formsBefore);
+  EXPECT_EQ(path.Profile().uid, Prefs().GetString(AccountServerLogin::kUserIdKey));
 }
 
 }  // namespace

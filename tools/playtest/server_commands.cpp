@@ -4,10 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backend/account_server/mv_http_api.h"
+#include "backend/account_server/mv_ws_api.h"
+#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "platform/device_id.h"
+#include "platform/secrets.h"
 #include "playtest/script.h"
 #include "server/programs.h"
+#include "shell/startup/account_server_login.h"
 
 namespace mv::playtest {
 namespace {
@@ -56,10 +62,34 @@ void TitleData(Session& session, Arguments& arguments) {
     throw std::runtime_error("the title data was not set");
 }
 
+/// "account-server on|off" sets the developers' setting that signs in to the own account server
+/// after the backend login, from the game's next start; "account-server status" logs where the
+/// path stands, without the token.
+void AccountServer(Session& session, Arguments& arguments) {
+  const std::string state = arguments.Next();
+  if (state == "status") {
+    const MVHTTPAPI& client = MVHTTPAPI::Instance();
+    const WSProfileData& profile = AccountServerLogin::Instance().Profile();
+    const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+    LogInfo(
+        "account server: {}, outcome \"{}\", uid {}, token kept {}, profile of {} at level {} "
+        "with {} gems, {} log records waiting",
+        MVWSAPI::Instance().IsConnected() ? "connected" : "not connected",
+        AccountServerLogin::Instance().Outcome(), client.uid,
+        ReadSecret(AccountServerLogin::kTokenSecret).empty() ? "no" : "yes", profile.nickname,
+        profile.level, profile.gem, log.empty() ? 0 : std::ranges::count(log, '&') + 1);
+    return;
+  }
+  if (state != "on" && state != "off") throw std::invalid_argument("expected on, off or status");
+  session.platform.settings.accountServerLogin = state == "on";
+}
+
 }  // namespace
 
 std::vector<Command> ServerCommands() {
-  return {{"server on|off", Server}, {"title-data KEY VALUE", TitleData}};
+  return {{"server on|off", Server},
+          {"title-data KEY VALUE", TitleData},
+          {"account-server on|off|status", AccountServer}};
 }
 
 }  // namespace mv::playtest
