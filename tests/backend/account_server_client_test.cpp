@@ -244,6 +244,10 @@ TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenA
   std::string log;
   for (int i = 0; i < 45; ++i) log += std::string(i ? "&" : "") + R"({"cmdName":"buy_life"})";
   Prefs().SetString(DataBalanceManager::kLogTypeHistory, log);
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerId("backend-player");
+  player.SetPlayerLevel(23, false);
+  const int gems = player.GetGemCount();
 
   AccountServerLogin& path = AccountServerLogin::Instance();
   path.TryPreRegisteringOrLogin();
@@ -258,6 +262,11 @@ TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenA
   EXPECT_EQ(MVHTTPAPI::Instance().token, token);
   EXPECT_EQ(path.Profile().uid, Prefs().GetString(AccountServerLogin::kUserIdKey));
   EXPECT_FALSE(Prefs().HasKey("user_token"));
+  // The server learns the backend's record, and leaves it as it stands.
+  EXPECT_EQ(path.Profile().level, 23);
+  EXPECT_EQ(path.Profile().gem, gems);
+  EXPECT_EQ(player.GetPlayerId(), "backend-player");
+  EXPECT_EQ(player.GetPlayerLevel(false), 23);
   for (const auto& [key, value] : Prefs().All()) {
     EXPECT_EQ(Prefs().GetString(key).find(token), std::string::npos) << key;
   }

@@ -13,6 +13,7 @@
 #include "platform/secrets.h"
 #include "playtest/script.h"
 #include "server/programs.h"
+#include "server/storage/database.h"
 #include "shell/startup/account_server_login.h"
 
 namespace mv::playtest {
@@ -64,7 +65,9 @@ void TitleData(Session& session, Arguments& arguments) {
 
 /// "account-server on|off" sets the developers' setting that signs in to the own account server
 /// after the backend login, from the game's next start; "account-server status" logs where the
-/// path stands, without the token.
+/// path stands, without the token; "account-server log COUNT" writes that many life-refill
+/// records; "account-server expect OUTCOME WAITING SENT" fails unless the path ended so, with as
+/// many records waiting on the device and held by the server.
 void AccountServer(Session& session, Arguments& arguments) {
   const std::string state = arguments.Next();
   if (state == "status") {
@@ -80,7 +83,37 @@ void AccountServer(Session& session, Arguments& arguments) {
         profile.level, profile.gem, log.empty() ? 0 : std::ranges::count(log, '&') + 1);
     return;
   }
-  if (state != "on" && state != "off") throw std::invalid_argument("expected on, off or status");
+  if (state == "log") {
+    // As the gem shop's life refills write them.
+    const int count = arguments.Next<int>();
+    session.Running();
+    for (int i = 0; i < count; ++i) DataBalanceManager().CreateBuyLifeDataLog(90, 5, 12, 0);
+    return;
+  }
+  if (state == "expect") {
+    const std::string outcome = arguments.Next();
+    const int waiting = arguments.Next<int>();
+    const int sent = arguments.Next<int>();
+    const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+    const int waitingNow = log.empty() ? 0 : static_cast<int>(std::ranges::count(log, '&') + 1);
+    int sentNow = 0;
+    const std::string database =
+        (std::filesystem::path(DataFolder(session)) / "server" / "server.db").string();
+    server::Database::Open(database)->Read([&](server::Transaction& tx) {
+      sentNow = static_cast<int>(tx.One("SELECT COUNT(*) FROM account_logs")->Int(0));
+    });
+    const std::string& outcomeNow = AccountServerLogin::Instance().Outcome();
+    if (outcomeNow != outcome || waitingNow != waiting || sentNow != sent) {
+      throw std::runtime_error(fmt::format(
+          "expected the path to end in \"{}\" with {} records waiting and {} on the server, not "
+          "\"{}\" with {} and {}",
+          outcome, waiting, sent, outcomeNow, waitingNow, sentNow));
+    }
+    return;
+  }
+  if (state != "on" && state != "off") {
+    throw std::invalid_argument("expected on, off, status or expect");
+  }
   session.platform.settings.accountServerLogin = state == "on";
 }
 
@@ -89,7 +122,7 @@ void AccountServer(Session& session, Arguments& arguments) {
 std::vector<Command> ServerCommands() {
   return {{"server on|off", Server},
           {"title-data KEY VALUE", TitleData},
-          {"account-server on|off|status", AccountServer}};
+          {"account-server on|off|status|log COUNT|expect OUTCOME WAITING SENT", AccountServer}};
 }
 
 }  // namespace mv::playtest

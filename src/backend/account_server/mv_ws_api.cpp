@@ -17,6 +17,9 @@ namespace mv {
 namespace {
 
 constexpr char kConnectId[] = "wsConnect";
+
+/// The client that lives, for those who may not make one by asking.
+MVWSAPI* live = nullptr;
 constexpr std::size_t kMostPerBatch = 30;
 constexpr char kSeparator = '&';
 
@@ -180,9 +183,15 @@ MVWSAPI::MVWSAPI()
   if (base.empty()) base = "http://127.0.0.1:7777";
   if (base.starts_with("http://")) base.replace(0, 4, "ws");
   _WS_URL = base + "/ws";
+  live = this;
 }
 
-MVWSAPI::~MVWSAPI() { CloseWS(true); }
+MVWSAPI::~MVWSAPI() {
+  CloseWS(true);
+  if (live == this) live = nullptr;
+}
+
+bool MVWSAPI::AnyAwaitingReply() { return live && live->IsAwaitingReply(); }
 
 void MVWSAPI::OnDestroy() { CloseWS(true); }
 
@@ -193,6 +202,7 @@ void MVWSAPI::ConnectToSocket() {
 void MVWSAPI::StartConnection() {
   if (!isActive) return;
   CloseWS(true);
+  isConnecting_ = true;
   After(0.1f, [this] {
     ws_ = ConnectWebSocket(_WS_URL, [this](const SocketEvent& event) { OnSocketEvent(event); });
   }).Id(kConnectId);
@@ -201,6 +211,8 @@ void MVWSAPI::StartConnection() {
 void MVWSAPI::CloseWS(bool /*isClosedByUser*/) {
   KillTweens(kConnectId);
   isConnected_ = false;
+  isConnecting_ = false;
+  awaiting_ = 0;
   if (ws_) {
     ws_->Close();
     ws_.reset();
@@ -210,6 +222,7 @@ void MVWSAPI::CloseWS(bool /*isClosedByUser*/) {
 void MVWSAPI::OnSocketEvent(const SocketEvent& event) {
   switch (event.kind) {
     case SocketEvent::Kind::Open:
+      isConnecting_ = false;
       isConnected_ = true;
       isSyncing_ = false;
       center_->PostNotification({}, NotificationType::SocketConnected);
@@ -217,21 +230,27 @@ void MVWSAPI::OnSocketEvent(const SocketEvent& event) {
     case SocketEvent::Kind::Close:
       Log(LogLevel::Info, "WebSocket closed: " + event.text);
       isSyncing_ = false;
+      awaiting_ = 0;
       if (isConnected_.exchange(false)) {
         center_->PostNotification({}, NotificationType::SocketClosed);
       }
       break;
     case SocketEvent::Kind::Error:
+      isConnecting_ = false;
+      awaiting_ = 0;
       center_->PostNotification({}, NotificationType::SocketConnectionError);
       break;
     case SocketEvent::Kind::Message:
+      if (awaiting_ > 0) --awaiting_;
       ParseMessage(event.text);
       break;
   }
 }
 
 void MVWSAPI::Send(const std::string& requestData) {
-  if (IsConnected() && ws_) ws_->Send(requestData);
+  if (!IsConnected() || !ws_) return;
+  ++awaiting_;
+  ws_->Send(requestData);
 }
 
 std::string MVWSAPI::LoginCommand() {

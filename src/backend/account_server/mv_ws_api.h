@@ -82,6 +82,10 @@ class MVWSAPI : public Singleton<MVWSAPI> {
   bool IsConnected() const { return isConnected_; }
   /// Whether a sync is on its way.
   bool IsSyncing() const { return isSyncing_; }
+  /// A connection is being opened, or a command sent has no reply yet.
+  bool IsAwaitingReply() const { return isConnecting_ || awaiting_ > 0; }
+  /// The same of the client that lives, if any; from the main thread, with or without a game.
+  static bool AnyAwaitingReply();
 
   void ConnectToSocket();
   void StartConnection();
@@ -120,6 +124,8 @@ class MVWSAPI : public Singleton<MVWSAPI> {
   std::atomic<bool> isConnected_ = false;
   std::atomic<bool> isSyncing_ = false;
   std::atomic<int> pendingBatch_ = 0;
+  std::atomic<bool> isConnecting_ = false;
+  std::atomic<int> awaiting_ = 0;
   /// For the socket's thread, which may not reach the engine's managers otherwise.
   NotificationCenter* center_ = nullptr;
   MainThreadQueue* mainThread_ = nullptr;

@@ -128,6 +128,8 @@ void AccountServerLogin::OnLoginSuccess(const WSLoginData& data) {
   client.timestamp = data.timestamp;
   Prefs().SetInt(kTimestampKey, static_cast<int>(data.timestamp));
   MVWSAPI& channel = MVWSAPI::Instance();
+  // The server learns the player's level and gems from us: the backend holds them.
+  channel.UpdateProfile();
   if (Prefs().HasKey(DataBalanceManager::kLogTypeHistory)) return channel.SyncLogs();
   channel.GetProfile();
 }
@@ -138,8 +140,9 @@ void AccountServerLogin::OnLoginError(const WSResponseData& reply) {
 }
 
 void AccountServerLogin::OnProfileSuccess(const WSProfileData& profile) {
+  // The backend's record is the player's: taken in, this profile would replace its gems, level
+  // and player id with the account server's. It is kept beside it instead.
   profile_ = profile;
-  PlayerDataManager::Instance().SetProfileData(profile);
   if (outcome_.empty()) GoOn();
 }
 

@@ -34,7 +34,7 @@ class AccountServerLogin : public Singleton<AccountServerLogin> {
 
   /// How the path ended: "" while it runs, "go_on" or "local_guest".
   const std::string& Outcome() const { return outcome_; }
-  /// The last profile that the server sent, as the player-data store keeps it too.
+  /// The last profile that the server sent.
   const WSProfileData& Profile() const { return profile_; }
 
  private:
