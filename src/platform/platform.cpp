@@ -2,6 +2,7 @@
 
 #include "engine/content/json.h"
 #include "engine/engine.h"
+#include "platform/secrets.h"
 
 namespace mv {
 namespace {
@@ -13,6 +14,9 @@ Platform* current = nullptr;
 void Settings::Fields(JsonFields& field) {
   field("probeUrl", probeUrl);
   field("serverUrl", serverUrl);
+  field("accountServerUrl", accountServerUrl);
+  field("accountTokenKey", accountTokenKey);
+  field("accountServerLogin", accountServerLogin);
   field("privacyUrl", privacyUrl);
   field("storeUrl", storeUrl);
   field("termsUrl", termsUrl);
@@ -31,7 +35,10 @@ void Settings::Fields(JsonFields& field) {
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }
 
-PlatformBinding::PlatformBinding(Platform& platform) { current = &platform; }
+PlatformBinding::PlatformBinding(Platform& platform) {
+  current = &platform;
+  ForgetSecretsInMemory();
+}
 PlatformBinding::~PlatformBinding() { current = nullptr; }
 
 void PlatformBinding::Follow(Engine& engine) {

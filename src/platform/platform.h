@@ -25,6 +25,14 @@ struct Settings {
   std::string probeUrl;
   /// The game server, "http://HOST:PORT". Without one the game starts its own, inside itself.
   std::string serverUrl;
+  /// The own account server, "http://HOST:PORT"; empty, the game server's address serves it.
+  std::string accountServerUrl;
+  /// The 16 ASCII letters whose bytes are the AES-128 key that the account server checks
+  /// tokens with.
+  std::string accountTokenKey = "MistvaleTokenKey";
+  /// A developer's: after the backend login, the start-up also signs in to the own account
+  /// server and sends it the transaction log. Off, as shipped.
+  bool accountServerLogin = false;
   std::string privacyUrl;
   /// The game's page in the store, where a version too old to play is updated.
   std::string storeUrl;

@@ -74,5 +74,9 @@ void AddFunctionRoutes(Service& service);
 void AddContentRoutes(Service& service);
 void AddStoreRoutes(Service& service);
 void AddTestRoutes(Service& service);
+void AddAccountServerRoutes(Service& service);
+
+/// A connection of the account server's WebSocket.
+ChannelHandler OpenAccountChannel(const ServiceContext& context);
 
 }  // namespace mv::server

@@ -78,7 +78,8 @@ RunningServer::RunningServer(const ServeOptions& options) {
         .mostRequestMemory = static_cast<std::size_t>(options.requestMemoryMib) * 1024 * 1024};
     http_ = std::make_unique<HttpServer>(
         options.host, options.port,
-        [this](HttpRequest& request) { return service_->Handle(request); }, limits);
+        [this](HttpRequest& request) { return service_->Handle(request); }, limits,
+        [this](std::string_view path) { return service_->OpenChannel(path); });
   } catch (const std::exception& failure) {
     throw std::runtime_error("cannot listen at " + options.host + ":" +
                              std::to_string(options.port) + ": " + failure.what());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/clock.h"
+#include "server/http/http_server.h"
 #include "server/http/messages.h"
 
 namespace mv::server {
@@ -20,6 +21,8 @@ struct ServiceSettings {
   std::string publicUrl;
   std::filesystem::path storage;
   bool testOperations = false;
+  /// The 16 ASCII letters whose bytes are the AES-128 key of the account server's clients.
+  std::string accountTokenKey = "MistvaleTokenKey";
 };
 
 /// What every route reaches.
@@ -35,6 +38,9 @@ class Service {
 
   /// Never throws: a refusal or a failure becomes an error reply.
   HttpReply Handle(const HttpRequest& request) const;
+
+  /// The handler of a new WebSocket connection at `path`, or none when the path takes none.
+  ChannelHandler OpenChannel(std::string_view path) const;
 
   /// Forgets expired sessions and links, and request ids older than any resend.
   void SweepExpired() const;

@@ -4,10 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backend/account_server/mv_http_api.h"
+#include "backend/account_server/mv_ws_api.h"
+#include "backend/transaction_log/data_balance_manager.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "platform/device_id.h"
+#include "platform/secrets.h"
 #include "playtest/script.h"
 #include "server/programs.h"
+#include "server/storage/database.h"
+#include "shell/startup/account_server_login.h"
 
 namespace mv::playtest {
 namespace {
@@ -56,10 +63,66 @@ void TitleData(Session& session, Arguments& arguments) {
     throw std::runtime_error("the title data was not set");
 }
 
+/// "account-server on|off" sets the developers' setting that signs in to the own account server
+/// after the backend login, from the game's next start; "account-server status" logs where the
+/// path stands, without the token; "account-server log COUNT" writes that many life-refill
+/// records; "account-server expect OUTCOME WAITING SENT" fails unless the path ended so, with as
+/// many records waiting on the device and held by the server.
+void AccountServer(Session& session, Arguments& arguments) {
+  const std::string state = arguments.Next();
+  if (state == "status") {
+    const MVHTTPAPI& client = MVHTTPAPI::Instance();
+    const WSProfileData& profile = AccountServerLogin::Instance().Profile();
+    const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+    LogInfo(
+        "account server: {}, outcome \"{}\", uid {}, token kept {}, profile of {} at level {} "
+        "with {} gems, {} log records waiting",
+        MVWSAPI::Instance().IsConnected() ? "connected" : "not connected",
+        AccountServerLogin::Instance().Outcome(), client.uid,
+        ReadSecret(AccountServerLogin::kTokenSecret).empty() ? "no" : "yes", profile.nickname,
+        profile.level, profile.gem, log.empty() ? 0 : std::ranges::count(log, '&') + 1);
+    return;
+  }
+  if (state == "log") {
+    // As the gem shop's life refills write them.
+    const int count = arguments.Next<int>();
+    session.Running();
+    for (int i = 0; i < count; ++i) DataBalanceManager().CreateBuyLifeDataLog(90, 5, 12, 0);
+    return;
+  }
+  if (state == "expect") {
+    const std::string outcome = arguments.Next();
+    const int waiting = arguments.Next<int>();
+    const int sent = arguments.Next<int>();
+    const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
+    const int waitingNow = log.empty() ? 0 : static_cast<int>(std::ranges::count(log, '&') + 1);
+    int sentNow = 0;
+    const std::string database =
+        (std::filesystem::path(DataFolder(session)) / "server" / "server.db").string();
+    server::Database::Open(database)->Read([&](server::Transaction& tx) {
+      sentNow = static_cast<int>(tx.One("SELECT COUNT(*) FROM account_logs")->Int(0));
+    });
+    const std::string& outcomeNow = AccountServerLogin::Instance().Outcome();
+    if (outcomeNow != outcome || waitingNow != waiting || sentNow != sent) {
+      throw std::runtime_error(fmt::format(
+          "expected the path to end in \"{}\" with {} records waiting and {} on the server, not "
+          "\"{}\" with {} and {}",
+          outcome, waiting, sent, outcomeNow, waitingNow, sentNow));
+    }
+    return;
+  }
+  if (state != "on" && state != "off") {
+    throw std::invalid_argument("expected on, off, status or expect");
+  }
+  session.platform.settings.accountServerLogin = state == "on";
+}
+
 }  // namespace
 
 std::vector<Command> ServerCommands() {
-  return {{"server on|off", Server}, {"title-data KEY VALUE", TitleData}};
+  return {{"server on|off", Server},
+          {"title-data KEY VALUE", TitleData},
+          {"account-server on|off|status|log COUNT|expect OUTCOME WAITING SENT", AccountServer}};
 }
 
 }  // namespace mv::playtest

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "backend/account_server/mv_ws_api.h"
 #include "engine/core/random.h"
 #include "events/model/timed_events.h"
 #include "playtest/commands.h"
@@ -65,7 +66,7 @@ void Session::Tick(int count) {
     // the server can keep up; between calls the server's clock is moved on instead.
     if (gameServer) {
       const auto due = lastTick_ + kRealTick;
-      if (serverNetwork && serverNetwork->IsWaiting()) {
+      if ((serverNetwork && serverNetwork->IsWaiting()) || MVWSAPI::AnyAwaitingReply()) {
         std::this_thread::sleep_until(due);
       } else if (const auto now = std::chrono::steady_clock::now(); now < due) {
         serverBehind_ += std::chrono::duration_cast<std::chrono::microseconds>(due - now);

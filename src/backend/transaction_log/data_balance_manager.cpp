@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "backend/account_server/mv_ws_api.h"
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/playfab_profile.h"
 #include "engine/content/json.h"
@@ -35,7 +36,9 @@ void Append(std::string_view record) {
     if (endOfDropped != log.npos) log.erase(0, endOfDropped + 1);
   }
   Prefs().SetString(DataBalanceManager::kLogTypeHistory, std::move(log));
-  // TODO(backend): have the account server's client send the log, if it is connected.
+  if (MVWSAPI* channel = MVWSAPI::TryInstance(); channel && channel->IsConnected()) {
+    channel->SyncLogs();
+  }
 }
 
 WSPurchase Purchase(std::string command, int level, int cost, float totalPayment) {

@@ -5,6 +5,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
 
@@ -26,6 +27,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
@@ -99,8 +101,9 @@ class Connection;
 /// accepting, and the memory that their requests may hold.
 class Front {
  public:
-  Front(HttpServer::Handler handler, const HttpLimits& limits)
+  Front(HttpServer::Handler handler, const HttpLimits& limits, HttpServer::ChannelOpener opener)
       : handler(std::move(handler)),
+        opener(std::move(opener)),
         memory(limits.mostRequestMemory),
         mostConnections_(limits.mostConnections > 0 ? limits.mostConnections
                                                     : DefaultMostConnections()) {}
@@ -124,6 +127,7 @@ class Front {
   }
 
   const HttpServer::Handler handler;
+  const HttpServer::ChannelOpener opener;
   RequestMemory memory;
   Notice memoryFull;
 
@@ -168,6 +172,57 @@ class Front {
 
  private:
   asio::steady_timer retry_{io};
+};
+
+/// A connection that has become a WebSocket: it reads one text message at a time and sends the
+/// handler's answer before it reads the next, so answers keep the order of their messages.
+class Channel : public std::enable_shared_from_this<Channel> {
+ public:
+  /// `holder` keeps the connection that this one grew from, and with it its place among the
+  /// connections open at once.
+  Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder)
+      : ws_(std::move(socket)), handler_(std::move(handler)), holder_(std::move(holder)) {}
+
+  void Accept(http::request<http::string_body> upgrade) {
+    beast::get_lowest_layer(ws_).expires_never();
+    ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    ws_.read_message_max(api::kMostRequestBytes);
+    ws_.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+      if (!error) self->ReadNext();
+    });
+  }
+
+ private:
+  void ReadNext() {
+    buffer_.clear();
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+      self->OnRead(error);
+    });
+  }
+
+  void OnRead(beast::error_code error) {
+    if (error) return;  // closed, timed out or too large: the connection ends
+    if (!ws_.got_text()) return ReadNext();
+    std::optional<std::string> answer;
+    try {
+      answer = handler_(beast::buffers_to_string(buffer_.data()));
+    } catch (const std::exception& failure) {
+      spdlog::error("a WebSocket message failed: {}", failure.what());
+    }
+    if (!answer) return ReadNext();
+    answer_ = std::move(*answer);
+    ws_.text(true);
+    ws_.async_write(asio::buffer(answer_),
+                    [self = shared_from_this()](beast::error_code error, std::size_t) {
+                      if (!error) self->ReadNext();
+                    });
+  }
+
+  websocket::stream<beast::tcp_stream> ws_;
+  beast::flat_buffer buffer_;
+  ChannelHandler handler_;
+  std::shared_ptr<void> holder_;
+  std::string answer_;
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -238,6 +293,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool keepAlive = false;
     {
       http::request<http::string_body> message = parser_->release();
+      if (websocket::is_upgrade(message)) return Upgrade(std::move(message));
       keepAlive = message.keep_alive();
       HttpRequest request;
       request.method = std::string(message.method_string());
@@ -254,6 +310,17 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
     front_.memory.Release(std::exchange(reserved_, 0));
     Send(reply, keepAlive);
+  }
+
+  void Upgrade(http::request<http::string_body> message) {
+    front_.memory.Release(std::exchange(reserved_, 0));
+    const std::string_view target(message.target().data(), message.target().size());
+    ChannelHandler handler =
+        front_.opener ? front_.opener(target.substr(0, target.find('?'))) : ChannelHandler{};
+    if (!handler)
+      return Send(Refusal(api::ErrorCode::kUnknownRoute, "there is no such route"), false);
+    std::make_shared<Channel>(stream_.release_socket(), std::move(handler), shared_from_this())
+        ->Accept(std::move(message));
   }
 
   /// Answers and ends the connection; what is left of the request is dropped unparsed.
@@ -350,8 +417,8 @@ struct HttpServer::State : Front {
 };
 
 HttpServer::HttpServer(const std::string& host, std::uint16_t port, Handler handler,
-                       const HttpLimits& limits)
-    : state_(std::make_unique<State>(std::move(handler), limits)) {
+                       const HttpLimits& limits, ChannelOpener opener)
+    : state_(std::make_unique<State>(std::move(handler), limits, std::move(opener))) {
   const tcp::endpoint endpoint(asio::ip::make_address(host), port);
   state_->acceptor.open(endpoint.protocol());
   state_->acceptor.set_option(asio::socket_base::reuse_address(true));

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/http/messages.h"
 
@@ -23,13 +25,21 @@ struct HttpLimits {
   std::size_t mostRequestMemory = 64 * 1024 * 1024;
 };
 
+/// One WebSocket connection's side of the server: takes each text message and gives the text to
+/// answer with, or nothing. It may keep what the connection has done so far, such as a sign-in,
+/// and may block on the database.
+using ChannelHandler = std::function<std::optional<std::string>(const std::string& message)>;
+
 class HttpServer {
  public:
   using Handler = std::function<HttpReply(HttpRequest&)>;
+  /// The handler of a new connection that asks to become a WebSocket at `path`, or none when the
+  /// path takes no WebSocket.
+  using ChannelOpener = std::function<ChannelHandler(std::string_view path)>;
 
   /// Listens at once; port 0 takes a free one.
   HttpServer(const std::string& host, std::uint16_t port, Handler handler,
-             const HttpLimits& limits = {});
+             const HttpLimits& limits = {}, ChannelOpener opener = {});
   ~HttpServer();
 
   std::uint16_t Port() const;

@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 18> kSchema{
+constexpr std::array<std::string_view, 24> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -48,6 +48,29 @@ constexpr std::array<std::string_view, 18> kSchema{
     "CREATE TABLE IF NOT EXISTS links (token_hash TEXT PRIMARY KEY, storage_key TEXT NOT NULL,"
     " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS links_by_expiry ON links (expires_ms)",
+    // The own account server's users. `registered` is 1 once the register form named them;
+    // times of the profile are in seconds, as its clients count them.
+    "CREATE TABLE IF NOT EXISTS account_users (uid TEXT PRIMARY KEY, token_hash TEXT NOT NULL,"
+    " name TEXT NOT NULL, registered BIGINT NOT NULL DEFAULT 0, device_id TEXT NOT NULL DEFAULT"
+    " '', idfa TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '', locale TEXT NOT NULL"
+    " DEFAULT '', platform TEXT NOT NULL DEFAULT '', version TEXT NOT NULL DEFAULT '',"
+    " created_ms BIGINT NOT NULL, last_login_ms BIGINT NOT NULL DEFAULT 0,"
+    " gem BIGINT NOT NULL DEFAULT 0, level BIGINT NOT NULL DEFAULT 0,"
+    " life BIGINT NOT NULL DEFAULT 0, life_claimed_at BIGINT NOT NULL DEFAULT 0,"
+    " infinite_life_ends_at BIGINT NOT NULL DEFAULT 0, inventory TEXT NOT NULL DEFAULT '[]',"
+    " star BIGINT NOT NULL DEFAULT 0)",
+    // One account per social identity, and one identity per platform and account.
+    "CREATE TABLE IF NOT EXISTS account_social_links (platform TEXT NOT NULL,"
+    " pid TEXT NOT NULL, uid TEXT NOT NULL, PRIMARY KEY (platform, pid))",
+    "CREATE UNIQUE INDEX IF NOT EXISTS account_social_links_by_user ON account_social_links"
+    " (uid, platform)",
+    // The transaction log records that the clients have sent, in the order they arrived.
+    "CREATE TABLE IF NOT EXISTS account_logs (uid TEXT NOT NULL, kind TEXT NOT NULL,"
+    " body TEXT NOT NULL, received_ms BIGINT NOT NULL)",
+    // The social platforms' access tokens, as hashes.
+    "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY,"
+    " platform TEXT NOT NULL, pid TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS social_tokens_by_expiry ON social_tokens (expires_ms)",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
     // A table for measuring bare commits beside the server's own.

@@ -28,12 +28,14 @@
 #include "foundation/screens/scene_names.h"
 #include "foundation/sound_preferences.h"
 #include "platform/platform.h"
+#include "platform/secrets.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/gdpr_popup.h"
 #include "shell/popups/internet_needed_popup.h"
 #include "shell/popups/startup_quit_popup.h"
 #include "shell/popups/update_required_popup.h"
+#include "shell/startup/account_server_login.h"
 #include "shell/startup/loading_hints.h"
 #include "shell/startup/startup_progress.h"
 
@@ -219,8 +221,9 @@ void LoginSceneController::TryAgain() {
 
 void LoginSceneController::ResetCredentials() {
   MVHTTPAPI& client = MVHTTPAPI::Instance();
-  client.ResetTryCounters();
+  client.ResetTry();
   for (const char* key : kAccountKeys) Prefs().DeleteKey(key);
+  DeleteSecret(AccountServerLogin::kTokenSecret);
   client.uid.clear();
   client.token.clear();
   client.userName.clear();
@@ -238,6 +241,9 @@ void LoginSceneController::OnPlayfabLoginSuccess() {
     profile.GetUserInventory(/*isLoginScene=*/true);
   });
   // TODO(shell): the social network's sign-in starts here, once the start-up offers it.
+  if (ThePlatform().settings.accountServerLogin) {
+    AccountServerLogin::Instance().TryPreRegisteringOrLogin();
+  }
   After(kReadsTimeout, [this] {
     if (completing_) return;
     LogWarning("The profile could not be read in time; the game goes on with what it has");

@@ -13,8 +13,10 @@ namespace mv::server::testing {
 namespace {
 
 constexpr std::string_view kTables[] = {
-    "players", "identities", "sessions",      "currencies", "items", "user_data",   "statistics",
-    "marks",   "requests",   "player_events", "title_data", "links", "server_clock"};
+    "players",      "identities",   "sessions",     "currencies",    "items",
+    "user_data",    "statistics",   "marks",        "requests",      "player_events",
+    "title_data",   "links",        "server_clock", "account_users", "account_social_links",
+    "account_logs", "social_tokens"};
 
 std::string Render(const Value& value) {
   if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);

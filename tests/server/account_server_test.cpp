@@ -1,0 +1,361 @@
+// The own account server, as its clients reach it: the credential forms over HTTP and the JSON
+// commands of its WebSocket, on SQLite and on PostgreSQL.
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <map>
+
+#include "server/support/server_fixture.h"
+
+namespace mv::server::testing {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+
+constexpr std::string_view kKey = "MistvaleTokenKey";
+
+/// The client's proof of the token, worked out here on its own.
+std::string Enciphered(std::string_view token) {
+  unsigned char out[32];
+  int written = 0;
+  EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+  EVP_EncryptInit_ex(context, EVP_aes_128_ecb(), nullptr,
+                     reinterpret_cast<const unsigned char*>(kKey.data()), nullptr);
+  EVP_CIPHER_CTX_set_padding(context, 0);
+  EVP_EncryptUpdate(context, out, &written, reinterpret_cast<const unsigned char*>(token.data()),
+                    16);
+  EVP_CIPHER_CTX_free(context);
+  std::string text;
+  for (int i = 0; i < written; ++i) text += (i ? "," : "") + std::to_string(out[i]);
+  return text;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      out += c;
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    }
+  }
+  return out;
+}
+
+std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    body += name + "=" + Escaped(value);
+  }
+  return body;
+}
+
+std::string Unescaped(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+struct Reply {
+  Json envelope;
+  /// `d`, unescaped and read.
+  Json data;
+  std::string Error() const { return envelope["e"].get<std::string>(); }
+};
+
+/// A blocking WebSocket client of "/ws".
+class Socket {
+ public:
+  explicit Socket(int port) : ws_(io_) {
+    asio::ip::tcp::resolver resolver(io_);
+    asio::connect(ws_.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+    ws_.handshake("127.0.0.1", "/ws");
+  }
+
+  Reply SendText(const std::string& text) {
+    ws_.write(asio::buffer(text));
+    beast::flat_buffer buffer;
+    ws_.read(buffer);
+    Reply reply;
+    reply.envelope = Json::parse(beast::buffers_to_string(buffer.data()));
+    const std::string d = reply.envelope["d"].get<std::string>();
+    reply.data = d.empty() ? Json() : Json::parse(Unescaped(d));
+    return reply;
+  }
+  Reply Command(const std::string& name, const Json& data = Json::object()) {
+    return SendText(Json{{"n", name}, {"d", data}}.dump());
+  }
+
+ private:
+  asio::io_context io_;
+  beast::websocket::stream<asio::ip::tcp::socket> ws_;
+};
+
+struct Credentials {
+  std::string uid;
+  std::string token;
+};
+
+class AccountServer : public ServerTest {
+ protected:
+  HttpAnswer PostForm(const std::string& request, const std::string& body) {
+    return Connect().Raw("POST", "/account/" + request, body);
+  }
+  Credentials PreRegister() {
+    const HttpAnswer answer = PostForm("pre_register", "");
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    const Json data = Json::parse(answer.body);
+    Credentials credentials{data["uid"], data["token"]};
+    KeepSecret(credentials.token);
+    return credentials;
+  }
+  std::string DeviceForm(const Credentials& credentials, bool withName) {
+    std::vector<std::pair<std::string, std::string>> fields{
+        {"id", credentials.uid},
+        {"token", credentials.token},
+        {"enc_token", Enciphered(credentials.token)},
+        {"device_id", "device-1"},
+        {"idfa", ""}};
+    if (withName) {
+      fields.insert(fields.end(),
+                    {{"name", "Guest 1767000000"}, {"country", ""}, {"locale", "English"}});
+    }
+    return Form(fields);
+  }
+  /// A registered account, signed in on a socket of its own.
+  Credentials Registered() {
+    const HttpAnswer answer = PostForm("register", DeviceForm(PreRegister(), true));
+    const Json data = Json::parse(answer.body)["data"];
+    Credentials credentials{data["uid"], data["token"]};
+    KeepSecret(credentials.token);
+    return credentials;
+  }
+  Reply LogIn(Socket& socket, const Credentials& credentials) {
+    return socket.Command("login", {{"uid", credentials.uid},
+                                    {"token", credentials.token},
+                                    {"dev_id", "device-1"},
+                                    {"idfa", ""},
+                                    {"platform", "other"},
+                                    {"version", "1.0"}});
+  }
+  std::string SocialToken(const std::string& pid) {
+    std::string token =
+        Connect()
+            .Call("/v1/test/social-token", {{"platform", "fb"}, {"pid", pid}})["token"]
+            .get<std::string>();
+    KeepSecret(token);
+    return token;
+  }
+};
+
+TEST_P(AccountServer, RegistersADeviceAndHandsOutAFreshTokenWithEveryCredential) {
+  const Credentials first = PreRegister();
+  EXPECT_GE(first.token.size(), 16u);
+  EXPECT_TRUE(std::ranges::all_of(first.token, [](char c) { return c > ' ' && c < 127; }));
+
+  HttpAnswer check = PostForm("check_device", DeviceForm(first, false));
+  ASSERT_EQ(check.status, 200) << check.body;
+  EXPECT_EQ(Json::parse(check.body)["status"], "new_device");
+
+  const HttpAnswer registered = PostForm("register", DeviceForm(first, true));
+  ASSERT_EQ(registered.status, 200) << registered.body;
+  const Json reply = Json::parse(registered.body);
+  EXPECT_EQ(reply["error"], "");
+  EXPECT_EQ(reply["data"]["uid"], first.uid);
+  EXPECT_EQ(reply["data"]["name"], "Guest 1767000000");
+  const Credentials second{first.uid, reply["data"]["token"]};
+  KeepSecret(second.token);
+  EXPECT_NE(second.token, first.token);
+
+  // The token that the register form replaced no longer opens the account.
+  EXPECT_EQ(PostForm("check_device", DeviceForm(first, false)).status, 401);
+  check = PostForm("check_device", DeviceForm(second, false));
+  ASSERT_EQ(check.status, 200) << check.body;
+  const Json known = Json::parse(check.body);
+  EXPECT_EQ(known["status"], "existing_device");
+  EXPECT_EQ(known["data"]["uid"], first.uid);
+  const Credentials third{first.uid, known["data"]["token"]};
+  KeepSecret(third.token);
+  EXPECT_NE(third.token, second.token);
+
+  const HttpAnswer again = PostForm("register", DeviceForm(third, true));
+  ASSERT_EQ(again.status, 200) << again.body;
+  EXPECT_EQ(Json::parse(again.body)["error"], "already_have_acoount");
+  const std::string fourth = Json::parse(again.body)["data"]["token"];
+  KeepSecret(fourth);
+
+  // Only hashes are kept: no token that was handed out stands in the database.
+  for (const std::string& row : database_->Snapshot()) {
+    for (const std::string& token : {first.token, second.token, third.token, fourth}) {
+      EXPECT_EQ(row.find(token), std::string::npos) << row;
+    }
+  }
+}
+
+TEST_P(AccountServer, RefusesFormsWhoseCredentialsDoNotHold) {
+  const Credentials credentials = PreRegister();
+  const std::string wrongProof = Enciphered("0123456789abcdef");
+  const struct {
+    const char* what;
+    std::string body;
+  } rows[] = {
+      {"wrong token", Form({{"id", credentials.uid},
+                            {"token", credentials.token.substr(1) + "x"},
+                            {"enc_token", Enciphered(credentials.token.substr(1) + "x")}})},
+      {"wrong proof",
+       Form({{"id", credentials.uid}, {"token", credentials.token}, {"enc_token", wrongProof}})},
+      {"no proof", Form({{"id", credentials.uid}, {"token", credentials.token}})},
+      {"unknown id", Form({{"id", "u0"},
+                           {"token", credentials.token},
+                           {"enc_token", Enciphered(credentials.token)}})},
+      {"short token", Form({{"id", credentials.uid}, {"token", "short"}, {"enc_token", ""}})},
+  };
+  for (const auto& row : rows) {
+    for (const char* request : {"check_device", "register"}) {
+      const HttpAnswer answer = PostForm(request, row.body);
+      EXPECT_EQ(answer.status, 401) << row.what << " " << request;
+      EXPECT_EQ(answer.body, "bad_credentials") << row.what << " " << request;
+    }
+  }
+}
+
+TEST_P(AccountServer, SignsInAndKeepsTheProfileThatTheClientSends) {
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+
+  EXPECT_EQ(socket.Command("my_profile").Error(), "not_logged_in");
+  EXPECT_EQ(LogIn(socket, {"u0", credentials.token}).Error(), "not_found");
+  EXPECT_EQ(LogIn(socket, {credentials.uid, credentials.token + "x"}).Error(), "bad_credentials");
+
+  const Reply login = LogIn(socket, credentials);
+  ASSERT_EQ(login.Error(), "") << login.envelope;
+  EXPECT_EQ(login.envelope["r"], "login");
+  EXPECT_EQ(login.data["uid"], credentials.uid);
+  EXPECT_GT(login.data["timestamp"].get<std::int64_t>(), 1'700'000'000);
+  EXPECT_FALSE(login.data["sk"].get<std::string>().empty());
+
+  // As the client writes it: a blank after the comma that follows the name, and the lives
+  // record and the inventory as JSON text.
+  const Reply update = socket.SendText(
+      R"({"n":"update_profile", "d":{"level":12,"gem":340,)"
+      R"("life_data":"{\"maxLifeAmount\":5,\"lifeAmount\":3,\"unlimitedMinutes\":0}",)"
+      R"("inventory":"[{\"item_id\":23,\"level\":1,\"count\":2,\"stickers\":0}]"}})");
+  ASSERT_EQ(update.Error(), "") << update.envelope;
+
+  const Reply profile = socket.Command("my_profile");
+  ASSERT_EQ(profile.Error(), "") << profile.envelope;
+  EXPECT_EQ(profile.envelope["r"], "my_profile");
+  EXPECT_EQ(profile.data["uid"], credentials.uid);
+  EXPECT_EQ(profile.data["nickname"], "Guest 1767000000");
+  EXPECT_EQ(profile.data["level"], 12);
+  EXPECT_EQ(profile.data["gem"], 340);
+  EXPECT_EQ(profile.data["life"], 3);
+  EXPECT_EQ(profile.data["inventory"],
+            Json::parse(R"([{"item_id":23,"level":1,"count":2,"stickers":0}])"));
+  EXPECT_EQ(profile.data["social_logins"], Json::array());
+
+  // A second connection of the same account sees what the first stored.
+  Socket other(Server().Port());
+  ASSERT_EQ(LogIn(other, credentials).Error(), "");
+  EXPECT_EQ(other.Command("my_profile").data["gem"], 340);
+}
+
+TEST_P(AccountServer, LinksASocialIdentityToOneAccountAndHandsItsCredentialsToTheirOwner) {
+  const Credentials holder = Registered();
+  const Credentials newcomer = Registered();
+  Socket holderSocket(Server().Port());
+  Socket newcomerSocket(Server().Port());
+  ASSERT_EQ(LogIn(holderSocket, holder).Error(), "");
+  ASSERT_EQ(LogIn(newcomerSocket, newcomer).Error(), "");
+  holderSocket.SendText(R"({"n":"update_profile", "d":{"level":40,"gem":900}})");
+  const std::string ptoken = SocialToken("fb-7");
+
+  EXPECT_EQ(
+      holderSocket.Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", "x"}})
+          .Error(),
+      "bad_social_token");
+  const Reply linked = holderSocket.Command(
+      "social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}});
+  ASSERT_EQ(linked.Error(), "") << linked.envelope;
+  EXPECT_EQ(linked.envelope["r"], "social_link");
+  EXPECT_EQ(linked.data, Json::parse(R"([{"platform":"fb","pid":"fb-7"}])"));
+  EXPECT_EQ(holderSocket
+                .Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}})
+                .Error(),
+            "already_linked");
+
+  const Reply taken = newcomerSocket.Command(
+      "social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}});
+  EXPECT_EQ(taken.Error(), "id_already_linked");
+  EXPECT_EQ(taken.data, (Json{{"accounts", {{{"gem", 900}, {"level", 40}, {"uid", holder.uid}}}}}));
+
+  const auto ask = [&](const std::string& token, const std::string& uid) {
+    return newcomerSocket.Command(
+        "get_social_account_credentials",
+        {{"social_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", token}, {"uid", uid}});
+  };
+  EXPECT_EQ(ask(SocialToken("fb-8"), holder.uid).Error(), "bad_social_token");
+  EXPECT_EQ(ask(ptoken, newcomer.uid).Error(), "not_linked");
+  const Reply credentials = ask(ptoken, holder.uid);
+  ASSERT_EQ(credentials.Error(), "") << credentials.envelope;
+  EXPECT_EQ(credentials.data["uid"], holder.uid);
+  const Credentials handedOver{holder.uid, credentials.data["token"]};
+  KeepSecret(handedOver.token);
+  Socket moved(Server().Port());
+  EXPECT_EQ(LogIn(moved, handedOver).Error(), "");
+  EXPECT_EQ(moved.Command("my_profile").data["level"], 40);
+
+  const Reply unlinked = holderSocket.Command("social_unlink", {{"s_platform", "fb"}});
+  EXPECT_EQ(unlinked.Error(), "");
+  EXPECT_EQ(unlinked.envelope["r"], "social_unlink");
+  EXPECT_EQ(holderSocket.Command("my_profile").data["social_logins"], Json::array());
+  EXPECT_EQ(newcomerSocket
+                .Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}})
+                .Error(),
+            "");
+}
+
+TEST_P(AccountServer, KeepsTheLogRecordsOfASync) {
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+  EXPECT_EQ(socket.Command("sync", {{"txns", Json::array()}}).Error(), "not_logged_in");
+  ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+
+  const Reply synced = socket.SendText(
+      R"({"n":"sync","d":{"txns":[{"n":"play","d":{"result":"win","player_star":10,)"
+      R"("earned_star":3}},{"n":"buy_life","d":{"cost":90}},{"n":"empty","d":"what"}]}})");
+  ASSERT_EQ(synced.Error(), "") << synced.envelope;
+  EXPECT_EQ(synced.envelope["r"], "sync");
+  EXPECT_EQ(synced.data["star"], 13);
+
+  std::vector<std::string> kept;
+  for (const std::string& row : database_->Snapshot()) {
+    if (row.starts_with("account_logs ")) kept.push_back(row);
+  }
+  EXPECT_EQ(kept.size(), 3u);
+
+  EXPECT_EQ(socket.SendText("not json").Error(), "bad_request");
+  EXPECT_EQ(socket.Command("unheard_of").Error(), "unknown_command");
+  EXPECT_EQ(socket.Command("sync", {{"txns", "none"}}).Error(), "bad_request");
+}
+
+MISTVALE_ON_BOTH_STORAGES(AccountServer);
+
+}  // namespace
+}  // namespace mv::server::testing
