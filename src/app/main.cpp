@@ -45,6 +45,8 @@ void Play(const Options& options) {
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
       .events = ReportingCrashes(MakeEventLog(folder + "/events.log"), crashes),
+      .notifications =
+          std::make_unique<LocalNotificationScheduler>(MakeDesktopNotifications("Mistvale")),
       .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();

@@ -37,6 +37,7 @@ PlatformBinding::~PlatformBinding() { current = nullptr; }
 void PlatformBinding::Follow(Engine& engine) {
   engine.tickEnded.Add(*this, [] {
     current->clock->Tick();
+    current->notifications->Deliver(current->clock->UnixMilliseconds());
     current->preferences.Commit();
   });
 }
