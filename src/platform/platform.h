@@ -71,7 +71,7 @@ struct Platform {
   std::unique_ptr<Network> network = MakeOfflineNetwork();
   std::unique_ptr<LinkOpener> links = std::make_unique<RecordedLinks>();
   std::unique_ptr<EventSink> events = std::make_unique<RecordedEvents>();
-  /// Reminders, checked against `clock` at the end of each tick.
+  /// Reminders, checked against `clock` once a tick.
   std::unique_ptr<LocalNotificationScheduler> notifications =
       std::make_unique<LocalNotificationScheduler>(std::make_unique<RecordedNotifications>());
   /// The game installs its stand-in store as it starts; none until then.
@@ -103,8 +103,8 @@ class PlatformBinding : public Referable {
   explicit PlatformBinding(Platform& platform);
   ~PlatformBinding() override;
 
-  /// Moves the clock, shows the reminders that are due and commits the preferences at the end of
-  /// each of the engine's ticks.
+  /// Shows the reminders that are due as each of the engine's ticks begins, and moves the clock
+  /// and commits the preferences as it ends.
   void Follow(Engine& engine);
 };
 
