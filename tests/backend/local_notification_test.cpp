@@ -185,20 +185,18 @@ TEST_F(Reminders, NoneAreScheduledWithTheSettingOffOrBeforeTheStartUp) {
   EXPECT_THAT(Pending(), IsEmpty()) << "the scheduler was not started";
 }
 
-TEST_F(Reminders, TheTextsCarryTheNameAndTheEmoji) {
+TEST_F(Reminders, TheTitlesEndInTheirEmojiAndTheBodiesInNone) {
   SetTime(At(12));
-  PlayerDataManager::Instance().SetPlayerName("Mira");
   MVLocalNotification::LifeLocalNotification(3);
-  PlayerDataManager::Instance().SetPlayerName("");
   MVLocalNotification::QuestLocalNotification();
   ASSERT_EQ(Scheduler().Pending().size(), 2u);
   const LocalNotification& lives = Scheduler().Pending()[0];
-  EXPECT_EQ(lives.title, "Mira, your lives are full! \u2764\uFE0F");
+  EXPECT_EQ(lives.title, "Your lives are full! \u2764\uFE0F");
   EXPECT_EQ(lives.body, "Let's get back to the adventure in Mistvale.");
   EXPECT_EQ(lives.group, "game_channel0");
   EXPECT_EQ(lives.smallIcon, "noti_small");
   EXPECT_EQ(lives.largeIcon, "noti_large");
-  EXPECT_EQ(Scheduler().Pending()[1].title, "Don't miss your reward, ! \U0001F381");
+  EXPECT_EQ(Scheduler().Pending()[1].title, "Don't miss your reward! \U0001F381");
 }
 
 TEST_F(Reminders, TheStartUpDropsWhatIsLeftAndStartsTheComeBackSeries) {
