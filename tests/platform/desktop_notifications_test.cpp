@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/notifications/local_notifications.h"
 
@@ -61,7 +62,40 @@ class PrivateBus {
 
 struct Received {
   std::string app, title, body;
+  /// Of the hint "image-data", if there is one.
+  int imageWidth = 0, imageHeight = 0;
+  std::vector<unsigned char> imageBytes;
 };
+
+/// Reads the hints, the message's seventh argument.
+void ReadImage(DBusMessage* message, Received& received) {
+  DBusMessageIter argument, hint, entry, variant, image, bytes;
+  dbus_message_iter_init(message, &argument);
+  for (int i = 0; i < 6; ++i) dbus_message_iter_next(&argument);
+  for (dbus_message_iter_recurse(&argument, &hint);
+       dbus_message_iter_get_arg_type(&hint) == DBUS_TYPE_DICT_ENTRY;
+       dbus_message_iter_next(&hint)) {
+    dbus_message_iter_recurse(&hint, &entry);
+    const char* key = "";
+    dbus_message_iter_get_basic(&entry, &key);
+    if (std::string_view(key) != "image-data") continue;
+    dbus_message_iter_next(&entry);
+    dbus_message_iter_recurse(&entry, &variant);
+    dbus_message_iter_recurse(&variant, &image);
+    dbus_int32_t value = 0;
+    dbus_message_iter_get_basic(&image, &value);
+    received.imageWidth = value;
+    dbus_message_iter_next(&image);
+    dbus_message_iter_get_basic(&image, &value);
+    received.imageHeight = value;
+    for (int i = 0; i < 5; ++i) dbus_message_iter_next(&image);
+    dbus_message_iter_recurse(&image, &bytes);
+    const unsigned char* data = nullptr;
+    int length = 0;
+    dbus_message_iter_get_fixed_array(&bytes, &data, &length);
+    received.imageBytes.assign(data, data + length);
+  }
+}
 
 std::optional<Received> AwaitNotify(DBusConnection* service) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -77,6 +111,7 @@ std::optional<Received> AwaitNotify(DBusConnection* service) {
                             DBUS_TYPE_STRING, &icon, DBUS_TYPE_STRING, &title, DBUS_TYPE_STRING,
                             &body, DBUS_TYPE_INVALID);
       received = Received{app, title, body};
+      ReadImage(message, *received);
     }
     dbus_message_unref(message);
     if (received) return received;
@@ -92,12 +127,21 @@ TEST(DesktopNotifications, AReminderReachesTheServiceOnTheSessionBus) {
 
   const std::unique_ptr<NotificationService> desktop = MakeDesktopNotifications("Mistvale");
   EXPECT_EQ(dynamic_cast<RecordedNotifications*>(desktop.get()), nullptr);
-  desktop->Show({.id = 1000001, .title = "Your lives are full! \u2764\uFE0F", .body = "Come back"});
+  desktop->SetIcon("noti_large", Bitmap(2, 3, Pixel{10, 20, 30, 255}));
+  desktop->Show({.id = 1000001,
+                 .title = "Your lives are full! \u2764\uFE0F",
+                 .body = "Come back",
+                 .largeIcon = "noti_large"});
   const std::optional<Received> received = AwaitNotify(service);
   ASSERT_TRUE(received);
   EXPECT_EQ(received->app, "Mistvale");
   EXPECT_EQ(received->title, "Your lives are full! \u2764\uFE0F");
   EXPECT_EQ(received->body, "Come back");
+  EXPECT_EQ(received->imageWidth, 2);
+  EXPECT_EQ(received->imageHeight, 3);
+  ASSERT_EQ(received->imageBytes.size(), 2u * 3 * 4);
+  EXPECT_THAT(std::vector(received->imageBytes.begin(), received->imageBytes.begin() + 4),
+              testing::ElementsAre(10, 20, 30, 255));
   dbus_connection_close(service);
   dbus_connection_unref(service);
 }

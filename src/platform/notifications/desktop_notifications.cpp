@@ -2,6 +2,8 @@
 
 #include <dbus/dbus.h>
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "platform/notifications/local_notifications.h"
 
@@ -41,6 +43,9 @@ class BusNotifications : public NotificationService {
                                      &actions);
     dbus_message_iter_close_container(&arguments, &actions);
     dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    if (const auto icon = icons_.find(notification.largeIcon); icon != icons_.end()) {
+      AppendImage(hints, icon->second);
+    }
     dbus_message_iter_close_container(&arguments, &hints);
     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_INT32, &kServerDecidesTimeout);
     // Not waited for: the id that comes back is of no use to a reminder that is never replaced.
@@ -52,9 +57,41 @@ class BusNotifications : public NotificationService {
     dbus_message_unref(message);
   }
 
+  void SetIcon(std::string name, Bitmap picture) override {
+    icons_.insert_or_assign(std::move(name), std::move(picture));
+  }
+
  private:
+  /// The hint "image-data": width, height, row stride, alpha, bits per sample, channels, bytes.
+  static void AppendImage(DBusMessageIter& hints, const Bitmap& picture) {
+    const dbus_int32_t width = picture.Width(), height = picture.Height();
+    const dbus_int32_t stride = width * 4, bits = 8, channels = 4;
+    const dbus_bool_t alpha = true;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&picture.At(0, 0));
+    const int length = stride * height;
+    const char* key = "image-data";
+    DBusMessageIter entry, variant, image, data;
+    dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "(iiibiiay)", &variant);
+    dbus_message_iter_open_container(&variant, DBUS_TYPE_STRUCT, nullptr, &image);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_INT32, &width);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_INT32, &height);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_INT32, &stride);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_BOOLEAN, &alpha);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_INT32, &bits);
+    dbus_message_iter_append_basic(&image, DBUS_TYPE_INT32, &channels);
+    dbus_message_iter_open_container(&image, DBUS_TYPE_ARRAY, DBUS_TYPE_BYTE_AS_STRING, &data);
+    dbus_message_iter_append_fixed_array(&data, DBUS_TYPE_BYTE, &bytes, length);
+    dbus_message_iter_close_container(&image, &data);
+    dbus_message_iter_close_container(&variant, &image);
+    dbus_message_iter_close_container(&entry, &variant);
+    dbus_message_iter_close_container(&hints, &entry);
+  }
+
   DBusConnection* bus_;
   std::string appName_;
+  std::map<std::string, Bitmap, std::less<>> icons_;
 };
 
 class LoggedNotifications : public RecordedNotifications {

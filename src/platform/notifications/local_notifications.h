@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/bitmap.h"
+
 namespace mv {
 
 struct NotificationChannel {
@@ -32,6 +34,9 @@ class NotificationService {
  public:
   virtual ~NotificationService() = default;
   virtual void Show(const LocalNotification& notification) = 0;
+  /// The picture that a notification's icon name stands for, with straight alpha. A name with
+  /// none is shown without a picture.
+  virtual void SetIcon(std::string /*name*/, Bitmap /*picture*/) {}
 };
 
 /// Where no notification service can be reached: keeps what would have been shown.
