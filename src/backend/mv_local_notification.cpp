@@ -129,7 +129,7 @@ void MVLocalNotification::Initialize() {
 void MVLocalNotification::CancelAllNotifications() {
   if (IsOff()) return;
   if (!Scheduler()->IsInitialized()) {
-    LogInfo("CancelAllNotifications() notifications not initted");
+    LogDebug("CancelAllNotifications() notifications not initted");
     return;
   }
   Scheduler()->CancelAll();
@@ -143,7 +143,7 @@ void MVLocalNotification::PrepareLocalNotificationContent(const std::string& tit
   if (delay <= TimeSpan::zero() || IsOff()) return;
   LocalNotificationScheduler& scheduler = *Scheduler();
   if (!scheduler.IsInitialized()) {
-    LogInfo("PrepareLocalNotificationContent() notifications not initted");
+    LogDebug("PrepareLocalNotificationContent() notifications not initted");
     return;
   }
   scheduler.Schedule({
@@ -161,7 +161,7 @@ void MVLocalNotification::DeleteLocalNotifications(LocalNotfificationType lnt) {
   if (IsOff()) return;
   LocalNotificationScheduler& scheduler = *Scheduler();
   if (!scheduler.IsInitialized()) {
-    LogInfo("DeleteLocalNotifications() notifications not initted");
+    LogDebug("DeleteLocalNotifications() notifications not initted");
     return;
   }
   const auto range = std::ranges::find(kIdRanges, lnt, &IdRange::kind);
@@ -248,7 +248,7 @@ void MVLocalNotification::ListNotifications() {
   if (IsOff()) return;
   const LocalNotificationScheduler& scheduler = *Scheduler();
   if (!scheduler.IsInitialized()) {
-    LogInfo("ListNotifications() notifications not initted");
+    LogDebug("ListNotifications() notifications not initted");
     return;
   }
   const int offset = ThePlatform().clock->UtcOffsetSeconds();

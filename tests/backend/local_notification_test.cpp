@@ -1,4 +1,5 @@
 #include "backend/mv_local_notification.h"
+#include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "support/game_fixture.h"
 
@@ -228,6 +229,25 @@ TEST_F(Reminders, TheRecordShowsEachOnceAtItsTime) {
   EXPECT_EQ(Shown().size(), 2u);
   EXPECT_EQ(Shown()[1].id, 4000001);
   EXPECT_THAT(Pending(), IsEmpty());
+}
+
+/// Asks for the time to the next life every tick, as the menu's lives counter does.
+class LivesCounter : public Component {
+ public:
+  void Update() override { LivesManager::Instance().RemaningTimeToNextLife(); }
+};
+
+TEST_F(Reminders, TheLivesReminderIsShownThoughTheRefillFallsInTheSameTick) {
+  SetTime(At(12));
+  Scene().AddChild("Lives").Add<LivesCounter>();
+  LivesManager::Instance().UseLife();
+  EXPECT_THAT(Pending(), ElementsAre(Due{1000001, At(12, 30)}));
+  Tick();
+  SetTime(At(12, 30));
+  Tick();
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].id, 1000001);
 }
 
 }  // namespace
