@@ -42,7 +42,7 @@ constexpr Texts kGiftNextDay{"NotificationsDailyGift1", "\U0001F3AF", "Notificat
 constexpr Texts kGiftReminder{"NotificationsDailyGift3", "\U0001F381", "NotificationsDailyGift4"};
 constexpr Texts kTowerTest{"NotificationsTreeTower1", "\U0001F3B0", "NotificationsTreeTower2"};
 
-/// The first id of each kind; a kind owns the ids from it to below the next million.
+/// The ids that each kind owns; cancelling a kind cancels every pending reminder among them.
 struct IdRange {
   LocalNotfificationType kind;
   int first;
@@ -65,9 +65,8 @@ constexpr int kGiftRemindersId = 6000001;
 constexpr int kGiftNextDayId = 6000007;
 constexpr int kGiftAfterNextDayId = 6000008;
 
-/// The come-back series, after its first reminder.
+/// How long after the first of its series each reminder comes.
 constexpr std::array<std::chrono::hours, 5> kComeBackSeries{0h, 24h, 48h, 144h, 288h};
-/// The daily gift's series of reminders, after the first.
 constexpr std::array<std::chrono::hours, 6> kGiftSeries{0h, 24h, 72h, 168h, 336h, 672h};
 
 constexpr auto kLivesPerReminderStep = 30min;
