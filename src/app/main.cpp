@@ -13,6 +13,7 @@
 #include "board/records/level_loader.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/content/content.h"
+#include "engine/render/atlas.h"
 #include "engine/render/window.h"
 #include "platform/crash_report.h"
 #include "platform/device_description.h"
@@ -31,6 +32,20 @@ struct Options {
   std::pair<int, int> windowSize;
 };
 
+// Reminders carry the game's own icon, large and small alike.
+void GiveRemindersTheIcon(Platform& platform) {
+  const Picture* icon = FindPicture("app/icon");
+  if (!icon) return;
+  try {
+    const Bitmap picture = LoadStraightTexture(TheEngine().content, *icon->texture);
+    for (const char* name : {"noti_small", "noti_large"}) {
+      platform.notifications->Service().SetIcon(name, picture);
+    }
+  } catch (const std::exception& error) {
+    LogWarning("Reminders go without the icon: {}", error.what());
+  }
+}
+
 void Play(const Options& options) {
   Content content(Content::DefaultFolder());
   const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
@@ -45,6 +60,8 @@ void Play(const Options& options) {
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
       .events = ReportingCrashes(MakeEventLog(folder + "/events.log"), crashes),
+      .notifications =
+          std::make_unique<LocalNotificationScheduler>(MakeDesktopNotifications("Mistvale")),
       .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
@@ -62,6 +79,7 @@ void Play(const Options& options) {
   try {
     Game game(content, platform, std::random_device()());
     window.SetIcon("app/icon");
+    GiveRemindersTheIcon(platform);
     Sounds().Attach(OpenAudioDevice());
     RunFrames(game.engine, window);
   } catch (const std::exception& error) {

@@ -42,6 +42,10 @@ PlatformBinding::PlatformBinding(Platform& platform) {
 PlatformBinding::~PlatformBinding() { current = nullptr; }
 
 void PlatformBinding::Follow(Engine& engine) {
+  // Before the tick's updates: the lives timer fills the lives at the very moment their reminder
+  // falls due, and its cancel would otherwise come first.
+  engine.inputRead.Add(*this,
+                       [] { current->notifications->Deliver(current->clock->UnixMilliseconds()); });
   engine.tickEnded.Add(*this, [] {
     current->clock->Tick();
     current->preferences.Commit();

@@ -10,6 +10,7 @@
 #include "platform/event_sink.h"
 #include "platform/links.h"
 #include "platform/network.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/preferences.h"
 #include "platform/store.h"
 #include "platform/video_supply.h"
@@ -78,6 +79,9 @@ struct Platform {
   std::unique_ptr<Network> network = MakeOfflineNetwork();
   std::unique_ptr<LinkOpener> links = std::make_unique<RecordedLinks>();
   std::unique_ptr<EventSink> events = std::make_unique<RecordedEvents>();
+  /// Reminders, checked against `clock` once a tick.
+  std::unique_ptr<LocalNotificationScheduler> notifications =
+      std::make_unique<LocalNotificationScheduler>(std::make_unique<RecordedNotifications>());
   /// The game installs its stand-in store as it starts; none until then.
   std::unique_ptr<Store> store;
   Settings settings;
@@ -107,7 +111,8 @@ class PlatformBinding : public Referable {
   explicit PlatformBinding(Platform& platform);
   ~PlatformBinding() override;
 
-  /// Moves the clock and commits the preferences at the end of each of the engine's ticks.
+  /// Shows the reminders that are due as each of the engine's ticks begins, and moves the clock
+  /// and commits the preferences as it ends.
   void Follow(Engine& engine);
 };
 

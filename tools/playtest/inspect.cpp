@@ -59,6 +59,30 @@ Json RunningEvents() {
   return events;
 }
 
+std::string UtcText(std::int64_t unixMilliseconds) {
+  const std::time_t seconds = unixMilliseconds / 1000;
+  std::tm time{};
+  gmtime_r(&seconds, &time);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", time.tm_year + 1900, time.tm_mon + 1,
+                     time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+}
+
+/// What is pending in the device's scheduler, and what its stand-in service has shown.
+Json Reminders() {
+  LocalNotificationScheduler& scheduler = *ThePlatform().notifications;
+  Json reminders{{"pending", Json::array()}, {"shown", Json::array()}};
+  for (const LocalNotification& each : scheduler.Pending()) {
+    reminders["pending"].push_back(
+        {{"id", each.id}, {"title", each.title}, {"at", UtcText(each.deliverAt)}});
+  }
+  if (const auto* record = dynamic_cast<RecordedNotifications*>(&scheduler.Service())) {
+    for (const LocalNotification& each : record->shown) {
+      reminders["shown"].push_back({{"id", each.id}, {"title", each.title}, {"body", each.body}});
+    }
+  }
+  return reminders;
+}
+
 }  // namespace
 
 Json GameState() {
@@ -70,6 +94,7 @@ Json GameState() {
              {"preferences", Json::object()}};
   state.update(LevelState());
   state["events"] = RunningEvents();
+  state["reminders"] = Reminders();
   VisitVisible([&](Node& node, int) {
     if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
   });

@@ -10,6 +10,7 @@ std::vector<Command> AllCommands() {
   std::ranges::move(LevelCommands(), std::back_inserter(commands));
   std::ranges::move(ServerCommands(), std::back_inserter(commands));
   std::ranges::move(VideoCommands(), std::back_inserter(commands));
+  std::ranges::move(ReminderCommands(), std::back_inserter(commands));
   std::ranges::move(StoreCommands(), std::back_inserter(commands));
   std::ranges::move(TextCommands(), std::back_inserter(commands));
   std::ranges::move(MenuCommands(), std::back_inserter(commands));

@@ -42,6 +42,7 @@ std::vector<Command> GeneralCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> ServerCommands();
 std::vector<Command> VideoCommands();
+std::vector<Command> ReminderCommands();
 std::vector<Command> StoreCommands();
 /// Typing and compositions, into the field that has the typing; and settings.json's keys.
 std::vector<Command> TextCommands();

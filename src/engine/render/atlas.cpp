@@ -4,6 +4,8 @@
 #include <stb_rect_pack.h>
 #include <zstd.h>
 
+#include <span>
+
 #include "engine/content/content.h"
 
 namespace mv {
@@ -56,6 +58,16 @@ Bitmap LoadTexture(const Content& content, const Texture& texture) {
       texture.file.ends_with(".texels") ? LoadPacked(bytes, texture.size) : LoadImage(bytes);
   if (Vec2(bitmap.Width(), bitmap.Height()) != texture.size) {
     throw std::runtime_error(texture.file + " is damaged");
+  }
+  return bitmap;
+}
+
+Bitmap LoadStraightTexture(const Content& content, const Texture& texture) {
+  Bitmap bitmap = LoadTexture(content, texture);
+  for (Pixel& pixel : std::span(&bitmap.At(0, 0), bitmap.Width() * bitmap.Height())) {
+    if (pixel.a == 0) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = *channel * 255 / pixel.a;
   }
   return bitmap;
 }

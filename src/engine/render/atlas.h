@@ -20,6 +20,8 @@ class Content;
 
 /// Premultiplied. Throws, naming the file, if it is missing or damaged.
 Bitmap LoadTexture(const Content& content, const Texture& texture);
+/// With straight alpha, as programs outside the game take a picture.
+Bitmap LoadStraightTexture(const Content& content, const Texture& texture);
 
 /// The octagon around the texels of a texture that are not clear: the least and the most of x, y,
 /// x + y and x - y over their centres, in texels from the top left. Outside it, and more than a

@@ -183,12 +183,7 @@ void Window::SetIcon(std::string_view pictureName) {
   const Picture* picture = FindPicture(pictureName);
   if (!picture) return;
   Guarded("Loading the icon", [&] {
-    Bitmap icon = LoadTexture(TheEngine().content, *picture->texture);
-    for (Pixel& pixel : std::span(&icon.At(0, 0), icon.Width() * icon.Height())) {
-      if (pixel.a == 0) continue;
-      for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-        *channel = *channel * 255 / pixel.a;
-    }
+    Bitmap icon = LoadStraightTexture(TheEngine().content, *picture->texture);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(&icon.At(0, 0), icon.Width(), icon.Height(), 32,
                                            icon.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);

@@ -2,6 +2,7 @@
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/bundles/bundle_manager.h"
+#include "backend/mv_local_notification.h"
 #include "board/records/level_loader.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/engine.h"
@@ -45,6 +46,9 @@ constexpr std::string_view kPlaylist = "menuPlaylist";
 constexpr float kPlaylistVolume = 0.2f;
 constexpr float kPlaylistFadeSeconds = 0.05f;
 constexpr float kPlaylistDelay = 0.1f;
+
+constexpr std::string_view kTowerVideoKey = "fortuneTowerVideoWatchedToday";
+constexpr float kTowerReminderDelay = 3;
 
 constexpr float kHeroPanelDelay = 0.2f;
 constexpr float kTransitionDelay = 0.9f;
@@ -115,7 +119,8 @@ void MainMenuSceneController::SceneTransaction() {
       transitionPanel->alpha = 1;
     });
   });
-  // TODO(shell): the fortune tower's daily reminder, once the tower is there.
+  After(kTowerReminderDelay,
+        [] { MVLocalNotification::FortuneTowerNoti(Prefs().GetInt(kTowerVideoKey) == 1); });
   StartMusic();
   ReadSettings();
   BrontelEventManager::Instance().shopScene = "shopTab";
@@ -249,6 +254,8 @@ void MainMenuSceneController::ToggleNoti() {
   if (notiButton) notiButton->ToggleState();
   Prefs().SetInt(kNotificationsKey, canNoti_ ? 1 : 0);
   PlayerDataManager::Instance().SetGetNotification(canNoti_ ? 1 : 0);
+  // Off means off: what was pending would otherwise still arrive.
+  if (!canNoti_) MVLocalNotification::CancelAllNotifications();
   ReportToggle("noti", canNoti_);
 }
 

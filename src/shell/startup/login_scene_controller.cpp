@@ -8,6 +8,7 @@
 #include "backend/analytics/adjust_event_manager.h"
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/bundles/bundle_manager.h"
+#include "backend/mv_local_notification.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
 #include "engine/audio/sound_manager.h"
@@ -74,6 +75,9 @@ constexpr float kBeforeSwitch = 0.1f;
 /// A load stops here until it is let through.
 constexpr float kHeldProgress = 0.9f;
 
+constexpr int kRemindersAfterLevel = 10;
+constexpr float kRemindersDelay = 1;
+
 constexpr std::string_view kAppOpenedAtKey = "app_opened_at";
 constexpr std::string_view kTimestampKey = "timestamp";
 constexpr std::array kAccountKeys{"user_id", "user_token", "user_name"};
@@ -131,7 +135,14 @@ void LoginSceneController::StartGame() {
     Prefs().SetInt(kAppOpenedAtKey, static_cast<int>(GeneralHelper::GetTimeStamp()));
     player.Save();
   }
-  // TODO(backend): on the first pass past level 10, clear the reminders the device still holds.
+  // Once a run, for a player past the first levels: what the last run left pending goes, and the
+  // come-back series starts anew.
+  if (!TheSceneHandOver().is2ndLoginScene && PlayerLevel() > kRemindersAfterLevel) {
+    After(kRemindersDelay, [] {
+      MVLocalNotification::Initialize();
+      MVLocalNotification::CancelAllNotifications();
+    });
+  }
   RegisterObservers();
   if (player.shouldInitManagers) {
     DefaultToOn(kMusicPreferenceKey);
