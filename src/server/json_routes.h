@@ -74,5 +74,6 @@ void AddFunctionRoutes(Service& service);
 void AddContentRoutes(Service& service);
 void AddStoreRoutes(Service& service);
 void AddTestRoutes(Service& service);
+void AddSocialRoutes(Service& service);
 
 }  // namespace mv::server

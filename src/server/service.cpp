@@ -158,6 +158,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddContentRoutes(*this);
   AddStoreRoutes(*this);
   AddTestRoutes(*this);
+  AddSocialRoutes(*this);
 }
 
 void Service::Add(std::string path, RouteHandler handler) {
@@ -215,6 +216,7 @@ void Service::SweepExpired() const {
     const std::int64_t now = context_.clock.Now(tx);
     tx.Run("DELETE FROM sessions WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM links WHERE expires_ms <= ?1", {now});
+    tx.Run("DELETE FROM social_tokens WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM requests WHERE created_ms < ?1", {now - kRequestIdMs});
   });
 }
