@@ -7,6 +7,7 @@
 #include "backend/online_game.h"
 #include "backend/social/facebook_manager.h"
 #include "backend/social/friends_list.h"
+#include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
 #include "server/api/social.h"
 #include "support/temp_folder.h"
@@ -141,6 +142,35 @@ TEST_F(SocialNetwork, ClosingTheDialogLogsNobodyIn) {
   TickUntil([&] { return heard; }, "the login result");
   EXPECT_FALSE(loggedIn);
   EXPECT_FALSE(FacebookManager::Instance().loginBool);
+}
+
+TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsResume) {
+  int resumes = 0;
+  ThePlatform().pauseChanged.Add(Scene(), [&](bool paused) { resumes += paused ? 0 : 1; });
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  const auto dialog = [] {
+    Node* node = TheWorld().Persistent().Find("IdentityDialog");
+    return node ? node->Get<IdentityDialogLayer>() : nullptr;
+  };
+  TickUntil([&] { return dialog() != nullptr; }, "the dialog");
+  TickUntil([] { return TheWorld().Persistent().Find("None") != nullptr; },
+            "the note that an empty server lists nobody");
+  EXPECT_EQ(Time().scale, 0.0f);
+
+  dialog()->Choose({});
+  RunFor(0.1f);
+  EXPECT_EQ(Time().scale, 1.0f);
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(SocialNetworkSdk::Instance().IsLoggedIn());
+
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([&] { return dialog() != nullptr; }, "the dialog again");
+  dialog()->Choose({.newName = "Pip"});
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
+  EXPECT_EQ(FacebookManager::Instance().user_name, "Pip");
+  EXPECT_EQ(resumes, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "backend/client/backend_client.h"
+#include "backend/social/identity_dialog.h"
 #include "engine/core/log.h"
 #include "platform/network.h"
 #include "platform/platform.h"
@@ -47,14 +48,10 @@ void SocialNetworkSdk::ActivateApp() { LogDebug("social network: app activated")
 
 void SocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
                                                 LoginResult onResult) {
-  if (!identityDialog) {
-    // TODO(backend): the identity dialog, drawn by the engine over the paused game.
-    LogWarning("social network: there is no identity dialog to log in with");
-    After(0, [onResult = std::move(onResult)] { onResult(false); });
-    return;
-  }
-  identityDialog([this, permissions = std::move(permissions),
-                  onResult = std::move(onResult)](const IdentityChoice& choice) {
+  const IdentityDialog dialog =
+      identityDialog ? identityDialog : IdentityDialog(&IdentityDialogLayer::Show);
+  dialog([this, permissions = std::move(permissions),
+          onResult = std::move(onResult)](const IdentityChoice& choice) {
     if (!choice.pickId && !choice.newName) {
       onResult(false);
       return;

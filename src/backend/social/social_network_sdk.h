@@ -60,7 +60,7 @@ class SocialNetworkSdk : public Singleton<SocialNetworkSdk> {
   void DownloadPicture(const std::string& url, const Referable& owner,
                        std::function<void(const HttpResponse&)> done);
 
-  /// The dialog that asks for an identity; none yet means no login can be made.
+  /// The dialog that asks for an identity: the game's own unless a test answers in its place.
   IdentityDialog identityDialog;
 
   void Update() override;
