@@ -10,6 +10,7 @@
 #include "backend/bundles/bundle_manager.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
+#include "backend/social/facebook_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -237,7 +238,8 @@ void LoginSceneController::OnPlayfabLoginSuccess() {
     profile.GetPlayerLevelAndCards(/*isLoginScene=*/true);
     profile.GetUserInventory(/*isLoginScene=*/true);
   });
-  // TODO(shell): the social network's sign-in starts here, once the start-up offers it.
+  // A login kept from an earlier run comes back here; the connect button waits for the network.
+  FacebookManager::Instance().Init();
   After(kReadsTimeout, [this] {
     if (completing_) return;
     LogWarning("The profile could not be read in time; the game goes on with what it has");
