@@ -144,6 +144,45 @@ TEST_F(SocialNetwork, ClosingTheDialogLogsNobodyIn) {
   EXPECT_FALSE(FacebookManager::Instance().loginBool);
 }
 
+TEST_F(SocialNetwork, OnlyAndroidBeforeApiLevelTwentyFourIsNotOffered) {
+  const struct Case {
+    OperatingSystem system;
+    int apiLevel;
+    bool offered;
+  } cases[] = {
+      {OperatingSystem::Android, 23, false},
+      {OperatingSystem::Android, 24, true},
+      {OperatingSystem::Desktop, 0, true},
+      {OperatingSystem::IOS, 0, true},
+  };
+  for (const Case& c : cases) {
+    platform.device.system = c.system;
+    platform.device.androidApiLevel = c.apiLevel;
+    EXPECT_EQ(FacebookManager::FbAvailable(), c.offered) << c.apiLevel;
+  }
+
+  platform.device = {.system = OperatingSystem::Android, .androidApiLevel = 23};
+  bool asked = false;
+  SocialNetworkSdk::Instance().identityDialog = [&](auto) { asked = true; };
+  FacebookManager::Instance().LogInClicked();
+  FacebookManager::Instance().Init();
+  RunFor(0.5f);
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(SocialNetworkSdk::Instance().IsInitialized());
+}
+
+TEST_F(SocialNetwork, TwoLoginsInOneRunListEveryFriendTwiceInTheManagersOwnLists) {
+  ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
+  LogIn("Twice");
+  FacebookManager::Instance().loginBool = false;
+  AnswerDialogWith({.pickId = FacebookManager::Instance().user_id});
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the second login");
+  EXPECT_EQ(FacebookManager::Instance().idList,
+            (std::vector<std::string>(2, FacebookManager::Instance().idList.at(0))));
+  EXPECT_EQ(FacebookManager::Instance().fbFriends.size(), 2u);
+}
+
 TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsResume) {
   int resumes = 0;
   ThePlatform().pauseChanged.Add(Scene(), [&](bool paused) { resumes += paused ? 0 : 1; });
