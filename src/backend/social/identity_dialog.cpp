@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/text_styles.h"
@@ -21,6 +22,9 @@ constexpr Sorting kOverEverything{Layer::Loading, 950};
 constexpr Vec2 kFrame{920, 1320};
 constexpr float kRowHeight = 130;
 constexpr float kFirstRow = -300;
+/// The top of the list, below the note.
+constexpr float kListTop = -240;
+constexpr float kVisibleRows = 4;
 constexpr float kTextSize = 52;
 constexpr float kNoteSize = 44;
 
@@ -73,9 +77,16 @@ void IdentityDialogLayer::List(const std::vector<api::SocialIdentity>& identitie
                       kTextSize, TextStyles::kOnCream);
     return;
   }
-  for (std::size_t i = 0; i < std::min(identities.size(), kMostListed); ++i) {
-    const float y = kFirstRow - kRowHeight * static_cast<float>(i);
-    Node& row = AddRect(*body_, "Identity" + std::to_string(i), {Anchor::Top, {0, y}, {800, 120}})
+  // A window of a few rows above the new name's field, which scrolls when the server knows more.
+  ScrollView& scroll =
+      AddScrollView(*body_, "Identities",
+                    {Anchor::Top, {0, kListTop}, {800, kVisibleRows * kRowHeight}, {0.5f, 1}});
+  RectTransform& content = *scroll.content;
+  content.SetSizeDelta({800, kRowHeight * static_cast<float>(identities.size())});
+  for (std::size_t i = 0; i < identities.size(); ++i) {
+    const float y = -kRowHeight * static_cast<float>(i);
+    Node& row = AddRect(content, "Identity" + std::to_string(i),
+                        {Anchor::Top, {0, y}, {800, kRowHeight - 10}, {0.5f, 1}})
                     .GetNode();
     AddPanel(row, "Well", "ui/well_cream", Place::Stretch());
     AddLabel(row, "Name", identities[i].name, {Anchor::Left, {30, 0}, {470, 90}, {0, 0.5f}},

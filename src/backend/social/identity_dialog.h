@@ -16,9 +16,6 @@ class TextField;
 
 class IdentityDialogLayer : public Component {
  public:
-  /// The most identities listed; the newest players are found by name in the field below.
-  static constexpr std::size_t kMostListed = 5;
-
   /// Shows the dialog over every scene; `choose` hears the choice once, also a close.
   static void Show(std::function<void(const IdentityChoice&)> choose);
 

@@ -33,7 +33,8 @@ struct SocialIdentity {
   }
 };
 
-/// The identities a login may pick, by name. Samples are not among them: they never act.
+/// The identities a login may pick, by name, the first 500 of them. Samples are not among them:
+/// they never act.
 struct SocialIdentities {
   std::vector<SocialIdentity> identities;
 

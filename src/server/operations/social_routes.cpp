@@ -202,8 +202,8 @@ HttpReply ServePicture(const ServiceContext& context, const HttpRequest& request
 void AddSocialRoutes(Service& service) {
   Bind(service, api::kSocialIdentities, [](Call& call, const api::Empty&) {
     api::SocialIdentities reply;
-    for (const Row& row :
-         call.tx.Rows("SELECT id, name FROM social_accounts WHERE sample = 0 ORDER BY name, id")) {
+    for (const Row& row : call.tx.Rows(
+             "SELECT id, name FROM social_accounts WHERE sample = 0 ORDER BY name, id LIMIT 500")) {
       reply.identities.push_back({row.Text(0), row.Text(1)});
     }
     return reply;
