@@ -9,6 +9,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/text_styles.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
@@ -36,6 +37,11 @@ void IdentityDialogLayer::Show(std::function<void(const IdentityChoice&)> choose
   dialog.choose_ = std::move(choose);
   dialog.scaleBefore_ = Time().scale;
   Time().scale = 0;
+  // The back key closes the dialog first, whatever the scene below has open.
+  if (Node* scene = TheWorld().ActiveScene()) {
+    dialog.scene_ = *scene;
+    PopupHost::Of(*scene).AddNewBackButtonAction(dialog, [&dialog] { dialog.Choose({}); });
+  }
   dialog.Build();
 }
 
@@ -103,6 +109,9 @@ void IdentityDialogLayer::Choose(const IdentityChoice& choice) {
   if (!choose_) return;
   const auto choose = std::exchange(choose_, {});
   Time().scale = scaleBefore_;
+  if (scene_) {
+    if (PopupHost* host = PopupHost::ExistingOf(*scene_)) host->RemoveBackButtonAction(*this);
+  }
   GetNode().Destroy();
   choose(choice);
   // The network's screens are gone, as when the app comes back from another's.

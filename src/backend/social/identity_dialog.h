@@ -27,6 +27,7 @@ class IdentityDialogLayer : public Component {
 
   std::function<void(const IdentityChoice&)> choose_;
   float scaleBefore_ = 1;
+  Ref<Node> scene_;
   Ref<Node> body_;
   Ref<TextField> newName_;
 };
