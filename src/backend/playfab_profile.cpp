@@ -5,6 +5,7 @@
 
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
+#include "backend/social/social_network_sdk.h"
 #include "foundation/general_helper.h"
 #include "foundation/localization/languages.h"
 #include "foundation/notification_center.h"
@@ -13,6 +14,7 @@
 #include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 #include "foundation/stored_record.h"
+#include "platform/network.h"
 #include "platform/platform.h"
 #include "server/api/economy.h"
 #include "server/api/errors.h"
@@ -678,6 +680,26 @@ void PlayfabProfile::SyncLocalAfterClearingCache() {
         LogWarning("PF : reading inventory data failed: {}", error.Report());
         rereadDone_ = true;
       });
+}
+
+void PlayfabProfile::DownloadFriendPics() {
+  for (const FacebookFriendMV& friendRecord : fbFriends) {
+    SocialNetworkSdk::Instance().DownloadPicture(
+        friendRecord.photoUrl, *this,
+        [this, fbID = friendRecord.fbID,
+         url = friendRecord.photoUrl](const HttpResponse& response) {
+          if (!response.IsSuccess()) {
+            LogWarning("{}: {}",
+                       response.error.empty() ? std::to_string(response.status) : response.error,
+                       response.body);
+            return;
+          }
+          // The list may have been loaded again meanwhile; the picture goes to whoever is it.
+          for (FacebookFriendMV& now : fbFriends) {
+            if (now.fbID == fbID && now.photoUrl == url) now.profilePic = response.body;
+          }
+        });
+  }
 }
 
 void PlayfabProfile::PlayerClaimsFortuneTower() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/records/account.h"
 #include "foundation/records/booster.h"
 #include "foundation/singleton.h"
 #include "foundation/time/date_time.h"
@@ -59,7 +60,9 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   std::vector<BoosterItemData> boosterItems;
   AllSingleStringParamsPlayfab stringParams;
   bool waitingLogin = false;
-  /// TODO(backend): the social network's friends, and their pictures.
+  /// The social network's friends who play, as the last friends list gave them; the friends
+  /// popup takes out those it asked today.
+  std::vector<FacebookFriendMV> fbFriends;
   bool isFacebookFriendsLoaded = false;
   int isCatOfferActive = 0, isHalloweenOfferActive = 0, isBlackFridayOfferActive = 0;
   /// When the cat-day and the seasonal offers end, on the server's clock: the title data
@@ -108,6 +111,9 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// Reads the inventory again and applies it, with what the server has yet to hear of.
   void SyncLocalAfterClearingCache();
   void PlayerClaimsFortuneTower();
+  /// Fetches every friend's picture at once; each lands in its friend's `profilePic`, which a
+  /// failed one leaves empty.
+  void DownloadFriendPics();
   bool IsFlushing() const { return isFlushing_; }
 
   void OnCreate() override;

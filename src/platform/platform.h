@@ -71,6 +71,8 @@ struct DeviceInfo {
   /// As `DescribeDevice` gives them.
   std::string operatingSystem = "Stand-in OS 1";
   std::string model;
+  /// The system's API level, on Android only.
+  int androidApiLevel = 0;
 };
 
 struct Platform {

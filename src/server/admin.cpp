@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "server/accounts/account.h"
+#include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/clock.h"
 #include "server/programs.h"
@@ -20,6 +21,14 @@ int Administer(const AdminOptions& options) {
             {command[1], command[2]});
       });
       std::printf("title data %s set\n", command[1].c_str());
+      return 0;
+    }
+    if (command[0] == "add-sample-friends") {
+      std::vector<std::string> made;
+      database->Write([&](Transaction& tx) {
+        made = AddSampleFriends(tx, std::stoi(command[1]), ServerClock::RealNow());
+      });
+      for (const std::string& id : made) std::printf("sample friend %s added\n", id.c_str());
       return 0;
     }
     const std::int64_t gems = std::stoll(command[2]);

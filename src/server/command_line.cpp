@@ -75,7 +75,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
   admin->add_option("--database", line.admin.database, "as the server's")->required();
   admin
       ->add_option("command", line.admin.command,
-                   "set-title-data KEY VALUE, or grant-gifts PLAYER-ID GEMS")
+                   "set-title-data KEY VALUE, or grant-gifts PLAYER-ID GEMS, or add-sample-friends "
+                   "COUNT")
       ->required()
       ->expected(1, 3);
 
@@ -105,8 +106,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
     const bool setsTitle = command.size() == 3 && command[0] == "set-title-data";
     const bool grants = command.size() == 3 && command[0] == "grant-gifts" &&
                         Whole<int>(command[2]).value_or(0) > 0;
-    if (!setsTitle && !grants) {
-      Refuse("admin", "set-title-data KEY VALUE, or grant-gifts PLAYER-ID GEMS (GEMS from 1)",
+    const int samples = command.size() == 2 && command[0] == "add-sample-friends"
+                            ? Whole<int>(command[1]).value_or(0)
+                            : 0;
+    if (!setsTitle && !grants && (samples < 1 || samples > 100)) {
+      Refuse("admin",
+             "set-title-data KEY VALUE, or grant-gifts PLAYER-ID GEMS (GEMS from 1), or "
+             "add-sample-friends COUNT (COUNT from 1 to 100)",
              CLI::detail::join(command, " "));
     }
     return line;

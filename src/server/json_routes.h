@@ -75,6 +75,7 @@ void AddContentRoutes(Service& service);
 void AddStoreRoutes(Service& service);
 void AddTestRoutes(Service& service);
 void AddAccountServerRoutes(Service& service);
+void AddSocialRoutes(Service& service);
 
 /// A connection of the account server's WebSocket.
 ChannelHandler OpenAccountChannel(const ServiceContext& context);

@@ -159,6 +159,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddStoreRoutes(*this);
   AddTestRoutes(*this);
   AddAccountServerRoutes(*this);
+  AddSocialRoutes(*this);
 }
 
 ChannelHandler Service::OpenChannel(std::string_view path) const {

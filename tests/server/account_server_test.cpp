@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "server/api/social.h"
 #include "server/support/server_fixture.h"
 
 namespace mv::server::testing {
@@ -154,13 +155,12 @@ class AccountServer : public ServerTest {
                                     {"platform", "other"},
                                     {"version", "1.0"}});
   }
-  std::string SocialToken(const std::string& pid) {
-    std::string token =
-        Connect()
-            .Call("/v1/test/social-token", {{"platform", "fb"}, {"pid", pid}})["token"]
-            .get<std::string>();
-    KeepSecret(token);
-    return token;
+  /// A new identity of the server's social network: its id and a live token.
+  std::pair<std::string, std::string> SocialIdentity(const std::string& name) {
+    const Json reply = Connect().Call(std::string(api::kSocialLogin.path),
+                                      {{"name", name}, {"permissions", {"public_profile"}}});
+    KeepSecret(reply.value("accessToken", ""));
+    return {reply.value("userId", ""), reply.value("accessToken", "")};
   }
 };
 
@@ -284,33 +284,33 @@ TEST_P(AccountServer, LinksASocialIdentityToOneAccountAndHandsItsCredentialsToTh
   ASSERT_EQ(LogIn(holderSocket, holder).Error(), "");
   ASSERT_EQ(LogIn(newcomerSocket, newcomer).Error(), "");
   holderSocket.SendText(R"({"n":"update_profile", "d":{"level":40,"gem":900}})");
-  const std::string ptoken = SocialToken("fb-7");
+  const auto [pid, ptoken] = SocialIdentity("Seven");
 
   EXPECT_EQ(
-      holderSocket.Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", "x"}})
+      holderSocket.Command("social_link", {{"s_platform", "fb"}, {"pid", pid}, {"ptoken", "x"}})
           .Error(),
       "bad_social_token");
-  const Reply linked = holderSocket.Command(
-      "social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}});
+  const Reply linked =
+      holderSocket.Command("social_link", {{"s_platform", "fb"}, {"pid", pid}, {"ptoken", ptoken}});
   ASSERT_EQ(linked.Error(), "") << linked.envelope;
   EXPECT_EQ(linked.envelope["r"], "social_link");
-  EXPECT_EQ(linked.data, Json::parse(R"([{"platform":"fb","pid":"fb-7"}])"));
-  EXPECT_EQ(holderSocket
-                .Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}})
-                .Error(),
-            "already_linked");
+  EXPECT_EQ(linked.data, Json::parse(R"([{"platform":"fb","pid":")" + pid + R"("}])"));
+  EXPECT_EQ(
+      holderSocket.Command("social_link", {{"s_platform", "fb"}, {"pid", pid}, {"ptoken", ptoken}})
+          .Error(),
+      "already_linked");
 
   const Reply taken = newcomerSocket.Command(
-      "social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}});
+      "social_link", {{"s_platform", "fb"}, {"pid", pid}, {"ptoken", ptoken}});
   EXPECT_EQ(taken.Error(), "id_already_linked");
   EXPECT_EQ(taken.data, (Json{{"accounts", {{{"gem", 900}, {"level", 40}, {"uid", holder.uid}}}}}));
 
   const auto ask = [&](const std::string& token, const std::string& uid) {
     return newcomerSocket.Command(
         "get_social_account_credentials",
-        {{"social_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", token}, {"uid", uid}});
+        {{"social_platform", "fb"}, {"pid", pid}, {"ptoken", token}, {"uid", uid}});
   };
-  EXPECT_EQ(ask(SocialToken("fb-8"), holder.uid).Error(), "bad_social_token");
+  EXPECT_EQ(ask(SocialIdentity("Eight").second, holder.uid).Error(), "bad_social_token");
   EXPECT_EQ(ask(ptoken, newcomer.uid).Error(), "not_linked");
   const Reply credentials = ask(ptoken, holder.uid);
   ASSERT_EQ(credentials.Error(), "") << credentials.envelope;
@@ -326,7 +326,7 @@ TEST_P(AccountServer, LinksASocialIdentityToOneAccountAndHandsItsCredentialsToTh
   EXPECT_EQ(unlinked.envelope["r"], "social_unlink");
   EXPECT_EQ(holderSocket.Command("my_profile").data["social_logins"], Json::array());
   EXPECT_EQ(newcomerSocket
-                .Command("social_link", {{"s_platform", "fb"}, {"pid", "fb-7"}, {"ptoken", ptoken}})
+                .Command("social_link", {{"s_platform", "fb"}, {"pid", pid}, {"ptoken", ptoken}})
                 .Error(),
             "");
 }

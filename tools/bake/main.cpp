@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "bake/avatars/avatars.h"
 #include "bake/bake.h"
 #include "bake/bundles/bundles.h"
 #include "bake/fonts/fonts.h"
@@ -50,7 +51,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"data", CopyData},       {"patterns", BakePatterns}, {"pictures", BakePictures},
     {"sounds", BakeSounds},   {"texts", BakeTexts},       {"fonts", BakeFonts},
-    {"bundles", BakeBundles},
+    {"bundles", BakeBundles}, {"avatars", BakeAvatars},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "server/api/errors.h"
 #include "server/api/record_json.h"
+#include "server/api/social.h"
 
 namespace mv {
 namespace {
@@ -309,6 +310,11 @@ MV_BACKEND_ROUTE(AvatarUrl, Empty)
 MV_BACKEND_ROUTE(GenericId, Empty)
 MV_BACKEND_ROUTE(UserDataUpdate, Empty)
 MV_BACKEND_ROUTE(StoreReceiptRequest, StoreReceipt)
+MV_BACKEND_ROUTE(SocialLogin, SocialSession)
+MV_BACKEND_ROUTE(Empty, SocialIdentities)
+MV_BACKEND_ROUTE(SocialToken, Empty)
+MV_BACKEND_ROUTE(GraphQuery, GraphReply)
+MV_BACKEND_ROUTE(FriendsListRequest, FriendsList)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv

@@ -52,7 +52,7 @@ struct FacebookFriendMV {
   std::string fbID;
   std::string photoUrl;
   std::string playfabID;
-  /// The picture's file, once it has been fetched. Not stored.
+  /// The picture as PNG bytes, once it has been fetched. Not stored.
   std::string profilePic;
 
   void Fields(JsonFields& field);

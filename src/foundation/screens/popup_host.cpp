@@ -513,9 +513,11 @@ void PopupHost::BackButtonPressed() {
   }
 }
 
-void PopupHost::LockBackButton() { backLockedUntil_ = Time().game + ToMoments(kBackLockSeconds); }
+// On the real clock: the lock is against a finger's double press, and a screen shown while the
+// game's clock stands still must take the back key too.
+void PopupHost::LockBackButton() { backLockedUntil_ = Time().real + ToMoments(kBackLockSeconds); }
 
-bool PopupHost::CanBackButtonAction() const { return Time().game >= backLockedUntil_; }
+bool PopupHost::CanBackButtonAction() const { return Time().real >= backLockedUntil_; }
 
 // The queue.
 

@@ -14,7 +14,9 @@ Button& ButtonBeside(const Component& component) { return component.GetNode().Re
 }  // namespace
 
 void MVButton::OnPointerClick(const PointerEvent&) {
-  if (!IsAnimationOn()) pendingClick_ = After(kClickDelay, [this] { Click(); });
+  if (IsAnimationOn()) return;
+  pendingClick_ = After(kClickDelay, [this] { Click(); });
+  if (realTime) pendingClick_.RealTime();
 }
 
 void MVButtonClicked::MVClicked() const { Animations::ButtonPress(butImage->GetNode()); }

@@ -16,6 +16,9 @@ class MVButton : public Button {
   /// A click is pending.
   bool IsAnimationOn() const { return pendingClick_.IsActive(); }
 
+  /// Clicks on the real clock, for a screen shown while the game's clock stands still.
+  bool realTime = false;
+
  private:
   TweenHandle pendingClick_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backend/analytics/brontel_event_manager.h"
+#include "backend/social/facebook_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "foundation/backend_link.h"
@@ -155,7 +156,8 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
   const Ref<MainMenuPopupController> owner = controller;
   popup.socialConnect->onClick.Add(controller, [owner] {
     if (!Backend().IsClientLoggedIn()) return owner->ShowNoWifiPopup(false);
-    // TODO(backend): the social network's link and unlink, with its result banner.
+    FacebookManager::Instance().LogInClicked();
+    // TODO(backend): the link once logged in, the unlink, and the result banner.
   });
   // TODO(backend): the game services' sign-in, which shows here whether it is linked.
   popup.gameServicesConnect =

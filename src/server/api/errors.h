@@ -22,7 +22,8 @@ enum class ErrorCode {
   kRequestTooLarge,
   kContentNotFound,
   kLinkExpired,
-  kServerBusy,  // refused before it was read, for want of room; nothing was applied
+  kServerBusy,            // refused before it was read, for want of room; nothing was applied
+  kLinkedToOtherAccount,  // an outside identity that another account holds already
   kInternal,
 };
 
@@ -46,6 +47,7 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kContentNotFound, "ContentNotFound", 404},
     ErrorKind{ErrorCode::kLinkExpired, "LinkExpired", 410},
     ErrorKind{ErrorCode::kServerBusy, "ServerBusy", 503},
+    ErrorKind{ErrorCode::kLinkedToOtherAccount, "LinkedToOtherAccount", 409},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

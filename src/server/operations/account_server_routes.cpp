@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "server/accounts/social_accounts.h"
 #include "server/json_routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -21,8 +22,6 @@ constexpr std::int64_t kMsPerSecond = 1000;
 constexpr std::size_t kMostFieldBytes = 4096;
 /// The log records that one sync may carry, within the message's own cap.
 constexpr std::size_t kMostRecordsPerSync = 100;
-/// How long a social token of the test operations lives.
-constexpr std::int64_t kSocialTokenMs = 24LL * 3600 * 1000;
 
 /// The answer to a form that is refused: the error code alone, as the client reports it.
 HttpReply FormRefusal(int status, std::string_view code) {
@@ -306,16 +305,16 @@ bool IsSocialPlatform(const std::string& platform) {
   return platform == "fb" || platform == "gp" || platform == "gc";
 }
 
-/// Whether `ptoken` is a live token that the social platform gave `pid`.
-// TODO(backend): the social network's own login issues these tokens; until it does, only the
-// test operations store one.
+/// Whether `ptoken` is a live token that the social platform gave `pid`. Only the server's own
+/// social network, the platform "fb", hands out tokens here.
 bool IsLiveSocialToken(Transaction& tx, const std::string& platform, const std::string& pid,
                        const std::string& ptoken, std::int64_t now) {
-  if (pid.empty() || ptoken.empty()) return false;
-  const std::optional<Row> row = tx.One(
-      "SELECT expires_ms FROM social_tokens WHERE token_hash = ?1 AND platform = ?2 AND pid = ?3",
-      {Sha256Hex(ptoken), platform, pid});
-  return row && row->Int(0) > now;
+  if (platform != "fb" || pid.empty() || ptoken.empty()) return false;
+  try {
+    return SocialTokenGrant(tx, ptoken, now).socialId == pid;
+  } catch (const ApiError&) {
+    return false;
+  }
 }
 
 /// What one connection has done: the account it signed in as, if any.
@@ -501,26 +500,6 @@ void AddAccountServerRoutes(Service& service) {
               [&context](const HttpRequest& request) { return CheckDevice(context, request); });
   service.Add("/account/register",
               [&context](const HttpRequest& request) { return Register(context, request); });
-  if (!context.settings.testOperations) return;
-  // TODO(backend): the social network's login hands out its tokens; until then a test asks
-  // for one here, for {"platform", "pid"}.
-  service.Add("/v1/test/social-token", [&context](const HttpRequest& request) {
-    RequireMethod(request, "POST");
-    const Json body = ParseBody(request);
-    const std::string platform = body.value("platform", "");
-    const std::string pid = body.value("pid", "");
-    if (!IsSocialPlatform(platform) || pid.empty() || pid.size() > kMostFieldBytes) {
-      throw ApiError(api::ErrorCode::kInvalidArgument, "platform and pid are needed");
-    }
-    const std::string token = NewToken();
-    context.database.Write([&](Transaction& tx) {
-      tx.Run(
-          "INSERT INTO social_tokens (token_hash, platform, pid, expires_ms) VALUES (?1, ?2, ?3, "
-          "?4)",
-          {Sha256Hex(token), platform, pid, context.clock.Now(tx) + kSocialTokenMs});
-    });
-    return HttpReply{.body = Json{{"token", token}}.dump()};
-  });
 }
 
 ChannelHandler OpenAccountChannel(const ServiceContext& context) {

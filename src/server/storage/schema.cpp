@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 24> kSchema{
+constexpr std::array<std::string_view, 25> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -67,9 +67,13 @@ constexpr std::array<std::string_view, 24> kSchema{
     // The transaction log records that the clients have sent, in the order they arrived.
     "CREATE TABLE IF NOT EXISTS account_logs (uid TEXT NOT NULL, kind TEXT NOT NULL,"
     " body TEXT NOT NULL, received_ms BIGINT NOT NULL)",
-    // The social platforms' access tokens, as hashes.
+    // The identities of the social network, which a game account links as the kind "social".
+    // Samples are made by the admin command and never act.
+    "CREATE TABLE IF NOT EXISTS social_accounts (id TEXT PRIMARY KEY, name TEXT NOT NULL,"
+    " pp_id BIGINT NOT NULL, sample BIGINT NOT NULL, created_ms BIGINT NOT NULL)",
+    // Only the hash of an access token is kept; `permissions` are the granted ones, by commas.
     "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY,"
-    " platform TEXT NOT NULL, pid TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    " social_id TEXT NOT NULL, permissions TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS social_tokens_by_expiry ON social_tokens (expires_ms)",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",

@@ -11,6 +11,7 @@
 #include "backend/mv_local_notification.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
+#include "backend/social/facebook_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -251,7 +252,8 @@ void LoginSceneController::OnPlayfabLoginSuccess() {
     profile.GetPlayerLevelAndCards(/*isLoginScene=*/true);
     profile.GetUserInventory(/*isLoginScene=*/true);
   });
-  // TODO(shell): the social network's sign-in starts here, once the start-up offers it.
+  // A login kept from an earlier run comes back here; the connect button waits for the network.
+  FacebookManager::Instance().Init();
   if (ThePlatform().settings.accountServerLogin) {
     AccountServerLogin::Instance().TryPreRegisteringOrLogin();
   }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "bake/avatars/avatars.h"
+
 namespace mv::bake {
 namespace {
 
@@ -161,6 +163,9 @@ void BakeBundles(const Folders& folders) {
   const std::string catalog = Catalog(baked).dump(1) + "\n";
   WriteIfChanged(folders.storage / kCatalogKey, catalog, &written);
   WriteIfChanged(folders.storage / kCatalogHashKey, Sha256Hex(catalog), &written);
+  for (const fs::path& avatar : FilesBelow(folders.storage / kAvatarFolder, ".png")) {
+    written.push_back(avatar);
+  }
   RemoveOthers(folders.storage, written);
 
   // The catalog that is on the device before any download.

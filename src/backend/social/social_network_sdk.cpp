@@ -1,0 +1,179 @@
+#include "backend/social/social_network_sdk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "backend/client/backend_client.h"
+#include "backend/social/identity_dialog.h"
+#include "engine/core/log.h"
+#include "platform/network.h"
+#include "platform/platform.h"
+#include "server/api/social.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> KeptLoginPath() {
+  const std::string& folder = ThePlatform().dataFolder;
+  if (folder.empty()) return std::nullopt;
+  return fs::path(folder) / SocialNetworkSdk::kKeptLoginFile;
+}
+
+/// "me/picture?..." asks for the picture of the token's identity.
+bool IsPicturePath(std::string_view path) {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  return path.starts_with("me/picture");
+}
+
+}  // namespace
+
+void SocialNetworkSdk::Init(std::function<void()> onInitComplete,
+                            std::function<void(bool)> /*onHideGame*/) {
+  // The dialog is drawn by the game itself, and stops the game's clock on its own, so the
+  // hide-game step has nothing to do.
+  if (!initialized_) ReadKeptLogin();
+  initialized_ = true;
+  // An outside network answers on a later tick; so does this one.
+  After(0, [onInitComplete = std::move(onInitComplete)] {
+    if (onInitComplete) onInitComplete();
+  });
+}
+
+void SocialNetworkSdk::ActivateApp() { LogDebug("social network: app activated"); }
+
+void SocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
+                                                LoginResult onResult) {
+  const IdentityDialog dialog =
+      identityDialog ? identityDialog : IdentityDialog(&IdentityDialogLayer::Show);
+  dialog([this, permissions = std::move(permissions),
+          onResult = std::move(onResult)](const IdentityChoice& choice) {
+    if (!choice.pickId && !choice.newName) {
+      onResult(false);
+      return;
+    }
+    api::SocialLogin login{.id = choice.pickId, .name = choice.newName, .permissions = permissions};
+    login.ppId = ThePlatform().preferences.GetInt("editProfileAvatarIndex", 0);
+    BackendClient::Instance().Send(
+        api::kSocialLogin, login, *this,
+        [this, onResult](const api::SocialSession& session) {
+          LoggedIn(session.userId, session.accessToken);
+          onResult(true);
+        },
+        [onResult](const BackendError& error) {
+          LogWarning("social network: login failed: {}", error.Report());
+          onResult(false);
+        });
+  });
+}
+
+void SocialNetworkSdk::LogOut() {
+  if (!accessToken_.empty()) {
+    BackendClient::Instance().Send(api::kSocialLogout, api::SocialToken{accessToken_}, *this,
+                                   [](const api::Empty&) {});
+  }
+  userId_.clear();
+  accessToken_.clear();
+  if (const std::optional<fs::path> path = KeptLoginPath()) {
+    std::error_code error;
+    fs::remove(*path, error);
+  }
+}
+
+void SocialNetworkSdk::Graph(std::string path, const Referable& owner,
+                             std::function<void(const GraphResult&)> done) {
+  const Handle caller = owner.GetHandle();
+  if (!IsLoggedIn()) {
+    After(0, [caller, done = std::move(done)] {
+      if (caller.IsAlive()) done({.error = "not logged in to the social network"});
+    });
+    return;
+  }
+  if (IsPicturePath(path)) {
+    const std::string url = ThePlatform().settings.serverUrl + std::string(api::kSocialPictures) +
+                            userId_ + std::string(api::kPicturePath);
+    DownloadPicture(url, owner, [done = std::move(done)](const HttpResponse& response) {
+      if (!response.IsSuccess()) {
+        done({.error = response.error.empty() ? response.body : response.error});
+        return;
+      }
+      done({.isSuccess = true, .picture = response.body});
+    });
+    return;
+  }
+  BackendClient::Instance().Send(
+      api::kSocialGraph, api::GraphQuery{accessToken_, std::move(path)}, owner,
+      [done](const api::GraphReply& reply) { done({.isSuccess = true, .json = reply.data.text}); },
+      [done](const BackendError& error) { done({.error = error.Report()}); });
+}
+
+void SocialNetworkSdk::DownloadPicture(const std::string& url, const Referable& owner,
+                                       std::function<void(const HttpResponse&)> done) {
+  downloads_.push_back({ThePlatform().network->Send({.method = "GET", .url = url}),
+                        owner.GetHandle(), std::move(done)});
+}
+
+void SocialNetworkSdk::Update() {
+  // Finished ones are taken out first: a callback may start another download.
+  std::vector<Download> finished;
+  std::erase_if(downloads_, [&](Download& download) {
+    if (!download.call->IsDone()) return false;
+    finished.push_back(std::move(download));
+    return true;
+  });
+  for (const Download& download : finished) {
+    if (download.owner.IsAlive()) download.done(download.call->Response());
+  }
+}
+
+void SocialNetworkSdk::LoggedIn(std::string userId, std::string accessToken) {
+  userId_ = std::move(userId);
+  accessToken_ = std::move(accessToken);
+  WriteKeptLogin();
+}
+
+void SocialNetworkSdk::ReadKeptLogin() {
+  const std::optional<fs::path> path = KeptLoginPath();
+  if (!path) return;
+  std::ifstream file(*path);
+  if (!file) return;
+  std::stringstream text;
+  text << file.rdbuf();
+  const nlohmann::json kept = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!kept.is_object() || !kept.value("userId", nlohmann::json()).is_string() ||
+      !kept.value("accessToken", nlohmann::json()).is_string()) {
+    LogWarning("social network: the kept login does not read; logged out");
+    return;
+  }
+  userId_ = kept["userId"].get<std::string>();
+  accessToken_ = kept["accessToken"].get<std::string>();
+}
+
+void SocialNetworkSdk::WriteKeptLogin() const {
+  const std::optional<fs::path> path = KeptLoginPath();
+  if (!path) return;
+  const std::string text =
+      nlohmann::json{{"userId", userId_}, {"accessToken", accessToken_}}.dump();
+  // Made for the user alone before the token goes in, and swapped in whole.
+  const fs::path scratch = path->string() + ".new";
+  std::error_code error;
+  fs::remove(scratch, error);
+  {
+    std::ofstream file(scratch, std::ios::trunc);
+    fs::permissions(scratch, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, error);
+    file << text;
+    if (!file.flush()) {
+      LogWarning("social network: the login could not be kept");
+      return;
+    }
+  }
+  fs::rename(scratch, *path, error);
+  if (error) LogWarning("social network: the login could not be kept: {}", error.message());
+}
+
+}  // namespace mv

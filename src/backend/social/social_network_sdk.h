@@ -1,0 +1,85 @@
+// The game's side of the server's own social network, shaped as the calls the game makes of a
+// social network: initialise, log in with read permissions, log out, the current access token,
+// and graph queries whose replies are a dictionary, or a picture for picture paths. A login asks
+// the player to pick or make an identity; the kept login outlives the run in a file of the data
+// folder that only the user can read, never in the preference store.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/singleton.h"
+
+namespace mv {
+
+class HttpCall;
+struct HttpResponse;
+
+/// What the player chose in the identity dialog: an identity of the server's, or a new one by
+/// name. Neither means the player closed the dialog.
+struct IdentityChoice {
+  std::optional<std::string> pickId;
+  std::optional<std::string> newName;
+};
+
+/// A graph reply: the dictionary as JSON text, or for a picture path the picture's bytes.
+struct GraphResult {
+  bool isSuccess = false;
+  std::string error;
+  std::string json;
+  std::string picture;
+};
+
+class SocialNetworkSdk : public Singleton<SocialNetworkSdk> {
+ public:
+  /// The file of the kept login, in the data folder.
+  static constexpr std::string_view kKeptLoginFile = "social_login.json";
+
+  using LoginResult = std::function<void(bool loggedIn)>;
+  /// Shows the identity dialog and answers once it closes. Set by the dialog's layer.
+  using IdentityDialog = std::function<void(std::function<void(const IdentityChoice&)> choose)>;
+
+  /// Completes on a later tick, as an outside network's would; reads the kept login.
+  void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame);
+  bool IsInitialized() const { return initialized_; }
+  void ActivateApp();
+  void LogInWithReadPermissions(std::vector<std::string> permissions, LoginResult onResult);
+  bool IsLoggedIn() const { return !accessToken_.empty(); }
+  void LogOut();
+  /// Empty while logged out. Never logged, and sent only to the server that issued it.
+  const std::string& AccessToken() const { return accessToken_; }
+  const std::string& UserId() const { return userId_; }
+  /// A path such as "me/?fields=id,name" or "me/picture?type=square&height=128&width=128".
+  void Graph(std::string path, const Referable& owner,
+             std::function<void(const GraphResult&)> done);
+
+  /// Fetches a picture of the network's by its link; pictures need no token.
+  void DownloadPicture(const std::string& url, const Referable& owner,
+                       std::function<void(const HttpResponse&)> done);
+
+  /// The dialog that asks for an identity: the game's own unless a test answers in its place.
+  IdentityDialog identityDialog;
+
+  void Update() override;
+
+ private:
+  struct Download {
+    std::shared_ptr<HttpCall> call;
+    Handle owner;
+    std::function<void(const HttpResponse&)> done;
+  };
+
+  void LoggedIn(std::string userId, std::string accessToken);
+  void ReadKeptLogin();
+  void WriteKeptLogin() const;
+
+  bool initialized_ = false;
+  std::string userId_;
+  std::string accessToken_;
+  std::vector<Download> downloads_;
+};
+
+}  // namespace mv

@@ -1,0 +1,216 @@
+// The social network of the game server's own, as the game logs in to it and lists the friends
+// who play, against a real server.
+
+#include <filesystem>
+#include <fstream>
+
+#include "backend/online_game.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/friends_list.h"
+#include "backend/social/identity_dialog.h"
+#include "backend/social/social_network_sdk.h"
+#include "server/api/social.h"
+#include "support/temp_folder.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SocialNetwork : public OnlineGame {
+ protected:
+  void SetUp() override {
+    fs::create_directories(server.Storage() / "avatars");
+    for (int ppId : {0, 4}) {
+      std::ofstream(server.Storage() / "avatars" / ("avatar_" + std::to_string(ppId) + ".png"),
+                    std::ios::binary)
+          << "picture " << ppId;
+    }
+    platform.dataFolder = data.path.string();
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    StartUp();
+    ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+  }
+
+  /// The identity dialog, answered as the player would.
+  void AnswerDialogWith(IdentityChoice choice) {
+    SocialNetworkSdk::Instance().identityDialog =
+        [choice](std::function<void(const IdentityChoice&)> choose) { choose(choice); };
+  }
+  void LogIn(const std::string& name) {
+    AnswerDialogWith({.newName = name});
+    FacebookManager::Instance().LogInClicked();
+    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  }
+  void LinkToTheGameAccount() {
+    bool linked = false;
+    BackendClient::Instance().Send(api::kLinkSocialAccount,
+                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                   Scene(), [&](const api::Empty&) { linked = true; });
+    TickUntil([&] { return linked; }, "the link");
+  }
+  bool PicturesArrived() {
+    const auto& friends = PlayfabProfile::Instance().fbFriends;
+    return std::ranges::all_of(friends, [](const auto& f) { return !f.profilePic.empty(); });
+  }
+
+  TempFolder data;
+};
+
+TEST_F(SocialNetwork, ALoginReadsTheProfileAndThePictureThenTheFriendsListNamesThoseWhoPlay) {
+  ASSERT_EQ(server.Admin({"add-sample-friends", "2"}), 0);
+  Prefs().SetInt("editProfileAvatarIndex", 4);
+  LogIn("Mira Vale");
+  const FacebookManager& manager = FacebookManager::Instance();
+  EXPECT_EQ(manager.user_name, "Mira Vale");
+  EXPECT_FALSE(manager.user_id.empty());
+  EXPECT_EQ(manager.user_sprite, "picture 4") << "the picture is the avatar the player chose";
+  EXPECT_TRUE(manager.dataRetrieved);
+
+  LinkToTheGameAccount();
+  FacebookFriendsList& list = FacebookFriendsList::Instance();
+  int loads = 0;
+  list.friendsLoaded.Add(Scene(), [&] { ++loads; });
+  list.PopulateAllFriendsList();
+  TickUntil([&] { return loads == 1 && PicturesArrived(); }, "the friends and their pictures");
+
+  const std::vector<FacebookFriendMV>& friends = PlayfabProfile::Instance().fbFriends;
+  ASSERT_EQ(friends.size(), 2u);
+  EXPECT_EQ(friends[0].name, "Sample friend 1");
+  EXPECT_EQ(friends[1].name, "Sample friend 2");
+  EXPECT_EQ(friends[0].photoUrl, server.Url() + "/v1/social/" + friends[0].fbID +
+                                     "/picture?type=square&height=128&width=128");
+  EXPECT_EQ(friends[0].profilePic, "picture 0");
+  EXPECT_TRUE(PlayfabProfile::Instance().isFacebookFriendsLoaded);
+  EXPECT_EQ(list.friendOrder.size(), 2u);
+  EXPECT_EQ(list._allFriends.at(friends[1].playfabID).fbID, friends[1].fbID);
+  EXPECT_EQ(manager.fbFriends.size(), 2u) << "the profile query's friends: the samples";
+}
+
+TEST_F(SocialNetwork, AFriendsListThatComesAfterTheSceneChangedIsDropped) {
+  LogIn("Ash");
+  LinkToTheGameAccount();
+  ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
+  network->holding = true;
+  FacebookFriendsList::Instance().PopulateAllFriendsList();
+  const std::string menu = Scene().name;
+  TheWorld().CreateScene("Match3Scene");
+  TheWorld().UnloadScene(menu);
+  RunFor(0.1f);
+  network->holding = false;
+  network->Release();
+  Settle();
+  EXPECT_TRUE(PlayfabProfile::Instance().fbFriends.empty());
+  EXPECT_FALSE(PlayfabProfile::Instance().isFacebookFriendsLoaded);
+}
+
+TEST_F(SocialNetwork, TheLoginIsKeptOutsideThePreferencesForTheUserAloneAndReadAtTheNextStart) {
+  LogIn("Rowan");
+  const std::string token = SocialNetworkSdk::Instance().AccessToken();
+  const std::string id = FacebookManager::Instance().user_id;
+  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  ASSERT_TRUE(fs::exists(kept));
+  EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& [key, value] : Prefs().All()) {
+    const std::string* text = std::get_if<std::string>(&value);
+    EXPECT_FALSE(text && text->find(token) != std::string::npos) << key << " holds the token";
+  }
+
+  Restart();
+  platform.dataFolder = data.path.string();
+  FacebookManager::Instance().Init();
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the kept login");
+  EXPECT_EQ(FacebookManager::Instance().user_id, id);
+  EXPECT_FALSE(FacebookManager::Instance().dataRetrieved) << "set by a login of the player's only";
+
+  FacebookManager::Instance().LogoutClicked();
+  EXPECT_FALSE(fs::exists(kept));
+  Settle();
+  EXPECT_FALSE(server.Log().find(token) != std::string::npos) << "a token reached the log";
+}
+
+TEST_F(SocialNetwork, ClosingTheDialogLogsNobodyIn) {
+  bool heard = false, loggedIn = true;
+  NotificationCenter::Instance().AddObserver(Scene(), NotificationType::FacebookLoggedIn,
+                                             [&](const Notification& n) {
+                                               heard = true;
+                                               loggedIn = std::any_cast<bool>(n.data);
+                                             });
+  AnswerDialogWith({});
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([&] { return heard; }, "the login result");
+  EXPECT_FALSE(loggedIn);
+  EXPECT_FALSE(FacebookManager::Instance().loginBool);
+}
+
+TEST_F(SocialNetwork, OnlyAndroidBeforeApiLevelTwentyFourIsNotOffered) {
+  const struct Case {
+    OperatingSystem system;
+    int apiLevel;
+    bool offered;
+  } cases[] = {
+      {OperatingSystem::Android, 23, false},
+      {OperatingSystem::Android, 24, true},
+      {OperatingSystem::Desktop, 0, true},
+      {OperatingSystem::IOS, 0, true},
+  };
+  for (const Case& c : cases) {
+    platform.device.system = c.system;
+    platform.device.androidApiLevel = c.apiLevel;
+    EXPECT_EQ(FacebookManager::FbAvailable(), c.offered) << c.apiLevel;
+  }
+
+  platform.device = {.system = OperatingSystem::Android, .androidApiLevel = 23};
+  bool asked = false;
+  SocialNetworkSdk::Instance().identityDialog = [&](auto) { asked = true; };
+  FacebookManager::Instance().LogInClicked();
+  FacebookManager::Instance().Init();
+  RunFor(0.5f);
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(SocialNetworkSdk::Instance().IsInitialized());
+}
+
+TEST_F(SocialNetwork, TwoLoginsInOneRunListEveryFriendTwiceInTheManagersOwnLists) {
+  ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
+  LogIn("Twice");
+  FacebookManager::Instance().loginBool = false;
+  AnswerDialogWith({.pickId = FacebookManager::Instance().user_id});
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the second login");
+  EXPECT_EQ(FacebookManager::Instance().idList,
+            (std::vector<std::string>(2, FacebookManager::Instance().idList.at(0))));
+  EXPECT_EQ(FacebookManager::Instance().fbFriends.size(), 2u);
+}
+
+TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsResume) {
+  int resumes = 0;
+  ThePlatform().pauseChanged.Add(Scene(), [&](bool paused) { resumes += paused ? 0 : 1; });
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  const auto dialog = [] {
+    Node* node = TheWorld().Persistent().Find("IdentityDialog");
+    return node ? node->Get<IdentityDialogLayer>() : nullptr;
+  };
+  TickUntil([&] { return dialog() != nullptr; }, "the dialog");
+  TickUntil([] { return TheWorld().Persistent().Find("None") != nullptr; },
+            "the note that an empty server lists nobody");
+  EXPECT_EQ(Time().scale, 0.0f);
+
+  dialog()->Choose({});
+  RunFor(0.1f);
+  EXPECT_EQ(Time().scale, 1.0f);
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(SocialNetworkSdk::Instance().IsLoggedIn());
+
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([&] { return dialog() != nullptr; }, "the dialog again");
+  dialog()->Choose({.newName = "Pip"});
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
+  EXPECT_EQ(FacebookManager::Instance().user_name, "Pip");
+  EXPECT_EQ(resumes, 2);
+}
+
+}  // namespace
+}  // namespace mv
