@@ -554,7 +554,7 @@ void PopupBank::CloseButtonClickedBought(const std::string& bundleID) {
 void PopupBank::EnableNoConnection() {
   After(kNoConnectionAfter, [this] {
     noWifiText->SetText(Localized("ConnectionErrorPopupMainTextFT"));
-    // TODO(backend): the tower's no-connection analytics event, with "popup".
+    BrontelEventManager::Instance().CasinoNoConnPopup("popup");
     noConnectionPopup->SetActive(true);
     noConnectionPopup->SetAsLastSibling();
   });
