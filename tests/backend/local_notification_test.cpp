@@ -231,6 +231,16 @@ TEST_F(Reminders, TheRecordShowsEachOnceAtItsTime) {
   EXPECT_THAT(Pending(), IsEmpty());
 }
 
+TEST_F(Reminders, UnlimitedLivesAddedWhileTheyRunAreRemindedOfHalfAnHourBeforeTheNewEnd) {
+  SetTime(At(9));
+  LivesManager::Instance().InfiteLives(180);
+  EXPECT_THAT(Pending(), ElementsAre(Due{4000001, At(11, 30)}));
+  // Two hours in, an hour more: they now end at 13:00, not three hours after that.
+  SetTime(At(11));
+  LivesManager::Instance().InfiteLives(60);
+  EXPECT_THAT(Pending(), ElementsAre(Due{4000001, At(12, 30)}));
+}
+
 /// Asks for the time to the next life every tick, as the menu's lives counter does.
 class LivesCounter : public Component {
  public:

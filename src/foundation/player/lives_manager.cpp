@@ -142,7 +142,10 @@ void LivesManager::AddUnlimitedMinutes(int minutes, bool tellsServer) {
   EndUnlimitedIfOver();
   if (!IsUnlimitedTimesActive()) SetMark(LocalNow());
   data_.unlimitedMinutes += minutes;
-  if (const int untilReminder = data_.unlimitedMinutes - kReminderMinutes; untilReminder > 1) {
+  // The period is counted from its mark: what is left of it, not its length, says when it ends.
+  const double minutesLeft = data_.unlimitedMinutes - TotalMinutes(SinceMark());
+  if (const int untilReminder = static_cast<int>(minutesLeft) - kReminderMinutes;
+      untilReminder > 1) {
     Backend().UnlimitedLivesStarted(untilReminder);
   }
   data_.lifeAmount = kUnlimitedLives;
