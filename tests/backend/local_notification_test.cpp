@@ -241,6 +241,21 @@ TEST_F(Reminders, UnlimitedLivesAddedWhileTheyRunAreRemindedOfHalfAnHourBeforeTh
   EXPECT_THAT(Pending(), ElementsAre(Due{4000001, At(12, 30)}));
 }
 
+TEST_F(Reminders, TheDeveloperListGivesEachPendingReminderItsIdTitleAndLocalTime) {
+  Clock().utcOffsetSeconds = 2 * 3600;
+  SetTime(At(18));
+  MVLocalNotification::QuestLocalNotification();
+  MVLocalNotification::InfiniteLivesNoti(40);
+  std::vector<std::string> lines;
+  const LogListener listener{
+      [&lines](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  MVLocalNotification::ListNotifications();
+  EXPECT_THAT(lines,
+              ElementsAre("4000001", "Don't miss your chance! \U0001F49D", "1/5/2026 8:40:00 PM",
+                          "------------------", "3000001", "Don't miss your reward! \U0001F381",
+                          "1/5/2026 9:00:00 PM", "------------------"));
+}
+
 /// Asks for the time to the next life every tick, as the menu's lives counter does.
 class LivesCounter : public Component {
  public:
