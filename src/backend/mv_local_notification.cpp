@@ -237,7 +237,9 @@ void MVLocalNotification::DailyGiftNoti(int streak) {
     ScheduleSeries(kGiftReminder, afterNextDay, kGiftAfterNextDayId, kGiftSeries);
     return;
   }
-  const DateTime base = HourOf(now) < kGiftAt.count() ? StartOfDay(now) : Tomorrow(now);
+  // A gift taken today, as the one that ends a streak, was the day's: the next comes tomorrow.
+  const bool todaysIsOpen = watched == 0 && HourOf(now) < kGiftAt.count();
+  const DateTime base = todaysIsOpen ? StartOfDay(now) : Tomorrow(now);
   const TimeSpan first = base + kGiftAt - now;
   if (first < kShortestLead) return;
   ScheduleSeries(kGiftReminder, first, kGiftRemindersId, kGiftSeries);

@@ -144,6 +144,16 @@ TEST_F(Reminders, AGiftTakenInsideAStreakRemindsOfTheNextDayAndThenOfTheGift) {
   }
 }
 
+TEST_F(Reminders, AStreakCompletedInTheMorningRemindsOfTheGiftFromTomorrow) {
+  Prefs().SetInt("dailyGiftStreakDay", 5);
+  Prefs().SetInt("freeVideoWatchedToday", 1);
+  SetTime(At(11));
+  MVLocalNotification::DailyGiftNoti(5);
+  EXPECT_THAT(Pending(), ElementsAre(Due{6000001, At(12, 0, 1)}, Due{6000002, At(12, 0, 2)},
+                                     Due{6000003, At(12, 0, 4)}, Due{6000004, At(12, 0, 8)},
+                                     Due{6000005, At(12, 0, 15)}, Due{6000006, At(12, 0, 29)}));
+}
+
 TEST_F(Reminders, AKindIsCancelledByItsIdsAndTheOthersStay) {
   SetTime(At(11));
   MVLocalNotification::ComeBackLocalNotification();
