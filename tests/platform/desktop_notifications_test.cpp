@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/notifications/local_notifications.h"
+#include "support/temp_folder.h"
 
 namespace mv {
 namespace {
@@ -19,8 +22,13 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 /// A session bus of the test's own, which the code under test finds as the desktop would give it.
 class PrivateBus {
  public:
-  PrivateBus() {
-    FILE* daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+  /// With `services`, the bus can start the services described in its "dbus-1/services".
+  explicit PrivateBus(const std::string& services = {}) {
+    const std::string data =
+        services.empty() ? "" : "XDG_DATA_HOME=" + services + " XDG_DATA_DIRS=" + services + " ";
+    const std::string command =
+        data + "dbus-daemon --session --fork --print-address=1 --print-pid=1";
+    FILE* daemon = popen(command.c_str(), "r");
     if (!daemon) return;
     char address[512] = {}, pid[32] = {};
     if (std::fgets(address, sizeof address, daemon) && std::fgets(pid, sizeof pid, daemon)) {
@@ -147,7 +155,9 @@ TEST(DesktopNotifications, AReminderReachesTheServiceOnTheSessionBus) {
 }
 
 TEST(DesktopNotifications, WithNoServiceTheyAreRecorded) {
-  const PrivateBus bus;
+  // Nor one that the bus could start, whatever this machine has installed.
+  const TempFolder nothing;
+  const PrivateBus bus(nothing.path.string());
   ASSERT_TRUE(bus.IsUp());
   const std::unique_ptr<NotificationService> desktop = MakeDesktopNotifications("Mistvale");
   auto* record = dynamic_cast<RecordedNotifications*>(desktop.get());
@@ -155,6 +165,19 @@ TEST(DesktopNotifications, WithNoServiceTheyAreRecorded) {
   desktop->Show({.id = 3000001, .title = "Quests"});
   ASSERT_EQ(record->shown.size(), 1u);
   EXPECT_EQ(record->shown[0].id, 3000001);
+}
+
+TEST(DesktopNotifications, AServiceThatTheBusStartsOnDemandCountsAsOne) {
+  // Many desktops start their notification service at its first message, so nothing owns its
+  // name until then.
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.path / "dbus-1/services");
+  std::ofstream(folder.path / "dbus-1/services/notifications.service")
+      << "[D-BUS Service]\nName=" << kService << "\nExec=/bin/false\n";
+  const PrivateBus bus(folder.path.string());
+  ASSERT_TRUE(bus.IsUp());
+  const std::unique_ptr<NotificationService> desktop = MakeDesktopNotifications("Mistvale");
+  EXPECT_EQ(dynamic_cast<RecordedNotifications*>(desktop.get()), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dbus/dbus.h>
 
 #include <map>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "platform/notifications/local_notifications.h"
@@ -14,6 +15,8 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 /// The service picks how long a notification stays.
 constexpr dbus_int32_t kServerDecidesTimeout = -1;
+/// How long the start waits for the bus to say what it can start.
+constexpr int kAnswerWithinMs = 1000;
 
 class BusNotifications : public NotificationService {
  public:
@@ -103,6 +106,33 @@ class LoggedNotifications : public RecordedNotifications {
   }
 };
 
+/// Whether the bus starts the service at its first message, as many desktops have it.
+bool StartsOnDemand(DBusConnection* bus) {
+  DBusMessage* ask = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "ListActivatableNames");
+  if (!ask) return false;
+  DBusError error;
+  dbus_error_init(&error);
+  DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, ask, kAnswerWithinMs, &error);
+  dbus_message_unref(ask);
+  dbus_error_free(&error);
+  if (!reply) return false;
+  bool found = false;
+  DBusMessageIter names, name;
+  if (dbus_message_iter_init(reply, &names) &&
+      dbus_message_iter_get_arg_type(&names) == DBUS_TYPE_ARRAY) {
+    for (dbus_message_iter_recurse(&names, &name);
+         !found && dbus_message_iter_get_arg_type(&name) == DBUS_TYPE_STRING;
+         dbus_message_iter_next(&name)) {
+      const char* each = "";
+      dbus_message_iter_get_basic(&name, &each);
+      found = std::string_view(each) == kService;
+    }
+  }
+  dbus_message_unref(reply);
+  return found;
+}
+
 /// A connection of our own, so that closing it disturbs nothing else in the process.
 DBusConnection* ConnectToService() {
   DBusError error;
@@ -116,7 +146,7 @@ DBusConnection* ConnectToService() {
   dbus_connection_set_exit_on_disconnect(bus, false);
   const bool served = dbus_bus_name_has_owner(bus, kService, &error);
   dbus_error_free(&error);
-  if (served) return bus;
+  if (served || StartsOnDemand(bus)) return bus;
   LogInfo("The session bus has no notification service; reminders are recorded instead");
   dbus_connection_close(bus);
   dbus_connection_unref(bus);
