@@ -213,6 +213,10 @@ TEST_F(Reminders, TheTitlesEndInTheirEmojiAndTheBodiesInNone) {
 TEST_F(Reminders, TheStartUpDropsWhatIsLeftAndStartsTheComeBackSeries) {
   SetTime(At(12));
   MVLocalNotification::Initialize();
+  ASSERT_EQ(Scheduler().Channels().size(), 1u);
+  EXPECT_EQ(Scheduler().Channels()[0].id, "game_channel0");
+  EXPECT_EQ(Scheduler().Channels()[0].name, "Default Channel");
+  EXPECT_EQ(Scheduler().Channels()[0].description, "For Generic notifications");
   MVLocalNotification::QuestLocalNotification();
   EXPECT_THAT(Pending(), ElementsAre(Due{3000001, At(21)}));
   MVLocalNotification::CancelAllNotifications();
