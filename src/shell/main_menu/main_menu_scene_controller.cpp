@@ -254,6 +254,9 @@ void MainMenuSceneController::ToggleNoti() {
   if (notiButton) notiButton->ToggleState();
   Prefs().SetInt(kNotificationsKey, canNoti_ ? 1 : 0);
   PlayerDataManager::Instance().SetGetNotification(canNoti_ ? 1 : 0);
+  // The reminders read the player record, which would otherwise keep the old setting until its
+  // next save: a restart before it would bring them back against the switch.
+  PlayerDataManager::Instance().Save();
   // Off means off: what was pending would otherwise still arrive.
   if (!canNoti_) MVLocalNotification::CancelAllNotifications();
   ReportToggle("noti", canNoti_);

@@ -318,6 +318,17 @@ TEST_F(MainMenu, EachSettingsToggleReportsWhichWayItWent) {
   }
 }
 
+// The switch and the reminders read two stores; both must survive a restart.
+TEST_F(MainMenu, NotificationsSwitchedOffStayOffForTheRemindersAfterARestart) {
+  MainMenuSceneController& menu = Enter();
+  RunFor(3);
+  menu.ToggleNoti();
+  Restart();
+  PlayerDataManager::Instance().Init();
+  EXPECT_EQ(Prefs().GetInt("gameNotifications"), 0);
+  EXPECT_EQ(PlayerDataManager::Instance().SetGetNotification(-1), 0);
+}
+
 TEST_F(MainMenu, ADownloadWhileItIsOpenShowsOneSpinnerThatCountsTheFilesAsTheLanguageWritesIt) {
   Reach(12, /*won=*/false);
   Enter();
