@@ -9,6 +9,9 @@
 #include "backend/social/friends_list.h"
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/tween/tween.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/buttons.h"
 #include "server/api/social.h"
 #include "support/temp_folder.h"
 
@@ -210,6 +213,19 @@ TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsRe
   TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
   EXPECT_EQ(FacebookManager::Instance().user_name, "Pip");
   EXPECT_EQ(resumes, 2);
+}
+
+TEST_F(SocialNetwork, TheDialogsButtonsAnswerAPressWhileTheGamesClockStandsStill) {
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return TheWorld().Persistent().Find("Create") != nullptr; }, "the dialog");
+  ASSERT_EQ(Time().scale, 0.0f);
+  // Nothing typed: the dialog stays, and the press is all the player sees.
+  TheWorld().Persistent().Find("Create")->Require<MVButton>().onClick.Emit();
+  RunFor(0.5f);
+  EXPECT_FALSE(IsTweening(TweenId(Animations::kButtonClickedId)))
+      << "the press stands still with the game";
+  EXPECT_NE(TheWorld().Persistent().Find("IdentityDialog"), nullptr);
 }
 
 }  // namespace
