@@ -228,5 +228,28 @@ TEST_F(SocialNetwork, TheDialogsButtonsAnswerAPressWhileTheGamesClockStandsStill
   EXPECT_NE(TheWorld().Persistent().Find("IdentityDialog"), nullptr);
 }
 
+TEST_F(SocialNetwork, AKeptLoginWhoseTokenTheServerEndedIsForgottenAndTheGameStaysSignedIn) {
+  LogIn("Rowan");
+  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  ASSERT_TRUE(fs::exists(kept));
+  // Ended on the server only, as when it lapsed while the game was closed.
+  bool ended = false;
+  BackendClient::Instance().Send(api::kSocialLogout,
+                                 api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                 Scene(), [&](const api::Empty&) { ended = true; });
+  TickUntil([&] { return ended; }, "the token's end");
+
+  Restart();
+  platform.dataFolder = data.path.string();
+  StartUp();
+  FacebookManager::Instance().Init();
+  ASSERT_TRUE(SocialNetworkSdk::Instance().IsLoggedIn()) << "the kept login was read";
+  TickUntil([] { return !SocialNetworkSdk::Instance().IsLoggedIn(); }, "the dead login's end");
+  Settle();
+  EXPECT_FALSE(FacebookManager::Instance().loginBool);
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << "a social token is not the session";
+}
+
 }  // namespace
 }  // namespace mv
