@@ -251,5 +251,15 @@ TEST_F(SocialNetwork, AKeptLoginWhoseTokenTheServerEndedIsForgottenAndTheGameSta
   EXPECT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << "a social token is not the session";
 }
 
+TEST_F(SocialNetwork, ADialogThatCannotReachTheServerSaysSoRatherThanThatNobodyJoined) {
+  network->withheldPath = std::string(api::kSocialIdentities.path);
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return TheWorld().Persistent().Find("IdentityDialog") != nullptr; }, "the dialog");
+  network->FailWithheld();
+  TickUntil([] { return TheWorld().Persistent().Find("Unreachable") != nullptr; }, "the note");
+  EXPECT_EQ(TheWorld().Persistent().Find("None"), nullptr);
+}
+
 }  // namespace
 }  // namespace mv
