@@ -9,6 +9,9 @@
 #include "backend/social/friends_list.h"
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/tween/tween.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/buttons.h"
 #include "server/api/social.h"
 #include "support/temp_folder.h"
 
@@ -210,6 +213,52 @@ TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsRe
   TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
   EXPECT_EQ(FacebookManager::Instance().user_name, "Pip");
   EXPECT_EQ(resumes, 2);
+}
+
+TEST_F(SocialNetwork, TheDialogsButtonsAnswerAPressWhileTheGamesClockStandsStill) {
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return TheWorld().Persistent().Find("Create") != nullptr; }, "the dialog");
+  ASSERT_EQ(Time().scale, 0.0f);
+  // Nothing typed: the dialog stays, and the press is all the player sees.
+  TheWorld().Persistent().Find("Create")->Require<MVButton>().onClick.Emit();
+  RunFor(0.5f);
+  EXPECT_FALSE(IsTweening(TweenId(Animations::kButtonClickedId)))
+      << "the press stands still with the game";
+  EXPECT_NE(TheWorld().Persistent().Find("IdentityDialog"), nullptr);
+}
+
+TEST_F(SocialNetwork, AKeptLoginWhoseTokenTheServerEndedIsForgottenAndTheGameStaysSignedIn) {
+  LogIn("Rowan");
+  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  ASSERT_TRUE(fs::exists(kept));
+  // Ended on the server only, as when it lapsed while the game was closed.
+  bool ended = false;
+  BackendClient::Instance().Send(api::kSocialLogout,
+                                 api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                 Scene(), [&](const api::Empty&) { ended = true; });
+  TickUntil([&] { return ended; }, "the token's end");
+
+  Restart();
+  platform.dataFolder = data.path.string();
+  StartUp();
+  FacebookManager::Instance().Init();
+  ASSERT_TRUE(SocialNetworkSdk::Instance().IsLoggedIn()) << "the kept login was read";
+  TickUntil([] { return !SocialNetworkSdk::Instance().IsLoggedIn(); }, "the dead login's end");
+  Settle();
+  EXPECT_FALSE(FacebookManager::Instance().loginBool);
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn()) << "a social token is not the session";
+}
+
+TEST_F(SocialNetwork, ADialogThatCannotReachTheServerSaysSoRatherThanThatNobodyJoined) {
+  network->withheldPath = std::string(api::kSocialIdentities.path);
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return TheWorld().Persistent().Find("IdentityDialog") != nullptr; }, "the dialog");
+  network->FailWithheld();
+  TickUntil([] { return TheWorld().Persistent().Find("Unreachable") != nullptr; }, "the note");
+  EXPECT_EQ(TheWorld().Persistent().Find("None"), nullptr);
 }
 
 }  // namespace

@@ -148,9 +148,9 @@ TEST_P(SocialNetwork, TheGraphAnswersOnlyWhatTheTokenMaySee) {
 
   EXPECT_EQ(Graph(me, other.id + "?fields=id", 400)["code"], "InvalidArgument");
   EXPECT_EQ(Graph(me, "me/?fields=id,birthday", 400)["code"], "InvalidArgument");
-  EXPECT_EQ(Graph({me.id, "not-a-token-at-all"}, "me", 401)["code"], "NotSignedIn");
+  EXPECT_EQ(Graph({me.id, "not-a-token-at-all"}, "me", 401)["code"], "SocialTokenNotLive");
   Connect().Call(Path(api::kSocialLogout.path), {{"accessToken", me.token}});
-  EXPECT_EQ(Graph(me, "me", 401)["code"], "NotSignedIn");
+  EXPECT_EQ(Graph(me, "me", 401)["code"], "SocialTokenNotLive");
 }
 
 TEST_P(SocialNetwork, FriendsAreTheOtherLinkedSocialAccountsWithTheirPictures) {

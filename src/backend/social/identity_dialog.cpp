@@ -73,14 +73,18 @@ void IdentityDialogLayer::Build() {
       [this](const api::SocialIdentities& reply) { List(reply.identities); },
       [this](const BackendError& error) {
         LogWarning("social network: the identities could not be read: {}", error.Report());
-        List({});
+        Note("Unreachable", "socialLoginUnreachable");
       });
+}
+
+void IdentityDialogLayer::Note(std::string name, std::string_view key) {
+  AddLocalizedLabel(*body_, std::move(name), key, {Anchor::Top, {0, kFirstRow}, {780, 90}},
+                    kTextSize, TextStyles::kOnCream);
 }
 
 void IdentityDialogLayer::List(const std::vector<api::SocialIdentity>& identities) {
   if (identities.empty()) {
-    AddLocalizedLabel(*body_, "None", "socialLoginNone", {Anchor::Top, {0, kFirstRow}, {780, 90}},
-                      kTextSize, TextStyles::kOnCream);
+    Note("None", "socialLoginNone");
     return;
   }
   // A window of a few rows above the new name's field, which scrolls when the server knows more.

@@ -24,6 +24,8 @@ class IdentityDialogLayer : public Component {
  private:
   void Build();
   void List(const std::vector<api::SocialIdentity>& identities);
+  /// A line where the list would be.
+  void Note(std::string name, std::string_view key);
 
   std::function<void(const IdentityChoice&)> choose_;
   float scaleBefore_ = 1;

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "platform/network.h"
 #include "platform/platform.h"
+#include "server/api/errors.h"
 #include "server/api/social.h"
 
 namespace mv {
@@ -76,6 +77,10 @@ void SocialNetworkSdk::LogOut() {
     BackendClient::Instance().Send(api::kSocialLogout, api::SocialToken{accessToken_}, *this,
                                    [](const api::Empty&) {});
   }
+  ForgetLogin();
+}
+
+void SocialNetworkSdk::ForgetLogin() {
   userId_.clear();
   accessToken_.clear();
   if (const std::optional<fs::path> path = KeptLoginPath()) {
@@ -108,7 +113,14 @@ void SocialNetworkSdk::Graph(std::string path, const Referable& owner,
   BackendClient::Instance().Send(
       api::kSocialGraph, api::GraphQuery{accessToken_, std::move(path)}, owner,
       [done](const api::GraphReply& reply) { done({.isSuccess = true, .json = reply.data.text}); },
-      [done](const BackendError& error) { done({.error = error.Report()}); });
+      [this, token = accessToken_, done](const BackendError& error) {
+        // A kept login that lapsed, or ended elsewhere, is no login: the player logs in anew.
+        if (error.code == api::KindOf(api::ErrorCode::kSocialTokenNotLive).name &&
+            token == accessToken_) {
+          ForgetLogin();
+        }
+        done({.error = error.Report()});
+      });
 }
 
 void SocialNetworkSdk::DownloadPicture(const std::string& url, const Referable& owner,

@@ -73,6 +73,8 @@ class SocialNetworkSdk : public Singleton<SocialNetworkSdk> {
   };
 
   void LoggedIn(std::string userId, std::string accessToken);
+  /// Here and in the kept file, without a word to the server.
+  void ForgetLogin();
   void ReadKeptLogin();
   void WriteKeptLogin() const;
 

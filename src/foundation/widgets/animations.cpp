@@ -16,10 +16,10 @@ constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
 
-void ButtonPress(Node& target, Callback onFinished) {
-  if (IsTweening(TweenId(kButtonClickedId))) return;
+TweenHandle ButtonPress(Node& target, Callback onFinished) {
+  if (IsTweening(TweenId(kButtonClickedId))) return {};
   Sounds().Play("ButtonClick");
-  target.Tween(target)
+  return target.Tween(target)
       .PunchScale(kPressPunch, kPressSeconds, /*vibrato=*/1, /*elasticity=*/0)
       .Id(kButtonClickedId)
       .OnComplete(std::move(onFinished));

@@ -14,8 +14,8 @@ inline constexpr Color kFadePanelColor{0, 0, 0, 0.78f};
 inline constexpr const char* kButtonClickedId = "buttonClicked";
 
 /// The click sound and a squeeze of `target`, followed by `onFinished`. All of it is skipped while
-/// any button's feedback is still running.
-void ButtonPress(Node& target, Callback onFinished = {});
+/// any button's feedback is still running, and the tween handed back is then empty.
+TweenHandle ButtonPress(Node& target, Callback onFinished = {});
 
 /// Shows the panel and grows it from nothing.
 void ScalePanelUp(Node& panel, float delay = 0, float endSize = 1);

@@ -26,7 +26,9 @@ void ButtonSelfAnimate::OnCreate() {
 }
 
 void ButtonSelfAnimate::MvClicked() const {
-  Animations::ButtonPress(otherObject ? *otherObject : GetNode());
+  const TweenHandle press = Animations::ButtonPress(otherObject ? *otherObject : GetNode());
+  // Held still with the game's clock, it would also silence every later press.
+  if (const auto* button = GetNode().Get<MVButton>(); button && button->realTime) press.RealTime();
 }
 
 void CloseButton::OnCreate() {

@@ -93,12 +93,15 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
 }
 
 SocialGrant SocialTokenGrant(Transaction& tx, std::string_view token, std::int64_t now) {
-  if (token.empty()) throw ApiError(api::ErrorCode::kNotSignedIn, "this call needs a social token");
+  // A code of its own: the game's session is not the social login, and stays.
+  if (token.empty()) {
+    throw ApiError(api::ErrorCode::kSocialTokenNotLive, "this call needs a social token");
+  }
   const std::optional<Row> row =
       tx.One("SELECT social_id, permissions, expires_ms FROM social_tokens WHERE token_hash = ?1",
              {Sha256Hex(token)});
   if (!row || row->Int(2) <= now) {
-    throw ApiError(api::ErrorCode::kNotSignedIn, "the social token is not a live one");
+    throw ApiError(api::ErrorCode::kSocialTokenNotLive, "the social token is not a live one");
   }
   SocialGrant grant{row->Text(0), {}};
   const std::string permissions = row->Text(1);

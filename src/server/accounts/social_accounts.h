@@ -28,7 +28,7 @@ struct SocialGrant {
 /// Makes an identity, or picks one that can log in, and hands out a token for `permissions`.
 api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, std::int64_t now);
 
-/// The identity and permissions of a live token, or an `ApiError` that says it is not one.
+/// The identity and permissions of a live token, or an `ApiError` of `kSocialTokenNotLive`.
 SocialGrant SocialTokenGrant(Transaction& tx, std::string_view token, std::int64_t now);
 
 /// Makes `count` sample identities, each with a game account that links it, named "Sample

@@ -24,6 +24,7 @@ enum class ErrorCode {
   kLinkExpired,
   kServerBusy,            // refused before it was read, for want of room; nothing was applied
   kLinkedToOtherAccount,  // an outside identity that another account holds already
+  kSocialTokenNotLive,    // a social token that is unknown, ended or expired; the session stands
   kInternal,
 };
 
@@ -48,6 +49,7 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kLinkExpired, "LinkExpired", 410},
     ErrorKind{ErrorCode::kServerBusy, "ServerBusy", 503},
     ErrorKind{ErrorCode::kLinkedToOtherAccount, "LinkedToOtherAccount", 409},
+    ErrorKind{ErrorCode::kSocialTokenNotLive, "SocialTokenNotLive", 401},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

@@ -115,7 +115,7 @@ api::GraphReply Graph(Call& call, const api::GraphQuery& in) {
   }
   const std::optional<Row> me =
       call.tx.One("SELECT name FROM social_accounts WHERE id = ?1", {grant.socialId});
-  if (!me) throw ApiError(api::ErrorCode::kNotSignedIn, "the token's identity is gone");
+  if (!me) throw ApiError(api::ErrorCode::kSocialTokenNotLive, "the token's identity is gone");
   const Json data =
       Describe(call, Person{grant.socialId, me->Text(0)}, ParseFields(fields), &grant);
   return api::GraphReply{api::JsonText{data.dump()}};
