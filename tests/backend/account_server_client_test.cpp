@@ -8,6 +8,7 @@
 #include "backend/account_server/mv_http_api.h"
 #include "backend/account_server/mv_ws_api.h"
 #include "backend/online_game.h"
+#include "backend/social/social_network_sdk.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/core/log.h"
 #include "platform/secrets.h"
@@ -283,6 +284,65 @@ TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenA
                 [](const HttpRequest& r) { return r.url.find("/account/") != r.url.npos; }),
             formsBefore);
   EXPECT_EQ(path.Profile().uid, Prefs().GetString(AccountServerLogin::kUserIdKey));
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAccountThatHoldsIt) {
+  AccountServerLogin& path = AccountServerLogin::Instance();
+  const auto signIn = [&](const char* what) {
+    path.TryPreRegisteringOrLogin();
+    TickUntil([&] { return !path.Outcome().empty(); }, what);
+    ASSERT_EQ(path.Outcome(), "go_on");
+  };
+  const auto linkCount = [&] {
+    return std::ranges::count(heard, NotificationType::SocialLinkSuccess);
+  };
+  signIn("the first account's sign-in");
+  const std::string holder = path.Profile().uid;
+  const std::string holderToken = ReadSecret(AccountServerLogin::kTokenSecret);
+
+  SocialNetworkSdk& network = SocialNetworkSdk::Instance();
+  network.identityDialog = [](std::function<void(const IdentityChoice&)> choose) {
+    choose({.newName = "Mira Vale"});
+  };
+  bool loggedIn = false;
+  network.LogInWithReadPermissions({"public_profile"}, [&](bool ok) { loggedIn = ok; });
+  TickUntil([&] { return loggedIn; }, "the social login");
+
+  path.LinkSocialNetwork();
+  TickUntil([&] { return linkCount() == 1; }, "the link");
+  ASSERT_EQ(path.Profile().social_logins.size(), 1u);
+  EXPECT_EQ(path.Profile().social_logins[0].pid, network.UserId());
+
+  // Linked already: the account gives its link up and takes it anew.
+  path.LinkSocialNetwork();
+  TickUntil([&] { return linkCount() == 2; }, "the link taken anew");
+  EXPECT_EQ(path.Profile().social_logins.size(), 1u);
+
+  // Another account of this device finds the identity held, and the player picks the holder.
+  path.ResetCredentials();
+  TickUntil([&] { return !path.Outcome().empty(); }, "the second account's sign-in");
+  ASSERT_NE(path.Profile().uid, holder);
+  const auto errorsBefore = std::ranges::count(heard, NotificationType::SocialLinkError);
+  path.LinkSocialNetwork();
+  TickUntil(
+      [&] { return std::ranges::count(heard, NotificationType::SocialLinkError) > errorsBefore; },
+      "the identity found held");
+  NotificationCenter::Instance().PostNotification({}, NotificationType::FBAccountSelected,
+                                                  WSLinkedAccountData(0, 0, holder));
+  TickUntil([&] { return path.Profile().uid == holder && !path.Outcome().empty(); },
+            "the move to the holder");
+  EXPECT_EQ(Prefs().GetString(AccountServerLogin::kUserIdKey), holder);
+  const std::string token = ReadSecret(AccountServerLogin::kTokenSecret);
+  EXPECT_GE(token.size(), 16u);
+  EXPECT_NE(token, holderToken);
+  EXPECT_EQ(MVHTTPAPI::Instance().token, token);
+  EXPECT_EQ(path.Profile().social_logins.size(), 1u);
 }
 
 }  // namespace
