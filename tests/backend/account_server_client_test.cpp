@@ -347,3 +347,31 @@ TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAcc
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(AccountServerClient, AnUnreadableReplyIsDroppedWithoutItsTokenInTheLog) {
+  std::mutex mutex;
+  std::string lines;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    const std::lock_guard lock(mutex);
+    lines.append(line).append("\n");
+  });
+  int credentials = 0;
+  NotificationCenter::Instance().AddObserver(
+      Scene(), NotificationType::SocialAccountCredentialsSuccess, [&](auto&) { ++credentials; });
+  // Cut short inside the token, as a reply lost half-way would be.
+  MVWSAPI::Instance().ParseMessage(
+      R"({"n":"get_social_account_credentials","d":"%7B%22uid%22%3A%22u1%22%2C%22token%22%3A%22)"
+      R"(Q7fK2mZp9LxW4vRt","e":"","r":"get_social_account_credentials"})");
+  MVWSAPI::Instance().ParseMessage(
+      R"({"n":"login","d":"","e":"","r":"login","token":"Q7fK2mZp9LxW4vRt)");
+  RunFor(0.1f);
+  EXPECT_EQ(credentials, 0);
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(lines.find("Q7fK2mZp"), std::string::npos) << lines;
+}
+
+}  // namespace
+}  // namespace mv

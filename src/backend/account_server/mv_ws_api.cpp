@@ -369,8 +369,10 @@ void MVWSAPI::AcknowledgeSync(int count) {
 }
 
 void MVWSAPI::ParseMessage(const std::string& message) {
+  std::string answered;
   try {
     const WSResponseData reply = FromJson<WSResponseData>(message);
+    answered = reply.r;
     if (reply.r == "login" || reply.r == "sync") isSyncing_ = false;
     NotificationCenter& center = *center_;
     if (reply.r == "login") {
@@ -404,8 +406,10 @@ void MVWSAPI::ParseMessage(const std::string& message) {
       });
       center.PostNotification({}, NotificationType::SyncSuccess, std::move(profile));
     }
-  } catch (const JsonError& error) {
-    LogWarning("an unreadable reply of the account server was dropped: {}", error.what());
+  } catch (const JsonError&) {
+    // The reader's message quotes the text it stopped at, which may be a token.
+    LogWarning("an unreadable reply of the account server was dropped{}",
+               answered.empty() ? "" : " (to \"" + answered + "\")");
   }
 }
 
