@@ -338,6 +338,10 @@ class AccountChannel {
     } catch (const Refused& refused) {
       reply["e"] = refused.code;
       if (!refused.data.is_null()) reply["d"] = UrlEscape(refused.data.dump());
+    } catch (const Json::exception&) {
+      // A value of another type than the command's: refused like any other malformed command,
+      // so that the client hears an answer to it.
+      reply["e"] = "bad_request";
     } catch (const StorageError& failure) {
       spdlog::error("an account-server command failed: {}", failure.what());
       reply["e"] = "server_error";
