@@ -152,6 +152,29 @@ TEST_F(AccountServerClient, ARecordWrittenWhileOnlineIsSentAtOnce) {
   EXPECT_EQ(RecordsOnServer(), 1);
 }
 
+TEST_F(AccountServerClient, ARecordThatPushesTheOldestOutDuringASyncLosesNoneUnsent) {
+  RegisterDevice();
+  SignIn();
+  // A log one record short of its cap, as after a long time offline.
+  std::string log;
+  for (int i = 0; i < 400; ++i) {
+    if (i) log += '&';
+    log += R"({"cmdName":"buy_life","level":)" + std::to_string(i) + R"(,"cost":90,"note":")" +
+           std::string(600, 'x') + "\"}";
+  }
+  constexpr std::size_t kCap = 256 << 10;
+  ASSERT_LT(log.size(), kCap);
+  log.insert(log.size() - 2, kCap - 8 - log.size(), 'x');
+  Prefs().SetString(DataBalanceManager::kLogTypeHistory, log);
+
+  MVWSAPI::Instance().SyncLogs();
+  ASSERT_TRUE(MVWSAPI::Instance().IsSyncing());
+  // Written while the first batch is on its way: the oldest record, sent already, makes room.
+  DataBalanceManager().CreateBuyLifeDataLog(90, 5, 3, 0.0f);
+  TickUntil([&] { return Heard(NotificationType::AllLogsSent); }, "the whole log to be sent");
+  EXPECT_EQ(RecordsOnServer(), 401);
+}
+
 TEST_F(AccountServerClient, ARejectedSignInNamesItsReason) {
   RegisterDevice();
   MVHTTPAPI::Instance().token += "x";

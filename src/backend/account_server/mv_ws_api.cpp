@@ -353,7 +353,10 @@ void MVWSAPI::SyncLogs() {
   Send(R"({"n":"sync","d":{"txns":[)" + batch + "]}}");
 }
 
-void MVWSAPI::AcknowledgeSync(int count) {
+void MVWSAPI::OldestDropped(int count) { pendingBatch_ = std::max(0, pendingBatch_ - count); }
+
+void MVWSAPI::AcknowledgeSync() {
+  const int count = pendingBatch_.exchange(0);
   const std::string_view key = DataBalanceManager::kLogTypeHistory;
   if (Prefs().HasKey(key)) {
     const std::vector<std::string> entries = Split(Prefs().GetString(key));
@@ -399,10 +402,9 @@ void MVWSAPI::ParseMessage(const std::string& message) {
     } else if (reply.r == "sync") {
       if (reply.HasError()) return center.PostNotification({}, NotificationType::SyncError);
       WSProfileData profile = reply.ToModel<WSProfileData>();
-      const int count = pendingBatch_;
       // Queued before the notification, so that the log is trimmed when it is delivered.
-      mainThread_->Post([count] {
-        if (MVWSAPI* self = MVWSAPI::TryInstance()) self->AcknowledgeSync(count);
+      mainThread_->Post([] {
+        if (MVWSAPI* self = MVWSAPI::TryInstance()) self->AcknowledgeSync();
       });
       center.PostNotification({}, NotificationType::SyncSuccess, std::move(profile));
     }
