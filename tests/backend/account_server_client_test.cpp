@@ -10,6 +10,8 @@
 #include "backend/online_game.h"
 #include "backend/social/social_network_sdk.h"
 #include "backend/transaction_log/data_balance_manager.h"
+#include "backend/transaction_log/log_records.h"
+#include "engine/content/json.h"
 #include "engine/core/log.h"
 #include "platform/secrets.h"
 #include "server/storage/database.h"
@@ -394,6 +396,41 @@ TEST_F(AccountServerClient, AnUnreadableReplyIsDroppedWithoutItsTokenInTheLog) {
   EXPECT_EQ(credentials, 0);
   const std::lock_guard lock(mutex);
   EXPECT_EQ(lines.find("Q7fK2mZp"), std::string::npos) << lines;
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+class AccountServerBatch : public GameTest {};
+
+TEST_F(AccountServerBatch, SendsEachRecordUnderItsKindWithoutItsCommandNameAndWithThePlayersId) {
+  PlayerDataManager::Instance().SetPlayerId("p-42");
+  WSPlayDataModel play;
+  play.game_started_at = 100;
+  play.player_id = "someone-else";
+  WSChestOpenModel chest;
+  chest.action_time = 200;
+  Prefs().SetString(DataBalanceManager::kLogTypeHistory,
+                    ToJson(play) + "&" + ToJson(chest) + R"(&{"what":"else"})");
+  MVWSAPI& channel = MVWSAPI::Instance();
+  // Only the low 32 bits of the delta count, as the time fields are kept.
+  channel.timestampDelta = (std::int64_t{1} << 32) + 5;
+
+  int size = 0;
+  const std::string batch = channel.SerializeLogs(DataBalanceManager::kLogTypeHistory, &size);
+  EXPECT_EQ(size, 3);
+  EXPECT_TRUE(batch.starts_with(R"({"n":"play","d":{)")) << batch;
+  EXPECT_NE(batch.find(R"({"n":"open_chest","d":{)"), std::string::npos) << batch;
+  EXPECT_TRUE(batch.ends_with(R"(},{"n":"empty","d":{"what":"else"}},)")) << batch;
+  EXPECT_EQ(batch.find("cmdName"), std::string::npos) << batch;
+  EXPECT_EQ(batch.find("someone-else"), std::string::npos) << batch;
+  const std::string id = R"("player_id":"p-42")";
+  EXPECT_NE(batch.find(id), batch.rfind(id)) << "both records name the player: " << batch;
+  EXPECT_NE(batch.find(R"("game_started_at":105)"), std::string::npos) << batch;
+  EXPECT_NE(batch.find(R"("action_time":205)"), std::string::npos) << batch;
 }
 
 }  // namespace
