@@ -287,6 +287,11 @@ TEST_P(AccountServer, SignsInAndKeepsTheProfileThatTheClientSends) {
   Socket other(Server().Port());
   ASSERT_EQ(LogIn(other, credentials).Error(), "");
   EXPECT_EQ(other.Command("my_profile").data["gem"], 340);
+
+  // A refused sign-in leaves the connection signed in as no one, not as the account before.
+  EXPECT_EQ(LogIn(other, {credentials.uid, credentials.token + "x"}).Error(), "bad_credentials");
+  EXPECT_EQ(other.Command("my_profile").Error(), "not_logged_in");
+  EXPECT_EQ(other.Command("sync", {{"txns", Json::array()}}).Error(), "not_logged_in");
 }
 
 TEST_P(AccountServer, LinksASocialIdentityToOneAccountAndHandsItsCredentialsToTheirOwner) {

@@ -379,6 +379,8 @@ class AccountChannel {
   }
 
   Json Login(const Json& data) {
+    // A sign-in that fails must not leave the connection acting for the account before it.
+    uid_.clear();
     const std::string uid = Text(data, "uid");
     const std::string token = Text(data, "token");
     Json answer;
