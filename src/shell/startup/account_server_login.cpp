@@ -226,7 +226,8 @@ void AccountServerLogin::GoOnOrLocalGuest() {
 void AccountServerLogin::GoOn() {
   KillTweens(kWatchdogId);
   outcome_ = "go_on";
-  // TODO(backend): the social network's SDK starts here, once there is one.
+  // The social network's SDK, which going on starts, was started by the backend login that this
+  // path follows; a second start would announce it twice.
 }
 
 void AccountServerLogin::ShowNoConnectionPopup() {
