@@ -8,7 +8,10 @@
 #include "backend/account_server/mv_http_api.h"
 #include "backend/account_server/mv_ws_api.h"
 #include "backend/online_game.h"
+#include "backend/social/social_network_sdk.h"
 #include "backend/transaction_log/data_balance_manager.h"
+#include "backend/transaction_log/log_records.h"
+#include "engine/content/json.h"
 #include "engine/core/log.h"
 #include "platform/secrets.h"
 #include "server/storage/database.h"
@@ -151,6 +154,29 @@ TEST_F(AccountServerClient, ARecordWrittenWhileOnlineIsSentAtOnce) {
   EXPECT_EQ(RecordsOnServer(), 1);
 }
 
+TEST_F(AccountServerClient, ARecordThatPushesTheOldestOutDuringASyncLosesNoneUnsent) {
+  RegisterDevice();
+  SignIn();
+  // A log one record short of its cap, as after a long time offline.
+  std::string log;
+  for (int i = 0; i < 400; ++i) {
+    if (i) log += '&';
+    log += R"({"cmdName":"buy_life","level":)" + std::to_string(i) + R"(,"cost":90,"note":")" +
+           std::string(600, 'x') + "\"}";
+  }
+  constexpr std::size_t kCap = 256 << 10;
+  ASSERT_LT(log.size(), kCap);
+  log.insert(log.size() - 2, kCap - 8 - log.size(), 'x');
+  Prefs().SetString(DataBalanceManager::kLogTypeHistory, log);
+
+  MVWSAPI::Instance().SyncLogs();
+  ASSERT_TRUE(MVWSAPI::Instance().IsSyncing());
+  // Written while the first batch is on its way: the oldest record, sent already, makes room.
+  DataBalanceManager().CreateBuyLifeDataLog(90, 5, 3, 0.0f);
+  TickUntil([&] { return Heard(NotificationType::AllLogsSent); }, "the whole log to be sent");
+  EXPECT_EQ(RecordsOnServer(), 401);
+}
+
 TEST_F(AccountServerClient, ARejectedSignInNamesItsReason) {
   RegisterDevice();
   MVHTTPAPI::Instance().token += "x";
@@ -283,6 +309,128 @@ TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenA
                 [](const HttpRequest& r) { return r.url.find("/account/") != r.url.npos; }),
             formsBefore);
   EXPECT_EQ(path.Profile().uid, Prefs().GetString(AccountServerLogin::kUserIdKey));
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAccountThatHoldsIt) {
+  AccountServerLogin& path = AccountServerLogin::Instance();
+  const auto signIn = [&](const char* what) {
+    path.TryPreRegisteringOrLogin();
+    TickUntil([&] { return !path.Outcome().empty(); }, what);
+    ASSERT_EQ(path.Outcome(), "go_on");
+  };
+  const auto linkCount = [&] {
+    return std::ranges::count(heard, NotificationType::SocialLinkSuccess);
+  };
+  signIn("the first account's sign-in");
+  const std::string holder = path.Profile().uid;
+  const std::string holderToken = ReadSecret(AccountServerLogin::kTokenSecret);
+
+  SocialNetworkSdk& network = SocialNetworkSdk::Instance();
+  network.identityDialog = [](std::function<void(const IdentityChoice&)> choose) {
+    choose({.newName = "Mira Vale"});
+  };
+  bool loggedIn = false;
+  network.LogInWithReadPermissions({"public_profile"}, [&](bool ok) { loggedIn = ok; });
+  TickUntil([&] { return loggedIn; }, "the social login");
+
+  path.LinkSocialNetwork();
+  TickUntil([&] { return linkCount() == 1; }, "the link");
+  ASSERT_EQ(path.Profile().social_logins.size(), 1u);
+  EXPECT_EQ(path.Profile().social_logins[0].pid, network.UserId());
+
+  // Linked already: the account gives its link up and takes it anew.
+  path.LinkSocialNetwork();
+  TickUntil([&] { return linkCount() == 2; }, "the link taken anew");
+  EXPECT_EQ(path.Profile().social_logins.size(), 1u);
+
+  // Another account of this device finds the identity held, and the player picks the holder.
+  path.ResetCredentials();
+  TickUntil([&] { return !path.Outcome().empty(); }, "the second account's sign-in");
+  ASSERT_NE(path.Profile().uid, holder);
+  const auto errorsBefore = std::ranges::count(heard, NotificationType::SocialLinkError);
+  path.LinkSocialNetwork();
+  TickUntil(
+      [&] { return std::ranges::count(heard, NotificationType::SocialLinkError) > errorsBefore; },
+      "the identity found held");
+  NotificationCenter::Instance().PostNotification({}, NotificationType::FBAccountSelected,
+                                                  WSLinkedAccountData(0, 0, holder));
+  TickUntil([&] { return path.Profile().uid == holder && !path.Outcome().empty(); },
+            "the move to the holder");
+  EXPECT_EQ(Prefs().GetString(AccountServerLogin::kUserIdKey), holder);
+  const std::string token = ReadSecret(AccountServerLogin::kTokenSecret);
+  EXPECT_GE(token.size(), 16u);
+  EXPECT_NE(token, holderToken);
+  EXPECT_EQ(MVHTTPAPI::Instance().token, token);
+  EXPECT_EQ(path.Profile().social_logins.size(), 1u);
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+TEST_F(AccountServerClient, AnUnreadableReplyIsDroppedWithoutItsTokenInTheLog) {
+  std::mutex mutex;
+  std::string lines;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    const std::lock_guard lock(mutex);
+    lines.append(line).append("\n");
+  });
+  int credentials = 0;
+  NotificationCenter::Instance().AddObserver(
+      Scene(), NotificationType::SocialAccountCredentialsSuccess, [&](auto&) { ++credentials; });
+  // Cut short inside the token, as a reply lost half-way would be.
+  MVWSAPI::Instance().ParseMessage(
+      R"({"n":"get_social_account_credentials","d":"%7B%22uid%22%3A%22u1%22%2C%22token%22%3A%22)"
+      R"(Q7fK2mZp9LxW4vRt","e":"","r":"get_social_account_credentials"})");
+  MVWSAPI::Instance().ParseMessage(
+      R"({"n":"login","d":"","e":"","r":"login","token":"Q7fK2mZp9LxW4vRt)");
+  RunFor(0.1f);
+  EXPECT_EQ(credentials, 0);
+  const std::lock_guard lock(mutex);
+  EXPECT_EQ(lines.find("Q7fK2mZp"), std::string::npos) << lines;
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+class AccountServerBatch : public GameTest {};
+
+TEST_F(AccountServerBatch, SendsEachRecordUnderItsKindWithoutItsCommandNameAndWithThePlayersId) {
+  PlayerDataManager::Instance().SetPlayerId("p-42");
+  WSPlayDataModel play;
+  play.game_started_at = 100;
+  play.player_id = "someone-else";
+  WSChestOpenModel chest;
+  chest.action_time = 200;
+  Prefs().SetString(DataBalanceManager::kLogTypeHistory,
+                    ToJson(play) + "&" + ToJson(chest) + R"(&{"what":"else"})");
+  MVWSAPI& channel = MVWSAPI::Instance();
+  // Only the low 32 bits of the delta count, as the time fields are kept.
+  channel.timestampDelta = (std::int64_t{1} << 32) + 5;
+
+  int size = 0;
+  const std::string batch = channel.SerializeLogs(DataBalanceManager::kLogTypeHistory, &size);
+  EXPECT_EQ(size, 3);
+  EXPECT_TRUE(batch.starts_with(R"({"n":"play","d":{)")) << batch;
+  EXPECT_NE(batch.find(R"({"n":"open_chest","d":{)"), std::string::npos) << batch;
+  EXPECT_TRUE(batch.ends_with(R"(},{"n":"empty","d":{"what":"else"}},)")) << batch;
+  EXPECT_EQ(batch.find("cmdName"), std::string::npos) << batch;
+  EXPECT_EQ(batch.find("someone-else"), std::string::npos) << batch;
+  const std::string id = R"("player_id":"p-42")";
+  EXPECT_NE(batch.find(id), batch.rfind(id)) << "both records name the player: " << batch;
+  EXPECT_NE(batch.find(R"("game_started_at":105)"), std::string::npos) << batch;
+  EXPECT_NE(batch.find(R"("action_time":205)"), std::string::npos) << batch;
 }
 
 }  // namespace

@@ -89,11 +89,23 @@ class Socket {
     ws_.handshake("127.0.0.1", "/ws");
   }
 
+  /// A message left unanswered fails the test instead of holding it; the socket then answers
+  /// nothing more.
   Reply SendText(const std::string& text) {
+    Reply reply;
+    reply.envelope = {{"n", ""}, {"d", ""}, {"e", "(no answer)"}, {"r", ""}};
+    if (silent_) return reply;
     ws_.write(asio::buffer(text));
     beast::flat_buffer buffer;
-    ws_.read(buffer);
-    Reply reply;
+    bool answered = false;
+    ws_.async_read(buffer, [&](beast::error_code error, std::size_t) { answered = !error; });
+    io_.restart();
+    io_.run_for(std::chrono::seconds(10));
+    if (!answered) {
+      ADD_FAILURE() << "no answer to " << text;
+      silent_ = true;
+      return reply;
+    }
     reply.envelope = Json::parse(beast::buffers_to_string(buffer.data()));
     const std::string d = reply.envelope["d"].get<std::string>();
     reply.data = d.empty() ? Json() : Json::parse(Unescaped(d));
@@ -106,6 +118,7 @@ class Socket {
  private:
   asio::io_context io_;
   beast::websocket::stream<asio::ip::tcp::socket> ws_;
+  bool silent_ = false;
 };
 
 struct Credentials {
@@ -274,6 +287,11 @@ TEST_P(AccountServer, SignsInAndKeepsTheProfileThatTheClientSends) {
   Socket other(Server().Port());
   ASSERT_EQ(LogIn(other, credentials).Error(), "");
   EXPECT_EQ(other.Command("my_profile").data["gem"], 340);
+
+  // A refused sign-in leaves the connection signed in as no one, not as the account before.
+  EXPECT_EQ(LogIn(other, {credentials.uid, credentials.token + "x"}).Error(), "bad_credentials");
+  EXPECT_EQ(other.Command("my_profile").Error(), "not_logged_in");
+  EXPECT_EQ(other.Command("sync", {{"txns", Json::array()}}).Error(), "not_logged_in");
 }
 
 TEST_P(AccountServer, LinksASocialIdentityToOneAccountAndHandsItsCredentialsToTheirOwner) {
@@ -353,6 +371,13 @@ TEST_P(AccountServer, KeepsTheLogRecordsOfASync) {
   EXPECT_EQ(socket.SendText("not json").Error(), "bad_request");
   EXPECT_EQ(socket.Command("unheard_of").Error(), "unknown_command");
   EXPECT_EQ(socket.Command("sync", {{"txns", "none"}}).Error(), "bad_request");
+  for (const char* text :
+       {R"({"n":"sync","d":{"txns":[{"n":5,"d":{}}]}})",
+        R"({"n":"update_profile", "d":{"level":1,"life_data":{"lifeAmount":"three"}}})"}) {
+    const Reply refused = socket.SendText(text);
+    EXPECT_EQ(refused.Error(), "bad_request") << text;
+    EXPECT_EQ(refused.envelope["r"], Json::parse(text)["n"]) << text;
+  }
 }
 
 MISTVALE_ON_BOTH_STORAGES(AccountServer);

@@ -67,7 +67,9 @@ void TitleData(Session& session, Arguments& arguments) {
 /// after the backend login, from the game's next start; "account-server status" logs where the
 /// path stands, without the token; "account-server log COUNT" writes that many life-refill
 /// records; "account-server expect OUTCOME WAITING SENT" fails unless the path ended so, with as
-/// many records waiting on the device and held by the server.
+/// many records waiting on the device and held by the server; "account-server link" links the
+/// social network's signed-in identity to the account, and "account-server linked COUNT" fails
+/// unless the profile holds that many social links.
 void AccountServer(Session& session, Arguments& arguments) {
   const std::string state = arguments.Next();
   if (state == "status") {
@@ -76,11 +78,26 @@ void AccountServer(Session& session, Arguments& arguments) {
     const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);
     LogInfo(
         "account server: {}, outcome \"{}\", uid {}, token kept {}, profile of {} at level {} "
-        "with {} gems, {} log records waiting",
+        "with {} gems and {} social links, {} log records waiting",
         MVWSAPI::Instance().IsConnected() ? "connected" : "not connected",
         AccountServerLogin::Instance().Outcome(), client.uid,
         ReadSecret(AccountServerLogin::kTokenSecret).empty() ? "no" : "yes", profile.nickname,
-        profile.level, profile.gem, log.empty() ? 0 : std::ranges::count(log, '&') + 1);
+        profile.level, profile.gem, profile.social_logins.size(),
+        log.empty() ? 0 : std::ranges::count(log, '&') + 1);
+    return;
+  }
+  if (state == "link") {
+    session.Running();
+    AccountServerLogin::Instance().LinkSocialNetwork();
+    return;
+  }
+  if (state == "linked") {
+    const std::size_t expected = arguments.Next<int>();
+    const std::size_t links = AccountServerLogin::Instance().Profile().social_logins.size();
+    if (links != expected) {
+      throw std::runtime_error(
+          fmt::format("expected {} social links on the account server, not {}", expected, links));
+    }
     return;
   }
   if (state == "log") {
@@ -112,7 +129,7 @@ void AccountServer(Session& session, Arguments& arguments) {
     return;
   }
   if (state != "on" && state != "off") {
-    throw std::invalid_argument("expected on, off, status or expect");
+    throw std::invalid_argument("expected on, off, status, log, expect, link or linked");
   }
   session.platform.settings.accountServerLogin = state == "on";
 }
@@ -122,7 +139,8 @@ void AccountServer(Session& session, Arguments& arguments) {
 std::vector<Command> ServerCommands() {
   return {{"server on|off", Server},
           {"title-data KEY VALUE", TitleData},
-          {"account-server on|off|status|log COUNT|expect OUTCOME WAITING SENT", AccountServer}};
+          {"account-server on|off|status|log COUNT|expect OUTCOME WAITING SENT|link|linked COUNT",
+           AccountServer}};
 }
 
 }  // namespace mv::playtest

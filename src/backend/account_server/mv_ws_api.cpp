@@ -353,7 +353,10 @@ void MVWSAPI::SyncLogs() {
   Send(R"({"n":"sync","d":{"txns":[)" + batch + "]}}");
 }
 
-void MVWSAPI::AcknowledgeSync(int count) {
+void MVWSAPI::OldestDropped(int count) { pendingBatch_ = std::max(0, pendingBatch_ - count); }
+
+void MVWSAPI::AcknowledgeSync() {
+  const int count = pendingBatch_.exchange(0);
   const std::string_view key = DataBalanceManager::kLogTypeHistory;
   if (Prefs().HasKey(key)) {
     const std::vector<std::string> entries = Split(Prefs().GetString(key));
@@ -369,8 +372,10 @@ void MVWSAPI::AcknowledgeSync(int count) {
 }
 
 void MVWSAPI::ParseMessage(const std::string& message) {
+  std::string answered;
   try {
     const WSResponseData reply = FromJson<WSResponseData>(message);
+    answered = reply.r;
     if (reply.r == "login" || reply.r == "sync") isSyncing_ = false;
     NotificationCenter& center = *center_;
     if (reply.r == "login") {
@@ -397,15 +402,16 @@ void MVWSAPI::ParseMessage(const std::string& message) {
     } else if (reply.r == "sync") {
       if (reply.HasError()) return center.PostNotification({}, NotificationType::SyncError);
       WSProfileData profile = reply.ToModel<WSProfileData>();
-      const int count = pendingBatch_;
       // Queued before the notification, so that the log is trimmed when it is delivered.
-      mainThread_->Post([count] {
-        if (MVWSAPI* self = MVWSAPI::TryInstance()) self->AcknowledgeSync(count);
+      mainThread_->Post([] {
+        if (MVWSAPI* self = MVWSAPI::TryInstance()) self->AcknowledgeSync();
       });
       center.PostNotification({}, NotificationType::SyncSuccess, std::move(profile));
     }
-  } catch (const JsonError& error) {
-    LogWarning("an unreadable reply of the account server was dropped: {}", error.what());
+  } catch (const JsonError&) {
+    // The reader's message quotes the text it stopped at, which may be a token.
+    LogWarning("an unreadable reply of the account server was dropped{}",
+               answered.empty() ? "" : " (to \"" + answered + "\")");
   }
 }
 

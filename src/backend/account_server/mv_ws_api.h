@@ -104,6 +104,9 @@ class MVWSAPI : public Singleton<MVWSAPI> {
                                    const std::string& ptoken, const std::string& uid);
   /// Sends at most 30 of the stored log records, unless a sync is on its way.
   void SyncLogs();
+  /// The log gave up its `count` oldest records to its cap: those of them that the sync on its
+  /// way carries are no longer there for its acknowledgement to remove.
+  void OldestDropped(int count);
   /// The batch of the log stored under `logKey`, and its size.
   std::string SerializeLogs(std::string_view logKey, int* batchSize = nullptr) const;
   /// Reads one reply and posts its notification; on any thread.
@@ -118,7 +121,7 @@ class MVWSAPI : public Singleton<MVWSAPI> {
  private:
   void OnSocketEvent(const SocketEvent& event);
   /// On the main thread: drops the acknowledged records and sends the rest.
-  void AcknowledgeSync(int count);
+  void AcknowledgeSync();
 
   std::unique_ptr<WebSocket> ws_;
   std::atomic<bool> isConnected_ = false;

@@ -31,14 +31,19 @@ void Append(std::string_view record) {
     // The separator can only stand in a string, where JSON lets us spell it differently.
     log += c == kSeparator ? std::string_view("\\u0026") : std::string_view(&c, 1);
   }
+  int dropped = 0;
   if (log.size() > kMaxLogBytes) {
     const std::size_t endOfDropped = log.find(kSeparator, log.size() - kMaxLogBytes);
-    if (endOfDropped != log.npos) log.erase(0, endOfDropped + 1);
+    if (endOfDropped != log.npos) {
+      dropped =
+          static_cast<int>(std::count(log.begin(), log.begin() + endOfDropped + 1, kSeparator));
+      log.erase(0, endOfDropped + 1);
+    }
   }
   Prefs().SetString(DataBalanceManager::kLogTypeHistory, std::move(log));
-  if (MVWSAPI* channel = MVWSAPI::TryInstance(); channel && channel->IsConnected()) {
-    channel->SyncLogs();
-  }
+  MVWSAPI* channel = MVWSAPI::TryInstance();
+  if (channel && dropped > 0) channel->OldestDropped(dropped);
+  if (channel && channel->IsConnected()) channel->SyncLogs();
 }
 
 WSPurchase Purchase(std::string command, int level, int cost, float totalPayment) {

@@ -338,6 +338,10 @@ class AccountChannel {
     } catch (const Refused& refused) {
       reply["e"] = refused.code;
       if (!refused.data.is_null()) reply["d"] = UrlEscape(refused.data.dump());
+    } catch (const Json::exception&) {
+      // A value of another type than the command's: refused like any other malformed command,
+      // so that the client hears an answer to it.
+      reply["e"] = "bad_request";
     } catch (const StorageError& failure) {
       spdlog::error("an account-server command failed: {}", failure.what());
       reply["e"] = "server_error";
@@ -375,6 +379,8 @@ class AccountChannel {
   }
 
   Json Login(const Json& data) {
+    // A sign-in that fails must not leave the connection acting for the account before it.
+    uid_.clear();
     const std::string uid = Text(data, "uid");
     const std::string token = Text(data, "token");
     Json answer;

@@ -4,6 +4,7 @@
 
 #include "backend/account_server/mv_http_api.h"
 #include "backend/account_server/mv_ws_api.h"
+#include "backend/social/social_network_sdk.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr char kWatchdogId[] = "progressTweenId";
 constexpr float kWatchdogSeconds = 3;
+constexpr float kSocialStepSeconds = 0.1f;
+constexpr char kSocialPlatform[] = "fb";
 
 }  // namespace
 
@@ -34,6 +37,20 @@ void AccountServerLogin::RegisterObservers() {
   center.AddObserver(*this, AllLogsSent, [&channel](auto&) { channel.GetProfile(); });
   center.AddObserver(*this, ProfileSuccess,
                      [this](const Notification& n) { OnProfileSuccess(n.Data<WSProfileData>()); });
+  center.AddObserver(*this, SocialLinkSuccess, [this](const Notification& n) {
+    profile_.social_logins = n.Data<WSSocialAccounts>().social_logins;
+    // TODO(shell): the start-up's social button hides, and Play takes taps again.
+  });
+  center.AddObserver(*this, SocialLinkError, [this](const Notification& n) {
+    OnSocialLinkError(n.Data<WSResponseData>());
+  });
+  center.AddObserver(*this, SocialUnlinkSuccess, [this](auto&) { OnSocialUnlinkSuccess(); });
+  center.AddObserver(*this, FBAccountSelected, [this](const Notification& n) {
+    OnFBAccountSelected(n.Data<WSLinkedAccountData>());
+  });
+  center.AddObserver(*this, SocialAccountCredentialsSuccess, [this](const Notification& n) {
+    OnSocialAccountCredentialsSuccess(n.Data<WSSocialAccountCredentialData>());
+  });
   for (const NotificationType failure : {ProfileError, SocketConnectionError, SocketClosed}) {
     center.AddObserver(*this, failure, [this](auto&) {
       if (outcome_.empty()) GoOnOrLocalGuest();
@@ -146,6 +163,47 @@ void AccountServerLogin::OnProfileSuccess(const WSProfileData& profile) {
   if (outcome_.empty()) GoOn();
 }
 
+// TODO(shell): the start-up's social button, on `FBInitialized`, shows while the profile holds no
+// link of the network, the channel is open and the level is above 1; its tap calls this.
+void AccountServerLogin::LinkSocialNetwork() {
+  const SocialNetworkSdk& network = SocialNetworkSdk::Instance();
+  if (!network.IsLoggedIn()) return;
+  MVWSAPI::Instance().LinkSocialAccount(kSocialPlatform, network.UserId(), network.AccessToken());
+}
+
+void AccountServerLogin::OnSocialLinkError(const WSResponseData& reply) {
+  if (reply.e == "already_linked") {
+    // This account holds another identity of the network: it gives that one up for this one.
+    After(kSocialStepSeconds, [] { MVWSAPI::Instance().UnlinkSocialAccount(kSocialPlatform); });
+  } else if (reply.e == "id_already_linked") {
+    // TODO(shell): the social button takes taps again, and the account-select popup offers the
+    // accounts of the reply; its choice posts `FBAccountSelected`.
+  }
+}
+
+void AccountServerLogin::OnSocialUnlinkSuccess() {
+  std::erase_if(profile_.social_logins,
+                [](const WSSocialAccountData& login) { return login.platform == kSocialPlatform; });
+  After(kSocialStepSeconds, [this] { LinkSocialNetwork(); });
+}
+
+void AccountServerLogin::OnFBAccountSelected(const WSLinkedAccountData& account) {
+  After(kSocialStepSeconds, [uid = account.uid] {
+    const SocialNetworkSdk& network = SocialNetworkSdk::Instance();
+    MVWSAPI::Instance().GetSocialAccountCredentials(kSocialPlatform, network.UserId(),
+                                                    network.AccessToken(), uid);
+  });
+}
+
+void AccountServerLogin::OnSocialAccountCredentialsSuccess(
+    const WSSocialAccountCredentialData& data) {
+  MVWSAPI& channel = MVWSAPI::Instance();
+  channel.canHandleAppPause = true;
+  channel.CloseWS(true);
+  SetCredentials(data.uid, data.token);
+  TryPreRegisteringOrLogin();
+}
+
 void AccountServerLogin::ResetCredentials() {
   MVHTTPAPI& client = MVHTTPAPI::Instance();
   client.ResetTry();
@@ -168,7 +226,8 @@ void AccountServerLogin::GoOnOrLocalGuest() {
 void AccountServerLogin::GoOn() {
   KillTweens(kWatchdogId);
   outcome_ = "go_on";
-  // TODO(backend): the social network's SDK starts here, once there is one.
+  // The social network's SDK, which going on starts, was started by the backend login that this
+  // path follows; a second start would announce it twice.
 }
 
 void AccountServerLogin::ShowNoConnectionPopup() {

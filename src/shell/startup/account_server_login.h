@@ -15,8 +15,10 @@ namespace mv {
 struct CheckDeviceResponse;
 struct CredentialData;
 struct RegisterResponse;
+struct WSLinkedAccountData;
 struct WSLoginData;
 struct WSResponseData;
+struct WSSocialAccountCredentialData;
 
 class AccountServerLogin : public Singleton<AccountServerLogin> {
  public:
@@ -31,6 +33,8 @@ class AccountServerLogin : public Singleton<AccountServerLogin> {
   void ResetCredentials();
   /// Below 1, gives the path 3 s before it is closed and the game goes on without it.
   void SetMaxValue(float value);
+  /// Links the social network's signed-in identity to this account.
+  void LinkSocialNetwork();
 
   /// How the path ended: "" while it runs, "go_on" or "local_guest".
   const std::string& Outcome() const { return outcome_; }
@@ -50,6 +54,10 @@ class AccountServerLogin : public Singleton<AccountServerLogin> {
   void OnLoginSuccess(const WSLoginData& data);
   void OnLoginError(const WSResponseData& reply);
   void OnProfileSuccess(const WSProfileData& profile);
+  void OnSocialLinkError(const WSResponseData& reply);
+  void OnSocialUnlinkSuccess();
+  void OnFBAccountSelected(const WSLinkedAccountData& account);
+  void OnSocialAccountCredentialsSuccess(const WSSocialAccountCredentialData& data);
   void GoOnOrLocalGuest();
   void GoOn();
   void ShowNoConnectionPopup();
