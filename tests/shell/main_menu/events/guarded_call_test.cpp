@@ -42,9 +42,12 @@ class GuardedCall : public OnlineGame {
 TEST_F(GuardedCall, AnAnswerInTimeTakesTheSpinnerAwayAndIsHandedOn) {
   PlayerDataManager::Instance().SetPlayerLevel(12, false);  // a player with an account
   StartUp();
+  network->holding = true;  // so that the answer cannot come before the spinner is looked for
   Call();
   Tick();
   EXPECT_NE(Find("LoadingPopup"), nullptr);
+  network->holding = false;
+  network->Release();
   TickUntil([this] { return !answer.empty(); }, "the answer");
   EXPECT_THAT(answer, ::testing::HasSubstr("serverTime"));
   RunFor(MainMenuEventController::kBackendTimeoutSeconds + 0.5f);
