@@ -266,6 +266,20 @@ TEST_F(AccountServerClient, TheVerboseLogHidesTheTokens) {
   EXPECT_EQ(lines.find("enc_token"), std::string::npos) << lines;
 }
 
+TEST_F(AccountServerClient, ASocialTokenIsNotSentToAnAccountServerElsewhere) {
+  platform.settings.accountServerUrl = "http://127.0.0.1:9";
+  std::string credentialsRefusal;
+  NotificationCenter::Instance().AddObserver(
+      Scene(), NotificationType::SocialAccountCredentialsError,
+      [&](const Notification& n) { credentialsRefusal = n.Data<WSResponseData>().e; });
+  MVWSAPI& channel = MVWSAPI::Instance();
+  channel.LinkSocialAccount("fb", "social-1", "a-token-of-the-game-server");
+  channel.GetSocialAccountCredentials("fb", "social-1", "a-token-of-the-game-server", "uid-1");
+  Tick();
+  EXPECT_TRUE(Heard(NotificationType::SocialLinkError));
+  EXPECT_EQ(credentialsRefusal, "social_token_elsewhere");
+}
+
 TEST_F(AccountServerClient, TheStartUpsPathRegistersSendsTheLogAndKeepsTheTokenASecret) {
   std::string log;
   for (int i = 0; i < 45; ++i) log += std::string(i ? "&" : "") + R"({"cmdName":"buy_life"})";

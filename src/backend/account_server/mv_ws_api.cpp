@@ -117,6 +117,17 @@ void EraseAll(std::string& text, std::string_view part) {
   }
 }
 
+/// The social network's tokens go only to the server that issued them, the game server, and the
+/// account server is one of its routes unless a setting moves it elsewhere.
+bool SocialTokensMayGoToTheAccountServer() {
+  const Settings& settings = ThePlatform().settings;
+  if (settings.accountServerUrl.empty() || settings.accountServerUrl == settings.serverUrl) {
+    return true;
+  }
+  LogWarning("the account server is not the game server, so no social token is sent to it");
+  return false;
+}
+
 }  // namespace
 
 std::string UrlUnescape(std::string_view text) {
@@ -281,6 +292,11 @@ void MVWSAPI::UpdateProfile() { Send(UpdateProfileCommand()); }
 
 void MVWSAPI::LinkSocialAccount(const std::string& socialPlatformName, const std::string& pid,
                                 const std::string& ptoken) {
+  if (!SocialTokensMayGoToTheAccountServer()) {
+    return center_->PostNotification(
+        {}, NotificationType::SocialLinkError,
+        WSResponseData{.e = "social_token_elsewhere", .r = "social_link"});
+  }
   Send(TextCommand("social_link",
                    {{"s_platform", socialPlatformName}, {"pid", pid}, {"ptoken", ptoken}}));
 }
@@ -292,6 +308,11 @@ void MVWSAPI::UnlinkSocialAccount(const std::string& socialPlatformName) {
 void MVWSAPI::GetSocialAccountCredentials(const std::string& socialPlatformName,
                                           const std::string& pid, const std::string& ptoken,
                                           const std::string& uid) {
+  if (!SocialTokensMayGoToTheAccountServer()) {
+    return center_->PostNotification(
+        {}, NotificationType::SocialAccountCredentialsError,
+        WSResponseData{.e = "social_token_elsewhere", .r = "get_social_account_credentials"});
+  }
   Send(TextCommand(
       "get_social_account_credentials",
       {{"social_platform", socialPlatformName}, {"pid", pid}, {"ptoken", ptoken}, {"uid", uid}}));
