@@ -210,6 +210,15 @@ TEST_F(Reminders, TheTitlesEndInTheirEmojiAndTheBodiesInNone) {
   EXPECT_EQ(Scheduler().Pending()[1].title, "Don't miss your reward! \U0001F381");
 }
 
+TEST_F(Reminders, ANameInATextIsTheProfileNameOrNothing) {
+  // A text the table lacks reads as its key, which stands in for one that names the player.
+  PlayerDataManager::Instance().SetPlayerName("Mira");
+  EXPECT_EQ(MVLocalNotification::GetMessage("{name}, come back", " !"), "Mira, come back !");
+  PlayerDataManager::Instance().SetPlayerName("");
+  EXPECT_EQ(MVLocalNotification::GetMessage("{name}, come back", ""), ", come back");
+  errors.Take();  // the table says it lacks the text
+}
+
 TEST_F(Reminders, TheStartUpDropsWhatIsLeftAndStartsTheComeBackSeries) {
   SetTime(At(12));
   MVLocalNotification::Initialize();
