@@ -99,11 +99,16 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
                         const Referable& owner, std::function<void(const LinkConflict&)> onRead,
                         std::function<void(ConflictEnd)> onEnded);
+  /// The same for the social network, whose login is by its current access token.
+  void ReadFacebookLinkConflict(const Referable& owner,
+                                std::function<void(const LinkConflict&)> onRead,
+                                std::function<void(ConflictEnd)> onEnded);
   /// The connection of the open conflict, which the choice popup answers.
   std::optional<SocialConnectionType> PendingConflict() const;
   void AskLocalOrFacebookLocalSelected();
   void AskLocalOrFacebookFacebookSelected();
   void GooglePlayChangeLinkedAccount(bool localSelected);
+  void GameCenterChangeLinkedAccount(bool localSelected);
 
   void OnCreate() override;
 

@@ -147,6 +147,19 @@ void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccoun
       failed("login"));
 }
 
+void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner,
+                                            std::function<void(const LinkConflict&)> onRead,
+                                            std::function<void(ConflictEnd)> onEnded) {
+  ReadLinkConflict(
+      SocialConnectionType::Fb,
+      [this](LoginReplyCallback onLogin, ErrorCallback onError) {
+        BackendClient::Instance().Send(api::kLoginWithSocial,
+                                       api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                       *this, std::move(onLogin), std::move(onError));
+      },
+      owner, std::move(onRead), std::move(onEnded));
+}
+
 std::optional<MVPlayfabAPI::SocialConnectionType> MVPlayfabAPI::PendingConflict() const {
   if (!conflict_) return std::nullopt;
   return conflict_->connection;
@@ -228,6 +241,17 @@ void MVPlayfabAPI::GooglePlayChangeLinkedAccount(bool localSelected) {
   EndConflict(ConflictEnd::Failed);
 }
 
+void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
+  if (!localSelected) {
+    if (!IsLoggedIn(SocialConnectionType::Gc)) return EndConflict(ConflictEnd::Failed);
+    return MoveToRemote();
+  }
+  // TODO(backend): unlink the iOS game services from the other account through
+  // conflict_->ticket, then LoginBackToLocal and link them again with the player id.
+  LogWarning("PF : the game services' unlink is not there yet");
+  EndConflict(ConflictEnd::Failed);
+}
+
 void MVPlayfabAPI::MoveToRemote() {
   if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
   BackendClient::Instance().SendAs(
@@ -265,9 +289,7 @@ void MVPlayfabAPI::MoveToRemote() {
         // With no plays of its own the next login takes the other account's record, and what
         // waits to be sent again was made for the account this device leaves.
         Prefs().SetInt(LivesManager::kPlayCountKey, 0);
-        BackendClient& client = BackendClient::Instance();
-        client.DropWaiting();
-        client.SignOut();
+        BackendClient::Instance().DropWaiting();
         PlayerDataManager::Instance().isFBLinked = false;
         EndConflict(ConflictEnd::Moved);
         KillAllTweens();

@@ -60,13 +60,7 @@ class AccountLinking : public OnlineGame {
         [&](const BackendError& error) { refused = error; });
     TickUntil([&] { return refused.has_value(); }, "the refused link");
     ASSERT_EQ(refused->Number(), BackendError::kLinkedToOtherAccount);
-    api.ReadLinkConflict(
-        MVPlayfabAPI::SocialConnectionType::Fb,
-        [&api](auto onLogin, auto onError) {
-          BackendClient::Instance().Send(
-              api::kLoginWithSocial, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
-              api, std::move(onLogin), std::move(onError));
-        },
+    api.ReadFacebookLinkConflict(
         Scene(), [this](const MVPlayfabAPI::LinkConflict& read) { conflict = read; },
         [this](End end) { ended = end; });
     TickUntil([&] { return conflict || ended; }, "the other account's read");
