@@ -4,6 +4,7 @@
 
 #include "backend/account_server/mv_http_api.h"
 #include "backend/account_server/mv_ws_api.h"
+#include "backend/social/facebook_manager.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
@@ -168,7 +169,8 @@ void AccountServerLogin::GoOnOrLocalGuest() {
 void AccountServerLogin::GoOn() {
   KillTweens(kWatchdogId);
   outcome_ = "go_on";
-  // TODO(backend): the social network's SDK starts here, once there is one.
+  // A social login kept from an earlier run comes back with it.
+  FacebookManager::Instance().Init();
 }
 
 void AccountServerLogin::ShowNoConnectionPopup() {
