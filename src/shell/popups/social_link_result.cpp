@@ -16,11 +16,12 @@ namespace {
 constexpr PopupType kType = PopupType::SocialLinkResultPopup;
 constexpr Vec2 kFrameSize{860, 820};
 constexpr Place kPicture{Anchor::Top, {0, -40}, {300, 250}, {0.5f, 1}};
-constexpr Place kResult{Anchor::Top, {0, -310}, {760, 300}, {0.5f, 1}};
+constexpr Place kResult{Anchor::Top, {0, -310}, {700, 300}, {0.5f, 1}};
 constexpr float kResultSize = 50;
 
 // It grows from nothing over the shared dark, in 0.2 s each way.
-constexpr PopupStyle kStyle{.backdropTapIsBack = true, .fit = [] { return ScreenFitScale(); }};
+constexpr PopupStyle kStyle{
+    .backdropTapIsBack = true, .fit = [] { return ScreenFitScale(); }, .clickBlocker = false};
 
 void Rekey(Text& text, std::string key) {
   text.GetNode().Require<LocalizationTMPComponent>().SetKey(key);
