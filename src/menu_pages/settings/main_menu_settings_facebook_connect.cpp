@@ -145,6 +145,7 @@ void MainMenuSettingsFacebookConnect::AccountChoiceEnded(int end) {
     case End::Stayed:
       OpenFacebookLoginResultPanel(true);
       SetButton();
+      FacebookFriendsList::Instance().PopulateAllFriendsList();
       if (settingsRef) settingsRef->UpdateConnectDesc();
       break;
     case End::Failed:
