@@ -5,6 +5,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/client/backend_client.h"
 #include "backend/playfab_profile.h"
+#include "backend/social/facebook_manager.h"
 #include "engine/content/json.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
@@ -218,8 +219,9 @@ void MVPlayfabAPI::LoginAgain() {
 
 bool MVPlayfabAPI::IsLoggedIn(SocialConnectionType connectionType) const {
   switch (connectionType) {
-    // TODO(backend): the social network's and the game services' sign-ins, once they exist.
     case SocialConnectionType::Fb:
+      return FacebookManager::Instance().IsLoggedIn();
+    // TODO(backend): the game services' sign-in, once it exists.
     case SocialConnectionType::Gc:
     case SocialConnectionType::Gp:
       return false;

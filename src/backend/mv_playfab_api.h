@@ -67,6 +67,49 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
                              std::function<void(const std::string& url)> onSuccess,
                              std::function<void(const BackendError&)> onError);
 
+  // Linking this account to the social network and the game services, and the choice between
+  // two accounts when the identity already belongs to another. The other account is read, and
+  // unlinked from, only through a session of its own: until a move, the game's session stays on
+  // this device's account, and nothing of this device reaches the other.
+
+  /// Both accounts as the choice shows them. The other's level is what its data says, if a whole
+  /// number: each screen reads an unreadable one its own way.
+  struct LinkConflict {
+    int localGems = 0;
+    int localLevel = 0;
+    int otherGems = 0;
+    std::optional<int> otherLevel;
+  };
+  /// How a choice ended. Every failure ends signed in as this device's account.
+  enum class ConflictEnd { Stayed, Moved, Failed };
+  using LoginReplyCallback = std::function<void(const api::LoginReply&)>;
+  using ErrorCallback = std::function<void(const BackendError&)>;
+  /// Sends the login to the other account: by the social token, or by a game-services auth code.
+  using OtherAccountLogin = std::function<void(LoginReplyCallback, ErrorCallback)>;
+
+  /// Links the social login to the signed-in account; `UpdateLinkedDevice` then sets
+  /// `isFBLinked`, before `onLinked` hears of it. The error 1012 is a conflict.
+  void LinkFacebook(const Referable& owner, std::function<void()> onLinked, ErrorCallback onError);
+  /// Clears `isFBLinked` once the server has taken the identity off the account.
+  void UnlinkFacebook(const Referable& owner, std::function<void()> onUnlinked);
+  /// The one entry of every conflict: signs in to the other account through `login` apart from
+  /// the game's session, reads its gems, level and platform, and hands both accounts to `onRead`
+  /// for the choice. The choice then goes to the calls below by `connection`; `onEnded` hears how
+  /// it ended, also when the read fails.
+  void ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
+                        const Referable& owner, std::function<void(const LinkConflict&)> onRead,
+                        std::function<void(ConflictEnd)> onEnded);
+  /// The same for the social network, whose login is by its current access token.
+  void ReadFacebookLinkConflict(const Referable& owner,
+                                std::function<void(const LinkConflict&)> onRead,
+                                std::function<void(ConflictEnd)> onEnded);
+  /// The connection of the open conflict, which the choice popup answers.
+  std::optional<SocialConnectionType> PendingConflict() const;
+  void AskLocalOrFacebookLocalSelected();
+  void AskLocalOrFacebookFacebookSelected();
+  void GooglePlayChangeLinkedAccount(bool localSelected);
+  void GameCenterChangeLinkedAccount(bool localSelected);
+
   void OnCreate() override;
 
  private:
@@ -74,8 +117,6 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
     bool timeoutOrResponse = false;
     bool isLoginScene = false;
   };
-  using LoginReplyCallback = std::function<void(const api::LoginReply&)>;
-
   /// By the stored linked account or this device, and its platform.
   void SendLogin(bool createAccount, LoginReplyCallback onSuccess,
                  std::function<void(const BackendError&)> onError);
@@ -86,6 +127,27 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void SignedIn(const api::LoginReply& reply);
   /// The server lost the session: sign in again without telling anyone.
   void LoginAgain();
+
+  struct OpenConflict {
+    SocialConnectionType connection = SocialConnectionType::Fb;
+    /// The other account's session, used only to read it and to unlink from it.
+    std::string ticket;
+    /// What the other account's data names; stored only by a move.
+    std::string platform;
+    Handle owner;
+    std::function<void(ConflictEnd)> onEnded;
+  };
+  /// Tells the screen that started the conflict, once.
+  void EndConflict(ConflictEnd end);
+  void UpdateLinkedDevice(bool socialLink, std::function<void()> onDone, ErrorCallback onError);
+  /// Signs in again by this device's own identity rule, making the account if needed.
+  void LoginBackToLocal(LoginReplyCallback callback);
+  void StartLoginAfterLocalSelected();
+  void FacebookLinkSuccessPlayfab();
+  /// Makes this device play as the other account from the next start-up on.
+  void MoveToRemote();
+
+  std::optional<OpenConflict> conflict_;
 };
 
 }  // namespace mv

@@ -134,11 +134,20 @@ void AccountServer(Session& session, Arguments& arguments) {
   session.platform.settings.accountServerLogin = state == "on";
 }
 
+/// "device ID" makes the game another device from its next start: a second copy on the same
+/// server, with its own account, which keeps this save's social login.
+void Device(Session& session, Arguments& arguments) {
+  const std::string id = arguments.Next();
+  session.Quit();
+  session.platform.deviceId = id;
+}
+
 }  // namespace
 
 std::vector<Command> ServerCommands() {
   return {{"server on|off", Server},
           {"title-data KEY VALUE", TitleData},
+          {"device ID", Device},
           {"account-server on|off|status|log COUNT|expect OUTCOME WAITING SENT|link|linked COUNT",
            AccountServer}};
 }

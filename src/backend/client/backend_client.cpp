@@ -71,26 +71,45 @@ void BackendClient::Send(const api::Route<Request, Reply>& route,
                          const std::type_identity_t<Request>& request, const Referable& owner,
                          std::type_identity_t<std::function<void(const Reply&)>> onReply,
                          BackendErrorCallback onError) {
+  SendWith<Request, Reply>(nullptr, route, request, owner, std::move(onReply), std::move(onError));
+}
+
+template <class Request, class Reply>
+void BackendClient::SendAs(const std::string& ticket, const api::Route<Request, Reply>& route,
+                           const std::type_identity_t<Request>& request, const Referable& owner,
+                           std::type_identity_t<std::function<void(const Reply&)>> onReply,
+                           BackendErrorCallback onError) {
+  SendWith<Request, Reply>(&ticket, route, request, owner, std::move(onReply), std::move(onError));
+}
+
+template <class Request, class Reply>
+void BackendClient::SendWith(const std::string* ticket, const api::Route<Request, Reply>& route,
+                             const Request& request, const Referable& owner,
+                             std::function<void(const Reply&)> onReply,
+                             BackendErrorCallback onError) {
   const Handle caller = owner.GetHandle();
   constexpr bool isLogin = std::is_same_v<Reply, api::LoginReply>;
-  Post(route.path, api::WriteRecord(request).dump(),
-       isLogin ? kLoginTimeoutSeconds : kCallTimeoutSeconds,
-       [this, caller, onReply = std::move(onReply),
-        onError = std::move(onError)](const HttpResponse& response) {
-         if (!caller.IsAlive()) return;
-         if (!response.IsSuccess()) {
-           if (onError) onError(ErrorOf(response));
-           return;
-         }
-         std::optional<Reply> reply;
-         try {
-           reply = api::ReadRecord<Reply>(api::Json::parse(response.body));
-         } catch (const std::exception& error) {
-           if (onError) onError({response.status, "MalformedReply", error.what()});
-           return;
-         }
-         if (onReply) onReply(*reply);
-       });
+  const bool ownSession = ticket == nullptr;
+  Post(
+      route.path, api::WriteRecord(request).dump(),
+      isLogin ? kLoginTimeoutSeconds : kCallTimeoutSeconds,
+      [this, caller, ownSession, onReply = std::move(onReply),
+       onError = std::move(onError)](const HttpResponse& response) {
+        if (!caller.IsAlive()) return;
+        if (!response.IsSuccess()) {
+          if (onError) onError(ErrorOf(response, ownSession));
+          return;
+        }
+        std::optional<Reply> reply;
+        try {
+          reply = api::ReadRecord<Reply>(api::Json::parse(response.body));
+        } catch (const std::exception& error) {
+          if (onError) onError({response.status, "MalformedReply", error.what()});
+          return;
+        }
+        if (onReply) onReply(*reply);
+      },
+      ticket);
 }
 
 void BackendClient::CallFunction(std::string_view name, std::optional<int> revision,
@@ -234,7 +253,8 @@ void BackendClient::Post(std::string_view path, std::string body,
 }
 
 void BackendClient::Post(std::string_view path, std::string body, int timeoutSeconds,
-                         std::function<void(const HttpResponse&)> finish) {
+                         std::function<void(const HttpResponse&)> finish,
+                         const std::string* ticket) {
   const std::string& server = ThePlatform().settings.serverUrl;
   if (server.empty()) return FailLater("no game server is set", std::move(finish));
   HttpRequest request{.method = "POST",
@@ -242,9 +262,9 @@ void BackendClient::Post(std::string_view path, std::string body, int timeoutSec
                       .body = std::move(body),
                       .headers = {{"Content-Type", "application/json"}},
                       .timeoutSeconds = timeoutSeconds};
-  if (IsSignedIn()) {
+  if (const std::string& session = ticket ? *ticket : ticket_; !session.empty()) {
     request.headers.emplace_back(std::string(api::kSessionHeader),
-                                 std::string(api::kSessionScheme) + ticket_);
+                                 std::string(api::kSessionScheme) + session);
   }
   pending_.push_back(
       {ThePlatform().network->Send(std::move(request)), Time().tick, std::move(finish)});
@@ -257,7 +277,7 @@ void BackendClient::FailLater(std::string message,
   pending_.push_back({std::move(call), Time().tick, std::move(finish)});
 }
 
-BackendError BackendClient::ErrorOf(const HttpResponse& response) {
+BackendError BackendClient::ErrorOf(const HttpResponse& response, bool ownSession) {
   if (response.status == 0) {
     return {.message = response.error.empty() ? "no answer" : response.error};
   }
@@ -269,7 +289,7 @@ BackendError BackendClient::ErrorOf(const HttpResponse& response) {
   } catch (const std::exception&) {
     error.message = fmt::format("HTTP status {}", response.status);
   }
-  if (IsSessionLost(error) && IsSignedIn()) {
+  if (ownSession && IsSessionLost(error) && IsSignedIn()) {
     SignOut();
     sessionLost();
   }
@@ -292,10 +312,13 @@ void BackendClient::Update() {
 }
 
 // Every route that the game calls.
-#define MV_BACKEND_ROUTE(Request, Reply)                                                  \
-  template void BackendClient::Send<api::Request, api::Reply>(                            \
-      const api::Route<api::Request, api::Reply>&, const api::Request&, const Referable&, \
-      std::function<void(const api::Reply&)>, BackendErrorCallback);
+#define MV_BACKEND_ROUTE(Request, Reply)                                                    \
+  template void BackendClient::Send<api::Request, api::Reply>(                              \
+      const api::Route<api::Request, api::Reply>&, const api::Request&, const Referable&,   \
+      std::function<void(const api::Reply&)>, BackendErrorCallback);                        \
+  template void BackendClient::SendAs<api::Request, api::Reply>(                            \
+      const std::string&, const api::Route<api::Request, api::Reply>&, const api::Request&, \
+      const Referable&, std::function<void(const api::Reply&)>, BackendErrorCallback);
 MV_BACKEND_ROUTE(CustomIdLogin, LoginReply)
 MV_BACKEND_ROUTE(IosDeviceLogin, LoginReply)
 MV_BACKEND_ROUTE(AndroidDeviceLogin, LoginReply)
@@ -315,6 +338,8 @@ MV_BACKEND_ROUTE(Empty, SocialIdentities)
 MV_BACKEND_ROUTE(SocialToken, Empty)
 MV_BACKEND_ROUTE(GraphQuery, GraphReply)
 MV_BACKEND_ROUTE(FriendsListRequest, FriendsList)
+MV_BACKEND_ROUTE(SocialToken, LoginReply)
+MV_BACKEND_ROUTE(Empty, Empty)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv

@@ -74,6 +74,14 @@ class BackendClient : public Singleton<BackendClient> {
             const Referable& owner, std::type_identity_t<std::function<void(const Reply&)>> onReply,
             BackendErrorCallback onError = {});
 
+  /// The same through another account's session, which only reads that account or unlinks
+  /// from it: nothing of this device goes with it, and its loss signs nobody out.
+  template <class Request, class Reply>
+  void SendAs(const std::string& ticket, const api::Route<Request, Reply>& route,
+              const std::type_identity_t<Request>& request, const Referable& owner,
+              std::type_identity_t<std::function<void(const Reply&)>> onReply,
+              BackendErrorCallback onError = {});
+
   /// Runs a server-side function, at `revision` or at its latest. One that grants or spends is
   /// given a request id and kept until answered.
   void CallFunction(std::string_view name, std::optional<int> revision, std::string parametersJson,
@@ -87,6 +95,8 @@ class BackendClient : public Singleton<BackendClient> {
   /// Sends again what is stored and not on its way already; after each login.
   void ResendWaiting();
   std::vector<WaitingRequest> Waiting() const;
+  /// Forgets what waits to be sent again: it was made for an account this device leaves.
+  void DropWaiting() const { Store({}); }
   /// Nothing is on its way.
   bool IsIdle() const { return pending_.empty(); }
   /// True while a stored call is on its way.
@@ -111,15 +121,21 @@ class BackendClient : public Singleton<BackendClient> {
 
   void Post(std::string_view path, std::string body,
             std::function<void(const HttpResponse&)> finish);
+  /// `ticket` is another account's session, else the own one's is sent.
   void Post(std::string_view path, std::string body, int timeoutSeconds,
-            std::function<void(const HttpResponse&)> finish);
+            std::function<void(const HttpResponse&)> finish, const std::string* ticket = nullptr);
+  template <class Request, class Reply>
+  void SendWith(const std::string* ticket, const api::Route<Request, Reply>& route,
+                const Request& request, const Referable& owner,
+                std::function<void(const Reply&)> onReply, BackendErrorCallback onError);
   /// Fails on a later tick, as an unanswered call would.
   void FailLater(std::string message, std::function<void(const HttpResponse&)> finish);
   void SendWaiting(WaitingRequest request, std::function<void(const WaitingAnswer&)> finish);
   void FinishWaiting(const WaitingRequest& request, const HttpResponse& response,
                      const std::function<void(const WaitingAnswer&)>& finish);
   void Store(const std::vector<WaitingRequest>& requests) const;
-  BackendError ErrorOf(const HttpResponse& response);
+  /// A lost session signs out only when it is the own one.
+  BackendError ErrorOf(const HttpResponse& response, bool ownSession = true);
 
   std::string ticket_;
   std::vector<Pending> pending_;

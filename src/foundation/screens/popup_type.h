@@ -35,6 +35,8 @@ enum class PopupType {
   SpecialOfferAdventurerPackPopup,
   CatDayPopup,
   AcornTreeStartPopup,
+  AccountSelectPopup = 150,
+  SocialLinkResultPopup,
 };
 
 }  // namespace mv::MVPopup

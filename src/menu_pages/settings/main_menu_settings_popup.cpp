@@ -14,6 +14,7 @@
 #include "foundation/widgets/hud_toggle_button.h"
 #include "foundation/widgets/kit.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
+#include "menu_pages/settings/main_menu_settings_facebook_connect.h"
 #include "menu_pages/settings/main_menu_settings_store_connect.h"
 #include "menu_pages/settings/support_mail.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -152,13 +153,12 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
       AddParagraph(well, "ConnectDesc", {}, kConnectDesc, kConnectDescSize, TextStyles::kOnCream);
   popup.socialConnect = AddStyledButton(well, "SocialConnect", ButtonColor::Blue,
                                         "life_Popup_FB_Connect", kSocialLink, {"settings/friends"});
-  // Offline, a tap says why nothing can be linked.
-  const Ref<MainMenuPopupController> owner = controller;
-  popup.socialConnect->onClick.Add(controller, [owner] {
-    if (!Backend().IsClientLoggedIn()) return owner->ShowNoWifiPopup(false);
-    FacebookManager::Instance().LogInClicked();
-    // TODO(backend): the link once logged in, the unlink, and the result banner.
-  });
+  auto& connect = popup.socialConnect->GetNode().Add<MainMenuSettingsFacebookConnect>();
+  connect.button = popup.socialConnect;
+  connect.mmpcRef = controller;
+  connect.settingsRef = popup;
+  const Ref<MainMenuSettingsFacebookConnect> link = connect;
+  popup.socialConnect->onClick.Add(connect, [link] { link->BtnConnectClicked(); });
   // TODO(backend): the game services' sign-in, which shows here whether it is linked.
   popup.gameServicesConnect =
       AddStyledButton(well, "GameServicesConnect", ButtonColor::Green, "life_Popup_FB_Connect",
@@ -271,8 +271,6 @@ void MainMenuSettingsPopup::OnEnable() {
   const std::string& playerName = PlayerDataManager::Instance().GetProfileName();
   profileName->SetText(playerName.empty() ? "Hero" : playerName);
   const bool online = Backend().IsClientLoggedIn();
-  socialConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Blue
-                                                                       : ButtonColor::Grey);
   gameServicesConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Green
                                                                              : ButtonColor::Grey);
   gameServicesConnect->interactable = online;

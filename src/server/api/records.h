@@ -105,6 +105,11 @@ struct AccountInfo {
   bool socialNetworkLinked = false;
   bool iosGameServicesLinked = false;
   bool androidGameServicesLinked = false;
+  /// The ids that the three device logins reach this account by, as they were sent; absent for
+  /// a login the account has not got.
+  std::optional<std::string> customId;
+  std::optional<std::string> iosDeviceId;
+  std::optional<std::string> androidDeviceId;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -113,6 +118,9 @@ struct AccountInfo {
     visit("socialNetworkLinked", self.socialNetworkLinked);
     visit("iosGameServicesLinked", self.iosGameServicesLinked);
     visit("androidGameServicesLinked", self.androidGameServicesLinked);
+    visit("customId", self.customId);
+    visit("iosDeviceId", self.iosDeviceId);
+    visit("androidDeviceId", self.androidDeviceId);
   }
 };
 

@@ -156,6 +156,11 @@ inline constexpr std::string_view kPicturePath = "/picture?type=square&height=12
 
 /// Links the token's identity to the session's account, in place of any it had.
 inline constexpr Route<SocialToken, Empty> kLinkSocialAccount{"/v1/link/social", Access::kWrites};
+/// Takes the social identity off the session's account; one without a link is no error.
+inline constexpr Route<Empty, Empty> kUnlinkSocialAccount{"/v1/unlink/social", Access::kWrites};
+/// Signs in to the account that links the token's identity. It never makes one: an identity that
+/// no account links is refused with `AccountNotFound`.
+inline constexpr Route<SocialToken, LoginReply> kLoginWithSocial{"/v1/login/social", Access::kOpen};
 /// The other social accounts that game accounts have linked; empty unless this one has.
 inline constexpr Route<FriendsListRequest, FriendsList> kFriendsList{"/v1/friends"};
 

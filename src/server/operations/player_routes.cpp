@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"
@@ -43,9 +44,18 @@ api::DataReply TitleData(Call& call, const api::KeysRequest& in) {
 api::AccountInfo AccountInfoOf(Call& call) {
   const std::optional<Row> row =
       call.tx.One("SELECT created_ms FROM players WHERE id = ?1", {call.Own().Id()});
-  // The outside services come with the account linking; until then nothing is linked.
-  return api::AccountInfo{.playerId = call.Own().Id(),
-                          .created = api::IsoUtc(row ? row->Int(0) : 0)};
+  api::AccountInfo info{.playerId = call.Own().Id(), .created = api::IsoUtc(row ? row->Int(0) : 0)};
+  for (const Row& identity :
+       call.tx.Rows("SELECT kind, external_id FROM identities WHERE player_id = ?1 ORDER BY kind",
+                    {call.Own().Id()})) {
+    const std::string kind = identity.Text(0);
+    if (kind == kSocialKind) info.socialNetworkLinked = true;
+    if (kind == "custom") info.customId = identity.Text(1);
+    if (kind == "ios") info.iosDeviceId = identity.Text(1);
+    if (kind == "android") info.androidDeviceId = identity.Text(1);
+    // TODO(backend): the game services' two identity kinds set their flags here.
+  }
+  return info;
 }
 
 api::Inventory InventoryOf(Account& account) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "server/accounts/sessions.h"
 #include "server/accounts/social_accounts.h"
 #include "server/api/social.h"
 #include "server/json_routes.h"
@@ -134,12 +135,24 @@ api::Empty Link(Call& call, const api::SocialToken& in) {
     throw ApiError(api::ErrorCode::kLinkedToOtherAccount,
                    "this social identity is linked to another account");
   }
-  // TODO(backend): the unlink, and moving an identity that another account holds.
+  // An identity moves to another account only by that account's unlink, which the player
+  // chooses in the game; a link never takes it away.
   call.tx.Run("DELETE FROM identities WHERE kind = ?1 AND player_id = ?2",
               {std::string(kSocialKind), call.Own().Id()});
   call.tx.Run("INSERT INTO identities (kind, external_id, player_id) VALUES (?1, ?2, ?3)",
               {std::string(kSocialKind), grant.socialId, call.Own().Id()});
   return {};
+}
+
+api::Empty Unlink(Call& call, const api::Empty&) {
+  call.tx.Run("DELETE FROM identities WHERE kind = ?1 AND player_id = ?2",
+              {std::string(kSocialKind), call.Own().Id()});
+  return {};
+}
+
+api::LoginReply LoginBySocial(Call& call, const api::SocialToken& in) {
+  const SocialGrant grant = SocialTokenGrant(call.tx, in.accessToken, call.now);
+  return Login(call.tx, Identity{kSocialKind, grant.socialId, "other"}, /*create=*/false, call.now);
 }
 
 api::FriendsList Friends(Call& call, const api::FriendsListRequest& in) {
@@ -213,6 +226,8 @@ void AddSocialRoutes(Service& service) {
   Bind(service, api::kSocialLogout, Logout);
   Bind(service, api::kSocialGraph, Graph);
   Bind(service, api::kLinkSocialAccount, Link);
+  Bind(service, api::kUnlinkSocialAccount, Unlink);
+  Bind(service, api::kLoginWithSocial, LoginBySocial);
   Bind(service, api::kFriendsList, Friends);
   const ServiceContext& context = service.Context();
   service.AddPrefix(std::string(api::kSocialPictures), [&context](const HttpRequest& request) {

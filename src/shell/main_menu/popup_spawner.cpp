@@ -10,6 +10,7 @@
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
+#include "shell/popups/account_select_popup.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
@@ -20,6 +21,7 @@
 #include "shell/popups/offer_popups.h"
 #include "shell/popups/quit_popup.h"
 #include "shell/popups/rate_us_popups.h"
+#include "shell/popups/social_link_result.h"
 #include "shell/popups/support_popup.h"
 #include "shell/popups/video_try_popup.h"
 
@@ -47,6 +49,8 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterAboutPopup(host, controller);
   RegisterLanguagePopup(host, {.clickBlocker = false});
   RegisterConnectionErrorPopup(host, controller);
+  AccountSelectPopup::Register(host);
+  SocialLinkResult::Register(host);
   RegisterDailyQuestPopup(host, controller);
   RegisterFreeBoosterPopup(host, controller);
   RegisterInfLifeGiftPopup(host, controller);

@@ -8,9 +8,11 @@
 #include "foundation/widgets/kit.h"
 #include "platform/platform.h"
 #include "shell/loading/loading_scene.h"
+#include "shell/popups/account_select_popup.h"
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/gdpr_popup.h"
 #include "shell/popups/internet_needed_popup.h"
+#include "shell/popups/social_link_result.h"
 #include "shell/popups/startup_quit_popup.h"
 #include "shell/popups/update_required_popup.h"
 #include "shell/startup/login_scene_controller.h"
@@ -32,6 +34,8 @@ constexpr Sorting kTransitionSorting{Layer::Loading, 150};
 constexpr Place kHint{Anchor::Center, {0, 272}, {960, 150}};
 constexpr float kHintSize = 46;
 constexpr Place kPlay{Anchor::Bottom, {0, 470}, {600, 210}};
+// Below Play, smaller, so that Play stays the way in.
+constexpr Place kSocialButton{Anchor::Bottom, {0, 250}, {560, 170}};
 
 void BuildButtons(Node& canvas, LoginSceneController& controller) {
   Node& panel = AddStretch(canvas, "ButtonPanel").GetNode();
@@ -41,6 +45,11 @@ void BuildButtons(Node& canvas, LoginSceneController& controller) {
   play.onClick.Add(controller, [&controller] { controller.ShowMainScene(); });
   controller.buttonPanel = panel;
   controller.playButton = play.GetNode();
+  MVButton& social = AddStyledButton(panel, "FbButton", ButtonColor::Blue, "life_Popup_FB_Connect",
+                                     kSocialButton, {"settings/friends"});
+  social.onClick.Add(controller, [&controller] { controller.ConnectToFB(); });
+  social.GetNode().SetActive(false);
+  controller.fbButton = social.GetNode();
 }
 
 void BuildPopups(Node& canvas, LoginSceneController& controller) {
@@ -49,6 +58,8 @@ void BuildPopups(Node& canvas, LoginSceneController& controller) {
   PopupHost& host = PopupHost::Of(layer);
   host.SetLayer(layer);
   RegisterBundleErrorPopup(host);
+  AccountSelectPopup::Register(host);
+  SocialLinkResult::Register(host);
   controller.popups = host;
 
   GDPRPopup& consent = GDPRPopup::Build(host);
@@ -98,6 +109,7 @@ void BuildLoginScene(Node& root) {
   controller.hintText = AddParagraph(*progress.GetNode().Parent(), "HintText", "", kHint, kHintSize,
                                      TextStyles::kOnDark);
 
+  controller.canvas = canvas;
   BuildButtons(canvas, controller);
   BuildPopups(canvas, controller);
   BuildTransition(canvas, controller);

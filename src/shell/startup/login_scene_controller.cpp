@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/connection_manager.h"
@@ -65,6 +66,8 @@ constexpr float kPlayGrowSeconds = 0.35f;
 constexpr float kPlaySize = 1.2f;
 constexpr float kPlayPulseSize = 1.25f;
 constexpr float kPlayPulseSeconds = 1;
+constexpr float kFbDelay = 0.21f;
+constexpr float kFbSize = 0.9f;
 
 // Play.
 constexpr float kPressSeconds = 0.2f;
@@ -168,6 +171,11 @@ void LoginSceneController::RegisterObservers() {
   center.AddObserver(*this, BundleStatusUpdated, [this](const Notification& n) {
     OnBundleStatusUpdated(*n.Data<std::shared_ptr<BundleStatusInfo>>());
   });
+  // For the whole scene: the button beside Play comes after the login's observers have gone.
+  center.AddObserver(*this, FacebookLoggedIn, [this](const Notification& n) {
+    const bool* loggedIn = std::any_cast<bool>(&n.data);
+    OnFacebookLoggedIn(loggedIn && *loggedIn);
+  });
   MVPlayfabAPI::Instance().updateRequiredPopup.Set(*this,
                                                    [this] { ActivateUpdateRequiredPopup(); });
 }
@@ -214,7 +222,7 @@ void LoginSceneController::OfflineMode() {
     return;
   }
   Run(LoadMainMenuAsync());
-  // TODO(shell): hide the social network's connect button, once there is one beside Play.
+  if (fbButton) fbButton->SetActive(false);
   Later([] { PlayfabProfile::Instance().Init(); });
   CompleteLater();
 }
@@ -286,6 +294,7 @@ void LoginSceneController::OnPlayfabInventorySuccess(int data) {
   if (!boostersSuccess_ || !cardsSuccess_) return;
   profile.CheckCacheAndSync(/*isLoginScene=*/true);
   maxValue_ = kAfterReads;
+  if (fbButton && !IsFbButtonOffered()) fbButton->SetActive(false);
   BrontelEventManager& analytics = BrontelEventManager::Instance();
   analytics.InitialTransactions();
   analytics.LocalTimeEvent("game_open");
@@ -357,12 +366,16 @@ void LoginSceneController::AnimateButtons() {
     gdprPopup->Open();
     return;
   }
-  // TODO(shell): the social network's connect button comes up beside Play.
+  if (fbButton) fbButton->SetActive(IsFbButtonOffered());
   canClickPlay_ = false;
   KillTweensOf(*buttonPanel);
   KillTweensOf(*playButton);
   KillTweensOf(*progress->loadingBar);
   playButton->SetLocalScale(0);
+  if (fbButton) {
+    KillTweensOf(*fbButton);
+    fbButton->SetLocalScale(0);
+  }
   buttonPanel->SetActive(true);
 
   Tween(*hintText)
@@ -374,6 +387,9 @@ void LoginSceneController::AnimateButtons() {
     progress->loadingBar->SetActive(false);
     // Only an update helps then: the start-up goes no further.
     if (updatePopup->IsShown()) return;
+    if (fbButton) {
+      Tween(*fbButton).Scale(kFbSize, kPlayGrowSeconds).Delay(kFbDelay).Ease(Ease::OutBack);
+    }
     Tween(*playButton)
         .Scale(kPlaySize, kPlayGrowSeconds)
         .Delay(kPlayDelay)
@@ -416,6 +432,7 @@ void LoginSceneController::ShowMainScene() {
   canClickPlay_ = false;
   canPressBackButton_ = false;
   playPressed_ = true;
+  if (fbButton) fbButton->Require<Button>().interactable = false;
   BrontelEventManager::Instance().LocalTimeEvent("game_enter");
   FlashPlayButton();
   if (Prefs().GetInt(kSoundPreferenceKey) == 1) Sounds().Play("ButtonClick");

@@ -20,6 +20,7 @@ class BundleStatusInfo;
 class CanvasGroup;
 class GDPRPopup;
 class InternetNeededPopup;
+class LoadingPopup;
 class PopupHost;
 class StartupProgress;
 class StartupQuitPopup;
@@ -49,6 +50,11 @@ class LoginSceneController : public Component {
   Ref<StartupQuitPopup> quitPopup;
   Ref<CanvasGroup> transitionPanel;
   Ref<PopupHost> popups;
+  /// The social network's connect button beside Play, for an account not linked yet.
+  Ref<Node> fbButton;
+  Ref<Node> canvas;
+  int currentGemForAccountLinking = 0, currentLevelForAccountLinking = 0;
+  int otherAccountGem = 0, otherAccountLevel = 0;
 
   void OnCreate() override;
   void OnStart() override;
@@ -64,6 +70,14 @@ class LoginSceneController : public Component {
   /// The internet-needed popup's button: forgets the account server's credentials, asks again
   /// whether the internet is there, and starts the login over.
   void TryAgain();
+
+  /// The social network's button: logs in, then links that login to this account.
+  void ConnectToFB();
+  void OnFacebookLoggedIn(bool loggedIn);
+  void OpenFacebookLoginResultPanel(bool isSuccess);
+  void CloseFacebookLoginResultPanel();
+  /// Offered to a signed-in account that is not linked, where the network is.
+  static bool IsFbButtonOffered();
   /// The back key, here and over the quit popup: it opens or closes the popup once Play is up, and
   /// rests a moment after each press.
   void BackKeyPressed();
@@ -125,6 +139,13 @@ class LoginSceneController : public Component {
   std::deque<std::string> previousHints_;
   std::shared_ptr<SceneLoad> ao_;
   bool isMenuPreloadAsked_ = false;
+  bool fbButtonClicked_ = false;
+  bool canClickFbLogin_ = true;
+  Ref<LoadingPopup> fbLoading_;
+
+  void FacebookLinked();
+  void FacebookLinkFailed(int code);
+  void CloseFbLoading();
 };
 
 }  // namespace mv

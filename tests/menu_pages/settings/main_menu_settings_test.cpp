@@ -314,6 +314,41 @@ TEST_F(MenuSettings, APopupOverThemClosesBackToThemWithTheBackdropStillDarkUnder
   EXPECT_EQ(Host().Backdrop(), nullptr);
 }
 
+TEST_F(MenuSettings, TheSocialButtonIsGreyGreenOrBlueByTheLoginTheNetworkAndTheLink) {
+  const struct Case {
+    bool loggedIn;
+    int androidApiLevel;  // below 24 the network is not offered
+    bool linked;
+    ButtonColor colour;
+    const char* label;
+  } cases[] = {
+      {false, 30, true, ButtonColor::Grey, "life_Popup_FB_Connect"},
+      {true, 23, false, ButtonColor::Grey, "life_Popup_FB_Connect"},
+      {true, 30, true, ButtonColor::Green, "Button_Connected"},
+      {true, 30, false, ButtonColor::Blue, "life_Popup_FB_Connect"},
+  };
+  OpenSettings();
+  Tap("SettingsPopup/CloseButton");
+  RunFor(1.5f);
+  for (const Case& c : cases) {
+    Login login;
+    login.loggedIn = c.loggedIn;
+    const BackendLinkInstall install{login};
+    ThePlatform().device = {.system = OperatingSystem::Android,
+                            .androidApiLevel = c.androidApiLevel};
+    PlayerDataManager::Instance().isFBLinked = c.linked;
+    Tap("SettingsButton");
+    RunFor(1);
+    const Node* button = Shown("SettingsPopup/SocialConnect");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Require<MvButtonSetup>().buttonColor, c.colour) << c.loggedIn << c.linked;
+    EXPECT_EQ(button->GetInChildren<Text>()->PlainText(), Localized(c.label))
+        << c.loggedIn << c.linked;
+    Tap("SettingsPopup/CloseButton");
+    RunFor(1.5f);
+  }
+}
+
 TEST_F(MenuSettings, TheConnectionErrorClosesToTheSettingsOrToTheBareMenu) {
   for (const bool overSettings : {true, false}) {
     // Offline, the settings' social link says why it cannot link.

@@ -6,6 +6,7 @@
 #include "backend/account_server/mv_http_api.h"
 #include "backend/bundles/bundle_manager.h"
 #include "backend/online_game.h"
+#include "backend/social/social_network_sdk.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/connection_manager.h"
@@ -322,6 +323,32 @@ TEST_F(LoginScene, ARestartAtAnyMomentOfTheStartUpKeepsTheRecordWhole) {
   }
   Begin();
   UntilPlay();
+}
+
+TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  UntilPlay();
+  ASSERT_TRUE(Controller().fbButton->IsActiveSelf()) << "offered to an account without a link";
+
+  // A login that this scene did not start, as a kept one coming back.
+  NotificationCenter::Instance().PostNotification(nullptr, NotificationType::FacebookLoggedIn,
+                                                  true);
+  RunFor(0.5f);
+  Settle();
+  EXPECT_FALSE(PlayerDataManager::Instance().isFBLinked);
+  EXPECT_FALSE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_TRUE(Controller().fbButton->IsActiveSelf());
+
+  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
+    choose(IdentityChoice{.newName = "Rowan"});
+  };
+  Controller().ConnectToFB();
+  TickUntil([] { return PlayerDataManager::Instance().isFBLinked; }, "the link");
+  EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
+  RunFor(0.5f);
+  EXPECT_TRUE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_FALSE(Controller().fbButton->IsActiveSelf());
 }
 
 }  // namespace

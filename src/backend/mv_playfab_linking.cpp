@@ -1,0 +1,304 @@
+// The links of this account to the social network and the game services, and the choice between
+// this device's account and another that holds the identity already.
+
+#include <charconv>
+
+#include "backend/client/backend_client.h"
+#include "backend/mv_playfab_api.h"
+#include "backend/playfab_profile.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/social_network_sdk.h"
+#include "engine/content/json.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
+#include "platform/platform.h"
+#include "server/api/economy.h"
+#include "server/api/record_json.h"
+#include "server/api/social.h"
+
+namespace mv {
+namespace {
+
+/// The revision of `UpdateLinkedDevice` that every link calls.
+constexpr int kLinkedDeviceRevision = 50;
+
+std::string DevicePlatform() {
+  switch (ThePlatform().device.system) {
+    case OperatingSystem::Android:
+      return "android";
+    case OperatingSystem::IOS:
+      return "ios";
+    case OperatingSystem::Desktop:
+      return "other";
+  }
+  return "other";
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return {};
+  return value;
+}
+
+}  // namespace
+
+void MVPlayfabAPI::LinkFacebook(const Referable& owner, std::function<void()> onLinked,
+                                ErrorCallback onError) {
+  const Handle caller = owner.GetHandle();
+  BackendClient::Instance().Send(
+      api::kLinkSocialAccount, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()}, *this,
+      [this, caller, onLinked, onError](const api::Empty&) {
+        // TODO(backend): AchievementManager::Instance().UnlockAchievement("achievement_youre_new")
+        UpdateLinkedDevice(
+            /*socialLink=*/true,
+            [caller, onLinked] {
+              if (caller.IsAlive() && onLinked) onLinked();
+            },
+            [](const BackendError& error) {
+              LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());
+            });
+      },
+      [caller, onError](const BackendError& error) {
+        if (caller.IsAlive() && onError) onError(error);
+      });
+}
+
+void MVPlayfabAPI::UnlinkFacebook(const Referable& owner, std::function<void()> onUnlinked) {
+  const Handle caller = owner.GetHandle();
+  BackendClient::Instance().Send(
+      api::kUnlinkSocialAccount, api::Empty{}, *this,
+      [caller, onUnlinked](const api::Empty&) {
+        PlayerDataManager::Instance().isFBLinked = false;
+        if (caller.IsAlive() && onUnlinked) onUnlinked();
+      },
+      [](const BackendError& error) {
+        LogInfo("PF : the social unlink was refused: {}", error.Report());
+      });
+}
+
+void MVPlayfabAPI::UpdateLinkedDevice(bool socialLink, std::function<void()> onDone,
+                                      ErrorCallback onError) {
+  const std::string parameters =
+      api::WriteRecord(api::LinkedDeviceParameters{DevicePlatform()}).dump();
+  BackendClient::Instance().CallFunction(
+      "UpdateLinkedDevice", kLinkedDeviceRevision, parameters, *this,
+      [socialLink, onDone](const std::string&) {
+        LogInfo("PF : updated linked platform");
+        if (socialLink) PlayerDataManager::Instance().isFBLinked = true;
+        if (onDone) onDone();
+      },
+      std::move(onError));
+}
+
+void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
+                                    const Referable& owner,
+                                    std::function<void(const LinkConflict&)> onRead,
+                                    std::function<void(ConflictEnd)> onEnded) {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  auto conflict = std::make_shared<LinkConflict>(
+      LinkConflict{.localGems = player.GetGemCount(), .localLevel = player.GetPlayerLevel(false)});
+  conflict_ = OpenConflict{
+      .connection = connection, .owner = owner.GetHandle(), .onEnded = std::move(onEnded)};
+  const Handle caller = owner.GetHandle();
+  const auto failed = [this](std::string_view what) {
+    return [this, what](const BackendError& error) {
+      LogWarning("PF : the other account's {} failed: {}", what, error.Report());
+      EndConflict(ConflictEnd::Failed);
+    };
+  };
+  login(
+      [this, conflict, caller, onRead, failed](const api::LoginReply& reply) {
+        if (!conflict_) return;
+        conflict_->ticket = reply.sessionTicket;
+        BackendClient& client = BackendClient::Instance();
+        client.SendAs(
+            conflict_->ticket, api::kInventory, api::Empty{}, *this,
+            [this, conflict, caller, onRead, failed](const api::Inventory& inventory) {
+              if (!conflict_) return;
+              const auto gems = inventory.currencies.find(std::string(api::kGems));
+              conflict->otherGems = gems == inventory.currencies.end() ? 0 : gems->second;
+              BackendClient::Instance().SendAs(
+                  conflict_->ticket, api::kReadOnlyUserData,
+                  api::KeysRequest{std::vector<std::string>{"playerLevel", "platform"}}, *this,
+                  [this, conflict, caller, onRead](const api::DataReply& data) {
+                    if (!conflict_) return;
+                    if (const auto level = data.data.find("playerLevel");
+                        level != data.data.end()) {
+                      conflict->otherLevel = WholeNumber(level->second);
+                    }
+                    if (const auto platform = data.data.find("platform");
+                        platform != data.data.end()) {
+                      conflict_->platform = platform->second;
+                    }
+                    if (caller.IsAlive() && onRead) {
+                      onRead(*conflict);
+                    } else {
+                      EndConflict(ConflictEnd::Failed);
+                    }
+                  },
+                  failed("user data"));
+            },
+            failed("inventory"));
+      },
+      failed("login"));
+}
+
+void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner,
+                                            std::function<void(const LinkConflict&)> onRead,
+                                            std::function<void(ConflictEnd)> onEnded) {
+  ReadLinkConflict(
+      SocialConnectionType::Fb,
+      [this](LoginReplyCallback onLogin, ErrorCallback onError) {
+        BackendClient::Instance().Send(api::kLoginWithSocial,
+                                       api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                       *this, std::move(onLogin), std::move(onError));
+      },
+      owner, std::move(onRead), std::move(onEnded));
+}
+
+std::optional<MVPlayfabAPI::SocialConnectionType> MVPlayfabAPI::PendingConflict() const {
+  if (!conflict_) return std::nullopt;
+  return conflict_->connection;
+}
+
+void MVPlayfabAPI::EndConflict(ConflictEnd end) {
+  if (!conflict_) return;
+  const OpenConflict ended = std::move(*conflict_);
+  conflict_.reset();
+  if (ended.owner.IsAlive() && ended.onEnded) ended.onEnded(end);
+}
+
+void MVPlayfabAPI::AskLocalOrFacebookLocalSelected() {
+  if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
+  BackendClient::Instance().SendAs(
+      conflict_->ticket, api::kUnlinkSocialAccount, api::Empty{}, *this,
+      [this](const api::Empty&) { StartLoginAfterLocalSelected(); },
+      [this](const BackendError& error) {
+        LogWarning("PF : the social unlink of the other account failed: {}", error.Report());
+        EndConflict(ConflictEnd::Failed);
+      });
+}
+
+void MVPlayfabAPI::StartLoginAfterLocalSelected() {
+  LoginBackToLocal([this](const api::LoginReply& reply) {
+    LogInfo("PF : logged in again as {}", reply.playerId);
+    BackendClient::Instance().Send(
+        api::kLinkSocialAccount, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+        *this, [this](const api::Empty&) { FacebookLinkSuccessPlayfab(); },
+        [this](const BackendError& error) {
+          LogWarning("PF : the social link after staying failed: {}", error.Report());
+          EndConflict(ConflictEnd::Failed);
+        });
+  });
+}
+
+void MVPlayfabAPI::FacebookLinkSuccessPlayfab() {
+  LogInfo("PF : the social network is linked again");
+  UpdateLinkedDevice(
+      /*socialLink=*/true, [this] { EndConflict(ConflictEnd::Stayed); },
+      [this](const BackendError& error) {
+        LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());
+        EndConflict(ConflictEnd::Failed);
+      });
+}
+
+void MVPlayfabAPI::LoginBackToLocal(LoginReplyCallback callback) {
+  // "Own" is the account this device played before the conflict: a move's stored id, else its
+  // own. The other account's platform is not stored unless the player moves.
+  SendLogin(
+      /*createAccount=*/true,
+      [this, callback](const api::LoginReply& reply) {
+        SignedIn(reply);
+        callback(reply);
+      },
+      [this](const BackendError& error) {
+        LogWarning("PF : the login back to this device's account failed: {}", error.Report());
+        EndConflict(ConflictEnd::Failed);
+      });
+}
+
+void MVPlayfabAPI::AskLocalOrFacebookFacebookSelected() {
+  if (!IsClientLoggedIn() || !IsLoggedIn(SocialConnectionType::Fb)) {
+    LogInfo("3");
+    return EndConflict(ConflictEnd::Failed);
+  }
+  MoveToRemote();
+}
+
+void MVPlayfabAPI::GooglePlayChangeLinkedAccount(bool localSelected) {
+  if (!localSelected) {
+    if (!IsLoggedIn(SocialConnectionType::Gp)) return EndConflict(ConflictEnd::Failed);
+    return MoveToRemote();
+  }
+  // TODO(backend): unlink the game services from the other account through conflict_->ticket,
+  // then LoginBackToLocal and link them again with the current server auth code; on its success
+  // set isGpLinked and UpdateLinkedDevice(/*socialLink=*/false, ...) ends the conflict as Stayed.
+  LogWarning("PF : the game services' unlink is not there yet");
+  EndConflict(ConflictEnd::Failed);
+}
+
+void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
+  if (!localSelected) {
+    if (!IsLoggedIn(SocialConnectionType::Gc)) return EndConflict(ConflictEnd::Failed);
+    return MoveToRemote();
+  }
+  // TODO(backend): unlink the iOS game services from the other account through
+  // conflict_->ticket, then LoginBackToLocal and link them again with the player id.
+  LogWarning("PF : the game services' unlink is not there yet");
+  EndConflict(ConflictEnd::Failed);
+}
+
+void MVPlayfabAPI::MoveToRemote() {
+  if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
+  BackendClient::Instance().SendAs(
+      conflict_->ticket, api::kAccountInfo, api::Empty{}, *this,
+      [this](const api::AccountInfo& info) {
+        if (!conflict_) return;
+        const std::string& platform = conflict_->platform;
+        std::optional<std::string> id;
+        if (platform == "android") {
+          id = info.androidDeviceId;
+        } else if (platform == "ios") {
+          id = info.iosDeviceId;
+        } else if (platform == "other" || conflict_->connection != SocialConnectionType::Fb) {
+          id = info.customId;
+          // The login joins `gg` again.
+          if (id && !gg.empty() && id->ends_with(gg)) id->resize(id->size() - gg.size());
+        }
+        if (!id || id->empty()) {
+          LogWarning("PF : the other account has no login for the platform {}", platform);
+          return EndConflict(ConflictEnd::Failed);
+        }
+        Prefs().SetString(kLinkedDeviceIdKey, *id);
+        Prefs().SetString(kLinkedDevicePlatformKey, platform);
+
+        PlayfabProfile& profile = PlayfabProfile::Instance();
+        Prefs().DeleteKey(PlayfabProfile::kBoostersKey);
+        Prefs().DeleteKey(PlayfabProfile::kGemKey);
+        Prefs().DeleteKey(PlayfabProfile::kLevelKey);
+        PlayerDataManager::Instance().SetPlayerLevel(1, /*checkRandom=*/false);
+        profile.cachedLevel = 1;
+        profile.cachedGem = 0;
+        for (SingleUsedBoosterData& booster : profile.cachedAllUsedBoosterData.usedBoosters) {
+          booster.ct = 0;
+        }
+        // With no plays of its own the next login takes the other account's record, and what
+        // waits to be sent again was made for the account this device leaves.
+        Prefs().SetInt(LivesManager::kPlayCountKey, 0);
+        BackendClient::Instance().DropWaiting();
+        PlayerDataManager::Instance().isFBLinked = false;
+        EndConflict(ConflictEnd::Moved);
+        KillAllTweens();
+        Prefs().CommitThen([] { TheWorld().LoadScene(scenes::kLogin); });
+      },
+      [this](const BackendError& error) {
+        LogWarning("PF : the other account's info failed: {}", error.Report());
+        EndConflict(ConflictEnd::Failed);
+      });
+}
+
+}  // namespace mv

@@ -1,0 +1,192 @@
+// Linking the game account to the social network when another account holds the identity: both
+// accounts are shown, and staying or moving ends signed in as the chosen one, with nothing of the
+// other account overwritten and nothing of this device written into it. Against a real server.
+
+#include <filesystem>
+#include <fstream>
+
+#include "backend/online_game.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/social_network_sdk.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/screens/scene_names.h"
+#include "server/api/social.h"
+#include "support/temp_folder.h"
+
+namespace mv {
+namespace {
+
+using End = MVPlayfabAPI::ConflictEnd;
+
+class AccountLinking : public OnlineGame {
+ protected:
+  void SetUp() override {
+    platform.dataFolder = data.path.string();
+    std::filesystem::create_directories(server.Storage() / "avatars");
+    std::ofstream(server.Storage() / "avatars" / "avatar_0.png", std::ios::binary) << "cat";
+    // The other account: another device's, at level 17 with 250 gems, linked to "Rowan".
+    other_.ticket =
+        Post("/v1/login/custom-id", {{"customId", "other-phone"}, {"createAccount", true}})
+            .at("sessionTicket");
+    other_.id = Post("/v1/account-info", api::Json::object(), other_.ticket).at("playerId");
+    Post("/v1/functions/SetPlayerLevel", {{"parameters", {{"level", 17}}}}, other_.ticket);
+    Post("/v1/functions/GemSync", {{"parameters", {{"gem", 250}}}, {"requestId", "r-gems"}},
+         other_.ticket);
+    const api::Json social = Post(std::string(api::kSocialLogin.path),
+                                  {{"name", "Rowan"}, {"permissions", {"public_profile"}}});
+    rowan_ = social.at("userId");
+    Post(std::string(api::kLinkSocialAccount.path), {{"accessToken", social.at("accessToken")}},
+         other_.ticket);
+
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    StartUp();
+    ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+    own_ = ServerCall("/v1/account-info").at("playerId");
+    ownGems_ = ServerGems();
+
+    SocialNetworkSdk::Instance().identityDialog = [this](auto choose) {
+      choose(IdentityChoice{.pickId = rowan_});
+    };
+    FacebookManager::Instance().LogInClicked();
+    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  }
+
+  /// The link, its refusal, and the read of the other account.
+  void OpenConflict() {
+    MVPlayfabAPI& api = MVPlayfabAPI::Instance();
+    std::optional<BackendError> refused;
+    api.LinkFacebook(
+        Scene(), [] { ADD_FAILURE() << "the link went through"; },
+        [&](const BackendError& error) { refused = error; });
+    TickUntil([&] { return refused.has_value(); }, "the refused link");
+    ASSERT_EQ(refused->Number(), BackendError::kLinkedToOtherAccount);
+    api.ReadFacebookLinkConflict(
+        Scene(), [this](const MVPlayfabAPI::LinkConflict& read) { conflict = read; },
+        [this](End end) { ended = end; });
+    TickUntil([&] { return conflict || ended; }, "the other account's read");
+  }
+  std::string SessionAccount() {
+    std::string id;
+    BackendClient::Instance().Send(api::kAccountInfo, api::Empty{}, Scene(),
+                                   [&](const api::AccountInfo& info) { id = info.playerId; });
+    TickUntil([&] { return !id.empty(); }, "the game's account info");
+    return id;
+  }
+  api::Json Other(std::string_view path, const api::Json& body = api::Json::object()) {
+    return Post(path, body, other_.ticket);
+  }
+  std::string OtherLevel() {
+    return Other("/v1/user-data/read-only", {{"keys", {"playerLevel"}}})
+        .at("data")
+        .at("playerLevel");
+  }
+  int OtherGems() { return Other("/v1/inventory").at("currencies").at("GM"); }
+
+  std::optional<MVPlayfabAPI::LinkConflict> conflict;
+  std::optional<End> ended;
+  TempFolder data;
+
+ private:
+  api::Json Post(std::string_view path, const api::Json& body, const std::string& ticket = "") {
+    HttpRequest request{
+        .method = "POST", .url = server.Url() + std::string(path), .body = body.dump()};
+    if (!ticket.empty()) request.headers = {{"Authorization", "Bearer " + ticket}};
+    const std::shared_ptr<HttpCall> call = network_->Send(std::move(request));
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(call->Response().IsSuccess()) << path << ": " << call->Response().body;
+    return api::Json::parse(call->Response().body, nullptr, false);
+  }
+
+  std::unique_ptr<Network> network_ = MakeDeviceNetwork();
+  struct {
+    std::string id, ticket;
+  } other_;
+  std::string rowan_;
+  std::string own_;
+  int ownGems_ = 0;
+
+ protected:
+  const std::string& Own() const { return own_; }
+  const std::string& OtherId() const { return other_.id; }
+  int OwnGems() const { return ownGems_; }
+};
+
+TEST_F(AccountLinking, TheConflictShowsBothAccountsWhileTheGameStaysOnThisDevicesAccount) {
+  OpenConflict();
+  ASSERT_TRUE(conflict) << "ended without the choice";
+  EXPECT_EQ(conflict->localLevel, 5);
+  EXPECT_EQ(conflict->localGems, PlayerDataManager::Instance().GetGemCount());
+  EXPECT_EQ(conflict->otherGems, 250);
+  EXPECT_EQ(conflict->otherLevel, 17);
+  EXPECT_EQ(MVPlayfabAPI::Instance().PendingConflict(), MVPlayfabAPI::SocialConnectionType::Fb);
+  EXPECT_EQ(SessionAccount(), Own());
+  EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDevicePlatformKey))
+      << "the other platform is stored only by a move";
+}
+
+TEST_F(AccountLinking, StayingTakesTheIdentityOverAndLeavesTheOtherAccountAsItWas) {
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  MVPlayfabAPI::Instance().AskLocalOrFacebookLocalSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  EXPECT_EQ(ended, End::Stayed);
+  EXPECT_TRUE(PlayerDataManager::Instance().isFBLinked);
+  EXPECT_EQ(SessionAccount(), Own());
+  EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
+  EXPECT_FALSE(Other("/v1/account-info").at("socialNetworkLinked"));
+  EXPECT_EQ(OtherLevel(), "17");
+  EXPECT_EQ(OtherGems(), 250);
+  EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDeviceIdKey));
+}
+
+TEST_F(AccountLinking, MovingPlaysAsTheOtherAccountFromTheNextStartWithoutWritingThisDeviceIntoIt) {
+  // A call of this device's account that waits to be sent again must not reach the other.
+  network->withheldPath = "/v1/functions/GemSync";
+  BackendClient::Instance().CallFunction("GemSync", 50, R"({"gem":999})", Scene());
+  RunFor(0.1f);
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+  network->FailWithheld();
+  network->withheldPath.clear();
+  Settle();
+
+  // This device has played more than the other account, and holds stars it never earned there.
+  Prefs().SetInt(LivesManager::kPlayCountKey, 40);
+  PlayerDataManager::Instance().SetStarCount(33);
+  int startUps = 0;
+  TheWorld().RegisterScene(scenes::kLogin, [&](Node&) { ++startUps; });
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  MVPlayfabAPI::Instance().AskLocalOrFacebookFacebookSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  ASSERT_EQ(ended, End::Moved);
+  TickUntil([&] { return startUps == 1; }, "the start-up scene");
+  EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDeviceIdKey), "other-phone");
+  EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDevicePlatformKey), "other");
+  EXPECT_EQ(Prefs().GetInt(LivesManager::kPlayCountKey, -1), 0);
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_FALSE(Prefs().HasKey(PlayfabProfile::kGemKey));
+
+  Restart();
+  platform.dataFolder = data.path.string();
+  StartUp();
+  EXPECT_EQ(SessionAccount(), OtherId());
+  EXPECT_EQ(PlayerDataManager::Instance().GetPlayerLevel(false), 17);
+  EXPECT_EQ(OtherLevel(), "17");
+  EXPECT_EQ(OtherGems(), 250) << "this device's gems reached the other account";
+  EXPECT_FALSE(Other("/v1/user-data/read-only", {{"keys", {"Stars"}}}).at("data").contains("Stars"))
+      << "this device's stars overwrote the other account's";
+  EXPECT_EQ(ServerGems(), OwnGems()) << "this device's account was left as it was";
+}
+
+TEST_F(AccountLinking, AFailedReadEndsTheConflictSignedInAsThisDevice) {
+  network->busyPath = "/v1/user-data/read-only";
+  network->busyAnswers = 1;
+  OpenConflict();
+  EXPECT_FALSE(conflict);
+  EXPECT_EQ(ended, End::Failed);
+  EXPECT_FALSE(MVPlayfabAPI::Instance().PendingConflict());
+  EXPECT_EQ(SessionAccount(), Own());
+}
+
+}  // namespace
+}  // namespace mv
