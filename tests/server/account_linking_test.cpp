@@ -40,7 +40,7 @@ class AccountLinking : public ServerTest {
 TEST_P(AccountLinking, ASocialLoginReachesTheLinkingAccountAndNeverMakesOne) {
   const std::string token = SocialToken("Rowan");
   EXPECT_EQ(SocialLogin(token, 404)["code"], "AccountNotFound");
-  EXPECT_EQ(SocialLogin("not-a-live-token-at-all", 401)["code"], "NotSignedIn");
+  EXPECT_EQ(SocialLogin("not-a-live-token-at-all", 401)["code"], "SocialTokenNotLive");
 
   const Player owner = NewPlayer("owner-device");
   Link(owner, token);
