@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "server/accounts/game_services_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"
@@ -44,8 +45,9 @@ api::AccountInfo AccountInfoOf(Call& call) {
   const std::optional<Row> row =
       call.tx.One("SELECT created_ms FROM players WHERE id = ?1", {call.Own().Id()});
   // The outside services come with the account linking; until then nothing is linked.
-  return api::AccountInfo{.playerId = call.Own().Id(),
-                          .created = api::IsoUtc(row ? row->Int(0) : 0)};
+  api::AccountInfo info{.playerId = call.Own().Id(), .created = api::IsoUtc(row ? row->Int(0) : 0)};
+  info.androidGameServicesLinked = IsGameServicesLinked(call.tx, call.Own().Id());
+  return info;
 }
 
 api::Inventory InventoryOf(Account& account) {
