@@ -3,6 +3,7 @@
 // identity. A component of the scene controller; the button it refreshes is the one it was given.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
