@@ -4,6 +4,8 @@
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/client/backend_client.h"
+#include "backend/game_services/achievement_manager.h"
+#include "backend/game_services/game_services_sdk.h"
 #include "backend/playfab_profile.h"
 #include "backend/social/facebook_manager.h"
 #include "engine/content/json.h"
@@ -221,10 +223,10 @@ bool MVPlayfabAPI::IsLoggedIn(SocialConnectionType connectionType) const {
   switch (connectionType) {
     case SocialConnectionType::Fb:
       return FacebookManager::Instance().IsLoggedIn();
-    // TODO(backend): the game services' sign-in, once it exists.
+    // This game's services are of the Android kind on every platform.
     case SocialConnectionType::Gc:
     case SocialConnectionType::Gp:
-      return false;
+      return GameServicesSdk::Instance().IsAuthenticated();
   }
   return true;
 }
@@ -276,17 +278,22 @@ void MVPlayfabAPI::CheckPlayfabContentData() {
 }
 
 void MVPlayfabAPI::GetPlayfabAccountInfo() {
-  BackendClient::Instance().Send(api::kAccountInfo, api::Empty{}, *this,
-                                 [](const api::AccountInfo& info) {
-                                   PlayerDataManager& player = PlayerDataManager::Instance();
-                                   player.isFBLinked = info.socialNetworkLinked;
-                                   player.isGpLinked = info.androidGameServicesLinked;
-                                   player.isGcLinked = info.iosGameServicesLinked;
-                                   // TODO(events): AchievementManager.Authenticate and the link
-                                   // achievements, for the game services when isGpLinked or
-                                   // isGcLinked is set, and for the social network when isFBLinked
-                                   // is.
-                                 });
+  BackendClient::Instance().Send(
+      api::kAccountInfo, api::Empty{}, *this, [](const api::AccountInfo& info) {
+        PlayerDataManager& player = PlayerDataManager::Instance();
+        player.isFBLinked = info.socialNetworkLinked;
+        player.isGpLinked = info.androidGameServicesLinked;
+        player.isGcLinked = info.iosGameServicesLinked;
+        // A kept sign-in makes this silent, so that the unlocks
+        // below reach the services at once.
+        if (player.isGpLinked || player.isGcLinked) {
+          AchievementManager::Authenticate();
+          AchievementManager::UnlockAchievement(GPGSCount::achievement_welcome_to_mist_vale);
+        }
+        if (player.isFBLinked) {
+          AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
+        }
+      });
 }
 
 void MVPlayfabAPI::ExecuteCloudScript(std::string_view function, std::string_view jsonParameters) {

@@ -160,6 +160,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddTestRoutes(*this);
   AddAccountServerRoutes(*this);
   AddSocialRoutes(*this);
+  AddGameServicesRoutes(*this);
 }
 
 ChannelHandler Service::OpenChannel(std::string_view path) const {
@@ -223,6 +224,8 @@ void Service::SweepExpired() const {
     tx.Run("DELETE FROM sessions WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM links WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM social_tokens WHERE expires_ms <= ?1", {now});
+    tx.Run("DELETE FROM game_services_tokens WHERE expires_ms <= ?1", {now});
+    tx.Run("DELETE FROM game_services_codes WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM requests WHERE created_ms < ?1", {now - kRequestIdMs});
   });
 }

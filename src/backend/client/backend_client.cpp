@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "platform/platform.h"
 #include "server/api/errors.h"
+#include "server/api/game_services.h"
 #include "server/api/record_json.h"
 #include "server/api/social.h"
 
@@ -340,6 +341,13 @@ MV_BACKEND_ROUTE(GraphQuery, GraphReply)
 MV_BACKEND_ROUTE(FriendsListRequest, FriendsList)
 MV_BACKEND_ROUTE(SocialToken, LoginReply)
 MV_BACKEND_ROUTE(Empty, Empty)
+MV_BACKEND_ROUTE(Empty, GameServicesPlayers)
+MV_BACKEND_ROUTE(GameServicesSignIn, GameServicesSession)
+MV_BACKEND_ROUTE(GameServicesToken, ServerAuthCode)
+MV_BACKEND_ROUTE(GameServicesToken, Achievements)
+MV_BACKEND_ROUTE(AchievementUnlock, AchievementUnlocked)
+MV_BACKEND_ROUTE(AuthCodeUse, Empty)
+MV_BACKEND_ROUTE(AuthCodeUse, LoginReply)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv

@@ -14,6 +14,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "platform/platform.h"
+#include "server/api/game_services.h"
 
 namespace mv {
 namespace {
@@ -31,10 +32,12 @@ constexpr float kNoteSize = 44;
 
 }  // namespace
 
-void IdentityDialogLayer::Show(std::function<void(const IdentityChoice&)> choose) {
+void IdentityDialogLayer::Show(IdentityKind kind,
+                               std::function<void(const IdentityChoice&)> choose) {
   RootCanvas& canvas = AddCanvas(TheWorld().Persistent(), "IdentityDialog", kOverEverything);
   IdentityDialogLayer& dialog = canvas.GetNode().Add<IdentityDialogLayer>();
   dialog.choose_ = std::move(choose);
+  dialog.kind_ = kind;
   dialog.scaleBefore_ = Time().scale;
   Time().scale = 0;
   // The back key closes the dialog first, whatever the scene below has open.
@@ -47,10 +50,12 @@ void IdentityDialogLayer::Show(std::function<void(const IdentityChoice&)> choose
 
 void IdentityDialogLayer::Build() {
   AddFill(GetNode(), "Backdrop", Color{0, 0, 0, 0.78f});
-  const PopupFrame frame = AddPopupFrame(GetNode(), "Frame", kFrame, "socialLoginTitle");
+  const bool games = kind_ == IdentityKind::GameServices;
+  const PopupFrame frame = AddPopupFrame(GetNode(), "Frame", kFrame,
+                                         games ? "gameServicesLoginTitle" : "socialLoginTitle");
   body_ = frame.body.GetNode();
-  AddLocalizedParagraph(frame.body, "Pick", "socialLoginPick", {Anchor::Top, {0, -110}, {800, 180}},
-                        kNoteSize);
+  AddLocalizedParagraph(frame.body, "Pick", games ? "gameServicesLoginPick" : "socialLoginPick",
+                        {Anchor::Top, {0, -110}, {800, 180}}, kNoteSize);
   AddLocalizedLabel(frame.body, "NewNameCaption", "socialLoginNewName",
                     {Anchor::Bottom, {0, 330}, {780, 70}}, kNoteSize, TextStyles::kOnCream);
   newName_ = AddTextField(frame.body, "NewName", "ui/well_cream",
@@ -68,13 +73,26 @@ void IdentityDialogLayer::Build() {
     if (!name.empty()) Choose({.newName = name});
   });
   frame.close.onClick.Add(*this, [this] { Choose({}); });
+  const auto unread = [this](const BackendError& error) {
+    LogWarning("identity dialog: the identities could not be read: {}", error.Report());
+    Note("Unreachable", "socialLoginUnreachable");
+  };
+  if (games) {
+    BackendClient::Instance().Send(
+        api::kGameServicesPlayers, api::Empty{}, *this,
+        [this](const api::GameServicesPlayers& reply) {
+          std::vector<api::SocialIdentity> identities;
+          for (const api::GameServicesPlayer& player : reply.players) {
+            identities.push_back({player.id, player.name});
+          }
+          List(identities);
+        },
+        unread);
+    return;
+  }
   BackendClient::Instance().Send(
       api::kSocialIdentities, api::Empty{}, *this,
-      [this](const api::SocialIdentities& reply) { List(reply.identities); },
-      [this](const BackendError& error) {
-        LogWarning("social network: the identities could not be read: {}", error.Report());
-        Note("Unreachable", "socialLoginUnreachable");
-      });
+      [this](const api::SocialIdentities& reply) { List(reply.identities); }, unread);
 }
 
 void IdentityDialogLayer::Note(std::string name, std::string_view key) {

@@ -14,10 +14,13 @@ namespace mv {
 
 class TextField;
 
+/// Whose identities the dialog lists: the social network's, or the game services'.
+enum class IdentityKind { SocialNetwork, GameServices };
+
 class IdentityDialogLayer : public Component {
  public:
   /// Shows the dialog over every scene; `choose` hears the choice once, also a close.
-  static void Show(std::function<void(const IdentityChoice&)> choose);
+  static void Show(IdentityKind kind, std::function<void(const IdentityChoice&)> choose);
 
   void Choose(const IdentityChoice& choice);
 
@@ -28,6 +31,7 @@ class IdentityDialogLayer : public Component {
   void Note(std::string name, std::string_view key);
 
   std::function<void(const IdentityChoice&)> choose_;
+  IdentityKind kind_ = IdentityKind::SocialNetwork;
   float scaleBefore_ = 1;
   Ref<Node> scene_;
   Ref<Node> body_;

@@ -49,8 +49,9 @@ void SocialNetworkSdk::ActivateApp() { LogDebug("social network: app activated")
 
 void SocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
                                                 LoginResult onResult) {
-  const IdentityDialog dialog =
-      identityDialog ? identityDialog : IdentityDialog(&IdentityDialogLayer::Show);
+  const IdentityDialog dialog = identityDialog ? identityDialog : IdentityDialog([](auto choose) {
+    IdentityDialogLayer::Show(IdentityKind::SocialNetwork, std::move(choose));
+  });
   dialog([this, permissions = std::move(permissions),
           onResult = std::move(onResult)](const IdentityChoice& choice) {
     if (!choice.pickId && !choice.newName) {

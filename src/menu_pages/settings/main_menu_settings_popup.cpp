@@ -15,6 +15,7 @@
 #include "foundation/widgets/kit.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "menu_pages/settings/main_menu_settings_facebook_connect.h"
+#include "menu_pages/settings/gc_gp_connect_button.h"
 #include "menu_pages/settings/main_menu_settings_store_connect.h"
 #include "menu_pages/settings/support_mail.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -159,11 +160,15 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
   connect.settingsRef = popup;
   const Ref<MainMenuSettingsFacebookConnect> link = connect;
   popup.socialConnect->onClick.Add(connect, [link] { link->BtnConnectClicked(); });
-  // TODO(backend): the game services' sign-in, which shows here whether it is linked.
   popup.gameServicesConnect =
       AddStyledButton(well, "GameServicesConnect", ButtonColor::Green, "life_Popup_FB_Connect",
-                      kServicesLink, {"settings/trophy"});
+                      kServicesLink, {std::string(GcGpConnectButton::googleLogo)});
   popup.gameServicesConnect->GetNode().Add<MainMenuSettingsStoreConnect>();
+  auto& services = popup.gameServicesConnect->GetNode().Add<GcGpConnectButton>();
+  services.button = popup.gameServicesConnect;
+  if (controller.mmscRef) services.sceneController = controller.mmscRef->GetNode();
+  services.canvas = *controller.GetNode().Parent();
+  services.Bind();
 }
 
 void BuildChoices(Node& tab, MainMenuSettingsPopup& popup, MainMenuPopupController& controller) {
@@ -270,10 +275,7 @@ void MainMenuSettingsPopup::OnEnable() {
   if (!socialConnect || !gameServicesConnect) return;
   const std::string& playerName = PlayerDataManager::Instance().GetProfileName();
   profileName->SetText(playerName.empty() ? "Hero" : playerName);
-  const bool online = Backend().IsClientLoggedIn();
-  gameServicesConnect->GetNode().Require<MvButtonSetup>().ChangeColor(online ? ButtonColor::Green
-                                                                             : ButtonColor::Grey);
-  gameServicesConnect->interactable = online;
+  gameServicesConnect->GetNode().Require<GcGpConnectButton>().SetButton();
   // The login may have come since they last opened, and the word agrees with the links.
   if (connectDesc) UpdateConnectDesc();
 }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "server/accounts/social_accounts.h"
+#include "server/accounts/game_services_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"
@@ -53,8 +54,8 @@ api::AccountInfo AccountInfoOf(Call& call) {
     if (kind == "custom") info.customId = identity.Text(1);
     if (kind == "ios") info.iosDeviceId = identity.Text(1);
     if (kind == "android") info.androidDeviceId = identity.Text(1);
-    // TODO(backend): the game services' two identity kinds set their flags here.
   }
+  info.androidGameServicesLinked = IsGameServicesLinked(call.tx, call.Own().Id());
   return info;
 }
 

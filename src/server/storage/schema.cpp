@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 25> kSchema{
+constexpr std::array<std::string_view, 29> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -75,6 +75,17 @@ constexpr std::array<std::string_view, 25> kSchema{
     "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY,"
     " social_id TEXT NOT NULL, permissions TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS social_tokens_by_expiry ON social_tokens (expires_ms)",
+    // The game services' identities, which a game account links as the kind "android-games";
+    // only the hashes of their sign-in tokens and auth codes are kept.
+    "CREATE TABLE IF NOT EXISTS game_services_players (id TEXT PRIMARY KEY, name TEXT NOT NULL,"
+    " created_ms BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS game_services_tokens (token_hash TEXT PRIMARY KEY,"
+    " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS game_services_codes (code_hash TEXT PRIMARY KEY,"
+    " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS game_services_achievements (player_id TEXT NOT NULL,"
+    " achievement_id TEXT NOT NULL, unlocked_ms BIGINT NOT NULL,"
+    " PRIMARY KEY (player_id, achievement_id))",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
     // A table for measuring bare commits beside the server's own.

@@ -200,6 +200,37 @@ TEST_F(MenuSettings, TheAccountLinksAreGreyOfflineAndTakeTheirColoursOnceTheServ
   EXPECT_TRUE(Popup().gameServicesConnect->interactable);
 }
 
+// The link sets both game-services flags and the unlink clears only the Android one, which the
+// button therefore reads on every platform: a restart after a link shows it connected, and after
+// an unlink ready to connect.
+TEST_F(MenuSettings, TheGameServicesButtonShowsTheAndroidLinkOnEveryPlatform) {
+  Login login;
+  login.loggedIn = true;
+  const BackendLinkInstall install{login};
+  const struct {
+    bool gpLinked, gcLinked;
+    ButtonColor color;
+    const char* key;
+  } cases[] = {
+      {true, true, ButtonColor::Turquoise, "Button_Connected"},
+      {false, true, ButtonColor::Green, "life_Popup_FB_Connect"},
+      {true, false, ButtonColor::Turquoise, "Button_Connected"},
+  };
+  OpenSettings();
+  for (const auto& c : cases) {
+    PlayerDataManager::Instance().isGpLinked = c.gpLinked;
+    PlayerDataManager::Instance().isGcLinked = c.gcLinked;
+    Tap("SettingsPopup/CloseButton");
+    RunFor(1.5f);
+    Tap("SettingsButton");
+    RunFor(1);
+    const Node& button = *Shown("SettingsPopup/GameServicesConnect");
+    EXPECT_EQ(button.Require<MvButtonSetup>().buttonColor, c.color) << c.gpLinked << c.gcLinked;
+    EXPECT_EQ(button.GetInChildren<Text>()->PlainText(), Localized(c.key))
+        << c.gpLinked << c.gcLinked;
+  }
+}
+
 // The player reached the server after the settings first opened: the word on how the progress is
 // kept agrees with the account links, which then take their colours.
 TEST_F(MenuSettings, TheAccountWordTellsOfALoginMadeSinceTheyLastOpened) {

@@ -1,0 +1,58 @@
+#include "backend/game_services/achievement_manager.h"
+
+#include "backend/game_services/game_services_sdk.h"
+#include "engine/core/log.h"
+
+namespace mv {
+
+std::map<std::string, bool>& AchievementManager::MyAchievements() {
+  static std::map<std::string, bool> achievements;
+  return achievements;
+}
+
+bool AchievementManager::IsAuthenticated() { return GameServicesSdk::Instance().IsAuthenticated(); }
+
+void AchievementManager::Authenticate() {
+  if (IsAuthenticated()) {
+    LogInfo("Is Already Authenticated");
+    return;
+  }
+  GameServicesSdk::Instance().Authenticate([](bool signedIn) {
+    if (!signedIn) {
+      LogInfo("Failed To Authenticate");
+      return;
+    }
+    LogInfo("Authentication Successful");
+    LoadAchievements();
+  });
+}
+
+void AchievementManager::LoadAchievements() {
+  if (!IsAuthenticated()) return;
+  GameServicesSdk::Instance().LoadAchievements(
+      [](std::optional<std::map<std::string, bool>> achievements) {
+        if (!achievements) return;
+        LogInfo("Got {} achievement instances", achievements->size());
+        for (const auto& [id, completed] : *achievements) {
+          LogDebug("{} -> {}", id, completed);
+          MyAchievements()[id] = completed;
+        }
+      });
+}
+
+void AchievementManager::UnlockAchievement(std::string_view id) {
+  if (!IsAuthenticated()) return;
+  const std::string key(id);
+  if (const auto known = MyAchievements().find(key);
+      known != MyAchievements().end() && known->second) {
+    return;
+  }
+  GameServicesSdk::Instance().ReportProgress(key, 100);
+  MyAchievements()[key] = true;
+}
+
+void AchievementManager::ShowAchievementsUi() {
+  if (IsAuthenticated()) LogInfo("achievements: the game services have no screen to show");
+}
+
+}  // namespace mv
