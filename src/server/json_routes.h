@@ -76,6 +76,7 @@ void AddStoreRoutes(Service& service);
 void AddTestRoutes(Service& service);
 void AddAccountServerRoutes(Service& service);
 void AddSocialRoutes(Service& service);
+void AddGiftRoutes(Service& service);
 
 /// A connection of the account server's WebSocket.
 ChannelHandler OpenAccountChannel(const ServiceContext& context);

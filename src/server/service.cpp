@@ -160,6 +160,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddTestRoutes(*this);
   AddAccountServerRoutes(*this);
   AddSocialRoutes(*this);
+  AddGiftRoutes(*this);
 }
 
 ChannelHandler Service::OpenChannel(std::string_view path) const {
