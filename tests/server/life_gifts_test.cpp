@@ -63,6 +63,68 @@ class LifeGifts : public ServerTest {
   }
 };
 
+TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
+  const Player me = NewPlayer();
+  const Player sender = NewPlayer();
+  const Player asker = NewPlayer();
+  Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
+
+  // The game's copy is older: it has heard of neither, and names someone who never acted.
+  Act(me, Lists{.giftSenders = {"SOMEONE"}, .alreadyRequested = {asker.id}}, "none", nullptr);
+  const Json stored = Stored(me);
+  EXPECT_EQ(stored["giftSenders"], Json::array({sender.id}));
+  EXPECT_EQ(stored["giftAskers"], Json::array({asker.id}));
+  EXPECT_EQ(stored["alreadyRequested"], Json::array({asker.id}))
+      << "the day's lists are the game's";
+}
+
+TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
+  const Player me = NewPlayer();
+  std::vector<Player> senders;
+  for (int i = 0; i < 3; ++i) {
+    senders.push_back(NewPlayer());
+    Act(senders.back(), Lists{.alreadySent = {me.id}}, "send", {me.id});
+  }
+  ASSERT_EQ(Stored(me)["giftSenders"].size(), 3u);
+
+  // At four lives one sender is taken; the others wait for a later accept.
+  const Lists accepted{.alreadyRedeemed = {senders[0].id}};
+  Act(me, accepted, "none", nullptr, "accept-1");
+  Act(me, accepted, "none", nullptr, "accept-1");  // a resend after a lost reply
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
+
+  // The same life once more, under a new request id: refused, and nothing changes.
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {senders[0].id, senders[0].id}}, "none",
+                           nullptr, "accept-2", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
+
+  // The day's reset empties the day's lists and leaves the waiting senders.
+  Act(me, Lists{}, "none", nullptr);
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array());
+}
+
+TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
+  const Player me = NewPlayer();
+  std::vector<std::string> askers;
+  for (int i = 0; i < 7; ++i) {
+    const Player asker = NewPlayer();
+    Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
+    askers.push_back(asker.id);
+  }
+  EXPECT_EQ(Stored(me)["giftAskers"], Json(askers)) << "in the order they asked";
+
+  const Json answered = {askers[0], askers[1]};
+  Act(me, Lists{.alreadySent = answered}, "send", answered);
+  EXPECT_EQ(Stored(me)["giftAskers"],
+            Json(std::vector<std::string>(askers.begin() + 2, askers.end())));
+  EXPECT_EQ(Stored(me)["alreadySent"], answered);
+}
+
 TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFriendsSee) {
   const Player me = Friend("Me");
   const Player one = Friend("One");
