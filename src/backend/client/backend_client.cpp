@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "platform/platform.h"
 #include "server/api/errors.h"
+#include "server/api/gifts.h"
 #include "server/api/record_json.h"
 #include "server/api/social.h"
 
@@ -97,6 +98,27 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
                                  std::string parametersJson, const Referable& owner,
                                  FunctionResultCallback onResult, BackendErrorCallback onError,
                                  bool recordEvent) {
+  const api::FunctionInfo* info = api::FunctionNamed(name);
+  std::optional<std::string> requestId;
+  if (info && info->grants) requestId = NewRequestId();
+  CallFunction(name, revision, std::move(parametersJson), owner, std::move(onResult),
+               std::move(onError), recordEvent, std::move(requestId));
+}
+
+std::string BackendClient::CallFunctionOnce(std::string_view name, std::optional<int> revision,
+                                            std::string parametersJson, const Referable& owner,
+                                            FunctionResultCallback onResult,
+                                            BackendErrorCallback onError) {
+  std::string requestId = NewRequestId();
+  CallFunction(name, revision, std::move(parametersJson), owner, std::move(onResult),
+               std::move(onError), false, requestId);
+  return requestId;
+}
+
+void BackendClient::CallFunction(std::string_view name, std::optional<int> revision,
+                                 std::string parametersJson, const Referable& owner,
+                                 FunctionResultCallback onResult, BackendErrorCallback onError,
+                                 bool recordEvent, std::optional<std::string> requestId) {
   const Handle caller = owner.GetHandle();
   const auto finish = [caller, onResult = std::move(onResult),
                        onError = std::move(onError)](const WaitingAnswer& answer) {
@@ -118,7 +140,7 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
   const api::FunctionInfo* info = api::FunctionNamed(name);
   api::FunctionCall call{.revision = revision, .parameters = api::JsonText{parametersJson}};
   if (recordEvent) call.recordEvent = true;
-  if (info && info->grants) call.requestId = NewRequestId();
+  call.requestId = std::move(requestId);
   if (info && info->snapshot) call.pushOrder = NextPushOrder();
   std::string body;
   try {
@@ -315,6 +337,7 @@ MV_BACKEND_ROUTE(Empty, SocialIdentities)
 MV_BACKEND_ROUTE(SocialToken, Empty)
 MV_BACKEND_ROUTE(GraphQuery, GraphReply)
 MV_BACKEND_ROUTE(FriendsListRequest, FriendsList)
+MV_BACKEND_ROUTE(OpenTrade, Trade)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv
