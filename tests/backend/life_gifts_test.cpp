@@ -12,11 +12,18 @@
 #include "backend/social/friends_list.h"
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/scene/world.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/screens/scene_names.h"
 #include "server/api/gifts.h"
 #include "server/api/social.h"
 #include "server/http/http_client.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/facebook_friends_popup.h"
+#include "support/no_timed_events.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -244,6 +251,38 @@ TEST_F(LifeGifts, TheFriendsPopupAsksTheTickedFriendsOnceADayThroughOneTrade) {
   FriendsAskedToday tomorrow;
   tomorrow.Load();
   EXPECT_EQ(tomorrow.FriendsToOffer().size(), 2u);
+}
+
+TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunInRealTime(3);
+  MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
+  popups.ShowFacebookFriendsPopup();
+  RunInRealTime(1);
+  const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  FacebookFriendsPopup* popup = scene->GetInChildren<FacebookFriendsPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetNode().IsActiveInHierarchy());
+  ASSERT_EQ(popup->friendsListObject.size(), 2u);
+  for (const Ref<Node>& row : popup->friendsListObject) {
+    EXPECT_TRUE(row->Require<FacebookFriendListOneFriendPrefab>().isChecked);
+  }
+  popup->AskButtonPressed();
+  Settle();
+  for (const OtherPlayer& other : {one, two}) {
+    const Json trades = Post(std::string(api::kPlayerTrades.path), Json::object(), other.ticket);
+    EXPECT_EQ(trades["offered"].size(), 1u) << "one trade allows both";
+  }
+  EXPECT_EQ(popup->askedFriends().sentPlayfabIds, (std::vector<std::string>{one.id, two.id}));
+  popups.HideFacebookFriendsPopup();
+  RunInRealTime(1);
+  EXPECT_FALSE(popup->GetNode().IsActiveInHierarchy());
 }
 
 }  // namespace
