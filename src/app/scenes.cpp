@@ -5,6 +5,7 @@
 #include "app/daily_gift_preview_scene.h"
 #include "app/event_note_preview_scene.h"
 #include "app/festival_popup_preview_scene.h"
+#include "app/friend_gifts_preview_scene.h"
 #include "app/gauge_panel_preview_scene.h"
 #include "app/hidden_treasure_preview_scene.h"
 #include "app/purchase_success_preview_scene.h"
@@ -32,6 +33,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kBankPopupPreview, BuildBankPopupPreviewScene);
   world.RegisterScene(scenes::kHiddenTreasurePreview, BuildHiddenTreasurePreviewScene);
   world.RegisterScene(scenes::kDailyGiftPreview, BuildDailyGiftPreviewScene);
+  world.RegisterScene(scenes::kFriendGiftsPreview, BuildFriendGiftsPreviewScene);
   world.RegisterScene(scenes::kRescueMissionPreview, BuildRescueMissionPreviewScene);
   world.RegisterScene(scenes::kFestivalPopupPreview, BuildFestivalPopupPreviewScene);
 }

@@ -77,6 +77,7 @@ void AddTestRoutes(Service& service);
 void AddAccountServerRoutes(Service& service);
 void AddSocialRoutes(Service& service);
 void AddGameServicesRoutes(Service& service);
+void AddGiftRoutes(Service& service);
 
 /// A connection of the account server's WebSocket.
 ChannelHandler OpenAccountChannel(const ServiceContext& context);

@@ -161,6 +161,7 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
   AddAccountServerRoutes(*this);
   AddSocialRoutes(*this);
   AddGameServicesRoutes(*this);
+  AddGiftRoutes(*this);
 }
 
 ChannelHandler Service::OpenChannel(std::string_view path) const {

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "server/api/errors.h"
 #include "server/api/game_services.h"
+#include "server/api/gifts.h"
 #include "server/api/record_json.h"
 #include "server/api/social.h"
 
@@ -117,6 +118,27 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
                                  std::string parametersJson, const Referable& owner,
                                  FunctionResultCallback onResult, BackendErrorCallback onError,
                                  bool recordEvent) {
+  const api::FunctionInfo* info = api::FunctionNamed(name);
+  std::optional<std::string> requestId;
+  if (info && info->grants) requestId = NewRequestId();
+  CallFunction(name, revision, std::move(parametersJson), owner, std::move(onResult),
+               std::move(onError), recordEvent, std::move(requestId));
+}
+
+std::string BackendClient::CallFunctionOnce(std::string_view name, std::optional<int> revision,
+                                            std::string parametersJson, const Referable& owner,
+                                            FunctionResultCallback onResult,
+                                            BackendErrorCallback onError) {
+  std::string requestId = NewRequestId();
+  CallFunction(name, revision, std::move(parametersJson), owner, std::move(onResult),
+               std::move(onError), false, requestId);
+  return requestId;
+}
+
+void BackendClient::CallFunction(std::string_view name, std::optional<int> revision,
+                                 std::string parametersJson, const Referable& owner,
+                                 FunctionResultCallback onResult, BackendErrorCallback onError,
+                                 bool recordEvent, std::optional<std::string> requestId) {
   const Handle caller = owner.GetHandle();
   const auto finish = [caller, onResult = std::move(onResult),
                        onError = std::move(onError)](const WaitingAnswer& answer) {
@@ -138,7 +160,7 @@ void BackendClient::CallFunction(std::string_view name, std::optional<int> revis
   const api::FunctionInfo* info = api::FunctionNamed(name);
   api::FunctionCall call{.revision = revision, .parameters = api::JsonText{parametersJson}};
   if (recordEvent) call.recordEvent = true;
-  if (info && info->grants) call.requestId = NewRequestId();
+  call.requestId = std::move(requestId);
   if (info && info->snapshot) call.pushOrder = NextPushOrder();
   std::string body;
   try {
@@ -348,6 +370,7 @@ MV_BACKEND_ROUTE(GameServicesToken, Achievements)
 MV_BACKEND_ROUTE(AchievementUnlock, AchievementUnlocked)
 MV_BACKEND_ROUTE(AuthCodeUse, Empty)
 MV_BACKEND_ROUTE(AuthCodeUse, LoginReply)
+MV_BACKEND_ROUTE(OpenTrade, Trade)
 #undef MV_BACKEND_ROUTE
 
 }  // namespace mv

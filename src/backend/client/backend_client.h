@@ -87,6 +87,12 @@ class BackendClient : public Singleton<BackendClient> {
   void CallFunction(std::string_view name, std::optional<int> revision, std::string parametersJson,
                     const Referable& owner, FunctionResultCallback onResult = {},
                     BackendErrorCallback onError = {}, bool recordEvent = false);
+  /// The same for a function whose repeat must change nothing, although it neither grants nor
+  /// spends: it is given a request id and kept until answered. Gives the request id.
+  std::string CallFunctionOnce(std::string_view name, std::optional<int> revision,
+                               std::string parametersJson, const Referable& owner,
+                               FunctionResultCallback onResult = {},
+                               BackendErrorCallback onError = {});
   /// Lives and stars only; kept until answered.
   void AddCurrency(std::string_view currency, int amount, const Referable& owner,
                    std::function<void(const api::CurrencyBalance&)> onReply = {},
@@ -108,6 +114,10 @@ class BackendClient : public Singleton<BackendClient> {
   void Update() override;
 
  private:
+  void CallFunction(std::string_view name, std::optional<int> revision, std::string parametersJson,
+                    const Referable& owner, FunctionResultCallback onResult,
+                    BackendErrorCallback onError, bool recordEvent,
+                    std::optional<std::string> requestId);
   struct Pending {
     std::shared_ptr<HttpCall> call;
     std::int64_t sentInTick = 0;

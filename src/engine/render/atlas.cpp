@@ -4,6 +4,8 @@
 #include <stb_rect_pack.h>
 #include <zstd.h>
 
+#include <map>
+#include <memory>
 #include <span>
 
 #include "engine/content/content.h"
@@ -51,7 +53,32 @@ Bitmap WithRim(const Bitmap& inner) {
 
 }  // namespace
 
+const Picture* PictureFromBytes(const std::string& bytes) {
+  struct Entry {
+    Texture texture;
+    Picture picture;
+  };
+  // Drawn pictures are known by their address, so none is ever let go.
+  static std::map<std::string, std::unique_ptr<Entry>> made;
+  if (const auto found = made.find(bytes); found != made.end()) return &found->second->picture;
+  int width = 0, height = 0, channels = 0;
+  if (bytes.empty() || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                              bytes.size(), &width, &height, &channels)) {
+    return nullptr;
+  }
+  auto entry = std::make_unique<Entry>();
+  entry->texture = {.file = {}, .size = Vec2(width, height), .bytes = bytes};
+  entry->picture = {.name = fmt::format("runtime/{}", made.size()),
+                    .texture = &entry->texture,
+                    .uv = {{0, 1}, {1, 0}},
+                    .size = Vec2(width, height)};
+  const Picture* picture = &entry->picture;
+  made.emplace(bytes, std::move(entry));
+  return picture;
+}
+
 Bitmap LoadTexture(const Content& content, const Texture& texture) {
+  if (!texture.bytes.empty()) return LoadImage(texture.bytes);
   if (texture.file.empty()) return Bitmap(1, 1, Pixel::From(kWhite));
   const std::string bytes = content.Read(texture.file);
   Bitmap bitmap =

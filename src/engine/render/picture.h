@@ -17,6 +17,8 @@ struct Texture {
   std::string file;
   /// In texels. Texture coordinates run from (0, 0) at the top left to (1, 1).
   Vec2 size;
+  /// The encoded image itself, for one that arrived at run time rather than with the content.
+  std::string bytes;
 };
 
 struct Picture {
@@ -44,6 +46,10 @@ bool HasPicture(std::string_view name);
 
 /// The names that start with `prefix`, sorted.
 std::vector<std::string> PictureNames(std::string_view prefix = {});
+
+/// A picture of an encoded image (PNG, JPEG) that arrived at run time, such as a friend's, or null
+/// if it does not decode. It lives for the rest of the run; the same bytes give the same picture.
+const Picture* PictureFromBytes(const std::string& bytes);
 
 /// Plain white, 100 pixels square, for dark layers and bars.
 const Picture& WhitePicture();

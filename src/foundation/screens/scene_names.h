@@ -26,6 +26,8 @@ inline constexpr char kBankPopupPreview[] = "BankPopupPreviewScene";
 inline constexpr char kHiddenTreasurePreview[] = "HiddenTreasurePreviewScene";
 /// For the developers: the daily gift's screen in each of its modes.
 inline constexpr char kDailyGiftPreview[] = "DailyGiftPreviewScene";
+/// For the developers: the gift panel between friends, its ask and send panels, the friends popup.
+inline constexpr char kFriendGiftsPreview[] = "FriendGiftsPreviewScene";
 /// For the developers: the rescue mission's fail window, which nothing opens.
 inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
 /// For the developers: the festival's second popup, which nothing opens.

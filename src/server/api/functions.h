@@ -257,7 +257,11 @@ struct DailyLists {
   }
 };
 
-/// `action` "none" stores the lists; "send" and "request" also tell each player of `list`.
+/// The server keeps `giftSenders` and `giftAskers` itself and takes the day's three lists from
+/// the game. `action` "none" also takes from `giftSenders` the ids newly added to
+/// `alreadyRedeemed` (refused if one sent nothing); "send" takes the players of `list` from
+/// `giftAskers` and adds the player to each one's `giftSenders`; "request" adds the player to
+/// each one's `giftAskers`. An accept carries a request id, so that a resend changes nothing.
 struct DailyGiftParameters {
   DailyLists dailyLists;
   std::string action;

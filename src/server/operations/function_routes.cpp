@@ -348,10 +348,39 @@ api::DailyLists ListsOf(Account& account) {
   }
 }
 
+/// The ids of `now` beyond those of `before`, counted as a multiset: what the game appended.
+std::vector<std::string> Added(const std::vector<std::string>& before,
+                               const std::vector<std::string>& now) {
+  std::map<std::string, int> left;
+  for (const std::string& id : before) ++left[id];
+  std::vector<std::string> added;
+  for (const std::string& id : now) {
+    if (left[id] > 0) {
+      --left[id];
+    } else {
+      added.push_back(id);
+    }
+  }
+  return added;
+}
+
+/// Removes the first appearance of each of `ids` from `list`; false if one is not there.
+bool RemoveEach(std::vector<std::string>& list, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    const auto found = std::ranges::find(list, id);
+    if (found == list.end()) return false;
+    list.erase(found);
+  }
+  return true;
+}
+
+// Who sent and who asked is the server's alone: friends add to those lists while the game holds
+// an older copy, so storing the game's copy would lose them. The game's record is taken only for
+// the day's own actions.
 api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
-  const api::DailyLists& lists = in.dailyLists;
-  for (const auto* list : {&lists.giftSenders, &lists.giftAskers, &lists.alreadySent,
-                           &lists.alreadyRequested, &lists.alreadyRedeemed}) {
+  const api::DailyLists& sent = in.dailyLists;
+  for (const auto* list : {&sent.giftSenders, &sent.giftAskers, &sent.alreadySent,
+                           &sent.alreadyRequested, &sent.alreadyRedeemed}) {
     CheckList(*list, kMostDailyListLength, "DailyLists");
   }
   const bool sends = in.action == "send";
@@ -366,6 +395,21 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   friends.erase(repeats, end);
 
   Account& own = call.Own();
+  const api::DailyLists stored = ListsOf(own);
+  api::DailyLists lists = stored;
+  lists.alreadySent = sent.alreadySent;
+  lists.alreadyRequested = sent.alreadyRequested;
+  lists.alreadyRedeemed = sent.alreadyRedeemed;
+  if (in.action == "none") {
+    // An accept names its senders by adding them to the redeemed; each must still be waiting,
+    // so that one life cannot be taken twice.
+    if (!RemoveEach(lists.giftSenders, Added(stored.alreadyRedeemed, sent.alreadyRedeemed))) {
+      Refuse("alreadyRedeemed names a player who sent nothing");
+    }
+  } else if (sends) {
+    std::erase_if(lists.giftAskers,
+                  [&](const std::string& id) { return std::ranges::binary_search(friends, id); });
+  }
   own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
   if (in.action == "none") return {};
   for (const std::string& id : friends) {

@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 29> kSchema{
+constexpr std::array<std::string_view, 32> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -86,6 +86,12 @@ constexpr std::array<std::string_view, 29> kSchema{
     "CREATE TABLE IF NOT EXISTS game_services_achievements (player_id TEXT NOT NULL,"
     " achievement_id TEXT NOT NULL, unlocked_ms BIGINT NOT NULL,"
     " PRIMARY KEY (player_id, achievement_id))",
+    // Trades between friends; the items are JSON lists of item ids.
+    "CREATE TABLE IF NOT EXISTS trades (trade_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
+    " offered TEXT NOT NULL, requested TEXT NOT NULL, opened_ms BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS trade_players (trade_id TEXT NOT NULL, player_id TEXT NOT NULL,"
+    " PRIMARY KEY (trade_id, player_id))",
+    "CREATE INDEX IF NOT EXISTS trade_players_by_player ON trade_players (player_id)",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
     // A table for measuring bare commits beside the server's own.

@@ -280,6 +280,14 @@ void MainMenuPopupController::ShowLanguagePopup() {
 
 void MainMenuPopupController::HideLanguagePopup() { host->Hide(PopupType::LanguagePopup); }
 
+void MainMenuPopupController::ShowFacebookFriendsPopup() {
+  host->Show(PopupType::FacebookFriendsPopup);
+}
+
+void MainMenuPopupController::HideFacebookFriendsPopup() {
+  host->Hide(PopupType::FacebookFriendsPopup);
+}
+
 void MainMenuPopupController::ShowAboutPopup() {
   ReportSettings("mm_settings_info_opened");
   if (Node* about = host->Show(PopupType::AboutPopup, *this, [](const PopupResult&) {

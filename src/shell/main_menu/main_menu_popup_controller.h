@@ -150,6 +150,8 @@ class MainMenuPopupController : public Component {
   void HideSupportPopup();
   void ShowLanguagePopup();
   void HideLanguagePopup();
+  void ShowFacebookFriendsPopup();
+  void HideFacebookFriendsPopup();
   void ShowAboutPopup();
   void HideAboutPopup();
   /// The flag says what the internet was wanted for, and changes nothing.

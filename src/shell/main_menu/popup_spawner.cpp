@@ -15,6 +15,7 @@
 #include "shell/popups/bundle_required_popup.h"
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
+#include "shell/popups/facebook_friends_popup.h"
 #include "shell/popups/free_booster_popup.h"
 #include "shell/popups/halloween_offer_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
@@ -43,6 +44,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
     return *owner->livesPopupRef;
   });
   RegisterCatInfoPopup(host, controller);
+  RegisterFacebookFriendsPopup(host);
   // The settings, and those that open over them and close back to them.
   RegisterSettingsPopup(host, controller);
   RegisterSupportPopup(host, controller);

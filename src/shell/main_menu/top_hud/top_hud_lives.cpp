@@ -16,6 +16,7 @@
 #include "foundation/time/date_time.h"
 #include "foundation/widgets/kit.h"
 #include "platform/platform.h"
+#include "shell/main_menu/friends/friend_gift_panel.h"
 #include "shell/main_menu/top_hud/menu_page_link.h"
 
 namespace mv {
@@ -152,7 +153,8 @@ Node& TopHudLives::BuildPopup(Node& layer) {
                       kVideo, {.picture = "menu_hud/video", .side = ButtonStyle::LeftIcon});
   popupButtonVideo->onClick.Add(*this, [this] { VideoButtonClicked(); });
 
-  // TODO(backend): the social life-gift panel, below the popup, once friends can send lives.
+  giftPanel_ =
+      FriendGiftPanel::Build(frame.root, container.GetNode(), [this] { HideLivesPopup(); });
   return container.GetNode();
 }
 
@@ -235,6 +237,7 @@ void TopHudLives::ShowLivesPopup(float /*delay*/) {
   const Variant variant = VariantOf(lives);
   Show(*popupButtonVideo, variant == Variant::None && IsVideoLifeOffered());
   ApplyVariant(variant);
+  if (giftPanel_) giftPanel_->ShowMainPanel();
 
   popupGroup_->alpha = 1;
   popupCont->SetAsLastSibling();

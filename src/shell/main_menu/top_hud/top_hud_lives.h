@@ -14,6 +14,7 @@
 namespace mv {
 
 class CanvasGroup;
+class FriendGiftPanel;
 class Image;
 class MVButton;
 class PageHost;
@@ -95,6 +96,7 @@ class TopHudLives : public Component {
 
   Ref<PopupHost> popups_;
   Ref<CanvasGroup> popupGroup_;
+  Ref<FriendGiftPanel> giftPanel_;
   Ref<Image> heart_;
   Ref<Image> brokenHeart_;
   std::string timer_;

@@ -1,0 +1,239 @@
+#include "backend/social/facebook_gift_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include "backend/client/backend_client.h"
+#include "backend/mv_playfab_api.h"
+#include "backend/playfab_profile.h"
+#include "backend/social/friends_list.h"
+#include "engine/content/json.h"
+#include "engine/core/log.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/time/date_time.h"
+#include "platform/platform.h"
+#include "server/api/record_json.h"
+#include "server/api/records.h"
+
+namespace mv {
+namespace {
+
+std::string FirstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
+
+bool Holds(const std::vector<std::string>& list, const std::string& id) {
+  return std::ranges::find(list, id) != list.end();
+}
+
+std::string LocalDateText() {
+  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(LocalNow())};
+  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
+                     static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+}
+
+}  // namespace
+
+void FacebookGiftManager::PopulateLists(bool setupAfter) {
+  BackendClient::Instance().Send(
+      api::kReadOnlyUserData, api::KeysRequest{.keys = std::vector<std::string>{"dailyGiftLists"}},
+      *this,
+      [this, setupAfter](const api::DataReply& reply) {
+        const auto found = reply.data.find("dailyGiftLists");
+        DailyListSuccess(
+            found == reply.data.end() ? std::nullopt : std::optional<std::string>(found->second),
+            setupAfter);
+      },
+      [](const BackendError& error) {
+        LogWarning("FB : the daily gift lists failed to load: {}", error.Report());
+      });
+}
+
+void FacebookGiftManager::DailyListSuccess(const std::optional<std::string>& stored,
+                                           bool setupAfter) {
+  DailyLists lists;
+  if (stored) {
+    try {
+      lists = FromJson<DailyLists>(*stored);
+    } catch (const std::exception& error) {
+      LogWarning("FB : the daily gift lists do not read: {}", error.what());
+    }
+  }
+  _dailyLists = std::move(lists);
+  ResetIfNewDay();
+  if (setupAfter) SetupLifePanel();
+}
+
+void FacebookGiftManager::ResetIfNewDay() {
+  const std::string account = Prefs().GetString(MVPlayfabAPI::kUserIdKey);
+  const std::string key = std::string(kListsDayKey) + account;
+  const std::string today = LocalDateText();
+  if (Prefs().GetString(key) == today) return;
+  Prefs().SetString(key, today);
+  ClearLists();
+}
+
+void FacebookGiftManager::ClearLists() {
+  _dailyLists.alreadyRedeemed.clear();
+  _dailyLists.alreadyRequested.clear();
+  _dailyLists.alreadySent.clear();
+  UpdatePlayfabLists([](bool) {}, std::nullopt, "none");
+}
+
+void FacebookGiftManager::TrimDailyList() {
+  const auto& friends = PlayfabProfile::Instance().fbFriends;
+  const auto trim = [&](std::vector<std::string>& list) {
+    std::set<std::string> seen;
+    std::erase_if(list, [&](const std::string& id) {
+      const bool isFriend = std::ranges::any_of(
+          friends, [&](const FacebookFriendMV& f) { return f.playfabID == id; });
+      return !isFriend || !seen.insert(id).second;
+    });
+  };
+  trim(_dailyLists.giftAskers);
+  trim(_dailyLists.giftSenders);
+}
+
+void FacebookGiftManager::SetupLifePanel() {
+  TrimDailyList();
+  panelChanged.Emit();
+}
+
+std::string FacebookGiftManager::NameOf(const std::string& id) const {
+  for (const FacebookFriendMV& f : PlayfabProfile::Instance().fbFriends) {
+    if (f.playfabID == id) return f.name;
+  }
+  return {};
+}
+
+GiftRow FacebookGiftManager::Row(const std::vector<std::string>& ids, std::string_view none,
+                                 std::string_view single, std::string_view many) const {
+  const LocalizationManager& texts = LocalizationManager::Instance();
+  GiftRow row;
+  if (ids.empty()) {
+    row.caption = texts.GetString(none);
+    return row;
+  }
+  row.caption =
+      FirstWord(NameOf(ids.front())) + " " + texts.GetString(ids.size() == 1 ? single : many);
+  const int shown = std::min<int>(static_cast<int>(ids.size()), kMostPictures);
+  row.friendIds.assign(ids.begin(), ids.begin() + shown);
+  // With five or more, the fourth picture stands for all that are not shown.
+  if (ids.size() > static_cast<std::size_t>(kMostPictures)) {
+    row.badge = fmt::format("+{}", ids.size() - (kMostPictures - 1));
+  }
+  return row;
+}
+
+GiftRow FacebookGiftManager::AskersRow() const {
+  return Row(_dailyLists.giftAskers, "FB_Gift_Send", "FB_Gift_RequestSingle", "FB_Gift_Request");
+}
+
+GiftRow FacebookGiftManager::SendersRow() const {
+  return Row(_dailyLists.giftSenders, "FB_Gift_Ask", "FB_Gift_AcceptSingle", "FB_Gift_Accept");
+}
+
+bool FacebookGiftManager::CanAccept() const {
+  const LivesManager& lives = LivesManager::Instance();
+  return lives.GetLifeCount() >= 0 && lives.GetLifeCount() < lives.GetMaxLife();
+}
+
+std::vector<std::string> FacebookGiftManager::AskCandidates() const {
+  std::vector<std::string> candidates;
+  for (const std::string& id : FacebookFriendsList::Instance().friendOrder) {
+    if (!Holds(_dailyLists.alreadyRequested, id) && !Holds(_dailyLists.alreadyRedeemed, id)) {
+      candidates.push_back(id);
+    }
+  }
+  return candidates;
+}
+
+std::vector<std::string> FacebookGiftManager::SendCandidates() const {
+  std::vector<std::string> candidates;
+  for (const std::string& id : FacebookFriendsList::Instance().friendOrder) {
+    if (!Holds(_dailyLists.alreadySent, id)) candidates.push_back(id);
+  }
+  return candidates;
+}
+
+void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
+  const int missing = kAcceptUpTo - LivesManager::Instance().GetLifeCount();
+  const int n = std::clamp(missing, 0, static_cast<int>(_dailyLists.giftSenders.size()));
+  auto& senders = _dailyLists.giftSenders;
+  _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), senders.begin(),
+                                     senders.begin() + n);
+  senders.erase(senders.begin(), senders.begin() + n);
+  UpdatePlayfabLists(
+      [this, n, done = std::move(done)](bool success) {
+        if (success) LivesManager::Instance().GiveLife(n, false);
+        if (done) done(success);
+      },
+      std::nullopt, "none", true);
+}
+
+void FacebookGiftManager::AnswerAskers(std::function<void()> done) {
+  std::vector<std::string> askers = std::exchange(_dailyLists.giftAskers, {});
+  _dailyLists.alreadySent.insert(_dailyLists.alreadySent.end(), askers.begin(), askers.end());
+  UpdatePlayfabLists(
+      [done = std::move(done)](bool) {
+        if (done) done();
+      },
+      askers, "send");
+}
+
+void FacebookGiftManager::Ask(const std::vector<std::string>& friendIds,
+                              std::function<void()> done) {
+  if (friendIds.empty()) {
+    LogDebug("You have selected no friends.");
+    return;
+  }
+  _dailyLists.alreadyRequested.insert(_dailyLists.alreadyRequested.end(), friendIds.begin(),
+                                      friendIds.end());
+  UpdatePlayfabLists(
+      [done = std::move(done)](bool) {
+        if (done) done();
+      },
+      friendIds, "request");
+}
+
+void FacebookGiftManager::Send(const std::vector<std::string>& friendIds,
+                               std::function<void()> done) {
+  if (friendIds.empty()) {
+    LogDebug("You have selected no friends.");
+    return;
+  }
+  _dailyLists.alreadySent.insert(_dailyLists.alreadySent.end(), friendIds.begin(), friendIds.end());
+  UpdatePlayfabLists(
+      [done = std::move(done)](bool) {
+        if (done) done();
+      },
+      friendIds, "send");
+}
+
+void FacebookGiftManager::UpdatePlayfabLists(
+    std::function<void(bool)> success, const std::optional<std::vector<std::string>>& userList,
+    const std::string& actionType, bool once) {
+  api::Json parameters{{"DailyLists", api::Json::parse(ToJson(_dailyLists))},
+                       {"action", actionType},
+                       {"list", userList ? api::Json(*userList) : api::Json(nullptr)}};
+  auto onResult = [success](const std::string&) { success(true); };
+  auto onError = [this, success](const BackendError& error) {
+    LogWarning("FB : DailyGiftAction failed: {}", error.Report());
+    // A refusal means the lists here are not the server's; without an answer the call waits to
+    // be sent again, and the lists here say what it will do.
+    if (error.IsAnswered()) PopulateLists(true);
+    success(false);
+  };
+  BackendClient& client = BackendClient::Instance();
+  if (once) {
+    client.CallFunctionOnce("DailyGiftAction", kDailyGiftRevision, parameters.dump(), *this,
+                            std::move(onResult), std::move(onError));
+  } else {
+    client.CallFunction("DailyGiftAction", kDailyGiftRevision, parameters.dump(), *this,
+                        std::move(onResult), std::move(onError));
+  }
+}
+
+}  // namespace mv

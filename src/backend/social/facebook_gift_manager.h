@@ -1,0 +1,81 @@
+// Lives between friends: the daily lists of who sent and who asked, and what the player did
+// today, as the lives popup's gift panel shows and changes them. The server keeps who sent and
+// who asked; the game keeps the day's own actions, emptied once on each new local date of the
+// account. Every change goes to the server through `DailyGiftAction`.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "foundation/records/account.h"
+#include "foundation/singleton.h"
+
+namespace mv {
+
+/// One row of the gift panel: its caption and up to four friends' pictures, the last of which
+/// may carry a badge counting the friends not shown.
+struct GiftRow {
+  std::string caption;
+  std::vector<std::string> friendIds;
+  std::string badge;
+};
+
+class FacebookGiftManager : public Singleton<FacebookGiftManager> {
+ public:
+  static constexpr int kDailyGiftRevision = 96;
+  static constexpr int kMostPictures = 4;
+  /// Accepting fills lives up to this many, whatever the stored most is.
+  static constexpr int kAcceptUpTo = 5;
+  /// The local date ("YYYY-MM-DD") on which an account's day lists were last emptied, followed by
+  /// the account's backend id.
+  static constexpr std::string_view kListsDayKey = "friends_gift_lists_day_";
+
+  DailyLists _dailyLists;
+
+  /// Reads the lists from the server, empties the day's lists on a new day, and with
+  /// `setupAfter` builds the panel again.
+  void PopulateLists(bool setupAfter);
+  void DailyListSuccess(const std::optional<std::string>& stored, bool setupAfter);
+  void ClearLists();
+  /// Drops the ids that are no friend of the player, keeping each once, where it first stood.
+  void TrimDailyList();
+  /// Trims, then tells the panel to draw itself again.
+  void SetupLifePanel();
+
+  GiftRow AskersRow() const;
+  GiftRow SendersRow() const;
+  /// The senders' row's button: accept while friends sent lives, else ask.
+  bool IsAccepting() const { return !_dailyLists.giftSenders.empty(); }
+  bool CanAccept() const;
+  /// Friends who may be asked today: neither asked nor accepted from today.
+  std::vector<std::string> AskCandidates() const;
+  /// Friends who may be sent a life today.
+  std::vector<std::string> SendCandidates() const;
+
+  /// Takes as many senders' lives as are missing up to five. The lives are given once the
+  /// server has taken them; a refusal reloads the lists. `done` hears whether lives were given.
+  void AcceptLives(std::function<void(bool given)> done = {});
+  /// Sends a life to every friend who asked.
+  void AnswerAskers(std::function<void()> done = {});
+  void Ask(const std::vector<std::string>& friendIds, std::function<void()> done = {});
+  void Send(const std::vector<std::string>& friendIds, std::function<void()> done = {});
+
+  /// The lists changed, or the friends did: the panel draws itself again.
+  Signal<> panelChanged;
+
+ private:
+  void UpdatePlayfabLists(std::function<void(bool)> success,
+                          const std::optional<std::vector<std::string>>& userList,
+                          const std::string& actionType, bool once = false);
+  /// The day lists are emptied once on each new local date, for each account.
+  void ResetIfNewDay();
+  std::string NameOf(const std::string& id) const;
+  GiftRow Row(const std::vector<std::string>& ids, std::string_view none, std::string_view single,
+              std::string_view many) const;
+};
+
+}  // namespace mv

@@ -1,0 +1,74 @@
+// The lives popup's gift panel: a row of the friends who asked for lives, with a send button, and
+// a row of those who sent lives, with an accept button that asks when nobody sent any. Its two
+// choose-friends panels pick friends to ask or to send to; what it shows and does comes from
+// `FacebookGiftManager`.
+//
+//   FriendGiftPanel::Build(popupBody, livesPopupContainer, [&] { HideLivesPopup(); });
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "foundation/records/account.h"
+
+namespace mv {
+
+class Image;
+class MVButton;
+class Text;
+class Toggle;
+
+/// One friend of a choose-friends panel: a picture, a name and a tick.
+class FriendCartManager : public Component {
+ public:
+  FacebookFriendMV info;
+  Ref<Text> name;
+  Ref<Image> photo;
+  Ref<Toggle> _toggle;
+
+  /// Fills the row from `info`; the panel hears its tick.
+  void SetValues(std::function<void(bool)> checkToggles);
+};
+
+class FriendGiftPanel : public Component {
+ public:
+  static constexpr float sendAnimationDuration = 0.4f;
+
+  /// `rows` is where the panel sits, `over` what its sub-panels cover; `closeAll` closes the
+  /// lives popup.
+  static FriendGiftPanel& Build(Node& rows, Node& over, std::function<void()> closeAll);
+
+  /// Chooses the bottom part and, when connected, reloads the lists; each time the popup opens.
+  void ShowMainPanel();
+  void MainPanelAskButtonHandler();
+  void MainPanelSendButtonHandler();
+  void PopupAskButtonHandler();
+  void PopupSendButtonHandler();
+  void AnimatePanel(Node& panel, bool animateIn);
+  /// Keeps the confirm button and the select-all tick true to the rows of the open panel.
+  void CheckToggles(bool val);
+
+  Ref<Node> connectedBottomPanel, notConnectedBottomPanel, noInternetBottomPanel;
+  Ref<Node> askProfileHolder, sendProfileHolder;
+  Ref<Text> askText, sendText, askButtonText;
+  Ref<MVButton> askButton, sendButton;
+  Ref<Node> askGiftPanel, askGiftFailPanel, sendGiftPanel, sendGiftFailPanel;
+  Ref<Node> askFriendHolder, sendFriendHolder;
+  Ref<MVButton> askFriendButton, sendFriendButton;
+  Ref<Toggle> askFriendAllToggle, sendFriendAllToggle;
+  Ref<Node> askFriendNoFriendPanel, sendFriendNoFriendPanel;
+  Ref<Image> secondaryFadePanel;
+
+ private:
+  void SetupLifePanel();
+  void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
+  void FillRows(Node& holder, const std::vector<std::string>& ids);
+  std::vector<std::string> Ticked(Node& holder) const;
+  void OpenLater(Node& panel);
+
+  std::function<void()> closeAll_;
+};
+
+}  // namespace mv

@@ -1,0 +1,289 @@
+// Lives between friends as the game asks, sends and accepts them, against a real server whose
+// other players are made and moved by the test itself.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "backend/online_game.h"
+#include "backend/social/facebook_gift_manager.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/friends_asked_today.h"
+#include "backend/social/friends_list.h"
+#include "backend/social/identity_dialog.h"
+#include "backend/social/social_network_sdk.h"
+#include "engine/scene/world.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/player/lives_manager.h"
+#include "foundation/screens/scene_names.h"
+#include "server/api/gifts.h"
+#include "server/api/social.h"
+#include "server/http/http_client.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/facebook_friends_popup.h"
+#include "support/no_timed_events.h"
+#include "support/temp_folder.h"
+
+namespace mv {
+namespace {
+
+using api::Json;
+
+/// A player of another copy of the game, moved by the test over the wire.
+struct OtherPlayer {
+  std::string id;
+  std::string ticket;
+};
+
+class LifeGifts : public OnlineGame {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(server.Storage() / "avatars");
+    std::ofstream(server.Storage() / "avatars" / "avatar_0.png", std::ios::binary) << "picture";
+    platform.dataFolder = data.path.string();
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    StartUp();
+    ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+    SocialNetworkSdk::Instance().identityDialog =
+        [](std::function<void(const IdentityChoice&)> choose) { choose({.newName = "Me Myself"}); };
+    FacebookManager::Instance().LogInClicked();
+    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+    bool linked = false;
+    BackendClient::Instance().Send(api::kLinkSocialAccount,
+                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                   Scene(), [&](const api::Empty&) { linked = true; });
+    TickUntil([&] { return linked; }, "the link");
+    me = Prefs().GetString(MVPlayfabAPI::kUserIdKey);
+  }
+
+  Json Post(const std::string& path, const Json& body, const std::string& ticket = "") {
+    const std::string url = server.Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const server::HttpAnswer answer =
+        server::HttpClient("127.0.0.1", port).Post(path, body.dump(), ticket);
+    EXPECT_EQ(answer.status, 200) << path << ": " << answer.body;
+    return Json::parse(answer.body, nullptr, false);
+  }
+  OtherPlayer Friend(const std::string& name) {
+    const Json login =
+        Post(std::string(api::kLoginWithCustomId.path),
+             {{"customId", "friend-" + std::to_string(++made)}, {"createAccount", true}});
+    const OtherPlayer other{login["playerId"], login["sessionTicket"]};
+    const Json social = Post(std::string(api::kSocialLogin.path),
+                             {{"name", name}, {"permissions", {"public_profile", "user_friends"}}});
+    Post(std::string(api::kLinkSocialAccount.path), {{"accessToken", social["accessToken"]}},
+         other.ticket);
+    return other;
+  }
+  void Acts(const OtherPlayer& other, const std::string& action) {
+    const Json lists = {{"giftSenders", Json::array()},
+                        {"giftAskers", Json::array()},
+                        {"alreadySent", Json::array()},
+                        {"alreadyRequested", Json::array()},
+                        {"alreadyRedeemed", Json::array()}};
+    Post(api::FunctionPath("DailyGiftAction"),
+         {{"revision", 96},
+          {"parameters", {{"DailyLists", lists}, {"action", action}, {"list", {me}}}}},
+         other.ticket);
+  }
+  /// What the server holds, read through the game's own session.
+  Json StoredLists() {
+    std::optional<std::string> text;
+    BackendClient::Instance().Send(
+        api::kReadOnlyUserData,
+        api::KeysRequest{.keys = std::vector<std::string>{"dailyGiftLists"}}, Scene(),
+        [&](const api::DataReply& reply) {
+          const auto found = reply.data.find("dailyGiftLists");
+          text = found == reply.data.end() ? "{}" : found->second;
+        });
+    TickUntil([&] { return text.has_value(); }, "the stored lists");
+    return Json::parse(*text);
+  }
+  /// The friends list and the daily lists, as the lives popup loads them.
+  void OpenThePanel() {
+    FacebookFriendsList& list = FacebookFriendsList::Instance();
+    int loads = 0;
+    list.friendsLoaded.Add(Scene(), [&] { ++loads; });
+    list.PopulateAllFriendsList();
+    TickUntil([&] { return loads > 0; }, "the friends list");
+    int panels = 0;
+    FacebookGiftManager::Instance().panelChanged.Add(Scene(), [&] { ++panels; });
+    FacebookGiftManager::Instance().PopulateLists(true);
+    TickUntil([&] { return panels > 0; }, "the daily lists");
+    Settle();
+  }
+
+  TempFolder data;
+  std::string me;
+  int made = 0;
+};
+
+TEST_F(LifeGifts, SevenAskersShowFourPicturesTheLastCountingFour) {
+  std::vector<std::string> askers;
+  for (int i = 0; i < 7; ++i) {
+    const OtherPlayer asker = Friend("Asker " + std::to_string(i));
+    Acts(asker, "request");
+    askers.push_back(asker.id);
+  }
+  OpenThePanel();
+  const GiftRow row = FacebookGiftManager::Instance().AskersRow();
+  EXPECT_EQ(row.friendIds, std::vector<std::string>(askers.begin(), askers.begin() + 4));
+  EXPECT_EQ(row.badge, "+4");
+  EXPECT_EQ(row.caption, "Asker " + LocalizationManager::Instance().GetString("FB_Gift_Request"))
+      << "the first asker's first word";
+}
+
+TEST_F(LifeGifts, ThreeSendersAtFourLivesGiveOneLifeAndTheOthersWait) {
+  std::vector<std::string> senders;
+  for (int i = 0; i < 3; ++i) {
+    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
+    Acts(sender, "send");
+    senders.push_back(sender.id);
+  }
+  LivesManager::Instance().SetLifeCount(4, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  ASSERT_TRUE(gifts.CanAccept());
+  std::optional<bool> given;
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the accept");
+  EXPECT_TRUE(*given);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({senders[1], senders[2]}));
+  EXPECT_FALSE(gifts.CanAccept()) << "at five lives";
+}
+
+TEST_F(LifeGifts, AFailedAcceptGivesNoLifeAndTheSameLifeIsTakenOnlyOnce) {
+  const OtherPlayer sender = Friend("Sender");
+  Acts(sender, "send");
+  LivesManager::Instance().SetLifeCount(2, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+
+  network->busyPath = api::FunctionPath("DailyGiftAction");
+  network->busyAnswers = 1;
+  std::optional<bool> given;
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the refused accept");
+  EXPECT_FALSE(*given);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 2);
+  Settle();
+  ASSERT_EQ(gifts._dailyLists.giftSenders, std::vector<std::string>{sender.id})
+      << "the refusal reloaded the server's lists";
+
+  given.reset();
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the accept");
+  EXPECT_TRUE(*given);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
+
+  // A copy that still shows the sender accepts it once more: the server refuses, no life comes.
+  gifts._dailyLists.giftSenders = {sender.id};
+  given.reset();
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the second accept");
+  EXPECT_FALSE(*given);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
+}
+
+TEST_F(LifeGifts, TheDayListsEmptyOnceOnEachNewLocalDate) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  EXPECT_EQ(gifts.AskCandidates(), (std::vector<std::string>{one.id, two.id}));
+  bool asked = false;
+  gifts.Ask({one.id}, [&] { asked = true; });
+  TickUntil([&] { return asked; }, "the ask");
+
+  OpenThePanel();  // the same day: one stays asked
+  EXPECT_EQ(gifts.AskCandidates(), std::vector<std::string>{two.id});
+  EXPECT_EQ(StoredLists()["alreadyRequested"], Json({one.id}));
+
+  Clock().Advance(24 * 3600);
+  OpenThePanel();
+  EXPECT_EQ(gifts.AskCandidates(), (std::vector<std::string>{one.id, two.id}));
+  EXPECT_EQ(StoredLists()["alreadyRequested"], Json::array());
+}
+
+TEST_F(LifeGifts, TheAskPanelOffersNoFriendAskedOrAcceptedToday) {
+  const OtherPlayer asked = Friend("Asked");
+  const OtherPlayer sender = Friend("Sender");
+  const OtherPlayer other = Friend("Other");
+  Acts(sender, "send");
+  LivesManager::Instance().SetLifeCount(1, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  int done = 0;
+  gifts.Ask({asked.id}, [&] { ++done; });
+  gifts.AcceptLives([&](bool) { ++done; });
+  TickUntil([&] { return done == 2; }, "the ask and the accept");
+  EXPECT_EQ(gifts.AskCandidates(), std::vector<std::string>{other.id});
+  EXPECT_EQ(gifts.SendCandidates(), (std::vector<std::string>{asked.id, other.id, sender.id}))
+      << "in the friends list's order, by name";
+}
+
+TEST_F(LifeGifts, TheFriendsPopupAsksTheTickedFriendsOnceADayThroughOneTrade) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  FriendsAskedToday popup;
+  popup.Load();
+  ASSERT_EQ(popup.FriendsToOffer().size(), 2u);
+  popup.Ask({one.id}, Scene());
+  Settle();
+
+  FriendsAskedToday reopened;
+  reopened.Load();
+  const std::vector<FacebookFriendMV> offered = reopened.FriendsToOffer();
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].playfabID, two.id);
+  EXPECT_EQ(PlayfabProfile::Instance().fbFriends.size(), 2u)
+      << "the gift panel still knows the friend asked";
+  const Json trades = Post(std::string(api::kPlayerTrades.path), Json::object(), one.ticket);
+  ASSERT_EQ(trades["offered"].size(), 1u);
+  EXPECT_EQ(trades["offered"][0]["offeringPlayerId"], me);
+  EXPECT_EQ(trades["offered"][0]["requestedItems"], Json({"Life"}));
+
+  Clock().Advance(24 * 3600);
+  FriendsAskedToday tomorrow;
+  tomorrow.Load();
+  EXPECT_EQ(tomorrow.FriendsToOffer().size(), 2u);
+}
+
+TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunInRealTime(3);
+  MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
+  popups.ShowFacebookFriendsPopup();
+  RunInRealTime(1);
+  const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  FacebookFriendsPopup* popup = scene->GetInChildren<FacebookFriendsPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetNode().IsActiveInHierarchy());
+  ASSERT_EQ(popup->friendsListObject.size(), 2u);
+  for (const Ref<Node>& row : popup->friendsListObject) {
+    EXPECT_TRUE(row->Require<FacebookFriendListOneFriendPrefab>().isChecked);
+  }
+  popup->AskButtonPressed();
+  Settle();
+  for (const OtherPlayer& other : {one, two}) {
+    const Json trades = Post(std::string(api::kPlayerTrades.path), Json::object(), other.ticket);
+    EXPECT_EQ(trades["offered"].size(), 1u) << "one trade allows both";
+  }
+  EXPECT_EQ(popup->askedFriends().sentPlayfabIds, (std::vector<std::string>{one.id, two.id}));
+  popups.HideFacebookFriendsPopup();
+  RunInRealTime(1);
+  EXPECT_FALSE(popup->GetNode().IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,170 @@
+// Lives between friends: the daily lists that the server keeps and the trades the friends popup
+// opens, on SQLite and on PostgreSQL. Every account that asks or sends is made here.
+
+#include <gtest/gtest.h>
+
+#include "server/api/gifts.h"
+#include "server/api/routes.h"
+#include "server/api/social.h"
+#include "server/storage/database.h"
+#include "server/support/server_fixture.h"
+
+namespace mv::server::testing {
+namespace {
+
+std::string Path(std::string_view path) { return std::string(path); }
+
+struct Lists {
+  Json giftSenders = Json::array(), giftAskers = Json::array(), alreadySent = Json::array(),
+       alreadyRequested = Json::array(), alreadyRedeemed = Json::array();
+
+  Json ToJson() const {
+    return {{"giftSenders", giftSenders},
+            {"giftAskers", giftAskers},
+            {"alreadySent", alreadySent},
+            {"alreadyRequested", alreadyRequested},
+            {"alreadyRedeemed", alreadyRedeemed}};
+  }
+};
+
+class LifeGifts : public ServerTest {
+ protected:
+  Json Act(const Player& player, const Lists& lists, const std::string& action, Json list,
+           const std::optional<std::string>& requestId = std::nullopt, int status = 200) {
+    return Connect().Function(player, "DailyGiftAction",
+                              {{"DailyLists", lists.ToJson()}, {"action", action}, {"list", list}},
+                              requestId, status);
+  }
+  Json Stored(const Player& player) {
+    const Json data = Connect().Call(Path(api::kReadOnlyUserData.path),
+                                     {{"keys", {"dailyGiftLists"}}}, player.ticket)["data"];
+    return data.contains("dailyGiftLists") ? Json::parse(data["dailyGiftLists"].get<std::string>())
+                                           : Lists{}.ToJson();
+  }
+  /// A player linked to an identity of the social network, so a friend of every other such.
+  Player Friend(const std::string& name) {
+    const Player player = NewPlayer();
+    const Json login =
+        Connect().Call(Path(api::kSocialLogin.path),
+                       {{"name", name},
+                        {"ppId", 0},
+                        {"permissions", {"public_profile", "email", "user_friends"}}});
+    KeepSecret(login["accessToken"]);
+    Connect().Call(Path(api::kLinkSocialAccount.path), {{"accessToken", login["accessToken"]}},
+                   player.ticket);
+    return player;
+  }
+  Json OpenTrade(const Player& player, Json allowed, Json requested, int status = 200) {
+    return Connect().Call(Path(api::kOpenTrade.path),
+                          {{"allowedPlayerIds", allowed},
+                           {"offeredItems", Json::array()},
+                           {"requestedItems", requested}},
+                          player.ticket, status);
+  }
+};
+
+TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
+  const Player me = NewPlayer();
+  const Player sender = NewPlayer();
+  const Player asker = NewPlayer();
+  Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
+
+  // The game's copy is older: it has heard of neither, and names someone who never acted.
+  Act(me, Lists{.giftSenders = {"SOMEONE"}, .alreadyRequested = {asker.id}}, "none", nullptr);
+  const Json stored = Stored(me);
+  EXPECT_EQ(stored["giftSenders"], Json::array({sender.id}));
+  EXPECT_EQ(stored["giftAskers"], Json::array({asker.id}));
+  EXPECT_EQ(stored["alreadyRequested"], Json::array({asker.id}))
+      << "the day's lists are the game's";
+}
+
+TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
+  const Player me = NewPlayer();
+  std::vector<Player> senders;
+  for (int i = 0; i < 3; ++i) {
+    senders.push_back(NewPlayer());
+    Act(senders.back(), Lists{.alreadySent = {me.id}}, "send", {me.id});
+  }
+  ASSERT_EQ(Stored(me)["giftSenders"].size(), 3u);
+
+  // At four lives one sender is taken; the others wait for a later accept.
+  const Lists accepted{.alreadyRedeemed = {senders[0].id}};
+  Act(me, accepted, "none", nullptr, "accept-1");
+  Act(me, accepted, "none", nullptr, "accept-1");  // a resend after a lost reply
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
+
+  // The same life once more, under a new request id: refused, and nothing changes.
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {senders[0].id, senders[0].id}}, "none",
+                           nullptr, "accept-2", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
+
+  // The day's reset empties the day's lists and leaves the waiting senders.
+  Act(me, Lists{}, "none", nullptr);
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array());
+}
+
+TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
+  const Player me = NewPlayer();
+  std::vector<std::string> askers;
+  for (int i = 0; i < 7; ++i) {
+    const Player asker = NewPlayer();
+    Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
+    askers.push_back(asker.id);
+  }
+  EXPECT_EQ(Stored(me)["giftAskers"], Json(askers)) << "in the order they asked";
+
+  const Json answered = {askers[0], askers[1]};
+  Act(me, Lists{.alreadySent = answered}, "send", answered);
+  EXPECT_EQ(Stored(me)["giftAskers"],
+            Json(std::vector<std::string>(askers.begin() + 2, askers.end())));
+  EXPECT_EQ(Stored(me)["alreadySent"], answered);
+}
+
+TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFriendsSee) {
+  const Player me = Friend("Me");
+  const Player one = Friend("One");
+  const Player two = Friend("Two");
+  const Player left = Friend("Left out");
+
+  const Json trade = OpenTrade(me, {two.id, one.id, one.id}, {"Life"});
+  std::vector<std::string> both{one.id, two.id};
+  std::ranges::sort(both);
+  EXPECT_EQ(trade["allowedPlayerIds"], Json(both));
+  EXPECT_EQ(trade["requestedItems"], Json::array({"Life"}));
+  EXPECT_EQ(trade["offeredItems"], Json::array());
+
+  const auto trades = [&](const Player& player) {
+    return Connect().Call(Path(api::kPlayerTrades.path), Json::object(), player.ticket);
+  };
+  EXPECT_EQ(trades(me)["opened"], Json::array({trade}));
+  EXPECT_EQ(trades(one)["offered"], Json::array({trade}));
+  EXPECT_EQ(trades(two)["offered"], Json::array({trade}));
+  EXPECT_EQ(trades(left)["offered"], Json::array());
+
+  struct Refused {
+    std::string why;
+    Json allowed;
+    Json requested;
+  };
+  const Refused refusals[] = {
+      {"no one", Json::array(), {"Life"}},          {"itself", {me.id}, {"Life"}},
+      {"not a friend", {NewPlayer().id}, {"Life"}}, {"no item", {one.id}, Json::array()},
+      {"an item not traded", {one.id}, {"GM"}},
+  };
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.why);
+    OpenTrade(me, r.allowed, r.requested, 400);
+  }
+  OpenTrade(NewPlayer(), {one.id}, {"Life"}, 400);  // not linked, so no friends
+  EXPECT_EQ(trades(me)["opened"].size(), 1u) << "a refused trade opens nothing";
+}
+
+MISTVALE_ON_BOTH_STORAGES(LifeGifts);
+
+}  // namespace
+}  // namespace mv::server::testing

@@ -1,0 +1,119 @@
+// The gift panel's choose-friends panels: their rows' ticks, the select-all tick and the confirm
+// button, and how they open and close over the lives popup.
+
+#include "shell/main_menu/friends/friend_gift_panel.h"
+
+#include "backend/playfab_profile.h"
+#include "backend/social/facebook_gift_manager.h"
+#include "backend/social/friends_list.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/buttons.h"
+#include "support/ui_fixture.h"
+
+namespace mv {
+namespace {
+
+class FriendGiftPanelTest : public UiTest {
+ protected:
+  FriendGiftPanel& Build(int friends) {
+    PlayerDataManager::Instance().isFBLinked = true;
+    FacebookFriendsList& list = FacebookFriendsList::Instance();
+    for (int i = 0; i < friends; ++i) {
+      const FacebookFriendMV f{.name = "Friend " + std::to_string(i),
+                               .playfabID = "F" + std::to_string(i)};
+      PlayfabProfile::Instance().fbFriends.push_back(f);
+      list._allFriends.emplace(f.playfabID, f);
+      list.friendOrder.push_back(f.playfabID);
+    }
+    Node& over = AddStretch(canvas, "Over").GetNode();
+    Node& rows = AddRect(over, "Rows", {.size = {900, 400}}).GetNode();
+    return FriendGiftPanel::Build(rows, over, [] {});
+  }
+  static std::vector<Toggle*> Ticks(Node& holder) {
+    std::vector<Toggle*> ticks;
+    for (FriendCartManager* row : holder.GetAllInChildren<FriendCartManager>()) {
+      ticks.push_back(&*row->_toggle);
+    }
+    return ticks;
+  }
+};
+
+TEST_F(FriendGiftPanelTest, TheTicksDriveTheConfirmButtonAndTheSelectAllTick) {
+  FriendGiftPanel& panel = Build(3);
+  panel.MainPanelAskButtonHandler();
+  RunFor(0.1f);
+  EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf()) << "it opens 0.2 s later";
+  RunFor(0.5f);
+  ASSERT_TRUE(panel.askGiftPanel->IsActiveSelf());
+  const std::vector<Toggle*> ticks = Ticks(*panel.askFriendHolder);
+  ASSERT_EQ(ticks.size(), 3u);
+  Toggle& all = *panel.askFriendAllToggle;
+  MVButton& confirm = *panel.askFriendButton;
+
+  struct Step {
+    const char* what;
+    int row;
+    bool on;
+    bool allAfter;
+    bool confirmAfter;
+  };
+  const Step steps[] = {
+      {"one of three unticked leaves select-all as it was", 1, false, true, true},
+      {"another", 0, false, true, true},
+      {"the only ticked row unticked", 2, false, false, false},
+      {"one ticked again, not every", 0, true, false, true},
+      {"the second", 1, true, false, true},
+      {"the last unticked row ticked", 2, true, true, true},
+  };
+  for (const Step& step : steps) {
+    ticks[step.row]->SetOn(step.on);
+    EXPECT_EQ(all.IsOn(), step.allAfter) << step.what;
+    EXPECT_EQ(confirm.interactable, step.confirmAfter) << step.what;
+  }
+}
+
+TEST_F(FriendGiftPanelTest, WithTheAskPanelHiddenTheSendPanelsTicksDriveItsOwnButton) {
+  FriendGiftPanel& panel = Build(2);
+  panel.MainPanelSendButtonHandler();
+  RunFor(0.6f);
+  ASSERT_TRUE(panel.sendGiftPanel->IsActiveSelf());
+  for (Toggle* tick : Ticks(*panel.sendFriendHolder)) tick->SetOn(false);
+  EXPECT_FALSE(panel.sendFriendButton->interactable);
+  EXPECT_FALSE(panel.sendFriendAllToggle->IsOn());
+  EXPECT_TRUE(panel.askFriendButton->interactable) << "the ask panel's set is left alone";
+}
+
+TEST_F(FriendGiftPanelTest, ClosingASubPanelTakesItsDarknessAway) {
+  FriendGiftPanel& panel = Build(1);
+  panel.MainPanelAskButtonHandler();
+  RunFor(0.8f);
+  EXPECT_TRUE(panel.secondaryFadePanel->GetNode().IsActiveSelf());
+  EXPECT_NEAR(panel.secondaryFadePanel->color.a, 0.78f, 0.01f);
+  panel.AnimatePanel(*panel.askGiftPanel, false);
+  RunFor(0.6f);
+  EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
+  EXPECT_FALSE(panel.secondaryFadePanel->GetNode().IsActiveSelf());
+}
+
+TEST_F(FriendGiftPanelTest, WithoutFriendsTheAskPanelOpensAtOnceWithItsNoteAndNoConfirm) {
+  FriendGiftPanel& panel = Build(0);
+  panel.MainPanelAskButtonHandler();
+  Tick();
+  EXPECT_TRUE(panel.askGiftPanel->IsActiveSelf());
+  EXPECT_TRUE(panel.askFriendNoFriendPanel->IsActiveSelf());
+  EXPECT_FALSE(panel.askFriendButton->interactable);
+}
+
+TEST_F(FriendGiftPanelTest, WhenEveryFriendWasAskedTodayTheAskFailPanelOpens) {
+  FriendGiftPanel& panel = Build(2);
+  FacebookGiftManager::Instance()._dailyLists.alreadyRequested = {"F0", "F1"};
+  panel.MainPanelAskButtonHandler();
+  RunFor(0.6f);
+  EXPECT_TRUE(panel.askGiftFailPanel->IsActiveSelf());
+  EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace mv
