@@ -51,23 +51,35 @@ void SocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permiss
                                                 LoginResult onResult) {
   const IdentityDialog dialog =
       identityDialog ? identityDialog : IdentityDialog(&IdentityDialogLayer::Show);
-  dialog([this, permissions = std::move(permissions),
-          onResult = std::move(onResult)](const IdentityChoice& choice) {
+  dialog([this, permissions = std::move(permissions), onResult = std::move(onResult)](
+             const IdentityChoice& choice, const IdentityAnswer& answer) {
     if (!choice.pickId && !choice.newName) {
       onResult(false);
       return;
     }
-    api::SocialLogin login{.id = choice.pickId, .name = choice.newName, .permissions = permissions};
+    api::SocialLogin login{.id = choice.pickId,
+                           .name = choice.newName,
+                           .permissions = permissions,
+                           .password = choice.password};
     login.ppId = ThePlatform().preferences.GetInt("editProfileAvatarIndex", 0);
     BackendClient::Instance().Send(
         api::kSocialLogin, login, *this,
-        [this, onResult](const api::SocialSession& session) {
+        [this, onResult, answer](const api::SocialSession& session) {
           LoggedIn(session.userId, session.accessToken);
+          answer("");
           onResult(true);
         },
-        [onResult](const BackendError& error) {
+        [onResult, answer](const BackendError& error) {
           LogWarning("social network: login failed: {}", error.Report());
-          onResult(false);
+          // A refused password leaves the dialog open for another try; the login is not over.
+          if (error.code == api::KindOf(api::ErrorCode::kWrongPassword).name) {
+            answer("socialLoginWrongPassword");
+          } else if (error.code == api::KindOf(api::ErrorCode::kTryAgainSoon).name) {
+            answer("socialLoginTryAgainSoon");
+          } else {
+            answer("");
+            onResult(false);
+          }
         });
   });
 }

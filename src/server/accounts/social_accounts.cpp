@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kMostAvatar = 10'000;
 constexpr int kMostSamplesAtOnce = 100;
+/// How long an identity refuses tries after a wrong password: long enough to make guessing slow,
+/// short enough that the player who mistyped barely waits. There is no lock-out.
+constexpr std::int64_t kWaitAfterWrongPasswordMs = 3000;
 
 /// Printable, without control characters, and not blank at either end.
 std::string CheckedName(const std::string& name) {
@@ -38,6 +41,35 @@ std::string CheckedPermissions(const std::vector<std::string>& permissions) {
     joined += permission;
   }
   return joined;
+}
+
+/// Long enough to be worth guessing at, short enough that its hash stays cheap to make.
+void CheckPassword(std::string_view password) {
+  const auto characters = std::ranges::count_if(
+      password, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  if (static_cast<std::size_t>(characters) < api::kFewestPasswordCharacters ||
+      password.size() > api::kMostPasswordBytes) {
+    throw ApiError(api::ErrorCode::kInvalidArgument,
+                   "a password is at least 8 characters and at most 128 bytes");
+  }
+}
+
+/// Refuses a wrong password, and any try during the wait that a wrong one began.
+void CheckPasswordOf(Transaction& tx, const std::string& id, std::string_view password,
+                     std::int64_t now) {
+  const std::optional<Row> kept =
+      tx.One("SELECT hash, refused_until_ms FROM social_passwords WHERE social_id = ?1", {id});
+  // An identity without a password is one that no player chose; it cannot be picked.
+  if (!kept) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
+  if (kept->Int(1) > now) {
+    throw ApiError(api::ErrorCode::kTryAgainSoon,
+                   "a wrong password was given for this identity a moment ago; try again soon");
+  }
+  if (!PasswordMatches(password, kept->Text(0))) {
+    tx.Run("UPDATE social_passwords SET refused_until_ms = ?1 WHERE social_id = ?2",
+           {now + kWaitAfterWrongPasswordMs, id});
+    throw ApiError(api::ErrorCode::kWrongPassword, "that is not the identity's password");
+  }
 }
 
 std::string MakeIdentity(Transaction& tx, const std::string& name, int ppId, bool sample,
@@ -72,6 +104,7 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
     const std::optional<Row> known =
         tx.One("SELECT name FROM social_accounts WHERE id = ?1 AND sample = 0", {*login.id});
     if (!known) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
+    CheckPasswordOf(tx, *login.id, login.password, now);
     session.userId = *login.id;
     session.name = known->Text(0);
   } else {
@@ -80,7 +113,10 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
       throw ApiError(api::ErrorCode::kInvalidArgument, "ppId must be from 0 to 10000");
     }
     session.name = CheckedName(*login.name);
+    CheckPassword(login.password);
     session.userId = MakeIdentity(tx, session.name, ppId, false, now);
+    tx.Run("INSERT INTO social_passwords (social_id, hash) VALUES (?1, ?2)",
+           {session.userId, PasswordHash(login.password)});
   }
   session.accessToken = RandomHex(24);
   session.permissions = login.permissions;

@@ -208,13 +208,30 @@ void AddSocialRoutes(Service& service) {
     }
     return reply;
   });
-  Bind(service, api::kSocialLogin,
-       [](Call& call, const api::SocialLogin& in) { return SocialLogIn(call.tx, in, call.now); });
+  const ServiceContext& context = service.Context();
+  service.Add(std::string(api::kSocialLogin.path), [&context](const HttpRequest& request) {
+    RequireMethod(request, "POST");
+    const Json body = ParseBody(request);
+    const auto in = ReadArguments<api::SocialLogin>(body);
+    // A wrong password is refused only once the wait it begins is written.
+    std::optional<ApiError> refused;
+    HttpReply reply =
+        Perform(context, request, api::kSocialLogin.access, body, std::nullopt, [&](Call& call) {
+          try {
+            return api::WriteRecord<api::SocialSession>(SocialLogIn(call.tx, in, call.now)).dump();
+          } catch (const ApiError& error) {
+            if (error.code != api::ErrorCode::kWrongPassword) throw;
+            refused = error;
+            return std::string();
+          }
+        });
+    if (refused) throw *refused;
+    return reply;
+  });
   Bind(service, api::kSocialLogout, Logout);
   Bind(service, api::kSocialGraph, Graph);
   Bind(service, api::kLinkSocialAccount, Link);
   Bind(service, api::kFriendsList, Friends);
-  const ServiceContext& context = service.Context();
   service.AddPrefix(std::string(api::kSocialPictures), [&context](const HttpRequest& request) {
     return ServePicture(context, request);
   });

@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 25> kSchema{
+constexpr std::array<std::string_view, 26> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -75,6 +75,10 @@ constexpr std::array<std::string_view, 25> kSchema{
     "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY,"
     " social_id TEXT NOT NULL, permissions TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS social_tokens_by_expiry ON social_tokens (expires_ms)",
+    // An identity's salted slow password hash; one without a row cannot be picked. A wrong try
+    // makes the identity refuse tries until `refused_until_ms`.
+    "CREATE TABLE IF NOT EXISTS social_passwords (social_id TEXT PRIMARY KEY, hash TEXT NOT NULL,"
+    " refused_until_ms BIGINT NOT NULL DEFAULT 0)",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
     // A table for measuring bare commits beside the server's own.
