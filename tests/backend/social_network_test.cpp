@@ -117,7 +117,7 @@ TEST_F(SocialNetwork, TheLoginIsKeptOutsideThePreferencesForTheUserAloneAndReadA
   LogIn("Rowan");
   const std::string token = SocialNetworkSdk::Instance().AccessToken();
   const std::string id = FacebookManager::Instance().user_id;
-  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  const fs::path kept = data.path / "secrets" / std::string(SocialNetworkSdk::kKeptLoginFile);
   ASSERT_TRUE(fs::exists(kept));
   EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
@@ -278,7 +278,7 @@ TEST_F(SocialNetwork, PickingAPlayerAsksItsPasswordAndAWrongOneIsRefusedInTheDia
 
 TEST_F(SocialNetwork, AKeptLoginWhoseTokenTheServerEndedIsForgottenAndTheGameStaysSignedIn) {
   LogIn("Rowan");
-  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  const fs::path kept = data.path / "secrets" / std::string(SocialNetworkSdk::kKeptLoginFile);
   ASSERT_TRUE(fs::exists(kept));
   // Ended on the server only, as when it lapsed while the game was closed.
   bool ended = false;

@@ -2,8 +2,7 @@
 // social network: initialise, log in with read permissions, log out, the current access token,
 // and graph queries whose replies are a dictionary, or a picture for picture paths. A login asks
 // the player to pick an identity and type its password, or to make one; the kept login outlives
-// the run in a file of the data folder that only the user can read, never in the preference
-// store.
+// the run as one of the player's secrets, never in the preference store.
 #pragma once
 
 #include <functional>
@@ -39,7 +38,7 @@ struct GraphResult {
 
 class SocialNetworkSdk : public Singleton<SocialNetworkSdk> {
  public:
-  /// The file of the kept login, in the data folder.
+  /// The name of the kept login among the player's secrets.
   static constexpr std::string_view kKeptLoginFile = "social_login.json";
 
   using LoginResult = std::function<void(bool loggedIn)>;
