@@ -67,6 +67,31 @@ void Bind(Service& service, const api::Route<Request, Reply>& route, Handle hand
   });
 }
 
+/// As `Bind`, for a route whose refusal `kept` must still commit what the handler wrote before it,
+/// such as the wait that a wrong password begins.
+template <class Request, class Reply, class Handle>
+void BindCommittingRefusal(Service& service, const api::Route<Request, Reply>& route,
+                           api::ErrorCode kept, Handle handle) {
+  const ServiceContext& context = service.Context();
+  service.Add(std::string(route.path), [&context, route, kept, handle](const HttpRequest& request) {
+    RequireMethod(request, "POST");
+    const Json body = ParseBody(request);
+    const Request in = ReadArguments<Request>(body);
+    std::optional<ApiError> refused;
+    HttpReply reply = Perform(context, request, route.access, body, std::nullopt, [&](Call& call) {
+      try {
+        return api::WriteRecord<Reply>(handle(call, in)).dump();
+      } catch (const ApiError& error) {
+        if (error.code != kept) throw;
+        refused = error;
+        return std::string();
+      }
+    });
+    if (refused) throw *refused;
+    return reply;
+  });
+}
+
 // The route groups.
 void AddLoginRoutes(Service& service);
 void AddPlayerRoutes(Service& service);

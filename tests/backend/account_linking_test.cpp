@@ -32,8 +32,9 @@ class AccountLinking : public OnlineGame {
     Post("/v1/functions/SetPlayerLevel", {{"parameters", {{"level", 17}}}}, other_.ticket);
     Post("/v1/functions/GemSync", {{"parameters", {{"gem", 250}}}, {"requestId", "r-gems"}},
          other_.ticket);
-    const api::Json social = Post(std::string(api::kSocialLogin.path),
-                                  {{"name", "Rowan"}, {"permissions", {"public_profile"}}});
+    const api::Json social = Post(
+        std::string(api::kSocialLogin.path),
+        {{"name", "Rowan"}, {"password", "whiskers-at-noon"}, {"permissions", {"public_profile"}}});
     rowan_ = social.at("userId");
     Post(std::string(api::kLinkSocialAccount.path), {{"accessToken", social.at("accessToken")}},
          other_.ticket);
@@ -45,7 +46,8 @@ class AccountLinking : public OnlineGame {
     ownGems_ = ServerGems();
 
     SocialNetworkSdk::Instance().identityDialog = [this](auto choose) {
-      choose(IdentityChoice{.pickId = rowan_});
+      choose(IdentityChoice{.pickId = rowan_, .password = "whiskers-at-noon"},
+             [](std::string_view) {});
     };
     FacebookManager::Instance().LogInClicked();
     TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");

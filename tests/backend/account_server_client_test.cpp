@@ -346,8 +346,8 @@ TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAcc
   const std::string holderToken = ReadSecret(AccountServerLogin::kTokenSecret);
 
   SocialNetworkSdk& network = SocialNetworkSdk::Instance();
-  network.identityDialog = [](std::function<void(const IdentityChoice&)> choose) {
-    choose({.newName = "Mira Vale"});
+  network.identityDialog = [](auto choose) {
+    choose({.newName = "Mira Vale", .password = "whiskers-at-noon"}, [](std::string_view) {});
   };
   bool loggedIn = false;
   network.LogInWithReadPermissions({"public_profile"}, [&](bool ok) { loggedIn = ok; });

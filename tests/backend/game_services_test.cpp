@@ -26,11 +26,12 @@ class GameServices : public OnlineGame {
 
   /// The identity dialog, answered as the player would; counted.
   void AnswerDialogWith(IdentityChoice choice) {
-    GameServicesSdk::Instance().identityDialog =
-        [this, choice](std::function<void(const IdentityChoice&)> choose) {
-          ++dialogs;
-          choose(choice);
-        };
+    GameServicesSdk::Instance().identityDialog = [this, choice](auto choose) {
+      ++dialogs;
+      IdentityChoice typed = choice;
+      if (typed.password.empty()) typed.password = "whiskers-at-noon";
+      choose(typed, [](std::string_view) {});
+    };
   }
   void SignIn() {
     AchievementManager::Authenticate();

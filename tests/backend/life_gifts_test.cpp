@@ -46,8 +46,9 @@ class LifeGifts : public OnlineGame {
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     StartUp();
     ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
-    SocialNetworkSdk::Instance().identityDialog =
-        [](std::function<void(const IdentityChoice&)> choose) { choose({.newName = "Me Myself"}); };
+    SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
+      choose({.newName = "Me Myself", .password = "whiskers-at-noon"}, [](std::string_view) {});
+    };
     FacebookManager::Instance().LogInClicked();
     TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
     bool linked = false;
@@ -72,7 +73,9 @@ class LifeGifts : public OnlineGame {
              {{"customId", "friend-" + std::to_string(++made)}, {"createAccount", true}});
     const OtherPlayer other{login["playerId"], login["sessionTicket"]};
     const Json social = Post(std::string(api::kSocialLogin.path),
-                             {{"name", name}, {"permissions", {"public_profile", "user_friends"}}});
+                             {{"name", name},
+                              {"password", "whiskers-at-noon"},
+                              {"permissions", {"public_profile", "user_friends"}}});
     Post(std::string(api::kLinkSocialAccount.path), {{"accessToken", social["accessToken"]}},
          other.ticket);
     return other;

@@ -9,7 +9,10 @@
 #include "backend/social/friends_list.h"
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text_field.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "server/api/social.h"
@@ -19,6 +22,8 @@ namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kPassword = "whiskers-at-noon";
 
 class SocialNetwork : public OnlineGame {
  protected:
@@ -37,11 +42,12 @@ class SocialNetwork : public OnlineGame {
 
   /// The identity dialog, answered as the player would.
   void AnswerDialogWith(IdentityChoice choice) {
-    SocialNetworkSdk::Instance().identityDialog =
-        [choice](std::function<void(const IdentityChoice&)> choose) { choose(choice); };
+    SocialNetworkSdk::Instance().identityDialog = [choice](auto choose) {
+      choose(choice, [](std::string_view) {});
+    };
   }
   void LogIn(const std::string& name) {
-    AnswerDialogWith({.newName = name});
+    AnswerDialogWith({.newName = name, .password = kPassword});
     FacebookManager::Instance().LogInClicked();
     TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
   }
@@ -111,7 +117,7 @@ TEST_F(SocialNetwork, TheLoginIsKeptOutsideThePreferencesForTheUserAloneAndReadA
   LogIn("Rowan");
   const std::string token = SocialNetworkSdk::Instance().AccessToken();
   const std::string id = FacebookManager::Instance().user_id;
-  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  const fs::path kept = data.path / "secrets" / std::string(SocialNetworkSdk::kKeptLoginFile);
   ASSERT_TRUE(fs::exists(kept));
   EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
@@ -178,7 +184,7 @@ TEST_F(SocialNetwork, TwoLoginsInOneRunListEveryFriendTwiceInTheManagersOwnLists
   ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
   LogIn("Twice");
   FacebookManager::Instance().loginBool = false;
-  AnswerDialogWith({.pickId = FacebookManager::Instance().user_id});
+  AnswerDialogWith({.pickId = FacebookManager::Instance().user_id, .password = kPassword});
   FacebookManager::Instance().LogInClicked();
   TickUntil([] { return FacebookManager::Instance().loginBool; }, "the second login");
   EXPECT_EQ(FacebookManager::Instance().idList,
@@ -209,7 +215,7 @@ TEST_F(SocialNetwork, TheGamesOwnDialogStopsTheClockAndItsCloseCountsAsTheAppsRe
 
   FacebookManager::Instance().LogInClicked();
   TickUntil([&] { return dialog() != nullptr; }, "the dialog again");
-  dialog()->Choose({.newName = "Pip"});
+  dialog()->Choose({.newName = "Pip", .password = kPassword});
   TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
   EXPECT_EQ(FacebookManager::Instance().user_name, "Pip");
   EXPECT_EQ(resumes, 2);
@@ -220,7 +226,16 @@ TEST_F(SocialNetwork, TheDialogsButtonsAnswerAPressWhileTheGamesClockStandsStill
   FacebookManager::Instance().LogInClicked();
   TickUntil([] { return TheWorld().Persistent().Find("Create") != nullptr; }, "the dialog");
   ASSERT_EQ(Time().scale, 0.0f);
-  // Nothing typed: the dialog stays, and the press is all the player sees.
+  // Nothing typed: the dialog stays, and the press is all the player sees. A name with a short
+  // password is refused before it is sent.
+  TheWorld().Persistent().Find("NewName")->Require<TextField>().SetText("Pip");
+  TheWorld().Persistent().Find("NewPassword")->Require<TextField>().SetText("seven c");
+  TheWorld().Persistent().Find("Create")->Require<MVButton>().onClick.Emit();
+  RunFor(0.1f);
+  ASSERT_NE(TheWorld().Persistent().Find("Refusal"), nullptr);
+  EXPECT_EQ(TheWorld().Persistent().Find("Refusal")->Require<Text>().GetText(),
+            Localized("socialLoginShortPassword"));
+  TheWorld().Persistent().Find("NewName")->Require<TextField>().SetText("");
   TheWorld().Persistent().Find("Create")->Require<MVButton>().onClick.Emit();
   RunFor(0.5f);
   EXPECT_FALSE(IsTweening(TweenId(Animations::kButtonClickedId)))
@@ -228,9 +243,42 @@ TEST_F(SocialNetwork, TheDialogsButtonsAnswerAPressWhileTheGamesClockStandsStill
   EXPECT_NE(TheWorld().Persistent().Find("IdentityDialog"), nullptr);
 }
 
+TEST_F(SocialNetwork, PickingAPlayerAsksItsPasswordAndAWrongOneIsRefusedInTheDialog) {
+  LogIn("Rowan");
+  const std::string id = FacebookManager::Instance().user_id;
+  FacebookManager::Instance().LogoutClicked();
+  Settle();
+  SocialNetworkSdk::Instance().identityDialog = {};
+  FacebookManager::Instance().LogInClicked();
+  const auto find = [](const char* name) { return TheWorld().Persistent().Find(name); };
+  TickUntil([&] { return find("LogIn") != nullptr; }, "the list");
+  find("LogIn")->Require<MVButton>().onClick.Emit();
+  Settle();
+  ASSERT_NE(find("Password"), nullptr);
+  EXPECT_TRUE(find("Password")->Require<TextField>().hidden);
+  EXPECT_FALSE(find("Picking")->IsActiveSelf()) << "the list makes way for the password";
+  const auto tryPassword = [&](const char* password) {
+    find("Password")->Require<TextField>().SetText(password);
+    find("LogInWithPassword")->Require<MVButton>().onClick.Emit();
+  };
+
+  tryPassword("not the one");
+  TickUntil([&] { return find("Refusal") != nullptr; }, "the refusal");
+  EXPECT_EQ(find("Refusal")->Require<Text>().GetText(), Localized("socialLoginWrongPassword"));
+  EXPECT_EQ(find("Password")->Require<TextField>().GetText(), "") << "ready for another try";
+  EXPECT_FALSE(SocialNetworkSdk::Instance().IsLoggedIn());
+  EXPECT_EQ(Time().scale, 0.0f) << "the dialog stays";
+
+  RunInRealTime(3.2f);
+  tryPassword(kPassword);
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the login");
+  EXPECT_EQ(FacebookManager::Instance().user_id, id);
+  EXPECT_EQ(find("IdentityDialog"), nullptr);
+}
+
 TEST_F(SocialNetwork, AKeptLoginWhoseTokenTheServerEndedIsForgottenAndTheGameStaysSignedIn) {
   LogIn("Rowan");
-  const fs::path kept = data.path / std::string(SocialNetworkSdk::kKeptLoginFile);
+  const fs::path kept = data.path / "secrets" / std::string(SocialNetworkSdk::kKeptLoginFile);
   ASSERT_TRUE(fs::exists(kept));
   // Ended on the server only, as when it lapsed while the game was closed.
   bool ended = false;

@@ -16,9 +16,10 @@ std::string Path(std::string_view path) { return std::string(path); }
 class AccountLinking : public ServerTest {
  protected:
   std::string SocialToken(const std::string& name) {
-    const Json reply =
-        Connect().Call(Path(api::kSocialLogin.path),
-                       {{"name", name}, {"permissions", {"public_profile", "user_friends"}}});
+    const Json reply = Connect().Call(Path(api::kSocialLogin.path),
+                                      {{"name", name},
+                                       {"password", "whiskers-at-noon"},
+                                       {"permissions", {"public_profile", "user_friends"}}});
     KeepSecret(reply.value("accessToken", ""));
     return reply.value("accessToken", "");
   }

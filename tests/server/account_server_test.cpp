@@ -170,8 +170,9 @@ class AccountServer : public ServerTest {
   }
   /// A new identity of the server's social network: its id and a live token.
   std::pair<std::string, std::string> SocialIdentity(const std::string& name) {
-    const Json reply = Connect().Call(std::string(api::kSocialLogin.path),
-                                      {{"name", name}, {"permissions", {"public_profile"}}});
+    const Json reply = Connect().Call(
+        std::string(api::kSocialLogin.path),
+        {{"name", name}, {"permissions", {"public_profile"}}, {"password", "account-server-test"}});
     KeepSecret(reply.value("accessToken", ""));
     return {reply.value("userId", ""), reply.value("accessToken", "")};
   }

@@ -20,7 +20,8 @@ struct Signed {
 
 class GameServices : public ServerTest {
  protected:
-  Signed SignIn(const Json& body) {
+  Signed SignIn(Json body) {
+    if (!body.contains("password")) body["password"] = "whiskers-at-noon";
     const Json reply = Connect().Call(Path(api::kGameServicesSignIn.path), body);
     KeepSecret(reply.value("signInToken", ""));
     return {reply.value("playerId", ""), reply.value("signInToken", "")};
@@ -76,11 +77,21 @@ TEST_P(GameServices, TwoCopiesThatPickOneIdentityShareItsAchievements) {
 
 TEST_P(GameServices, WhatASignInOrAnUnlockCannotBeIsRefused) {
   const Signed mira = SignIn({{"name", "Mira"}});
-  for (const Json& body : {Json::object(), Json{{"id", mira.id}, {"name", "Both"}},
-                           Json{{"name", " padded"}}, Json{{"name", std::string(41, 'a')}}}) {
+  const std::string password = "whiskers-at-noon";
+  for (const Json& body :
+       {Json::object(), Json{{"id", mira.id}, {"name", "Both"}, {"password", password}},
+        Json{{"name", " padded"}, {"password", password}},
+        Json{{"name", std::string(41, 'a')}, {"password", password}},
+        Json{{"name", "Short"}, {"password", "seven77"}}}) {
     Connect().Call(Path(api::kGameServicesSignIn.path), body, "", 400);
   }
-  Connect().Call(Path(api::kGameServicesSignIn.path), {{"id", "g-unknown"}}, "", 404);
+  Connect().Call(Path(api::kGameServicesSignIn.path), {{"id", "g-unknown"}, {"password", password}},
+                 "", 404);
+  // Picking an identity takes its password, and a wrong one makes it wait a moment.
+  Connect().Call(Path(api::kGameServicesSignIn.path), {{"id", mira.id}, {"password", "not hers!"}},
+                 "", 401);
+  Connect().Call(Path(api::kGameServicesSignIn.path), {{"id", mira.id}, {"password", password}}, "",
+                 429);
   Unlock(mira, "achievement_that_is_not_one", 400);
   Unlock({mira.id, "not-a-token"}, "achievement_hooray", 401);
   EXPECT_TRUE(Unlocked(mira).empty());

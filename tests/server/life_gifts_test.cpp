@@ -47,6 +47,7 @@ class LifeGifts : public ServerTest {
     const Json login =
         Connect().Call(Path(api::kSocialLogin.path),
                        {{"name", name},
+                        {"password", "whiskers-at-noon"},
                         {"ppId", 0},
                         {"permissions", {"public_profile", "email", "user_friends"}}});
     KeepSecret(login["accessToken"]);

@@ -7,6 +7,7 @@
 
 #include "server/api/routes.h"
 #include "server/api/social.h"
+#include "server/secrets.h"
 #include "server/storage/database.h"
 #include "server/support/server_fixture.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 const std::vector<std::string> kAllPermissions{"public_profile", "email", "user_friends"};
 constexpr const char* kProfileQuery = "me/?fields=email,id,name,friends{id,name,picture}";
+constexpr const char* kPassword = "lantern-moss-42";
 
 std::string Path(std::string_view path) { return std::string(path); }
 
@@ -27,9 +29,9 @@ class SocialNetwork : public ServerTest {
  protected:
   Identity Make(const std::string& name, int ppId = 0,
                 const std::vector<std::string>& permissions = kAllPermissions) {
-    const Json reply =
-        Connect().Call(Path(api::kSocialLogin.path),
-                       {{"name", name}, {"ppId", ppId}, {"permissions", permissions}});
+    const Json reply = Connect().Call(
+        Path(api::kSocialLogin.path),
+        {{"name", name}, {"ppId", ppId}, {"permissions", permissions}, {"password", kPassword}});
     KeepSecret(reply.value("accessToken", ""));
     return {reply.value("userId", ""), reply.value("accessToken", "")};
   }
@@ -82,8 +84,9 @@ TEST_P(SocialNetwork, ALoginMakesAnIdentityOnceAndPicksItAgainWithAFreshToken) {
   const Json listed = Connect().Call(Path(api::kSocialIdentities.path), Json::object());
   EXPECT_EQ(listed["identities"], (Json::array({{{"id", made.id}, {"name", "Rowan Brook"}}})));
 
-  const Json picked = Connect().Call(Path(api::kSocialLogin.path),
-                                     {{"id", made.id}, {"permissions", {"public_profile"}}});
+  const Json picked = Connect().Call(
+      Path(api::kSocialLogin.path),
+      {{"id", made.id}, {"permissions", {"public_profile"}}, {"password", kPassword}});
   const std::string token = picked["accessToken"];
   KeepSecret(token);
   EXPECT_EQ(picked["userId"], made.id);
@@ -107,19 +110,67 @@ TEST_P(SocialNetwork, ALoginIsRefusedWhatItCannotBe) {
     Json body;
     int status;
   } cases[] = {
-      {"an unknown identity", {{"id", "123"}, {"permissions", Json::array()}}, 404},
-      {"a sample, which never acts", {{"id", samples[0]}, {"permissions", Json::array()}}, 404},
-      {"both an id and a name",
-       {{"id", known.id}, {"name", "Other"}, {"permissions", Json::array()}},
-       400},
-      {"neither", {{"permissions", Json::array()}}, 400},
+      {"an unknown identity", {{"id", "123"}}, 404},
+      {"a sample, which never acts", {{"id", samples[0]}}, 404},
+      {"both an id and a name", {{"id", known.id}, {"name", "Other"}}, 400},
+      {"neither", Json::object(), 400},
       {"an unknown permission", {{"name", "New"}, {"permissions", {"publish_actions"}}}, 400},
-      {"an empty name", {{"name", ""}, {"permissions", Json::array()}}, 400},
-      {"a name with a line break", {{"name", "Two\nLines"}, {"permissions", Json::array()}}, 400},
+      {"an empty name", {{"name", ""}}, 400},
+      {"a name with a line break", {{"name", "Two\nLines"}}, 400},
+      {"a new identity without a password", {{"name", "New"}, {"password", ""}}, 400},
+      {"a password of seven characters", {{"name", "New"}, {"password", "sevench"}}, 400},
+      // Eight bytes, but four characters.
+      {"a password of four two-byte letters",
+       {{"name", "New"}, {"password", "\u00e4\u00f6\u00fc\u00df"}},
+       400},
+      {"a password longer than 128 bytes",
+       {{"name", "New"}, {"password", std::string(129, 'p')}},
+       400},
   };
   for (const Case& c : cases) {
-    Connect().Call(Path(api::kSocialLogin.path), c.body, "", c.status);
+    Json body = c.body;
+    if (!body.contains("permissions")) body["permissions"] = Json::array();
+    if (!body.contains("password")) body["password"] = kPassword;
+    Connect().Call(Path(api::kSocialLogin.path), body, "", c.status);
     EXPECT_FALSE(HasFailure()) << c.what;
+  }
+  EXPECT_EQ(Connect().Call(Path(api::kSocialIdentities.path), Json::object())["identities"].size(),
+            1u)
+      << "a refused login made no identity";
+}
+
+TEST_P(SocialNetwork, PickingAnIdentityTakesItsPasswordAndAWrongOneMakesItWait) {
+  Connect().Call(Path(api::kSetClock.path), {{"time", "2031-05-01T10:00:00Z"}});
+  const std::string password = "Grey cat at dusk";
+  KeepSecret(password);
+  const Json made = Connect().Call(
+      Path(api::kSocialLogin.path),
+      {{"name", "Rowan"}, {"permissions", {"public_profile"}}, {"password", password}});
+  KeepSecret(made.value("accessToken", ""));
+  const Identity other = Make("Ash");
+  const auto pick = [&](const std::string& id, const std::string& tried, int status) {
+    return Connect().Call(Path(api::kSocialLogin.path),
+                          {{"id", id}, {"permissions", {"public_profile"}}, {"password", tried}},
+                          "", status);
+  };
+
+  EXPECT_EQ(pick(made["userId"], "grey cat at dusk", 401)["code"], "WrongPassword");
+  EXPECT_EQ(pick(made["userId"], password, 429)["code"], "TryAgainSoon")
+      << "the next try of that identity waits, even with the right password";
+  const Json ash = pick(other.id, kPassword, 200);
+  KeepSecret(ash.value("accessToken", ""));
+  EXPECT_EQ(ash["userId"], other.id) << "another identity does not wait";
+
+  Connect().Call(Path(api::kSetClock.path), {{"time", "2031-05-01T10:00:04Z"}});
+  const Json admitted = pick(made["userId"], password, 200);
+  KeepSecret(admitted.value("accessToken", ""));
+  EXPECT_EQ(admitted["userId"], made["userId"]);
+  EXPECT_EQ(admitted["name"], "Rowan");
+  EXPECT_EQ(pick(made["userId"], "", 401)["code"], "WrongPassword");
+
+  for (const std::string& row : database_->Snapshot()) {
+    EXPECT_EQ(row.find(password), std::string::npos) << "a password was stored as it is";
+    EXPECT_EQ(row.find(Sha256Hex(password)), std::string::npos) << "a password's quick hash";
   }
 }
 

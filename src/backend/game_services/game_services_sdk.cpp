@@ -18,22 +18,31 @@ void GameServicesSdk::Authenticate(SignInResult onResult) {
       identityDialog ? identityDialog : SocialNetworkSdk::IdentityDialog([](auto choose) {
         IdentityDialogLayer::Show(IdentityKind::GameServices, std::move(choose));
       });
-  dialog([this, onResult = std::move(onResult)](const IdentityChoice& choice) {
+  dialog([this, onResult = std::move(onResult)](const IdentityChoice& choice,
+                                                const SocialNetworkSdk::IdentityAnswer& answer) {
     if (!choice.pickId && !choice.newName) {
       onResult(false);
       return;
     }
     BackendClient::Instance().Send(
-        api::kGameServicesSignIn, api::GameServicesSignIn{choice.pickId, choice.newName}, *this,
-        [this, onResult](const api::GameServicesSession& session) {
+        api::kGameServicesSignIn,
+        api::GameServicesSignIn{choice.pickId, choice.newName, choice.password}, *this,
+        [this, onResult, answer](const api::GameServicesSession& session) {
           token_ = session.signInToken;
           if (!WriteSecret(kKeptSignInSecret, token_)) {
             LogWarning("game services: the sign-in could not be kept");
           }
+          answer("");
           onResult(true);
         },
-        [onResult](const BackendError& error) {
+        [onResult, answer](const BackendError& error) {
           LogWarning("game services: sign-in failed: {}", error.Report());
+          // A refused password leaves the dialog open for another try.
+          if (const std::string_view refusal = SocialNetworkSdk::PasswordRefusal(error);
+              !refusal.empty()) {
+            return answer(refusal);
+          }
+          answer("");
           onResult(false);
         });
   });

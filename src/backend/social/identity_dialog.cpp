@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -26,14 +27,16 @@ constexpr float kRowHeight = 130;
 constexpr float kFirstRow = -300;
 /// The top of the list, below the note.
 constexpr float kListTop = -240;
-constexpr float kVisibleRows = 4;
+constexpr float kVisibleRows = 3;
 constexpr float kTextSize = 52;
 constexpr float kNoteSize = 44;
+constexpr float kRefusalSize = 40;
+/// A refusal in red ink on the cream, beside the brown of the notes.
+constexpr TextStyle kRefusal{.faceColor = Color::Hex(0xc0262e)};
 
 }  // namespace
 
-void IdentityDialogLayer::Show(IdentityKind kind,
-                               std::function<void(const IdentityChoice&)> choose) {
+void IdentityDialogLayer::Show(IdentityKind kind, Chooser choose) {
   RootCanvas& canvas = AddCanvas(TheWorld().Persistent(), "IdentityDialog", kOverEverything);
   IdentityDialogLayer& dialog = canvas.GetNode().Add<IdentityDialogLayer>();
   dialog.choose_ = std::move(choose);
@@ -53,24 +56,35 @@ void IdentityDialogLayer::Build() {
   const bool games = kind_ == IdentityKind::GameServices;
   const PopupFrame frame = AddPopupFrame(GetNode(), "Frame", kFrame,
                                          games ? "gameServicesLoginTitle" : "socialLoginTitle");
-  body_ = frame.body.GetNode();
-  AddLocalizedParagraph(frame.body, "Pick", games ? "gameServicesLoginPick" : "socialLoginPick",
+  picking_ = AddRect(frame.body, "Picking", Place::Stretch()).GetNode();
+  body_ = *picking_;
+  Node& picking = *picking_;
+  AddLocalizedParagraph(picking, "Pick", games ? "gameServicesLoginPick" : "socialLoginPick",
                         {Anchor::Top, {0, -110}, {800, 180}}, kNoteSize);
-  AddLocalizedLabel(frame.body, "NewNameCaption", "socialLoginNewName",
-                    {Anchor::Bottom, {0, 330}, {780, 70}}, kNoteSize, TextStyles::kOnCream);
-  newName_ = AddTextField(frame.body, "NewName", "ui/well_cream",
-                          {Anchor::Bottom, {0, 240}, {780, 110}}, kTextSize, TextStyles::kOnCream);
+  AddLocalizedLabel(picking, "NewNameCaption", "socialLoginNewName",
+                    {Anchor::Bottom, {0, 530}, {780, 60}}, kNoteSize, TextStyles::kOnCream);
+  newName_ = AddTextField(picking, "NewName", "ui/well_cream",
+                          {Anchor::Bottom, {0, 450}, {780, 100}}, kTextSize, TextStyles::kOnCream);
   newName_->byteLimit = api::kMostSocialNameBytes;
-  MVButton& create = AddStyledButton(frame.body, "Create", ButtonColor::Green, "socialLoginCreate",
+  AddLocalizedLabel(picking, "NewPasswordCaption", "socialLoginNewPassword",
+                    {Anchor::Bottom, {0, 345}, {780, 60}}, kNoteSize, TextStyles::kOnCream);
+  newPassword_ =
+      AddTextField(picking, "NewPassword", "ui/well_cream", {Anchor::Bottom, {0, 265}, {780, 100}},
+                   kTextSize, TextStyles::kOnCream);
+  newPassword_->hidden = true;
+  newPassword_->byteLimit = api::kMostPasswordBytes;
+  MVButton& create = AddStyledButton(picking, "Create", ButtonColor::Green, "socialLoginCreate",
                                      {Anchor::Bottom, {0, 95}});
   create.realTime = true;
   frame.close.realTime = true;
   create.onClick.Add(*this, [this] {
     newName_->EndEditing();
+    newPassword_->EndEditing();
     std::string name = newName_->GetText();
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    if (!name.empty()) Choose({.newName = name});
+    if (name.empty()) return;
+    Choose({.newName = name, .password = newPassword_->GetText()});
   });
   frame.close.onClick.Add(*this, [this] { Choose({}); });
   const auto unread = [this](const BackendError& error) {
@@ -123,19 +137,90 @@ void IdentityDialogLayer::List(const std::vector<api::SocialIdentity>& identitie
     MVButton& logIn = AddStyledButton(row, "LogIn", ButtonColor::Blue, "socialLoginAs",
                                       {Anchor::Right, {-20, 0}, {250, 100}, {1, 0.5f}});
     logIn.realTime = true;
-    logIn.onClick.Add(*this, [this, id = identities[i].id] { Choose({.pickId = id}); });
+    logIn.onClick.Add(*this, [this, identity = identities[i]] { AskPassword(identity); });
   }
 }
 
+void IdentityDialogLayer::AskPassword(const api::SocialIdentity& identity) {
+  if (asking_) asking_->Destroy();
+  picking_->SetActive(false);
+  Node& asking = AddRect(*picking_->Parent(), "Asking", Place::Stretch()).GetNode();
+  asking_ = asking;
+  AddLabel(asking, "Name", identity.name, {Anchor::Top, {0, -170}, {780, 100}}, 64,
+           TextStyles::kOnCream);
+  AddLocalizedLabel(asking, "PasswordCaption", "socialLoginPassword",
+                    {Anchor::Top, {0, -300}, {780, 60}}, kNoteSize, TextStyles::kOnCream);
+  password_ = AddTextField(asking, "Password", "ui/well_cream",
+                           {Anchor::Top, {0, -400}, {780, 110}}, kTextSize, TextStyles::kOnCream);
+  password_->hidden = true;
+  password_->byteLimit = api::kMostPasswordBytes;
+  password_->Focus();
+  MVButton& logIn = AddStyledButton(asking, "LogInWithPassword", ButtonColor::Blue, "socialLoginAs",
+                                    {Anchor::Bottom, {0, 260}});
+  logIn.realTime = true;
+  logIn.onClick.Add(*this, [this, id = identity.id] {
+    password_->EndEditing();
+    if (!password_->GetText().empty()) Choose({.pickId = id, .password = password_->GetText()});
+  });
+  MVButton& back = AddStyledButton(asking, "Back", ButtonColor::Green, "socialLoginBack",
+                                   {Anchor::Bottom, {0, 95}});
+  back.realTime = true;
+  back.onClick.Add(*this, [this] {
+    if (waiting_) return;
+    asking_->Destroy();
+    asking_ = {};
+    picking_->SetActive(true);
+  });
+}
+
+void IdentityDialogLayer::Refuse(std::string_view key) {
+  if (Node* before = GetNode().Find("Refusal")) before->Destroy();
+  if (asking_) {
+    AddLocalizedLabel(*asking_, "Refusal", key, {Anchor::Top, {0, -520}, {780, 90}}, kRefusalSize,
+                      kRefusal);
+    return;
+  }
+  // In place of the password's caption, whose rule it repeats in red.
+  if (Node* caption = picking_->Find("NewPasswordCaption")) caption->SetActive(false);
+  AddLocalizedLabel(*picking_, "Refusal", key, {Anchor::Bottom, {0, 345}, {780, 60}}, kRefusalSize,
+                    kRefusal);
+}
+
 void IdentityDialogLayer::Choose(const IdentityChoice& choice) {
-  if (!choose_) return;
-  const auto choose = std::exchange(choose_, {});
+  if (!choose_ || waiting_) return;
+  if (!choice.pickId && !choice.newName) {
+    const auto choose = std::exchange(choose_, {});
+    Close();
+    choose(choice, [](std::string_view) {});
+    return;
+  }
+  if (choice.newName && DecodeUtf8(choice.password).size() < api::kFewestPasswordCharacters) {
+    Refuse("socialLoginShortPassword");
+    return;
+  }
+  waiting_ = true;
+  choose_(choice, [dialog = GetHandle(), this](std::string_view refusal) {
+    if (!dialog.IsAlive() || !choose_) return;
+    waiting_ = false;
+    if (refusal.empty()) {
+      choose_ = {};
+      Close();
+      return;
+    }
+    if (password_) {
+      password_->SetText("");
+      password_->Focus();
+    }
+    Refuse(refusal);
+  });
+}
+
+void IdentityDialogLayer::Close() {
   Time().scale = scaleBefore_;
   if (scene_) {
     if (PopupHost* host = PopupHost::ExistingOf(*scene_)) host->RemoveBackButtonAction(*this);
   }
   GetNode().Destroy();
-  choose(choice);
   // The network's screens are gone, as when the app comes back from another's.
   ThePlatform().pauseChanged.Emit(false);
 }

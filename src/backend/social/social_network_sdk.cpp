@@ -2,28 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "backend/client/backend_client.h"
 #include "backend/social/identity_dialog.h"
 #include "engine/core/log.h"
 #include "platform/network.h"
 #include "platform/platform.h"
+#include "platform/secrets.h"
 #include "server/api/errors.h"
 #include "server/api/social.h"
 
 namespace mv {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::optional<fs::path> KeptLoginPath() {
-  const std::string& folder = ThePlatform().dataFolder;
-  if (folder.empty()) return std::nullopt;
-  return fs::path(folder) / SocialNetworkSdk::kKeptLoginFile;
-}
 
 /// "me/picture?..." asks for the picture of the token's identity.
 bool IsPicturePath(std::string_view path) {
@@ -52,25 +41,44 @@ void SocialNetworkSdk::LogInWithReadPermissions(std::vector<std::string> permiss
   const IdentityDialog dialog = identityDialog ? identityDialog : IdentityDialog([](auto choose) {
     IdentityDialogLayer::Show(IdentityKind::SocialNetwork, std::move(choose));
   });
-  dialog([this, permissions = std::move(permissions),
-          onResult = std::move(onResult)](const IdentityChoice& choice) {
+  dialog([this, permissions = std::move(permissions), onResult = std::move(onResult)](
+             const IdentityChoice& choice, const IdentityAnswer& answer) {
     if (!choice.pickId && !choice.newName) {
       onResult(false);
       return;
     }
-    api::SocialLogin login{.id = choice.pickId, .name = choice.newName, .permissions = permissions};
+    api::SocialLogin login{.id = choice.pickId,
+                           .name = choice.newName,
+                           .permissions = permissions,
+                           .password = choice.password};
     login.ppId = ThePlatform().preferences.GetInt("editProfileAvatarIndex", 0);
     BackendClient::Instance().Send(
         api::kSocialLogin, login, *this,
-        [this, onResult](const api::SocialSession& session) {
+        [this, onResult, answer](const api::SocialSession& session) {
           LoggedIn(session.userId, session.accessToken);
+          answer("");
           onResult(true);
         },
-        [onResult](const BackendError& error) {
+        [onResult, answer](const BackendError& error) {
           LogWarning("social network: login failed: {}", error.Report());
+          // A refused password leaves the dialog open for another try; the login is not over.
+          if (const std::string_view refusal = PasswordRefusal(error); !refusal.empty()) {
+            return answer(refusal);
+          }
+          answer("");
           onResult(false);
         });
   });
+}
+
+std::string_view SocialNetworkSdk::PasswordRefusal(const BackendError& error) {
+  if (error.code == api::KindOf(api::ErrorCode::kWrongPassword).name) {
+    return "socialLoginWrongPassword";
+  }
+  if (error.code == api::KindOf(api::ErrorCode::kTryAgainSoon).name) {
+    return "socialLoginTryAgainSoon";
+  }
+  return {};
 }
 
 void SocialNetworkSdk::LogOut() {
@@ -84,10 +92,7 @@ void SocialNetworkSdk::LogOut() {
 void SocialNetworkSdk::ForgetLogin() {
   userId_.clear();
   accessToken_.clear();
-  if (const std::optional<fs::path> path = KeptLoginPath()) {
-    std::error_code error;
-    fs::remove(*path, error);
-  }
+  DeleteSecret(kKeptLoginFile);
 }
 
 void SocialNetworkSdk::Graph(std::string path, const Referable& owner,
@@ -150,13 +155,9 @@ void SocialNetworkSdk::LoggedIn(std::string userId, std::string accessToken) {
 }
 
 void SocialNetworkSdk::ReadKeptLogin() {
-  const std::optional<fs::path> path = KeptLoginPath();
-  if (!path) return;
-  std::ifstream file(*path);
-  if (!file) return;
-  std::stringstream text;
-  text << file.rdbuf();
-  const nlohmann::json kept = nlohmann::json::parse(text.str(), nullptr, false);
+  const std::string text = ReadSecret(kKeptLoginFile);
+  if (text.empty()) return;
+  const nlohmann::json kept = nlohmann::json::parse(text, nullptr, false);
   if (!kept.is_object() || !kept.value("userId", nlohmann::json()).is_string() ||
       !kept.value("accessToken", nlohmann::json()).is_string()) {
     LogWarning("social network: the kept login does not read; logged out");
@@ -167,26 +168,9 @@ void SocialNetworkSdk::ReadKeptLogin() {
 }
 
 void SocialNetworkSdk::WriteKeptLogin() const {
-  const std::optional<fs::path> path = KeptLoginPath();
-  if (!path) return;
   const std::string text =
       nlohmann::json{{"userId", userId_}, {"accessToken", accessToken_}}.dump();
-  // Made for the user alone before the token goes in, and swapped in whole.
-  const fs::path scratch = path->string() + ".new";
-  std::error_code error;
-  fs::remove(scratch, error);
-  {
-    std::ofstream file(scratch, std::ios::trunc);
-    fs::permissions(scratch, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::replace, error);
-    file << text;
-    if (!file.flush()) {
-      LogWarning("social network: the login could not be kept");
-      return;
-    }
-  }
-  fs::rename(scratch, *path, error);
-  if (error) LogWarning("social network: the login could not be kept: {}", error.message());
+  if (!WriteSecret(kKeptLoginFile, text)) LogWarning("social network: the login could not be kept");
 }
 
 }  // namespace mv

@@ -1,14 +1,15 @@
 // The game's side of the server's own social network, shaped as the calls the game makes of a
 // social network: initialise, log in with read permissions, log out, the current access token,
 // and graph queries whose replies are a dictionary, or a picture for picture paths. A login asks
-// the player to pick or make an identity; the kept login outlives the run in a file of the data
-// folder that only the user can read, never in the preference store.
+// the player to pick an identity and type its password, or to make one; the kept login outlives
+// the run as one of the player's secrets, never in the preference store.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/singleton.h"
@@ -16,13 +17,16 @@
 namespace mv {
 
 class HttpCall;
+struct BackendError;
 struct HttpResponse;
 
 /// What the player chose in the identity dialog: an identity of the server's, or a new one by
-/// name. Neither means the player closed the dialog.
+/// name, with the password typed for it. Neither means the player closed the dialog.
 struct IdentityChoice {
   std::optional<std::string> pickId;
   std::optional<std::string> newName;
+  /// Never logged, kept or shown.
+  std::string password;
 };
 
 /// A graph reply: the dictionary as JSON text, or for a picture path the picture's bytes.
@@ -35,12 +39,20 @@ struct GraphResult {
 
 class SocialNetworkSdk : public Singleton<SocialNetworkSdk> {
  public:
-  /// The file of the kept login, in the data folder.
+  /// The name of the kept login among the player's secrets.
   static constexpr std::string_view kKeptLoginFile = "social_login.json";
 
   using LoginResult = std::function<void(bool loggedIn)>;
-  /// Shows the identity dialog and answers once it closes. Set by the dialog's layer.
-  using IdentityDialog = std::function<void(std::function<void(const IdentityChoice&)> choose)>;
+  /// Tells the dialog how its choice went: an empty key closes it, a text's key is a refusal
+  /// that it shows while it stays for another try.
+  using IdentityAnswer = std::function<void(std::string_view refusalKey)>;
+  /// The text key that tells the player why a typed password was refused, or empty when `error`
+  /// refused something else.
+  static std::string_view PasswordRefusal(const BackendError& error);
+  /// Shows the identity dialog; `choose` hears each choice, and a close once, which needs no
+  /// answer.
+  using IdentityDialog = std::function<void(
+      std::function<void(const IdentityChoice&, const IdentityAnswer& answer)> choose)>;
 
   /// Completes on a later tick, as an outside network's would; reads the kept login.
   void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame);

@@ -208,6 +208,8 @@ void TextField::Redraw() {
   if (!text) return;
   std::u32string shown = text_;
   shown.insert(caret_, composition_);
+  // One mark for each code point keeps the carets where they would stand over the text.
+  if (hidden) shown.assign(shown.size(), U'\u2022');
   text->SetText(EncodeUtf8(shown));
 
   const TextLayout& layout = text->Layout();

@@ -53,6 +53,9 @@ class TextField : public PressHandler {
   /// At most this many bytes of UTF-8, for where the text is sent; 0 sets no limit.
   std::size_t byteLimit = 0;
 
+  /// Shows a dot for every character typed, as for a password; `GetText` still gives the text.
+  bool hidden = false;
+
   /// With the text, as editing ends.
   Signal<std::string> onEndEdit;
 

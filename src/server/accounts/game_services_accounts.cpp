@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/accounts/passwords.h"
 #include "server/api_error.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -40,16 +41,19 @@ api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServ
     const std::optional<Row> known =
         tx.One("SELECT name FROM game_services_players WHERE id = ?1", {*in.id});
     if (!known) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
+    CheckPasswordOf(tx, "games:" + *in.id, in.password, now);
     session.playerId = *in.id;
     session.name = known->Text(0);
   } else {
     session.name = CheckedName(*in.name);
+    CheckNewPassword(in.password);
     // The shape of the Android kind's player ids.
     do {
       session.playerId = "g" + RandomHex(10);
     } while (tx.One("SELECT id FROM game_services_players WHERE id = ?1", {session.playerId}));
     tx.Run("INSERT INTO game_services_players (id, name, created_ms) VALUES (?1, ?2, ?3)",
            {session.playerId, session.name, now});
+    KeepPassword(tx, "games:" + session.playerId, in.password);
   }
   session.signInToken = RandomHex(24);
   session.secondsValid = static_cast<int>(kGameServicesTokenMs / 1000);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/accounts/account.h"
+#include "server/accounts/passwords.h"
 #include "server/api_error.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -72,6 +73,7 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
     const std::optional<Row> known =
         tx.One("SELECT name FROM social_accounts WHERE id = ?1 AND sample = 0", {*login.id});
     if (!known) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
+    CheckPasswordOf(tx, "social:" + *login.id, login.password, now);
     session.userId = *login.id;
     session.name = known->Text(0);
   } else {
@@ -80,7 +82,9 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
       throw ApiError(api::ErrorCode::kInvalidArgument, "ppId must be from 0 to 10000");
     }
     session.name = CheckedName(*login.name);
+    CheckNewPassword(login.password);
     session.userId = MakeIdentity(tx, session.name, ppId, false, now);
+    KeepPassword(tx, "social:" + session.userId, login.password);
   }
   session.accessToken = RandomHex(24);
   session.permissions = login.permissions;

@@ -25,7 +25,9 @@ struct SocialGrant {
   bool Allows(std::string_view permission) const;
 };
 
-/// Makes an identity, or picks one that can log in, and hands out a token for `permissions`.
+/// Makes an identity with its password, or picks one that can log in by its password, and hands
+/// out a token for `permissions`. A wrong password is an `ApiError` of `kWrongPassword` thrown
+/// after the identity's wait is written, which the caller commits.
 api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, std::int64_t now);
 
 /// The identity and permissions of a live token, or an `ApiError` of `kSocialTokenNotLive`.

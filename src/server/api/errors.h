@@ -25,6 +25,8 @@ enum class ErrorCode {
   kServerBusy,            // refused before it was read, for want of room; nothing was applied
   kLinkedToOtherAccount,  // an outside identity that another account holds already
   kSocialTokenNotLive,    // a social token that is unknown, ended or expired; the session stands
+  kWrongPassword,         // an identity picked with a password that is not its own
+  kTryAgainSoon,          // an identity's next try comes too soon after a wrong password
   kInternal,
 };
 
@@ -50,6 +52,8 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kServerBusy, "ServerBusy", 503},
     ErrorKind{ErrorCode::kLinkedToOtherAccount, "LinkedToOtherAccount", 409},
     ErrorKind{ErrorCode::kSocialTokenNotLive, "SocialTokenNotLive", 401},
+    ErrorKind{ErrorCode::kWrongPassword, "WrongPassword", 401},
+    ErrorKind{ErrorCode::kTryAgainSoon, "TryAgainSoon", 429},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

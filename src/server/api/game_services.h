@@ -99,15 +99,18 @@ struct GameServicesPlayers {
   }
 };
 
-/// Picks the identity `id`, or makes one named `name`.
+/// Picks the identity `id` with its password, or makes one named `name` with a password of at
+/// least 8 characters.
 struct GameServicesSignIn {
   std::optional<std::string> id;
   std::optional<std::string> name;
+  std::string password;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("id", self.id);
     visit("name", self.name);
+    visit("password", self.password);
   }
 };
 

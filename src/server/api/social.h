@@ -21,6 +21,9 @@ inline constexpr std::string_view kSocialPermissions[] = {"public_profile", "ema
 
 /// The longest name of an identity, in bytes of UTF-8.
 inline constexpr std::size_t kMostSocialNameBytes = 40;
+/// An identity's password, in characters, and at most in bytes of UTF-8.
+inline constexpr std::size_t kFewestPasswordCharacters = 8;
+inline constexpr std::size_t kMostPasswordBytes = 128;
 
 struct SocialIdentity {
   std::string id;
@@ -44,13 +47,16 @@ struct SocialIdentities {
   }
 };
 
-/// Picks the identity `id`, or makes one named `name` whose picture is the avatar `ppId` until
-/// a linked game account chooses its own.
+/// Picks the identity `id` by its password, or makes one named `name` with `password` whose
+/// picture is the avatar `ppId` until a linked game account chooses its own. A wrong password
+/// makes that identity refuse every try for a moment, the right one too.
 struct SocialLogin {
   std::optional<std::string> id;
   std::optional<std::string> name;
   std::optional<int> ppId;
   std::vector<std::string> permissions;
+  /// Never logged, and kept by the server only as a salted slow hash.
+  std::string password;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -58,6 +64,7 @@ struct SocialLogin {
     visit("name", self.name);
     visit("ppId", self.ppId);
     visit("permissions", self.permissions);
+    visit("password", self.password);
   }
 };
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "server/accounts/social_accounts.h"
 #include "server/accounts/game_services_accounts.h"
+#include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"

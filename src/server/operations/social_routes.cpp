@@ -221,8 +221,9 @@ void AddSocialRoutes(Service& service) {
     }
     return reply;
   });
-  Bind(service, api::kSocialLogin,
-       [](Call& call, const api::SocialLogin& in) { return SocialLogIn(call.tx, in, call.now); });
+  BindCommittingRefusal(
+      service, api::kSocialLogin, api::ErrorCode::kWrongPassword,
+      [](Call& call, const api::SocialLogin& in) { return SocialLogIn(call.tx, in, call.now); });
   Bind(service, api::kSocialLogout, Logout);
   Bind(service, api::kSocialGraph, Graph);
   Bind(service, api::kLinkSocialAccount, Link);

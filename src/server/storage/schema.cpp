@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 32> kSchema{
+constexpr std::array<std::string_view, 33> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -92,6 +92,11 @@ constexpr std::array<std::string_view, 32> kSchema{
     "CREATE TABLE IF NOT EXISTS trade_players (trade_id TEXT NOT NULL, player_id TEXT NOT NULL,"
     " PRIMARY KEY (trade_id, player_id))",
     "CREATE INDEX IF NOT EXISTS trade_players_by_player ON trade_players (player_id)",
+    // The salted slow hash of the password of an identity of the social network ("social:ID") or
+    // of the game services ("games:ID"); one without a row cannot be picked. A wrong try makes the
+    // identity refuse tries until `refused_until_ms`.
+    "CREATE TABLE IF NOT EXISTS identity_passwords (identity TEXT PRIMARY KEY, hash TEXT NOT NULL,"
+    " refused_until_ms BIGINT NOT NULL DEFAULT 0)",
     // The test operations' clock, shared by every server on the database.
     "CREATE TABLE IF NOT EXISTS server_clock (id BIGINT PRIMARY KEY, offset_ms BIGINT NOT NULL)",
     // A table for measuring bare commits beside the server's own.

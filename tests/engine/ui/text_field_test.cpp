@@ -91,6 +91,17 @@ TEST_F(TextFieldTest, AnInputMethodsCompositionIsShownUnderlinedButIsNotTypedUnt
   EXPECT_EQ(field.GetText(), "みけ猫は霧の谷の仲間たちです");
 }
 
+TEST_F(TextFieldTest, AHiddenFieldShowsADotForEachCharacterAndKeepsTheTextItself) {
+  field.hidden = true;
+  Tap(field);
+  Type("cat nap");
+  Compose("ね");
+  EXPECT_EQ(field.GetText(), "cat nap");
+  EXPECT_EQ(Shown(), Times("\u2022", 8)) << "nothing typed or composing shows";
+  field.EndEditing();
+  EXPECT_EQ(Shown(), Times("\u2022", 7));
+}
+
 TEST_F(TextFieldTest, KeysMoveAndEraseByWholeCharacters) {
   Tap(field);
   Type("Mi👍🏽a");

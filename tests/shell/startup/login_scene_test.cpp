@@ -341,7 +341,8 @@ TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
   EXPECT_TRUE(Controller().fbButton->IsActiveSelf());
 
   SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
-    choose(IdentityChoice{.newName = "Rowan"});
+    choose(IdentityChoice{.newName = "Rowan", .password = "whiskers-at-noon"},
+           [](std::string_view) {});
   };
   Controller().ConnectToFB();
   TickUntil([] { return PlayerDataManager::Instance().isFBLinked; }, "the link");
