@@ -103,6 +103,10 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void ReadFacebookLinkConflict(const Referable& owner,
                                 std::function<void(const LinkConflict&)> onRead,
                                 std::function<void(ConflictEnd)> onEnded);
+  /// The same for the game services, whose login is by a fresh server auth code.
+  void ReadGooglePlayLinkConflict(const std::string& authCode, const Referable& owner,
+                                  std::function<void(const LinkConflict&)> onRead,
+                                  std::function<void(ConflictEnd)> onEnded);
   /// The connection of the open conflict, which the choice popup answers.
   std::optional<SocialConnectionType> PendingConflict() const;
   void AskLocalOrFacebookLocalSelected();
@@ -144,6 +148,11 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void LoginBackToLocal(LoginReplyCallback callback);
   void StartLoginAfterLocalSelected();
   void FacebookLinkSuccessPlayfab();
+  /// Staying after a game-services conflict: back to this device's account, then the link again
+  /// by a fresh auth code.
+  void RelinkGooglePlay();
+  void GPRelog();
+  void GooglePlaySuccessPlayfab();
   /// Makes this device play as the other account from the next start-up on.
   void MoveToRemote();
 

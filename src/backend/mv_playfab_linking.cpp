@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "backend/client/backend_client.h"
+#include "backend/game_services/achievement_manager.h"
+#include "backend/game_services/game_services_sdk.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
 #include "backend/social/facebook_manager.h"
@@ -16,6 +18,7 @@
 #include "foundation/screens/scene_names.h"
 #include "platform/platform.h"
 #include "server/api/economy.h"
+#include "server/api/game_services.h"
 #include "server/api/record_json.h"
 #include "server/api/social.h"
 
@@ -52,7 +55,7 @@ void MVPlayfabAPI::LinkFacebook(const Referable& owner, std::function<void()> on
   BackendClient::Instance().Send(
       api::kLinkSocialAccount, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()}, *this,
       [this, caller, onLinked, onError](const api::Empty&) {
-        // TODO(backend): AchievementManager::Instance().UnlockAchievement("achievement_youre_new")
+        AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
         UpdateLinkedDevice(
             /*socialLink=*/true,
             [caller, onLinked] {
@@ -160,6 +163,18 @@ void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner,
       owner, std::move(onRead), std::move(onEnded));
 }
 
+void MVPlayfabAPI::ReadGooglePlayLinkConflict(const std::string& authCode, const Referable& owner,
+                                              std::function<void(const LinkConflict&)> onRead,
+                                              std::function<void(ConflictEnd)> onEnded) {
+  ReadLinkConflict(
+      SocialConnectionType::Gp,
+      [this, authCode](LoginReplyCallback onLogin, ErrorCallback onError) {
+        BackendClient::Instance().Send(api::kLoginWithGameServices, api::AuthCodeUse{authCode},
+                                       *this, std::move(onLogin), std::move(onError));
+      },
+      owner, std::move(onRead), std::move(onEnded));
+}
+
 std::optional<MVPlayfabAPI::SocialConnectionType> MVPlayfabAPI::PendingConflict() const {
   if (!conflict_) return std::nullopt;
   return conflict_->connection;
@@ -234,11 +249,49 @@ void MVPlayfabAPI::GooglePlayChangeLinkedAccount(bool localSelected) {
     if (!IsLoggedIn(SocialConnectionType::Gp)) return EndConflict(ConflictEnd::Failed);
     return MoveToRemote();
   }
-  // TODO(backend): unlink the game services from the other account through conflict_->ticket,
-  // then LoginBackToLocal and link them again with the current server auth code; on its success
-  // set isGpLinked and UpdateLinkedDevice(/*socialLink=*/false, ...) ends the conflict as Stayed.
-  LogWarning("PF : the game services' unlink is not there yet");
-  EndConflict(ConflictEnd::Failed);
+  if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
+  BackendClient::Instance().SendAs(
+      conflict_->ticket, api::kUnlinkGameServices, api::Empty{}, *this,
+      [this](const api::Empty&) { RelinkGooglePlay(); },
+      [this](const BackendError& error) {
+        LogWarning("PF : the game services' unlink of the other account failed: {}",
+                   error.Report());
+        EndConflict(ConflictEnd::Failed);
+      });
+}
+
+void MVPlayfabAPI::RelinkGooglePlay() {
+  LoginBackToLocal([this](const api::LoginReply&) { GPRelog(); });
+}
+
+void MVPlayfabAPI::GPRelog() {
+  // The code of the refused link is spent: the link again takes a fresh one.
+  GameServicesSdk& services = GameServicesSdk::Instance();
+  services.RequestServerAuthCode([this](std::optional<std::string> code) {
+    if (!code) {
+      LogWarning("PF : no auth code to link the game services again");
+      return EndConflict(ConflictEnd::Failed);
+    }
+    GameServicesSdk::Instance().LinkAccount(
+        *code, *this, [this] { GooglePlaySuccessPlayfab(); },
+        [this](const BackendError& error) {
+          LogWarning("PF : the game services' link after staying failed: {}", error.Report());
+          EndConflict(ConflictEnd::Failed);
+        });
+  });
+}
+
+void MVPlayfabAPI::GooglePlaySuccessPlayfab() {
+  PlayerDataManager::Instance().isGpLinked = true;
+  LogInfo("PF : the game services are linked again");
+  // The link stands whatever the platform's update says; the social network's flag is not this
+  // link's to set.
+  UpdateLinkedDevice(
+      /*socialLink=*/false, [this] { EndConflict(ConflictEnd::Stayed); },
+      [this](const BackendError& error) {
+        LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());
+        EndConflict(ConflictEnd::Stayed);
+      });
 }
 
 void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
@@ -246,10 +299,9 @@ void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
     if (!IsLoggedIn(SocialConnectionType::Gc)) return EndConflict(ConflictEnd::Failed);
     return MoveToRemote();
   }
-  // TODO(backend): unlink the iOS game services from the other account through
-  // conflict_->ticket, then LoginBackToLocal and link them again with the player id.
-  LogWarning("PF : the game services' unlink is not there yet");
-  EndConflict(ConflictEnd::Failed);
+  // This game's services are of the Android kind on every platform, so staying after their
+  // conflict is the Android kind's.
+  GooglePlayChangeLinkedAccount(/*localSelected=*/true);
 }
 
 void MVPlayfabAPI::MoveToRemote() {

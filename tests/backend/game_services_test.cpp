@@ -3,10 +3,19 @@
 
 #include "server/api/game_services.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "backend/game_services/achievement_manager.h"
 #include "backend/game_services/game_services_sdk.h"
 #include "backend/online_game.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/social_network_sdk.h"
+#include "engine/ui/builders.h"
+#include "foundation/screens/popup_host.h"
 #include "shell/game_services/google_play_auth.h"
+#include "shell/popups/account_select_popup.h"
+#include "shell/popups/social_link_result.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -110,7 +119,7 @@ TEST_F(GameServices, ATapWhileLinkedUnlinksAndClearsTheAndroidFlag) {
   EXPECT_TRUE(PlayerDataManager::Instance().isGpLinked) << "a tap links again";
 }
 
-TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsLinksNothingHere) {
+TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingTakesItOver) {
   // Another copy of the game, on another account, links the identity first.
   SignIn();
   std::optional<std::string> code;
@@ -119,21 +128,61 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsLinksNothingHere) {
   ASSERT_TRUE(code);
   const api::Json other =
       ServerCall("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}});
-  HttpRequest link{
-      .method = "POST",
-      .url = server.Url() + std::string(api::kLinkGameServices.path),
-      .body = api::Json{{"serverAuthCode", *code}}.dump(),
-      .headers = {{"Authorization", "Bearer " + other.at("sessionTicket").get<std::string>()}}};
   const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
-  const std::shared_ptr<HttpCall> call = elsewhere->Send(link);
-  while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+  const auto asOther = [&](std::string_view path, const api::Json& body) {
+    const std::shared_ptr<HttpCall> call = elsewhere->Send(
+        {.method = "POST",
+         .url = server.Url() + std::string(path),
+         .body = body.dump(),
+         .headers = {{"Authorization", "Bearer " + other.at("sessionTicket").get<std::string>()}}});
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+    return api::Json::parse(call->Response().body, nullptr, false);
+  };
+  asOther(api::kLinkGameServices.path, {{"serverAuthCode", *code}});
+  const std::string own = ServerCall("/v1/account-info").at("playerId");
 
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  host.SetLayer(layer);
+  AccountSelectPopup::Register(host);
+  SocialLinkResult::Register(host);
+  Auth().canvas = canvas;
+  Auth().host = host;
   TapTheButton();
+  TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
+  EXPECT_EQ(MVPlayfabAPI::Instance().PendingConflict(), MVPlayfabAPI::SocialConnectionType::Gp);
   EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked);
-  EXPECT_FALSE(ServerSaysLinked());
-  EXPECT_EQ(Sent(api::kLoginWithGameServices.path), 0)
-      << "the game's own session stays on this device's account";
+  EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
+
+  Scene().Find("AccountSelectPopup")->Require<AccountSelectPopup>().SelectAccount(true);
+  TickUntil([] { return !MVPlayfabAPI::Instance().PendingConflict(); }, "the choice's end");
+  Settle();
+  EXPECT_TRUE(PlayerDataManager::Instance().isGpLinked);
+  EXPECT_TRUE(ServerSaysLinked());
+  EXPECT_FALSE(asOther("/v1/account-info", api::Json::object()).at("androidGameServicesLinked"))
+      << "staying takes the identity over from the other account";
+  EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
+  EXPECT_FALSE(host.IsShown(PopupType::SocialLinkResultPopup)) << "no failure to tell";
+}
+
+TEST_F(GameServices, ASocialLinkUnlocksItsAchievementWhileSignedIn) {
+  std::filesystem::create_directories(server.Storage() / "avatars");
+  std::ofstream(server.Storage() / "avatars" / "avatar_0.png", std::ios::binary) << "cat";
+  SignIn();
+  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
+    choose({.newName = "Rowan", .password = "whiskers-at-noon"}, [](std::string_view) {});
+  };
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  bool linked = false;
+  MVPlayfabAPI::Instance().LinkFacebook(Scene(), [&] { linked = true; }, {});
+  TickUntil([&] { return linked; }, "the social link");
+  Settle();
+  EXPECT_TRUE(PlayerDataManager::Instance().isFBLinked);
+  const std::vector<std::string> unlocked = Unlocked();
+  EXPECT_NE(std::ranges::find(unlocked, "achievement_youre_new"), unlocked.end());
 }
 
 TEST_F(GameServices, NothingIsReportedOrRecordedBeforeTheSignIn) {

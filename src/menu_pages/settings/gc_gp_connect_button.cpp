@@ -15,6 +15,7 @@ void GcGpConnectButton::Bind() {
   GooglePlayAuth& auth = sceneController->GetOrAdd<GooglePlayAuth>();
   auth.button = *this;
   auth.canvas = canvas;
+  auth.host = host;
   const Ref<GooglePlayAuth> sign = auth;
   button->onClick.Add(*this, [sign] {
     if (sign) sign->ButtonClicked();

@@ -8,6 +8,8 @@
 
 namespace mv {
 
+class PopupHost;
+
 class MVButton;
 class Text;
 
@@ -23,6 +25,8 @@ class GcGpConnectButton : public Component {
   Ref<Node> sceneController;
   /// Where the sign-in's loading popup shows.
   Ref<Node> canvas;
+  /// Where the account choice of a conflict shows.
+  Ref<PopupHost> host;
   Ref<Text> text;
 
   /// Binds the tap and shows the state; once, after the fields are set.

@@ -3,6 +3,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/client/backend_error.h"
 #include "backend/mv_playfab_api.h"
+#include "backend/social/facebook_gift_manager.h"
 #include "backend/social/facebook_manager.h"
 #include "backend/social/friends_list.h"
 #include "engine/core/log.h"
@@ -113,7 +114,7 @@ void MainMenuSettingsFacebookConnect::FacebookLinkSuccessPlayfab() {
   Report("mm_settings_fb_connected");
   SetButton();
   FacebookFriendsList::Instance().PopulateAllFriendsList();
-  // TODO(backend): the friends manager's PopulateLists(false), which the gifts build.
+  FacebookGiftManager::Instance().PopulateLists(false);
   if (settingsRef) settingsRef->UpdateConnectDesc();
 }
 

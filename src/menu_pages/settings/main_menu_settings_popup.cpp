@@ -168,6 +168,7 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
   services.button = popup.gameServicesConnect;
   if (controller.mmscRef) services.sceneController = controller.mmscRef->GetNode();
   services.canvas = *controller.GetNode().Parent();
+  services.host = controller.host;
   services.Bind();
 }
 

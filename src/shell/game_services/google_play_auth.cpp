@@ -6,11 +6,14 @@
 #include "backend/client/backend_client.h"
 #include "backend/game_services/achievement_manager.h"
 #include "backend/game_services/game_services_sdk.h"
+#include "backend/mv_playfab_api.h"
 #include "backend/transaction_log/log_records.h"
 #include "engine/core/log.h"
 #include "foundation/player/player_data_manager.h"
 #include "menu_pages/settings/gc_gp_connect_button.h"
 #include "shell/loading/loading_popup.h"
+#include "shell/popups/account_select_popup.h"
+#include "shell/popups/social_link_result.h"
 
 namespace mv {
 namespace {
@@ -136,12 +139,34 @@ void GooglePlayAuth::LoginUsingGoogle(const std::string& auth) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   LocalGemAmount = player.GetGemCount();
   LocalLevel = player.GetPlayerLevel(false);
-  // TODO(backend): MVPlayfabAPI::ReadLinkConflict(SocialConnectionType::Gp, a login by
-  // the route that logs in by AuthId, ...) reads the other account through a session of
-  // its own and opens the account choice.
-  CloseLoadingPopup();
-  LogInfo("game services: the identity belongs to another account ({} gems, level {} here)",
-          LocalGemAmount, LocalLevel);
+  OpenAccountChoice();
+}
+
+void SocialAuth::OpenAccountChoice() {
+  if (!host) {
+    CloseLoadingPopup();
+    LogError("game services: there is nowhere to offer the account choice");
+    return;
+  }
+  MVPlayfabAPI& api = MVPlayfabAPI::Instance();
+  api.ReadGooglePlayLinkConflict(
+      AuthId, *this,
+      [this](const MVPlayfabAPI::LinkConflict& conflict) {
+        _remoteGemAmount = conflict.otherGems;
+        _remoteLevel = conflict.otherLevel.value_or(0);
+        CloseLoadingPopup();
+        if (!host) return;
+        AccountSelectPopup::Show(*host, *this, LocalGemAmount, LocalLevel, _remoteGemAmount,
+                                 _remoteLevel, [this](bool) { ActivateLoadingPopup(); });
+      },
+      [this](MVPlayfabAPI::ConflictEnd end) {
+        CloseLoadingPopup();
+        RefreshButton();
+        if (end == MVPlayfabAPI::ConflictEnd::Failed) {
+          LogError("game services: the account choice failed; this device's account plays on");
+          if (host) SocialLinkResult::Open(*host, false);
+        }
+      });
 }
 
 void GooglePlayAuth::UnlinkSocialAccount() {

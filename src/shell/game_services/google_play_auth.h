@@ -12,6 +12,7 @@ namespace mv {
 
 class GcGpConnectButton;
 class LoadingPopup;
+class PopupHost;
 struct BackendError;
 
 class SocialAuth : public Component {
@@ -34,6 +35,8 @@ class SocialAuth : public Component {
   Ref<GcGpConnectButton> button;
   /// Where the loading popup shows, over everything else in it.
   Ref<Node> canvas;
+  /// Where the account choice and the failure panel of a conflict show.
+  Ref<PopupHost> host;
 
   void SocialAuthenticate(std::function<void(bool)> done);
   void ActivateLoadingPopup();
@@ -44,6 +47,11 @@ class SocialAuth : public Component {
   void CloseLoadingPopupLater();
   void RefreshButton();
 
+  /// Reads the other account that holds the identity and offers the choice between the two.
+  void OpenAccountChoice();
+
+  int _remoteGemAmount = 0;
+  int _remoteLevel = 0;
   Ref<LoadingPopup> loadingPopup_;
 };
 
