@@ -2,6 +2,7 @@
 
 #include "events/acorn_streak/acorn_tree_start_popup.h"
 #include "foundation/localization/language_popup.h"
+#include "foundation/localization/screens/language_main_menu.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
@@ -9,6 +10,8 @@
 #include "menu_pages/settings/about_popup_main_menu.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
 #include "shell/main_menu/top_hud/top_hud_lives.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/bundle_error_popup.h"
@@ -49,7 +52,14 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterSettingsPopup(host, controller);
   RegisterSupportPopup(host, controller);
   RegisterAboutPopup(host, controller);
-  RegisterLanguagePopup(host, {.clickBlocker = false});
+  // After a language change the menu's fixed texts are written again, the tab bar's captions
+  // with them.
+  LanguageMainMenu& texts = controller.GetNode().GetOrAdd<LanguageMainMenu>();
+  texts.translated.Add(texts, [owner = Ref<MainMenuPopupController>(controller)] {
+    if (owner && owner->mmscRef && owner->mmscRef->tabBar)
+      owner->mmscRef->tabBar->LanguageUpdated();
+  });
+  RegisterLanguagePopup(host, {.clickBlocker = false}, texts);
   RegisterConnectionErrorPopup(host, controller);
   AccountSelectPopup::Register(host);
   SocialLinkResult::Register(host);

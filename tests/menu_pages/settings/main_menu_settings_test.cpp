@@ -23,9 +23,11 @@
 #include "foundation/widgets/buttons.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
 #include "menu_pages/settings/support_mail.h"
+#include "shell/main_menu/main_menu_pages.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
 #include "support/no_timed_events.h"
@@ -91,6 +93,23 @@ struct Login : BackendLink {
   bool loggedIn = false;
   bool IsClientLoggedIn() const override { return loggedIn; }
 };
+
+TEST_F(MenuSettings, ALanguageSavedFromTheSettingsRenamesTheTabs) {
+  MainMenuSceneController& menu = OpenSettings();
+  const auto names = menu.tabBar->buttonNames;
+  Tap("SettingsPopup/Language");
+  RunFor(1);
+  Tap("Language_ru");
+  Tap("SaveButton");
+  RunFor(1);
+  const std::span<const MenuPageRow> rows = MenuPageRows();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (rows[i].caption.empty()) continue;
+    EXPECT_NE(menu.tabBar->buttonNames[i], names[i]) << rows[i].caption;
+    EXPECT_EQ(menu.tabBar->buttonNames[i], Localized(rows[i].caption));
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
+}
 
 TEST_F(MenuSettings, TheCogOpensThemAndThePagesStandStillUntilTheyClose) {
   MainMenuSceneController& menu = Enter();

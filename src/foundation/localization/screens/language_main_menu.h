@@ -13,9 +13,9 @@ class LanguageMainMenu : public Component {
   void Translate() const;
   void OnStart() override { Translate(); }
 
-  /// After each `Translate`, for the parts of the menu that word their own texts. The settings
-  /// popup's connection description is bound to its key, and follows the language by itself.
-  // TODO(shell): the tab bar's `LanguageUpdated` listens.
+  /// After each `Translate`, for the parts of the menu that word their own texts: the tab bar's
+  /// `LanguageUpdated` listens. The settings popup's connection description is bound to its key,
+  /// and follows the language by itself.
   Signal<> translated;
 
   Ref<LanguageFortuneTower> lftRef;
