@@ -13,8 +13,11 @@
 #include "backend/transaction_log/log_records.h"
 #include "engine/content/json.h"
 #include "engine/core/log.h"
+#include "engine/ui/builders.h"
+#include "foundation/screens/popup_host.h"
 #include "platform/secrets.h"
 #include "server/storage/database.h"
+#include "shell/popups/account_select_popup.h"
 #include "shell/startup/account_server_login.h"
 
 namespace mv {
@@ -363,7 +366,13 @@ TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAcc
   TickUntil([&] { return linkCount() == 2; }, "the link taken anew");
   EXPECT_EQ(path.Profile().social_logins.size(), 1u);
 
-  // Another account of this device finds the identity held, and the player picks the holder.
+  // Another account of this device finds the identity held, and the player picks the holder in
+  // the choice of the two accounts.
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  PopupHost& host = PopupHost::Of(canvas);
+  host.SetLayer(canvas);
+  AccountSelectPopup::Register(host);
+  path.popups = host;
   path.ResetCredentials();
   TickUntil([&] { return !path.Outcome().empty(); }, "the second account's sign-in");
   ASSERT_NE(path.Profile().uid, holder);
@@ -372,8 +381,8 @@ TEST_F(AccountServerClient, TheStartUpsPathLinksTheSocialNetworkAndMovesToTheAcc
   TickUntil(
       [&] { return std::ranges::count(heard, NotificationType::SocialLinkError) > errorsBefore; },
       "the identity found held");
-  NotificationCenter::Instance().PostNotification({}, NotificationType::FBAccountSelected,
-                                                  WSLinkedAccountData(0, 0, holder));
+  ASSERT_TRUE(host.IsShown(PopupType::AccountSelectPopup)) << "the choice of the two accounts";
+  Scene().Find("AccountSelectPopup")->Require<AccountSelectPopup>().SelectAccount(false);
   TickUntil([&] { return path.Profile().uid == holder && !path.Outcome().empty(); },
             "the move to the holder");
   EXPECT_EQ(Prefs().GetString(AccountServerLogin::kUserIdKey), holder);

@@ -186,6 +186,9 @@ void WSLinkedAccountData::Fields(JsonFields& field) {
 
 void WSLinkedAccounts::Fields(JsonFields& field) { field("accounts", accounts); }
 
+// Read by the start-up from a refused link, which names the accounts that hold the identity.
+template WSLinkedAccounts WSResponseData::ToModel<WSLinkedAccounts>() const;
+
 MVWSAPI::MVWSAPI()
     : center_(&NotificationCenter::Instance()), mainThread_(&TheEngine().mainThread) {
   const Settings& settings = ThePlatform().settings;

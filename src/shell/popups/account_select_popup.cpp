@@ -95,7 +95,10 @@ void AccountSelectPopup::SelectAccount(bool localSelected) {
   if (!host_ || !host_->IsShown(kType)) return;
   using Connection = MVPlayfabAPI::SocialConnectionType;
   MVPlayfabAPI& api = MVPlayfabAPI::Instance();
-  switch (api.PendingConflict().value_or(Connection::Fb)) {
+  // Without a conflict of the backend's, the choice is the caller's alone.
+  const std::optional<Connection> pending = api.PendingConflict();
+  if (!pending) return host_->Hide(kType, localSelected);
+  switch (*pending) {
     case Connection::Gp:
       api.GooglePlayChangeLinkedAccount(localSelected);
       break;

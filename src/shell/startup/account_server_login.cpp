@@ -2,17 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "backend/account_server/mv_http_api.h"
 #include "backend/account_server/mv_ws_api.h"
 #include "backend/social/social_network_sdk.h"
 #include "backend/transaction_log/data_balance_manager.h"
+#include "engine/content/json.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "foundation/general_helper.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "platform/platform.h"
 #include "platform/secrets.h"
+#include "shell/popups/account_select_popup.h"
 
 namespace mv {
 namespace {
@@ -39,8 +44,9 @@ void AccountServerLogin::RegisterObservers() {
                      [this](const Notification& n) { OnProfileSuccess(n.Data<WSProfileData>()); });
   center.AddObserver(*this, SocialLinkSuccess, [this](const Notification& n) {
     profile_.social_logins = n.Data<WSSocialAccounts>().social_logins;
-    // TODO(shell): the start-up's social button hides, and Play takes taps again.
+    if (socialButton) socialButton->SetActive(false);
   });
+  center.AddObserver(*this, FBInitialized, [this](auto&) { OnFBInitialized(); });
   center.AddObserver(*this, SocialLinkError, [this](const Notification& n) {
     OnSocialLinkError(n.Data<WSResponseData>());
   });
@@ -163,8 +169,17 @@ void AccountServerLogin::OnProfileSuccess(const WSProfileData& profile) {
   if (outcome_.empty()) GoOn();
 }
 
-// TODO(shell): the start-up's social button, on `FBInitialized`, shows while the profile holds no
-// link of the network, the channel is open and the level is above 1; its tap calls this.
+bool AccountServerLogin::OffersSocialButton() const {
+  const bool linked = std::ranges::any_of(
+      profile_.social_logins, [](const auto& login) { return login.platform == kSocialPlatform; });
+  return !linked && MVWSAPI::Instance().IsConnected() &&
+         PlayerDataManager::Instance().GetPlayerLevel(false) > 1;
+}
+
+void AccountServerLogin::OnFBInitialized() {
+  if (socialButton) socialButton->SetActive(OffersSocialButton());
+}
+
 void AccountServerLogin::LinkSocialNetwork() {
   const SocialNetworkSdk& network = SocialNetworkSdk::Instance();
   if (!network.IsLoggedIn()) return;
@@ -176,8 +191,22 @@ void AccountServerLogin::OnSocialLinkError(const WSResponseData& reply) {
     // This account holds another identity of the network: it gives that one up for this one.
     After(kSocialStepSeconds, [] { MVWSAPI::Instance().UnlinkSocialAccount(kSocialPlatform); });
   } else if (reply.e == "id_already_linked") {
-    // TODO(shell): the social button takes taps again, and the account-select popup offers the
-    // accounts of the reply; its choice posts `FBAccountSelected`.
+    WSLinkedAccounts holders;
+    try {
+      holders = reply.ToModel<WSLinkedAccounts>();
+    } catch (const JsonError&) {
+      LogWarning("account server: the accounts that hold the identity could not be read");
+      return;
+    }
+    if (holders.accounts.empty() || !popups) return;
+    const WSLinkedAccountData holder = holders.accounts.front();
+    PlayerDataManager& player = PlayerDataManager::Instance();
+    AccountSelectPopup::Show(*popups, *popups, player.GetGemCount(), player.GetPlayerLevel(false),
+                             holder.gem, holder.level, [holder](bool localSelected) {
+                               if (localSelected) return;
+                               NotificationCenter::Instance().PostNotification(
+                                   {}, NotificationType::FBAccountSelected, holder);
+                             });
   }
 }
 
@@ -197,6 +226,7 @@ void AccountServerLogin::OnFBAccountSelected(const WSLinkedAccountData& account)
 
 void AccountServerLogin::OnSocialAccountCredentialsSuccess(
     const WSSocialAccountCredentialData& data) {
+  if (socialButton) socialButton->SetActive(false);
   MVWSAPI& channel = MVWSAPI::Instance();
   channel.canHandleAppPause = true;
   channel.CloseWS(true);

@@ -7,11 +7,13 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
 #include "foundation/records/account.h"
 #include "foundation/singleton.h"
 
 namespace mv {
 
+class PopupHost;
 struct CheckDeviceResponse;
 struct CredentialData;
 struct RegisterResponse;
@@ -35,6 +37,14 @@ class AccountServerLogin : public Singleton<AccountServerLogin> {
   void SetMaxValue(float value);
   /// Links the social network's signed-in identity to this account.
   void LinkSocialNetwork();
+  /// Whether the start-up's social button is offered: the profile holds no link of the network,
+  /// the channel is open and the level is above 1.
+  bool OffersSocialButton() const;
+
+  /// The start-up's social button, which this path shows and hides while it runs, and the host
+  /// of the choice between this account and the one that holds the identity. Either may be gone.
+  Ref<Node> socialButton;
+  Ref<PopupHost> popups;
 
   /// How the path ended: "" while it runs, "go_on" or "local_guest".
   const std::string& Outcome() const { return outcome_; }
@@ -54,6 +64,7 @@ class AccountServerLogin : public Singleton<AccountServerLogin> {
   void OnLoginSuccess(const WSLoginData& data);
   void OnLoginError(const WSResponseData& reply);
   void OnProfileSuccess(const WSProfileData& profile);
+  void OnFBInitialized();
   void OnSocialLinkError(const WSResponseData& reply);
   void OnSocialUnlinkSuccess();
   void OnFBAccountSelected(const WSLinkedAccountData& account);

@@ -263,7 +263,10 @@ void LoginSceneController::OnPlayfabLoginSuccess() {
   // A login kept from an earlier run comes back here; the connect button waits for the network.
   FacebookManager::Instance().Init();
   if (ThePlatform().settings.accountServerLogin) {
-    AccountServerLogin::Instance().TryPreRegisteringOrLogin();
+    AccountServerLogin& path = AccountServerLogin::Instance();
+    path.socialButton = fbButton;
+    path.popups = popups;
+    path.TryPreRegisteringOrLogin();
   }
   After(kReadsTimeout, [this] {
     if (completing_) return;

@@ -11,6 +11,7 @@
 #include "shell/loading/loading_popup.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
+#include "shell/startup/account_server_login.h"
 #include "shell/startup/login_scene_controller.h"
 
 namespace mv {
@@ -22,6 +23,10 @@ constexpr float kLinkDelay = 0.04f;
 }  // namespace
 
 bool LoginSceneController::IsFbButtonOffered() {
+  // The developers' path to the account server links there instead, by its own rule.
+  if (ThePlatform().settings.accountServerLogin) {
+    return FacebookManager::FbAvailable() && AccountServerLogin::Instance().OffersSocialButton();
+  }
   return MVPlayfabAPI::Instance().IsClientLoggedIn() && !PlayerDataManager::Instance().isFBLinked &&
          FacebookManager::FbAvailable();
 }
@@ -38,6 +43,10 @@ void LoginSceneController::OnFacebookLoggedIn(bool loggedIn) {
   canClickFbLogin_ = true;
   if (!fbButtonClicked_) return;
   CloseFbLoading();
+  if (ThePlatform().settings.accountServerLogin) {
+    if (loggedIn) AccountServerLogin::Instance().LinkSocialNetwork();
+    return;
+  }
   if (canvas) fbLoading_ = LoadingPopup::Show(*canvas);
   if (!loggedIn) return OpenFacebookLoginResultPanel(false);
   After(kLinkDelay, [this] {
