@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "platform/cipher.h"
 #include "platform/platform.h"
+#include "server/api/url_text.h"
 
 namespace mv {
 namespace {
@@ -15,27 +16,11 @@ constexpr char kWatchId[] = "StartCheckingConnection";
 
 using Form = std::vector<std::pair<std::string, std::string>>;
 
-std::string FormEscape(std::string_view text) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 15];
-    }
-  }
-  return out;
-}
-
 std::string Encoded(const Form& form) {
   std::string body;
   for (const auto& [name, value] : form) {
     if (!body.empty()) body += '&';
-    body += FormEscape(name) + '=' + FormEscape(value);
+    body += api::UrlEscaped(name) + '=' + api::UrlEscaped(value);
   }
   return body;
 }

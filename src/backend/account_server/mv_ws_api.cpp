@@ -12,6 +12,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "platform/platform.h"
 #include "platform/web_socket.h"
+#include "server/api/url_text.h"
 
 namespace mv {
 namespace {
@@ -130,34 +131,14 @@ bool SocialTokensMayGoToTheAccountServer() {
 
 }  // namespace
 
-std::string UrlUnescape(std::string_view text) {
-  const auto digit = [](char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && digit(text[i + 1]) >= 0 &&
-        digit(text[i + 2]) >= 0) {
-      out += static_cast<char>(digit(text[i + 1]) * 16 + digit(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 template <class T>
 T WSResponseData::ToModel() const {
-  return FromJson<T>(UrlUnescape(d));
+  return FromJson<T>(api::UrlUnescaped(d));
 }
 
 template <class T>
 T WSResponseData::ToArrayModel() const {
-  return FromJson<T>("{\"social_logins\":" + UrlUnescape(d) + "}");
+  return FromJson<T>("{\"social_logins\":" + api::UrlUnescaped(d) + "}");
 }
 
 void WSResponseData::Fields(JsonFields& field) {

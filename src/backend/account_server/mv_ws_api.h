@@ -63,8 +63,6 @@ struct WSLinkedAccounts {
   void Fields(JsonFields& field);
 };
 
-std::string UrlUnescape(std::string_view text);
-
 class MVWSAPI : public Singleton<MVWSAPI> {
  public:
   MVWSAPI();

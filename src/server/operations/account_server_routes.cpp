@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "server/accounts/social_accounts.h"
+#include "server/api/url_text.h"
 #include "server/json_routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -69,23 +70,6 @@ std::map<std::string, std::string> ParseForm(std::string_view body) {
     body.remove_prefix(std::min(end + 1, body.size()));
   }
   return fields;
-}
-
-/// Every byte but the unreserved ones of a URL as %XX, as the client's `d` is read.
-std::string UrlEscape(std::string_view text) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 15];
-    }
-  }
-  return out;
 }
 
 /// The client's proof that it holds the shared key: the token's first 16 characters under
@@ -334,10 +318,10 @@ class AccountChannel {
     try {
       if (name.empty()) throw Refused{"bad_request", {}};
       const Json answer = Run(name, data);
-      if (!answer.is_null()) reply["d"] = UrlEscape(answer.dump());
+      if (!answer.is_null()) reply["d"] = api::UrlEscaped(answer.dump());
     } catch (const Refused& refused) {
       reply["e"] = refused.code;
-      if (!refused.data.is_null()) reply["d"] = UrlEscape(refused.data.dump());
+      if (!refused.data.is_null()) reply["d"] = api::UrlEscaped(refused.data.dump());
     } catch (const Json::exception&) {
       // A value of another type than the command's: refused like any other malformed command,
       // so that the client hears an answer to it.

@@ -11,6 +11,7 @@
 #include "server/api/economy.h"
 #include "server/api/functions.h"
 #include "server/api/time_text.h"
+#include "server/api/url_text.h"
 #include "server/json_routes.h"
 #include "server/operations/purchase_routes.h"
 #include "server/secrets.h"
@@ -93,42 +94,10 @@ void SetLevel(Account& account, int level) {
 }
 
 // The custom strings are kept URL-escaped, as the game reads them.
-
-std::string UrlEscaped(std::string_view text) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string escaped;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
-      escaped += c;
-    } else {
-      escaped += '%';
-      escaped += kDigits[byte >> 4];
-      escaped += kDigits[byte & 15];
-    }
-  }
-  return escaped;
-}
-
-std::string UrlUnescaped(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-      plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-    } else {
-      plain += text[i];
-    }
-  }
-  return plain;
-}
-
 api::CustomStrings CustomStringsOf(Account& account) {
   api::CustomStrings strings;
   if (const std::optional<std::string> stored = account.Data("customStringDatas")) {
-    const Json json = Json::parse(UrlUnescaped(*stored), nullptr, false);
+    const Json json = Json::parse(api::UrlUnescaped(*stored), nullptr, false);
     try {
       strings = api::ReadRecord<api::CustomStrings>(json);
     } catch (const api::RecordError&) {
@@ -140,7 +109,7 @@ api::CustomStrings CustomStringsOf(Account& account) {
 }
 
 void StoreCustomStrings(Account& account, const api::CustomStrings& strings) {
-  account.SetData("customStringDatas", UrlEscaped(api::WriteRecord(strings).dump()));
+  account.SetData("customStringDatas", api::UrlEscaped(api::WriteRecord(strings).dump()));
 }
 
 // The profile push and the flush of the offline cache.

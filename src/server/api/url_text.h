@@ -1,0 +1,14 @@
+// Text as it travels inside a URL or a form: every byte but the unreserved ones of a URL as %XX.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mv::api {
+
+std::string UrlEscaped(std::string_view text);
+
+/// Reads each %XX back; anything else, a broken escape too, stays as it is.
+std::string UrlUnescaped(std::string_view text);
+
+}  // namespace mv::api
