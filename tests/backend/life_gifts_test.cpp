@@ -205,7 +205,17 @@ TEST_F(LifeGifts, TheDayListsEmptyOnceOnEachNewLocalDate) {
   EXPECT_EQ(gifts.AskCandidates(), std::vector<std::string>{two.id});
   EXPECT_EQ(StoredLists()["alreadyRequested"], Json({one.id}));
 
+  // The next day's reset that never reached the server is tried again at the next load.
   Clock().Advance(24 * 3600);
+  network->withheldPath = "/v1/functions/DailyGiftAction";
+  int panels = 0;
+  gifts.panelChanged.Add(Scene(), [&] { ++panels; });
+  gifts.PopulateLists(true);
+  TickUntil([&] { return panels > 0; }, "the daily lists");
+  network->FailWithheld();
+  network->withheldPath.clear();
+  Settle();
+  EXPECT_EQ(StoredLists()["alreadyRequested"], Json({one.id}));
   OpenThePanel();
   EXPECT_EQ(gifts.AskCandidates(), (std::vector<std::string>{one.id, two.id}));
   EXPECT_EQ(StoredLists()["alreadyRequested"], Json::array());

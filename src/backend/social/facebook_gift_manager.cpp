@@ -71,15 +71,23 @@ void FacebookGiftManager::ResetIfNewDay() {
   const std::string key = std::string(kListsDayKey) + account;
   const std::string today = LocalDateText();
   if (Prefs().GetString(key) == today) return;
-  Prefs().SetString(key, today);
-  ClearLists();
+  // The day counts as begun once the server has the emptied lists; until then each load tries
+  // again, so that the server never keeps yesterday's lists under today's date.
+  ClearLists([key, today] { Prefs().SetString(key, today); });
 }
 
-void FacebookGiftManager::ClearLists() {
+void FacebookGiftManager::ClearLists(std::function<void()> onAnswered) {
   _dailyLists.alreadyRedeemed.clear();
   _dailyLists.alreadyRequested.clear();
   _dailyLists.alreadySent.clear();
-  UpdatePlayfabLists([](bool) {}, std::nullopt, "none");
+  // A refusal is an answer too: the server keeps lists of its own, which the next load reads.
+  BackendClient::Instance().CallFunction(
+      "DailyGiftAction", kDailyGiftRevision, GiftActionParameters(std::nullopt, "none"), *this,
+      [onAnswered](const std::string&) { onAnswered(); },
+      [onAnswered](const BackendError& error) {
+        LogWarning("FB : the day's reset of the gift lists failed: {}", error.Report());
+        if (error.IsAnswered()) onAnswered();
+      });
 }
 
 void FacebookGiftManager::TrimDailyList() {
@@ -212,12 +220,18 @@ void FacebookGiftManager::Send(const std::vector<std::string>& friendIds,
       friendIds, "send");
 }
 
+std::string FacebookGiftManager::GiftActionParameters(
+    const std::optional<std::vector<std::string>>& userList, const std::string& actionType) const {
+  return api::Json{{"DailyLists", api::Json::parse(ToJson(_dailyLists))},
+                   {"action", actionType},
+                   {"list", userList ? api::Json(*userList) : api::Json(nullptr)}}
+      .dump();
+}
+
 void FacebookGiftManager::UpdatePlayfabLists(
     std::function<void(bool)> success, const std::optional<std::vector<std::string>>& userList,
     const std::string& actionType, bool once) {
-  api::Json parameters{{"DailyLists", api::Json::parse(ToJson(_dailyLists))},
-                       {"action", actionType},
-                       {"list", userList ? api::Json(*userList) : api::Json(nullptr)}};
+  const std::string parameters = GiftActionParameters(userList, actionType);
   auto onResult = [success](const std::string&) { success(true); };
   auto onError = [this, success](const BackendError& error) {
     LogWarning("FB : DailyGiftAction failed: {}", error.Report());
@@ -228,10 +242,10 @@ void FacebookGiftManager::UpdatePlayfabLists(
   };
   BackendClient& client = BackendClient::Instance();
   if (once) {
-    client.CallFunctionOnce("DailyGiftAction", kDailyGiftRevision, parameters.dump(), *this,
+    client.CallFunctionOnce("DailyGiftAction", kDailyGiftRevision, parameters, *this,
                             std::move(onResult), std::move(onError));
   } else {
-    client.CallFunction("DailyGiftAction", kDailyGiftRevision, parameters.dump(), *this,
+    client.CallFunction("DailyGiftAction", kDailyGiftRevision, parameters, *this,
                         std::move(onResult), std::move(onError));
   }
 }

@@ -40,7 +40,11 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   /// `setupAfter` builds the panel again.
   void PopulateLists(bool setupAfter);
   void DailyListSuccess(const std::optional<std::string>& stored, bool setupAfter);
-  void ClearLists();
+  /// The gift action's parameters: the lists as they stand, the action and its friends.
+  std::string GiftActionParameters(const std::optional<std::vector<std::string>>& userList,
+                                   const std::string& actionType) const;
+  /// Empties the three day lists here and on the server; `onAnswered` once the server answers.
+  void ClearLists(std::function<void()> onAnswered);
   /// Drops the ids that are no friend of the player, keeping each once, where it first stood.
   void TrimDailyList();
   /// Trims, then tells the panel to draw itself again.

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/button_setup.h"
 #include "foundation/widgets/buttons.h"
 #include "support/ui_fixture.h"
 
@@ -104,6 +105,31 @@ TEST_F(FriendGiftPanelTest, WithoutFriendsTheAskPanelOpensAtOnceWithItsNoteAndNo
   EXPECT_TRUE(panel.askGiftPanel->IsActiveSelf());
   EXPECT_TRUE(panel.askFriendNoFriendPanel->IsActiveSelf());
   EXPECT_FALSE(panel.askFriendButton->interactable);
+}
+
+TEST_F(FriendGiftPanelTest, TheSendButtonTakesATapWithoutFriendsOrAnyoneLeftToSendTo) {
+  struct Case {
+    int friends;
+    std::vector<std::string> sentToday;
+    bool noFriendsNote;
+  };
+  for (const Case& c : {Case{0, {}, true}, Case{2, {"F0", "F1"}, false}}) {
+    FriendGiftPanel& panel = Build(c.friends);
+    FacebookGiftManager::Instance()._dailyLists.alreadySent = c.sentToday;
+    panel.SetupLifePanel();
+    panel.sendButton->Click();
+    RunFor(0.6f);
+    const Node& opened = c.noFriendsNote ? *panel.sendGiftPanel : *panel.sendGiftFailPanel;
+    EXPECT_TRUE(opened.IsActiveSelf()) << c.friends << " friends";
+    if (c.noFriendsNote) {
+      EXPECT_TRUE(panel.sendFriendNoFriendPanel->IsActiveSelf());
+      EXPECT_FALSE(panel.sendFriendButton->interactable);
+      EXPECT_EQ(panel.sendFriendButton->GetNode().Require<MvButtonSetup>().buttonColor,
+                ButtonColor::Grey);
+    }
+    panel.GetNode().Destroy();
+    Tick();
+  }
 }
 
 TEST_F(FriendGiftPanelTest, WhenEveryFriendWasAskedTodayTheAskFailPanelOpens) {

@@ -14,6 +14,7 @@
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/button_setup.h"
 #include "foundation/widgets/kit.h"
 
 namespace mv {
@@ -201,7 +202,6 @@ void FriendGiftPanel::SetupLifePanel() {
   const GiftRow askers = gifts.AskersRow();
   sendText->SetText(askers.caption);
   FillPictures(*sendProfileHolder, askers.friendIds, askers.badge);
-  sendButton->interactable = !askers.friendIds.empty() || !gifts.SendCandidates().empty();
 
   const GiftRow senders = gifts.SendersRow();
   askText->SetText(senders.caption);
@@ -276,6 +276,7 @@ void FriendGiftPanel::MainPanelAskButtonHandler() {
   }
   if (FacebookFriendsList::Instance()._allFriends.empty()) {
     askFriendNoFriendPanel->SetActive(true);
+    askFriendButton->GetNode().Require<MvButtonSetup>().ChangeColor(ButtonColor::Grey);
     askFriendButton->interactable = false;
     AnimatePanel(*askGiftPanel, true);
     return;
@@ -313,6 +314,7 @@ void FriendGiftPanel::MainPanelSendButtonHandler() {
   }
   if (FacebookFriendsList::Instance()._allFriends.empty()) {
     sendFriendNoFriendPanel->SetActive(true);
+    sendFriendButton->GetNode().Require<MvButtonSetup>().ChangeColor(ButtonColor::Grey);
     sendFriendButton->interactable = false;
     OpenLater(*sendGiftPanel);
     return;

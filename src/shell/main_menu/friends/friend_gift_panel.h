@@ -42,6 +42,8 @@ class FriendGiftPanel : public Component {
 
   /// Chooses the bottom part and, when connected, reloads the lists; each time the popup opens.
   void ShowMainPanel();
+  /// Fills the two rows from the lists as they stand.
+  void SetupLifePanel();
   void MainPanelAskButtonHandler();
   void MainPanelSendButtonHandler();
   void PopupAskButtonHandler();
@@ -62,7 +64,6 @@ class FriendGiftPanel : public Component {
   Ref<Image> secondaryFadePanel;
 
  private:
-  void SetupLifePanel();
   void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
   void FillRows(Node& holder, const std::vector<std::string>& ids);
   std::vector<std::string> Ticked(Node& holder) const;
