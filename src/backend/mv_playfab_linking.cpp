@@ -213,11 +213,12 @@ void MVPlayfabAPI::StartLoginAfterLocalSelected() {
 
 void MVPlayfabAPI::FacebookLinkSuccessPlayfab() {
   LogInfo("PF : the social network is linked again");
+  // The link stands whatever the platform's update says.
   UpdateLinkedDevice(
       /*socialLink=*/true, [this] { EndConflict(ConflictEnd::Stayed); },
       [this](const BackendError& error) {
         LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());
-        EndConflict(ConflictEnd::Failed);
+        EndConflict(ConflictEnd::Stayed);
       });
 }
 

@@ -141,6 +141,18 @@ TEST_F(AccountLinking, StayingTakesTheIdentityOverAndLeavesTheOtherAccountAsItWa
   EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDeviceIdKey));
 }
 
+TEST_F(AccountLinking, StayingEndsStayedWhenOnlyThePlatformsUpdateFails) {
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  network->busyPath = "/v1/functions/UpdateLinkedDevice";
+  network->busyAnswers = 1;
+  MVPlayfabAPI::Instance().AskLocalOrFacebookLocalSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  EXPECT_EQ(ended, End::Stayed);
+  EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
+  EXPECT_EQ(SessionAccount(), Own());
+}
+
 TEST_F(AccountLinking, MovingPlaysAsTheOtherAccountFromTheNextStartWithoutWritingThisDeviceIntoIt) {
   // A call of this device's account that waits to be sent again must not reach the other.
   network->withheldPath = "/v1/functions/GemSync";

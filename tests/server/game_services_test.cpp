@@ -120,11 +120,13 @@ TEST_P(GameServices, AnIdentityThatAnotherAccountHoldsIsRefusedAndLogsInToThatAc
   Link(holder, Code(mira));
   Link(holder, Code(mira));
   const auto before = database_->Snapshot();
+  const std::string refusedCode = Code(mira);
   const Json refused = Connect().Call(Path(api::kLinkGameServices.path),
-                                      {{"serverAuthCode", Code(mira)}}, other.ticket, 409);
+                                      {{"serverAuthCode", refusedCode}}, other.ticket, 409);
   EXPECT_EQ(refused["code"], "LinkedToOtherAccount") << refused;
   EXPECT_EQ(database_->Snapshot(), before);
   EXPECT_FALSE(Linked(other));
+  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "NotSignedIn") << "a refused code is spent too";
 
   const Json login = LogIn(Code(mira));
   EXPECT_EQ(login["playerId"], holder.id);
@@ -140,8 +142,10 @@ TEST_P(GameServices, AnUnlinkedIdentityLogsInToNoAccountAndMakesNone) {
   Connect().Call(Path(api::kUnlinkGameServices.path), Json::object(), player.ticket);
 
   const auto before = database_->Snapshot();
-  EXPECT_EQ(LogIn(Code(mira), 404)["code"], "AccountNotFound");
+  const std::string refusedCode = Code(mira);
+  EXPECT_EQ(LogIn(refusedCode, 404)["code"], "AccountNotFound");
   EXPECT_EQ(database_->Snapshot(), before);
+  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "NotSignedIn") << "a refused code is spent too";
 
   const Player next = NewPlayer();
   Link(next, Code(mira));

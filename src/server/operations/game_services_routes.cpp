@@ -59,16 +59,20 @@ void AddGameServicesRoutes(Service& service) {
     return Unlock(call.tx, GameServicesTokenOwner(call.tx, in.signInToken, call.now), in.id,
                   call.now);
   });
-  Bind(service, api::kLinkGameServices, Link);
+  // An auth code serves once, also when what it was used for is refused.
+  BindCommittingRefusal(service, api::kLinkGameServices, api::ErrorCode::kLinkedToOtherAccount,
+                        Link);
   Bind(service, api::kUnlinkGameServices, [](Call& call, const api::Empty&) {
     call.tx.Run("DELETE FROM identities WHERE kind = ?1 AND player_id = ?2",
                 {std::string(kGameServicesKind), call.Own().Id()});
     return api::Empty{};
   });
-  Bind(service, api::kLoginWithGameServices, [](Call& call, const api::AuthCodeUse& in) {
-    const std::string identity = UseAuthCode(call.tx, in.serverAuthCode, call.now);
-    return Login(call.tx, Identity{kGameServicesKind, identity, "android"}, false, call.now);
-  });
+  BindCommittingRefusal(
+      service, api::kLoginWithGameServices, api::ErrorCode::kAccountNotFound,
+      [](Call& call, const api::AuthCodeUse& in) {
+        const std::string identity = UseAuthCode(call.tx, in.serverAuthCode, call.now);
+        return Login(call.tx, Identity{kGameServicesKind, identity, "android"}, false, call.now);
+      });
 }
 
 }  // namespace mv::server
