@@ -63,6 +63,8 @@ class FriendGiftPanel : public Component {
 
  private:
   void SetupLifePanel();
+  /// Shows the friends' pictures that arrived after their rows were drawn.
+  void ShowPictures();
   void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
   void FillRows(Node& holder, const std::vector<std::string>& ids);
   std::vector<std::string> Ticked(Node& holder) const;
