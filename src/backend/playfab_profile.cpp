@@ -698,6 +698,7 @@ void PlayfabProfile::DownloadFriendPics() {
           for (FacebookFriendMV& now : fbFriends) {
             if (now.fbID == fbID && now.photoUrl == url) now.profilePic = response.body;
           }
+          friendPictureArrived.Emit();
         });
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "foundation/records/account.h"
 #include "foundation/records/booster.h"
 #include "foundation/singleton.h"
@@ -114,6 +115,8 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// Fetches every friend's picture at once; each lands in its friend's `profilePic`, which a
   /// failed one leaves empty.
   void DownloadFriendPics();
+  /// A friend's picture landed in `fbFriends`, after whatever drew that friend without it.
+  Signal<> friendPictureArrived;
   bool IsFlushing() const { return isFlushing_; }
 
   void OnCreate() override;

@@ -174,6 +174,7 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
   panel.sendGiftFailPanel = fail("SendGiftFailPanel", "FB_Gift_SendTitle", "FB_Gift_AllSent");
 
   FacebookGiftManager::Instance().panelChanged.Add(panel, [&panel] { panel.SetupLifePanel(); });
+  PlayfabProfile::Instance().friendPictureArrived.Add(panel, [&panel] { panel.ShowPictures(); });
   FacebookFriendsList::Instance().friendsLoaded.Add(
       panel, [] { FacebookGiftManager::Instance().SetupLifePanel(); });
   FacebookFriendsList::Instance().noReply.Add(panel, [&panel] {
@@ -211,6 +212,19 @@ void FriendGiftPanel::SetupLifePanel() {
   askButton->interactable = !gifts.IsAccepting() || gifts.CanAccept();
 }
 
+void FriendGiftPanel::ShowPictures() {
+  SetupLifePanel();
+  for (Node* holder : {&*askFriendHolder, &*sendFriendHolder}) {
+    for (FriendCartManager* row : holder->GetAllInChildren<FriendCartManager>()) {
+      const FacebookFriendMV* f = FriendOf(row->info.playfabID);
+      if (!f || f->profilePic == row->info.profilePic) continue;
+      row->info.profilePic = f->profilePic;
+      row->photo->picture = PictureFromBytes(f->profilePic);
+      row->photo->GetNode().SetActive(row->photo->picture != nullptr);
+    }
+  }
+}
+
 void FriendGiftPanel::FillPictures(Node& holder, const std::vector<std::string>& ids,
                                    const std::string& badge) {
   ClearChildren(holder);
@@ -244,6 +258,8 @@ void FriendGiftPanel::FillRows(Node& holder, const std::vector<std::string>& ids
     AddPanel(row, "Well", "ui/well_cream", Place::Stretch());
     FriendCartManager& cart = row.Add<FriendCartManager>();
     cart.info = found->second;
+    // The friends list's copy was made before the picture arrived.
+    if (const FacebookFriendMV* f = FriendOf(ids[i])) cart.info.profilePic = f->profilePic;
     cart.photo =
         AddFriendPicture(row, "Picture", "", {Anchor::Left, {20, 0}, {110, 110}, {0, 0.5f}});
     cart.name = AddLabel(row, "Name", "", {Anchor::Left, {150, 0}, {480, 90}, {0, 0.5f}},

@@ -64,6 +64,8 @@ class FriendGiftPanel : public Component {
   Ref<Image> secondaryFadePanel;
 
  private:
+  /// Shows the friends' pictures that arrived after their rows were drawn.
+  void ShowPictures();
   void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
   void FillRows(Node& holder, const std::vector<std::string>& ids);
   std::vector<std::string> Ticked(Node& holder) const;
