@@ -60,8 +60,6 @@ void Play(const Options& options) {
       .network = MakeDeviceNetwork(),
       .links = std::make_unique<DesktopLinks>(),
       .events = ReportingCrashes(MakeEventLog(folder + "/events.log"), crashes),
-      .notifications =
-          std::make_unique<LocalNotificationScheduler>(MakeDesktopNotifications("Mistvale")),
       .settings = std::move(settings),
   };
   platform.systemLanguage = DeviceLanguage();
@@ -72,6 +70,9 @@ void Play(const Options& options) {
   platform.dataFolder = folder;
   const auto [width, height] = options.windowSize;
   Window window({.title = "Mistvale", .width = width, .height = height});
+  // Once there is a window: a game that cannot open one says only that.
+  platform.notifications =
+      std::make_unique<LocalNotificationScheduler>(MakeDesktopNotifications("Mistvale"));
 
   // The tools and the tests read every level from the build; the game, its packs from downloads.
   BasicMatch3::SetLevelSource(ReadBundledLevel);
