@@ -343,6 +343,8 @@ void MVPlayfabAPI::MoveToRemote() {
         // waits to be sent again was made for the account this device leaves.
         Prefs().SetInt(LivesManager::kPlayCountKey, 0);
         BackendClient::Instance().DropWaiting();
+        // Until the other account's record is pulled, nothing of this device is pushed.
+        profile.firstSyncCompleted = false;
         PlayerDataManager::Instance().isFBLinked = false;
         EndConflict(ConflictEnd::Moved);
         KillAllTweens();

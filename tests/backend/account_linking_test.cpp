@@ -179,6 +179,16 @@ TEST_F(AccountLinking, MovingPlaysAsTheOtherAccountFromTheNextStartWithoutWritin
   EXPECT_EQ(Prefs().GetInt(LivesManager::kPlayCountKey, -1), 0);
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
   EXPECT_FALSE(Prefs().HasKey(PlayfabProfile::kGemKey));
+  // A level ended before the next login's pull pushes nothing of this device.
+  const auto pushes = [&] {
+    return std::ranges::count_if(network->sent, [](const HttpRequest& r) {
+      return r.url.ends_with("/v1/functions/SyncLifeRemote");
+    });
+  };
+  const auto pushesBefore = pushes();
+  PlayfabProfile::Instance().SyncRemoteToLocal(std::nullopt, false);
+  Settle();
+  EXPECT_EQ(pushes(), pushesBefore);
 
   Restart();
   platform.dataFolder = data.path.string();

@@ -102,11 +102,15 @@ TEST_F(GameServices, ALinkSetsBothFlagsAndUnlocksTheWelcomeOnceAndARestartKeepsI
   EXPECT_EQ(Sent(api::kGameServicesUnlock.path), reports) << "once per run";
 
   Restart();
+  AchievementManager::MyAchievements().clear();  // as a new run begins
   PlayerDataManager::Instance().isGpLinked = false;
   StartUp();
+  Settle();
   EXPECT_TRUE(PlayerDataManager::Instance().isGpLinked) << "the login reads the link";
   EXPECT_TRUE(AchievementManager::IsAuthenticated()) << "and signs in to the services, silently";
   EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(Sent(api::kGameServicesUnlock.path), reports + 1)
+      << "the login reports the link's achievement again";
 }
 
 TEST_F(GameServices, ATapWhileLinkedUnlinksAndClearsTheAndroidFlag) {
