@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/player/transaction.h"
 #include "foundation/time/date_time.h"
 #include "platform/platform.h"
 #include "server/api/record_json.h"
@@ -175,7 +176,8 @@ void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
   senders.erase(senders.begin(), senders.begin() + n);
   UpdatePlayfabLists(
       [this, n, done = std::move(done)](bool success) {
-        if (success) LivesManager::Instance().GiveLife(n, false);
+        // Through the purse, which tells the server of the lives as it does of any given.
+        if (success) Transact({.source = TransactionSource::Grant, .goods = {.lives = n}});
         if (done) done(success);
       },
       std::nullopt, "none", true);
