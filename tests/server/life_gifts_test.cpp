@@ -80,7 +80,7 @@ TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
       << "the day's lists are the game's";
 }
 
-TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
+TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
   const Player me = NewPlayer();
   std::vector<Player> senders;
   for (int i = 0; i < 3; ++i) {
@@ -91,14 +91,15 @@ TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
 
   // At four lives one sender is taken; the others wait for a later accept.
   const Lists accepted{.alreadyRedeemed = {senders[0].id}};
-  Act(me, accepted, "none", nullptr, "accept-1");
-  Act(me, accepted, "none", nullptr, "accept-1");  // a resend after a lost reply
+  const Json taken = {senders[0].id};
+  Act(me, accepted, "none", taken, "accept-1");
+  Act(me, accepted, "none", taken, "accept-1");  // a resend after a lost reply
   EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
   EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
 
   // The same life once more, under a new request id: refused, and nothing changes.
   const Json refused = Act(me, Lists{.alreadyRedeemed = {senders[0].id, senders[0].id}}, "none",
-                           nullptr, "accept-2", 400);
+                           taken, "accept-2", 400);
   EXPECT_EQ(refused["code"], "InvalidArgument");
   EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
   EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
@@ -124,6 +125,30 @@ TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
   EXPECT_EQ(Stored(me)["giftAskers"],
             Json(std::vector<std::string>(askers.begin() + 2, askers.end())));
   EXPECT_EQ(Stored(me)["alreadySent"], answered);
+}
+
+TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRead) {
+  const Player me = Friend("Me");
+  const Player early = Friend("Early");
+  const Player late = Friend("Late");
+  // Yesterday's accept of the same friend is still in the stored day list: the day's reset
+  // never reached the server.
+  Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(me, Lists{.alreadyRedeemed = {early.id}}, "none", {early.id}, "accept-yesterday");
+  Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  // The game reads its lists now; then a friend sends, before the game accepts.
+  ASSERT_EQ(Stored(me)["giftSenders"], Json::array({early.id}));
+  Act(late, Lists{.alreadySent = {me.id}}, "send", {me.id});
+
+  Act(me, Lists{.giftSenders = Json::array(), .alreadyRedeemed = {early.id}}, "none", {early.id},
+      "accept-early");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({late.id}))
+      << "the named sender is taken however the day lists stood, and the late one waits";
+
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {early.id, early.id}}, "none", {early.id},
+                           "accept-again", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument") << "that life was taken already";
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({late.id}));
 }
 
 TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFriendsSee) {

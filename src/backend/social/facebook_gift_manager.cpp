@@ -171,16 +171,18 @@ void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
   const int missing = kAcceptUpTo - LivesManager::Instance().GetLifeCount();
   const int n = std::clamp(missing, 0, static_cast<int>(_dailyLists.giftSenders.size()));
   auto& senders = _dailyLists.giftSenders;
-  _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), senders.begin(),
-                                     senders.begin() + n);
+  // Named to the server, which takes only these: whoever sent since the lists were read waits.
+  const std::vector<std::string> accepted(senders.begin(), senders.begin() + n);
+  _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), accepted.begin(),
+                                     accepted.end());
   senders.erase(senders.begin(), senders.begin() + n);
   UpdatePlayfabLists(
-      [this, n, done = std::move(done)](bool success) {
+      [n, done = std::move(done)](bool success) {
         // Through the purse, which tells the server of the lives as it does of any given.
         if (success) Transact({.source = TransactionSource::Grant, .goods = {.lives = n}});
         if (done) done(success);
       },
-      std::nullopt, "none", true);
+      accepted, "none", true);
 }
 
 void FacebookGiftManager::AnswerAskers(std::function<void()> done) {
