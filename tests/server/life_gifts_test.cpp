@@ -65,9 +65,9 @@ class LifeGifts : public ServerTest {
 };
 
 TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
-  const Player me = NewPlayer();
-  const Player sender = NewPlayer();
-  const Player asker = NewPlayer();
+  const Player me = Friend("Me");
+  const Player sender = Friend("Sender");
+  const Player asker = Friend("Asker");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
   Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
 
@@ -81,10 +81,10 @@ TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
 }
 
 TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
-  const Player me = NewPlayer();
+  const Player me = Friend("Me");
   std::vector<Player> senders;
   for (int i = 0; i < 3; ++i) {
-    senders.push_back(NewPlayer());
+    senders.push_back(Friend("Sender " + std::to_string(i)));
     Act(senders.back(), Lists{.alreadySent = {me.id}}, "send", {me.id});
   }
   ASSERT_EQ(Stored(me)["giftSenders"].size(), 3u);
@@ -111,10 +111,10 @@ TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
 }
 
 TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
-  const Player me = NewPlayer();
+  const Player me = Friend("Me");
   std::vector<std::string> askers;
   for (int i = 0; i < 7; ++i) {
-    const Player asker = NewPlayer();
+    const Player asker = Friend("Asker " + std::to_string(i));
     Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
     askers.push_back(asker.id);
   }
@@ -149,6 +149,40 @@ TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRea
                            "accept-again", 400);
   EXPECT_EQ(refused["code"], "InvalidArgument") << "that life was taken already";
   EXPECT_EQ(Stored(me)["giftSenders"], Json::array({late.id}));
+}
+
+TEST_P(LifeGifts, LivesAreSentToAndAskedOfFriendsOnly) {
+  const Player me = Friend("Me");
+  const Player pal = Friend("Pal");
+  const Player stranger = NewPlayer();  // links no identity, so nobody's friend
+
+  Act(me, Lists{.alreadySent = {pal.id, stranger.id}}, "send", {stranger.id, pal.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array({me.id}));
+  EXPECT_EQ(Stored(stranger), Lists{}.ToJson()) << "the stranger was passed over";
+
+  struct Refused {
+    std::string why;
+    const Player* player;
+    std::string action;
+    Json list;
+  };
+  const Refused refusals[] = {
+      {"asks only a stranger", &me, "request", {stranger.id}},
+      {"sends only to itself", &me, "send", {me.id}},
+      {"sends only to a player who is not there", &me, "send", {"NOSUCHPLAYER"}},
+      {"has no friends, not being linked", &stranger, "send", {pal.id}},
+      {"asks with no friends, not being linked", &stranger, "request", {pal.id}},
+  };
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.why);
+    const Json answer =
+        Act(*r.player, Lists{.alreadyRequested = {"TOUCHED"}}, r.action, r.list, std::nullopt, 400);
+    EXPECT_EQ(answer["code"], "InvalidArgument");
+  }
+  EXPECT_EQ(Stored(me)["alreadyRequested"], Json::array()) << "a refusal stores nothing";
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array({me.id}));
+  EXPECT_EQ(Stored(pal)["giftAskers"], Json::array());
+  EXPECT_EQ(Stored(stranger), Lists{}.ToJson());
 }
 
 TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFriendsSee) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 
+#include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/functions.h"
 #include "server/api/time_text.h"
@@ -360,14 +362,17 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
     return {};
   }
 
-  const std::vector<std::string>& friends = named;
+  // Lives go only between friends: anyone else named is passed over.
+  std::vector<std::string> friends;
+  std::ranges::copy_if(named, std::back_inserter(friends),
+                       [&](const std::string& id) { return AreFriends(call.tx, own.Id(), id); });
+  if (friends.empty()) Refuse("list names no friend of the player: nobody to " + in.action);
   if (sends) {
     std::erase_if(lists.giftAskers,
                   [&](const std::string& id) { return std::ranges::binary_search(friends, id); });
   }
   own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
   for (const std::string& id : friends) {
-    if (id == own.Id()) Refuse("a player cannot " + in.action + " to itself");
     Account other(call.tx, id, call.now);
     if (!other.Lock()) Refuse("there is no player " + id);
     api::DailyLists theirs = ListsOf(other);
