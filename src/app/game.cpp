@@ -3,6 +3,7 @@
 #include "app/save_warning.h"
 #include "app/scenes.h"
 #include "backend/purchases/purchases.h"
+#include "backend/social/facebook_gift_manager.h"
 #include "backend/store/test_store.h"
 #include "engine/audio/sound_manager.h"
 #include "events/model/timed_events.h"
@@ -56,6 +57,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   StartManagers();
   MainMenuPopupController::EndOffersOfUnclaimedPurchases();
   Purchases::Instance().ResumeUnacknowledged();
+  FacebookGiftManager::Instance();  // hears the accepts of friends' lives that a login resends
   RegisterScenes(engine.world);
   engine.world.LoadScene(scenes::kLogin);
 }

@@ -191,6 +191,98 @@ TEST_F(LifeGifts, AFailedAcceptGivesNoLifeAndTheSameLifeIsTakenOnlyOnce) {
   EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
 }
 
+// The accept reached the server, which took the senders, and its answer was lost: the lives come
+// with the answer to the same call sent again, by the next flush or after a restart, and once.
+TEST_F(LifeGifts, AnAcceptWhoseAnswerWasLostGivesItsLivesOnceWhenSentAgain) {
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts ? "after a restart" : "at the next flush");
+    const OtherPlayer one = Friend("One " + std::to_string(restarts));
+    const OtherPlayer two = Friend("Two " + std::to_string(restarts));
+    Acts(one, "send");
+    Acts(two, "send");
+    LivesManager::Instance().SetLifeCount(2, false);
+    OpenThePanel();
+    const int serverLives = ServerLives();
+
+    const std::string path = api::FunctionPath("DailyGiftAction");
+    network->withheldPath = path;
+    std::optional<bool> given;
+    FacebookGiftManager::Instance().AcceptLives([&](bool was) { given = was; });
+    TickUntil(
+        [&] {
+          return std::ranges::any_of(network->sent, [&](const HttpRequest& request) {
+            return request.url.ends_with(path);
+          });
+        },
+        "the accept to leave");
+    network->DropWithheldAnswers();
+    network->withheldPath.clear();
+    TickUntil([&] { return given.has_value(); }, "the lost answer");
+    EXPECT_FALSE(*given);
+    EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 2) << "no answer, no lives yet";
+    ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+    ASSERT_EQ(StoredLists()["giftSenders"], Json::array()) << "the server took both senders";
+
+    if (restarts) {
+      Restart();
+      FacebookGiftManager::Instance();  // as the game makes it at start
+      StartUp();
+    } else {
+      PlayfabProfile::Instance().CheckCacheAndSync(false);
+    }
+    Settle();
+    EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+    EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 4);
+    EXPECT_EQ(ServerLives(), serverLives + 2);
+
+    PlayfabProfile::Instance().CheckCacheAndSync(false);
+    BackendClient::Instance().ResendWaiting();
+    Settle();
+    EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 4) << "once";
+    EXPECT_EQ(ServerLives(), serverLives + 2) << "once";
+  }
+}
+
+// A resent accept that the server refuses, as one whose senders another copy took meanwhile:
+// no lives, and the lists are the server's again.
+TEST_F(LifeGifts, AResentAcceptThatTheServerRefusesGivesNothingAndReloadsTheLists) {
+  const OtherPlayer sender = Friend("Sender");
+  Acts(sender, "send");
+  LivesManager::Instance().SetLifeCount(2, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+
+  const std::string path = api::FunctionPath("DailyGiftAction");
+  network->withheldPath = path;
+  gifts.AcceptLives();
+  TickUntil(
+      [&] {
+        return std::ranges::any_of(
+            network->sent, [&](const HttpRequest& request) { return request.url.ends_with(path); });
+      },
+      "the accept to leave");
+  network->FailWithheld();  // it never reached the server
+  network->withheldPath.clear();
+  RunFor(0.5f);
+  // Another copy of the same account takes the life first.
+  ServerCall(path, {{"revision", 96},
+                    {"parameters",
+                     {{"DailyLists", StoredLists()}, {"action", "none"}, {"list", {sender.id}}}}});
+
+  Restart();
+  FacebookGiftManager::Instance();
+  network->sent.clear();
+  StartUp();
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "a refusal is an answer";
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 2);
+  EXPECT_TRUE(std::ranges::any_of(network->sent, [](const HttpRequest& request) {
+    return request.url.ends_with(api::kReadOnlyUserData.path) &&
+           request.body.find("dailyGiftLists") != std::string::npos;
+  })) << "the refusal reloaded the lists";
+  EXPECT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders, std::vector<std::string>{});
+}
+
 TEST_F(LifeGifts, TheDayListsEmptyOnceOnEachNewLocalDate) {
   const OtherPlayer one = Friend("One");
   const OtherPlayer two = Friend("Two");

@@ -65,9 +65,9 @@ class LifeGifts : public ServerTest {
 };
 
 TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
-  const Player me = NewPlayer();
-  const Player sender = NewPlayer();
-  const Player asker = NewPlayer();
+  const Player me = Friend("Me");
+  const Player sender = Friend("Sender");
+  const Player asker = Friend("Asker");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
   Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
 
@@ -80,25 +80,26 @@ TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
       << "the day's lists are the game's";
 }
 
-TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
-  const Player me = NewPlayer();
+TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
+  const Player me = Friend("Me");
   std::vector<Player> senders;
   for (int i = 0; i < 3; ++i) {
-    senders.push_back(NewPlayer());
+    senders.push_back(Friend("Sender " + std::to_string(i)));
     Act(senders.back(), Lists{.alreadySent = {me.id}}, "send", {me.id});
   }
   ASSERT_EQ(Stored(me)["giftSenders"].size(), 3u);
 
   // At four lives one sender is taken; the others wait for a later accept.
   const Lists accepted{.alreadyRedeemed = {senders[0].id}};
-  Act(me, accepted, "none", nullptr, "accept-1");
-  Act(me, accepted, "none", nullptr, "accept-1");  // a resend after a lost reply
+  const Json taken = {senders[0].id};
+  Act(me, accepted, "none", taken, "accept-1");
+  Act(me, accepted, "none", taken, "accept-1");  // a resend after a lost reply
   EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
   EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
 
   // The same life once more, under a new request id: refused, and nothing changes.
   const Json refused = Act(me, Lists{.alreadyRedeemed = {senders[0].id, senders[0].id}}, "none",
-                           nullptr, "accept-2", 400);
+                           taken, "accept-2", 400);
   EXPECT_EQ(refused["code"], "InvalidArgument");
   EXPECT_EQ(Stored(me)["giftSenders"], Json::array({senders[1].id, senders[2].id}));
   EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json::array({senders[0].id}));
@@ -110,10 +111,10 @@ TEST_P(LifeGifts, AcceptingTakesOnlyTheRedeemedSendersAndOnlyOnce) {
 }
 
 TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
-  const Player me = NewPlayer();
+  const Player me = Friend("Me");
   std::vector<std::string> askers;
   for (int i = 0; i < 7; ++i) {
-    const Player asker = NewPlayer();
+    const Player asker = Friend("Asker " + std::to_string(i));
     Act(asker, Lists{.alreadyRequested = {me.id}}, "request", {me.id});
     askers.push_back(asker.id);
   }
@@ -124,6 +125,64 @@ TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
   EXPECT_EQ(Stored(me)["giftAskers"],
             Json(std::vector<std::string>(askers.begin() + 2, askers.end())));
   EXPECT_EQ(Stored(me)["alreadySent"], answered);
+}
+
+TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRead) {
+  const Player me = Friend("Me");
+  const Player early = Friend("Early");
+  const Player late = Friend("Late");
+  // Yesterday's accept of the same friend is still in the stored day list: the day's reset
+  // never reached the server.
+  Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(me, Lists{.alreadyRedeemed = {early.id}}, "none", {early.id}, "accept-yesterday");
+  Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  // The game reads its lists now; then a friend sends, before the game accepts.
+  ASSERT_EQ(Stored(me)["giftSenders"], Json::array({early.id}));
+  Act(late, Lists{.alreadySent = {me.id}}, "send", {me.id});
+
+  Act(me, Lists{.giftSenders = Json::array(), .alreadyRedeemed = {early.id}}, "none", {early.id},
+      "accept-early");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({late.id}))
+      << "the named sender is taken however the day lists stood, and the late one waits";
+
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {early.id, early.id}}, "none", {early.id},
+                           "accept-again", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument") << "that life was taken already";
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({late.id}));
+}
+
+TEST_P(LifeGifts, LivesAreSentToAndAskedOfFriendsOnly) {
+  const Player me = Friend("Me");
+  const Player pal = Friend("Pal");
+  const Player stranger = NewPlayer();  // links no identity, so nobody's friend
+
+  Act(me, Lists{.alreadySent = {pal.id, stranger.id}}, "send", {stranger.id, pal.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array({me.id}));
+  EXPECT_EQ(Stored(stranger), Lists{}.ToJson()) << "the stranger was passed over";
+
+  struct Refused {
+    std::string why;
+    const Player* player;
+    std::string action;
+    Json list;
+  };
+  const Refused refusals[] = {
+      {"asks only a stranger", &me, "request", {stranger.id}},
+      {"sends only to itself", &me, "send", {me.id}},
+      {"sends only to a player who is not there", &me, "send", {"NOSUCHPLAYER"}},
+      {"has no friends, not being linked", &stranger, "send", {pal.id}},
+      {"asks with no friends, not being linked", &stranger, "request", {pal.id}},
+  };
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.why);
+    const Json answer =
+        Act(*r.player, Lists{.alreadyRequested = {"TOUCHED"}}, r.action, r.list, std::nullopt, 400);
+    EXPECT_EQ(answer["code"], "InvalidArgument");
+  }
+  EXPECT_EQ(Stored(me)["alreadyRequested"], Json::array()) << "a refusal stores nothing";
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array({me.id}));
+  EXPECT_EQ(Stored(pal)["giftAskers"], Json::array());
+  EXPECT_EQ(Stored(stranger), Lists{}.ToJson());
 }
 
 TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFriendsSee) {

@@ -9,6 +9,7 @@
 
 #include "server/api/economy.h"
 #include "server/api/routes.h"
+#include "server/api/social.h"
 #include "server/api/time_text.h"
 #include "server/storage/database.h"
 #include "server/support/server_fixture.h"
@@ -503,8 +504,21 @@ TEST_P(Operations, CustomStringsAreKeptEscapedForTheGameToRead) {
 }
 
 TEST_P(Operations, DailyGiftActionsReachTheFriendsLists) {
-  const Player me = NewPlayer();
-  const Player friendOne = NewPlayer();
+  // Lives go between friends, the accounts that link an identity of the social network.
+  const auto linked = [&](const std::string& name) {
+    const Player player = NewPlayer();
+    const Json login = Connect().Call(Path(api::kSocialLogin.path),
+                                      {{"name", name},
+                                       {"password", "whiskers-at-noon"},
+                                       {"ppId", 0},
+                                       {"permissions", {"public_profile", "user_friends"}}});
+    KeepSecret(login["accessToken"]);
+    Connect().Call(Path(api::kLinkSocialAccount.path), {{"accessToken", login["accessToken"]}},
+                   player.ticket);
+    return player;
+  };
+  const Player me = linked("Me");
+  const Player friendOne = linked("Friend one");
   const Json lists = {{"giftSenders", Json::array()},
                       {"giftAskers", Json::array()},
                       {"alreadySent", {friendOne.id}},

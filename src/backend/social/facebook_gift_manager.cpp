@@ -17,6 +17,8 @@
 #include "foundation/player/transaction.h"
 #include "foundation/time/date_time.h"
 #include "platform/platform.h"
+#include "server/api/errors.h"
+#include "server/api/functions.h"
 #include "server/api/record_json.h"
 #include "server/api/records.h"
 
@@ -171,16 +173,48 @@ void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
   const int missing = kAcceptUpTo - LivesManager::Instance().GetLifeCount();
   const int n = std::clamp(missing, 0, static_cast<int>(_dailyLists.giftSenders.size()));
   auto& senders = _dailyLists.giftSenders;
-  _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), senders.begin(),
-                                     senders.begin() + n);
+  const std::vector<std::string> accepted(senders.begin(), senders.begin() + n);
+  _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), accepted.begin(),
+                                     accepted.end());
   senders.erase(senders.begin(), senders.begin() + n);
+  // The lives themselves come with the answer, in `HearAccept`, which hears it first.
   UpdatePlayfabLists(
-      [this, n, done = std::move(done)](bool success) {
-        // Through the purse, which tells the server of the lives as it does of any given.
-        if (success) Transact({.source = TransactionSource::Grant, .goods = {.lives = n}});
+      [done = std::move(done)](bool success) {
         if (done) done(success);
       },
-      std::nullopt, "none", true);
+      accepted, "none", true);
+}
+
+void FacebookGiftManager::OnCreate() {
+  BackendClient::Instance().OnWaitingAnswer(
+      api::FunctionPath("DailyGiftAction"), *this,
+      [this](const WaitingAnswer& answer) { HearAccept(answer); });
+}
+
+void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
+  // The stored call names its senders, one life each: what it gives is kept with it, on disk,
+  // for as long as it waits for its answer.
+  api::DailyGiftParameters asked;
+  try {
+    asked = api::ReadRecord<api::DailyGiftParameters>(
+        api::Json::parse(answer.request.body).at("parameters"));
+  } catch (const std::exception& error) {
+    LogWarning("FB : a stored accept is unreadable: {}", error.what());
+    return;
+  }
+  const int lives = static_cast<int>(asked.list.value_or(std::vector<std::string>{}).size());
+  if (asked.action != "none" || lives == 0) return;
+  if (answer.isSuccess) {
+    // Through the purse, which tells the server of the lives as it does of any given.
+    Transact({.source = TransactionSource::Grant, .goods = {.lives = lives}});
+    return;
+  }
+  // Without an answer, or with the session lost, the call waits to be sent again as it is.
+  const bool refused = answer.error.IsAnswered() &&
+                       answer.error.code != api::KindOf(api::ErrorCode::kNotSignedIn).name;
+  if (!refused) return;
+  LogWarning("FB : the server refused an accept of {} lives: {}", lives, answer.error.Report());
+  PopulateLists(true);
 }
 
 void FacebookGiftManager::AnswerAskers(std::function<void()> done) {
@@ -235,11 +269,12 @@ void FacebookGiftManager::UpdatePlayfabLists(
     const std::string& actionType, bool once) {
   const std::string parameters = GiftActionParameters(userList, actionType);
   auto onResult = [success](const std::string&) { success(true); };
-  auto onError = [this, success](const BackendError& error) {
+  auto onError = [this, success, once](const BackendError& error) {
     LogWarning("FB : DailyGiftAction failed: {}", error.Report());
     // A refusal means the lists here are not the server's; without an answer the call waits to
-    // be sent again, and the lists here say what it will do.
-    if (error.IsAnswered()) PopulateLists(true);
+    // be sent again, and the lists here say what it will do. A kept call's refusal is heard by
+    // `HearAccept`, which reloads them.
+    if (error.IsAnswered() && !once) PopulateLists(true);
     success(false);
   };
   BackendClient& client = BackendClient::Instance();

@@ -16,6 +16,8 @@
 
 namespace mv {
 
+struct WaitingAnswer;
+
 /// One row of the gift panel: its caption and up to four friends' pictures, the last of which
 /// may carry a badge counting the friends not shown.
 struct GiftRow {
@@ -60,8 +62,10 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   /// Friends who may be sent a life today.
   std::vector<std::string> SendCandidates() const;
 
-  /// Takes as many senders' lives as are missing up to five. The lives are given once the
-  /// server has taken them; a refusal reloads the lists. `done` hears whether lives were given.
+  /// Takes as many senders' lives as are missing up to five, naming those senders to the server.
+  /// The call is kept until the server answers it, also across a restart, and its lives are
+  /// given once the server has taken them: a refusal gives none and reloads the lists. `done`
+  /// hears whether this first sending was answered with the lives.
   void AcceptLives(std::function<void(bool given)> done = {});
   /// Sends a life to every friend who asked.
   void AnswerAskers(std::function<void()> done = {});
@@ -71,7 +75,13 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   /// The lists changed, or the friends did: the panel draws itself again.
   Signal<> panelChanged;
 
+  /// Hears the answers to the accepts, those resent after a restart too; the game makes the
+  /// manager as it starts, before any login resends them.
+  void OnCreate() override;
+
  private:
+  /// An accept's answer: the lives of the senders it named, or on a refusal none.
+  void HearAccept(const WaitingAnswer& answer);
   void UpdatePlayfabLists(std::function<void(bool)> success,
                           const std::optional<std::vector<std::string>>& userList,
                           const std::string& actionType, bool once = false);

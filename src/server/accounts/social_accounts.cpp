@@ -146,6 +146,17 @@ std::optional<std::string> LinkingAccount(Transaction& tx, const std::string& so
   return row->Text(0);
 }
 
+bool IsLinkedToSocial(Transaction& tx, const std::string& playerId) {
+  return tx
+      .One("SELECT external_id FROM identities WHERE kind = ?1 AND player_id = ?2",
+           {std::string(kSocialKind), playerId})
+      .has_value();
+}
+
+bool AreFriends(Transaction& tx, const std::string& playerId, const std::string& otherId) {
+  return playerId != otherId && IsLinkedToSocial(tx, playerId) && IsLinkedToSocial(tx, otherId);
+}
+
 int PictureOf(Transaction& tx, const std::string& socialId) {
   if (const std::optional<std::string> player = LinkingAccount(tx, socialId)) {
     const std::optional<Row> chosen =

@@ -40,6 +40,12 @@ std::vector<std::string> AddSampleFriends(Transaction& tx, int count, std::int64
 /// The game account that links `socialId`, if one does.
 std::optional<std::string> LinkingAccount(Transaction& tx, const std::string& socialId);
 
+/// The game account links an identity of the social network, where every such account is a
+/// friend of every other.
+bool IsLinkedToSocial(Transaction& tx, const std::string& playerId);
+/// Two accounts that are friends on the social network: both link an identity, and they differ.
+bool AreFriends(Transaction& tx, const std::string& playerId, const std::string& otherId);
+
 /// The avatar that the identity's pictures show: its linked account's choice, else its own.
 int PictureOf(Transaction& tx, const std::string& socialId);
 

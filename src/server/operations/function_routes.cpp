@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 
+#include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/functions.h"
 #include "server/api/time_text.h"
@@ -317,22 +319,6 @@ api::DailyLists ListsOf(Account& account) {
   }
 }
 
-/// The ids of `now` beyond those of `before`, counted as a multiset: what the game appended.
-std::vector<std::string> Added(const std::vector<std::string>& before,
-                               const std::vector<std::string>& now) {
-  std::map<std::string, int> left;
-  for (const std::string& id : before) ++left[id];
-  std::vector<std::string> added;
-  for (const std::string& id : now) {
-    if (left[id] > 0) {
-      --left[id];
-    } else {
-      added.push_back(id);
-    }
-  }
-  return added;
-}
-
 /// Removes the first appearance of each of `ids` from `list`; false if one is not there.
 bool RemoveEach(std::vector<std::string>& list, const std::vector<std::string>& ids) {
   for (const std::string& id : ids) {
@@ -357,32 +343,36 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
     Refuse("action must be none, send or request");
   }
   if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
-  std::vector<std::string> friends = in.list.value_or(std::vector<std::string>{});
-  CheckList(friends, kMostListedPlayers, "list");
-  std::ranges::sort(friends);
-  const auto [repeats, end] = std::ranges::unique(friends);
-  friends.erase(repeats, end);
+  std::vector<std::string> named = in.list.value_or(std::vector<std::string>{});
+  CheckList(named, kMostListedPlayers, "list");
+  std::ranges::sort(named);
+  const auto [repeats, end] = std::ranges::unique(named);
+  named.erase(repeats, end);
 
   Account& own = call.Own();
-  const api::DailyLists stored = ListsOf(own);
-  api::DailyLists lists = stored;
+  api::DailyLists lists = ListsOf(own);
   lists.alreadySent = sent.alreadySent;
   lists.alreadyRequested = sent.alreadyRequested;
   lists.alreadyRedeemed = sent.alreadyRedeemed;
   if (in.action == "none") {
-    // An accept names its senders by adding them to the redeemed; each must still be waiting,
-    // so that one life cannot be taken twice.
-    if (!RemoveEach(lists.giftSenders, Added(stored.alreadyRedeemed, sent.alreadyRedeemed))) {
-      Refuse("alreadyRedeemed names a player who sent nothing");
-    }
-  } else if (sends) {
+    // An accept names the senders whose lives it takes, and each must still be waiting, so that
+    // one life cannot be taken twice; whoever sent one since the game read the lists stays.
+    if (!RemoveEach(lists.giftSenders, named)) Refuse("list names a player who sent nothing");
+    own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
+    return {};
+  }
+
+  // Lives go only between friends: anyone else named is passed over.
+  std::vector<std::string> friends;
+  std::ranges::copy_if(named, std::back_inserter(friends),
+                       [&](const std::string& id) { return AreFriends(call.tx, own.Id(), id); });
+  if (friends.empty()) Refuse("list names no friend of the player: nobody to " + in.action);
+  if (sends) {
     std::erase_if(lists.giftAskers,
                   [&](const std::string& id) { return std::ranges::binary_search(friends, id); });
   }
   own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
-  if (in.action == "none") return {};
   for (const std::string& id : friends) {
-    if (id == own.Id()) Refuse("a player cannot " + in.action + " to itself");
     Account other(call.tx, id, call.now);
     if (!other.Lock()) Refuse("there is no player " + id);
     api::DailyLists theirs = ListsOf(other);

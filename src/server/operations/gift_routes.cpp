@@ -15,13 +15,6 @@ namespace {
   throw ApiError(api::ErrorCode::kInvalidArgument, message);
 }
 
-bool IsLinkedToSocial(Transaction& tx, const std::string& playerId) {
-  return tx
-      .One("SELECT external_id FROM identities WHERE kind = ?1 AND player_id = ?2",
-           {std::string(kSocialKind), playerId})
-      .has_value();
-}
-
 void CheckItems(const std::vector<std::string>& items, std::string_view name) {
   if (items.size() > api::kMostTradeItems) Refuse(std::string(name) + " names too many items");
   for (const std::string& item : items) {

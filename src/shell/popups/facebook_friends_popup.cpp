@@ -1,5 +1,7 @@
 #include "shell/popups/facebook_friends_popup.h"
 
+#include "backend/playfab_profile.h"
+#include "backend/social/friends_list.h"
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
 #include "engine/text/text.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/localization/labels.h"
+#include "foundation/localization/localization_tmp_component.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 
@@ -22,7 +25,9 @@ constexpr Place kNote{Anchor::Center, {0, 120}, {720, 300}};
 constexpr float kNameSize = 50;
 constexpr float kNoteSize = 52;
 
-constexpr PopupStyle kStyle{.sound = nullptr, .backdropDelay = 0.1f, .clickBlocker = false};
+// The standard motion without its sound: after 0.1 s the backdrop darkens as it grows and fades
+// in, and it shrinks away while the backdrop clears. Nothing blocks taps as it goes.
+constexpr PopupStyle kStyle{.sound = nullptr, .clickBlocker = false};
 constexpr MVPopup::PopupType kType = MVPopup::PopupType::FacebookFriendsPopup;
 
 }  // namespace
@@ -38,15 +43,27 @@ FacebookFriendsPopup& FacebookFriendsPopup::Build(Node& layer, std::function<voi
   popup.allAskedNote =
       AddLocalizedParagraph(frame.body, "AllAsked", "FB_Friends_AllAsked", kNote, kNoteSize);
   popup.allAskedNote->GetNode().SetActive(false);
+  // A list that arrives while it is up fills it.
+  FacebookFriendsList::Instance().friendsLoaded.Add(popup, [&popup] {
+    if (popup.GetNode().IsActiveInHierarchy()) popup.FillRows();
+  });
   AddStyledButton(frame.body, "AskButton", ButtonColor::Green, "FB_Friends_AskButton", kAsk)
       .onClick.Add(popup, [&popup] { popup.AskButtonPressed(); });
   return popup;
 }
 
-void FacebookFriendsPopup::OnStart() {
+void FacebookFriendsPopup::OnEnable() {
+  if (friendListContainer) FillRows();  // not while it is being built
+}
+
+void FacebookFriendsPopup::FillRows() {
   asked_.Load();
   const std::vector<FacebookFriendMV> friends = asked_.FriendsToOffer();
   RectTransform& content = friendListContainer->Require<RectTransform>();
+  for (const Ref<Node>& row : friendsListObject) {
+    if (row) row->Destroy();
+  }
+  friendsListObject.clear();
   content.SetSizeDelta({800, kRowHeight * static_cast<float>(friends.size())});
   for (std::size_t i = 0; i < friends.size(); ++i) {
     Node& row = AddRect(content, "Friend" + std::to_string(i),
@@ -74,6 +91,9 @@ void FacebookFriendsPopup::OnStart() {
     one.toggle->onValueChanged.Add(one, [&one](bool) { one.ToggleClicked(); });
     friendsListObject.emplace_back(row);
   }
+  const bool anyFriend = !PlayfabProfile::Instance().fbFriends.empty();
+  allAskedNote->GetNode().Require<LocalizationTMPComponent>().SetKey(
+      anyFriend ? "FB_Friends_AllAsked" : "FB_Gift_NoFriends");
   allAskedNote->GetNode().SetActive(friends.empty());
 }
 

@@ -1,5 +1,7 @@
 // The menu's friends popup: the friends not asked for a life today, each ticked, and a button
-// that asks the ticked ones through one trade and remembers them for the rest of the day.
+// that asks the ticked ones through one trade and remembers them for the rest of the day. Each
+// showing lists them afresh, and so does a friends list that arrives while it is up; with nobody
+// to list, a note says why.
 #pragma once
 
 #include <string>
@@ -32,16 +34,19 @@ class FacebookFriendsPopup : public Component {
   /// As the last child of `layer`; `close` hides it.
   static FacebookFriendsPopup& Build(Node& layer, std::function<void()> close);
 
-  void OnStart() override;
+  void OnEnable() override;
   void AskButtonPressed();
   void Save() const { asked_.Save(); }
 
   Ref<Node> friendListContainer;
+  /// Shown when nobody is listed: every friend was asked today, or no friend is known yet.
   Ref<Text> allAskedNote;
   std::vector<Ref<Node>> friendsListObject;
   const FacebookFriends24Hours& askedFriends() const { return asked_.askedFriends; }
 
  private:
+  void FillRows();
+
   FriendsAskedToday asked_;
 };
 

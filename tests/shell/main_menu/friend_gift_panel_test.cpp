@@ -18,7 +18,7 @@ namespace {
 
 class FriendGiftPanelTest : public UiTest {
  protected:
-  FriendGiftPanel& Build(int friends) {
+  FriendGiftPanel& Build(int friends, Image* livesBackdrop = nullptr) {
     PlayerDataManager::Instance().isFBLinked = true;
     FacebookFriendsList& list = FacebookFriendsList::Instance();
     for (int i = 0; i < friends; ++i) {
@@ -30,7 +30,8 @@ class FriendGiftPanelTest : public UiTest {
     }
     Node& over = AddStretch(canvas, "Over").GetNode();
     Node& rows = AddRect(over, "Rows", {.size = {900, 400}}).GetNode();
-    return FriendGiftPanel::Build(rows, over, [] {});
+    return FriendGiftPanel::Build(
+        rows, over, [] {}, [livesBackdrop] { return livesBackdrop; });
   }
   static std::vector<Toggle*> Ticks(Node& holder) {
     std::vector<Toggle*> ticks;
@@ -96,6 +97,32 @@ TEST_F(FriendGiftPanelTest, ClosingASubPanelTakesItsDarknessAway) {
   RunFor(0.6f);
   EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
   EXPECT_FALSE(panel.secondaryFadePanel->GetNode().IsActiveSelf());
+}
+
+// The darkness moves in front of the lives popup and back: the menu behind is never darker than
+// the one backdrop makes it.
+TEST_F(FriendGiftPanelTest, ASubPanelTakesTheLivesPopupsDarknessAndGivesItBack) {
+  Image& backdrop = AddFill(canvas, "LivesBackdrop", {0, 0, 0, 0.78f});
+  backdrop.GetNode().SetAsFirstSibling();
+  FriendGiftPanel& panel = Build(1, &backdrop);
+  Image& front = *panel.secondaryFadePanel;
+  panel.AnimatePanel(*panel.askGiftPanel, true);
+  RunFor(0.15f);
+  EXPECT_GT(backdrop.color.a, 0.05f) << "on its way out, over 0.35 s";
+  EXPECT_LT(backdrop.color.a, 0.7f);
+  RunFor(0.25f);
+  EXPECT_NEAR(backdrop.color.a, 0, 0.01f);
+  EXPECT_NEAR(front.color.a, 0.78f, 0.01f);
+  EXPECT_TRUE(backdrop.GetNode().IsActiveSelf()) << "it still takes taps for the lives popup";
+
+  panel.AnimatePanel(*panel.askGiftPanel, false);
+  RunFor(0.15f);
+  EXPECT_GT(backdrop.color.a, 0.05f) << "on its way back, over 0.3 s";
+  EXPECT_LT(backdrop.color.a, 0.75f);
+  RunFor(0.3f);
+  EXPECT_NEAR(backdrop.color.a, 0.78f, 0.01f);
+  EXPECT_FALSE(front.GetNode().IsActiveSelf());
+  EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
 }
 
 TEST_F(FriendGiftPanelTest, WithoutFriendsTheAskPanelOpensAtOnceWithItsNoteAndNoConfirm) {

@@ -46,6 +46,16 @@ constexpr Color kFadePanelColor{0, 0, 0, 0.78f};
 constexpr Color kFadeClear{0, 0, 0, 0};
 constexpr float kOpenAfter = 0.2f;
 
+// A sub-panel's motion: the darkness moves from behind the lives popup to in front of it, and
+// back as it closes.
+constexpr float kFadeInSeconds = 0.3f;
+constexpr float kMainFadeOutSeconds = 0.35f;
+constexpr float kSecondaryFadeOutSeconds = 0.35f;
+constexpr float kPanelDelay = 0.1f;
+constexpr float kPanelGrowSeconds = 0.2f;
+constexpr float kPanelShrinkSeconds = 0.3f;
+constexpr float kPanelShrunk = 0.3f;
+
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -81,12 +91,14 @@ void FriendCartManager::SetValues(std::function<void(bool)> checkToggles) {
   _toggle->onValueChanged.Add(*this, std::move(checkToggles));
 }
 
-FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<void()> closeAll) {
+FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<void()> closeAll,
+                                        std::function<Image*()> mainFade) {
   Node& root = AddPanel(rows, "GiftPanel", "ui/panel_cream",
                         {Anchor::Bottom, {0, -30}, kPanelSize, {0.5f, 1}})
                    .GetNode();
   FriendGiftPanel& panel = root.Add<FriendGiftPanel>();
   panel.closeAll_ = std::move(closeAll);
+  panel.mainFade_ = std::move(mainFade);
 
   // The connected part: askers above, senders below.
   Node& connected = AddStretch(root, "Connected").GetNode();
@@ -363,26 +375,35 @@ void FriendGiftPanel::PopupSendButtonHandler() {
 
 void FriendGiftPanel::AnimatePanel(Node& panel, bool animateIn) {
   Image& fade = *secondaryFadePanel;
+  Image* main = mainFade_ ? mainFade_() : nullptr;
   KillTweensOf(panel);
   KillTweensOf(fade);
+  if (main) KillTweensOf(*main);
   if (animateIn) {
+    // The darkness behind the lives popup clears as the one in front of it comes. The backdrop
+    // stays on, under the sub-panel's darkness, which takes the taps meanwhile.
+    if (main) Tween(*main).Fade(0, kMainFadeOutSeconds);
     fade.color = kFadeClear;
     fade.GetNode().SetActive(true);
     fade.GetNode().SetAsLastSibling();
     panel.SetAsLastSibling();
-    Tween(fade).Color(kFadePanelColor, 0.3f);
+    Tween(fade).Color(kFadePanelColor, kFadeInSeconds);
     panel.SetLocalScale(0);
     panel.SetActive(true);
-    Tween(panel).Scale(1, 0.2f).Delay(0.1f);
+    Tween(panel).Scale(1, kPanelGrowSeconds).Delay(kPanelDelay);
     return;
   }
-  Tween(fade).Color(kFadeClear, 0.35f).OnComplete([fade = Ref<Image>(fade)] {
+  if (main) {
+    main->color.a = 0;
+    Tween(*main).Fade(kFadePanelColor.a, kFadeInSeconds);
+  }
+  Tween(fade).Color(kFadeClear, kSecondaryFadeOutSeconds).OnComplete([fade = Ref<Image>(fade)] {
     if (fade) fade->GetNode().SetActive(false);
   });
   panel.SetLocalScale(1);
   Tween(panel)
-      .Scale(0.3f, 0.3f)
-      .Delay(0.1f)
+      .Scale(kPanelShrunk, kPanelShrinkSeconds)
+      .Delay(kPanelDelay)
       .Ease(Ease::InBack)
       .OnComplete([node = Ref<Node>(panel)] {
         if (node) node->SetActive(false);

@@ -37,8 +37,11 @@ class FriendGiftPanel : public Component {
   static constexpr float sendAnimationDuration = 0.4f;
 
   /// `rows` is where the panel sits, `over` what its sub-panels cover; `closeAll` closes the
-  /// lives popup.
-  static FriendGiftPanel& Build(Node& rows, Node& over, std::function<void()> closeAll);
+  /// lives popup. `mainFade` gives the darkness behind the lives popup while it is up: a
+  /// sub-panel takes that darkness in front of the popup as it opens, and gives it back as it
+  /// closes, so that the menu is never darkened twice over.
+  static FriendGiftPanel& Build(Node& rows, Node& over, std::function<void()> closeAll,
+                                std::function<Image*()> mainFade = {});
 
   /// Chooses the bottom part and, when connected, reloads the lists; each time the popup opens.
   void ShowMainPanel();
@@ -72,6 +75,7 @@ class FriendGiftPanel : public Component {
   void OpenLater(Node& panel);
 
   std::function<void()> closeAll_;
+  std::function<Image*()> mainFade_;
 };
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 
 #include "backend/admost_manager.h"
 #include "backend/analytics/brontel_event_manager.h"
+#include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localization_tmp_component.h"
@@ -153,8 +154,13 @@ Node& TopHudLives::BuildPopup(Node& layer) {
                       kVideo, {.picture = "menu_hud/video", .side = ButtonStyle::LeftIcon});
   popupButtonVideo->onClick.Add(*this, [this] { VideoButtonClicked(); });
 
-  giftPanel_ =
-      FriendGiftPanel::Build(frame.root, container.GetNode(), [this] { HideLivesPopup(); });
+  giftPanel_ = FriendGiftPanel::Build(
+      frame.root, container.GetNode(), [this] { HideLivesPopup(); },
+      [this]() -> Image* {
+        // Only while the popup is up: as it hides, the backdrop leaves by the host's own fade.
+        Node* backdrop = IsPopupShown() ? popups_->Backdrop() : nullptr;
+        return backdrop ? backdrop->Get<Image>() : nullptr;
+      });
   return container.GetNode();
 }
 
