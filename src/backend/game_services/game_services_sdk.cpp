@@ -4,6 +4,7 @@
 #include "backend/social/identity_dialog.h"
 #include "engine/core/log.h"
 #include "platform/secrets.h"
+#include "server/api/errors.h"
 #include "server/api/game_services.h"
 
 namespace mv {
@@ -65,7 +66,7 @@ void GameServicesSdk::RequestServerAuthCode(
       [this, done](const BackendError& error) {
         LogWarning("game services: no auth code: {}", error.Report());
         // A token the server no longer knows is no sign-in: the next one asks again.
-        if (error.code == "NotSignedIn") SignOut();
+        if (error.code == api::KindOf(api::ErrorCode::kGameServicesSignInNotLive).name) SignOut();
         done(std::nullopt);
       });
 }
