@@ -12,18 +12,20 @@ std::map<std::string, bool>& AchievementManager::MyAchievements() {
 
 bool AchievementManager::IsAuthenticated() { return GameServicesSdk::Instance().IsAuthenticated(); }
 
-void AchievementManager::Authenticate() {
+void AchievementManager::Authenticate(std::function<void()> onSignedIn) {
   if (IsAuthenticated()) {
     LogInfo("Is Already Authenticated");
+    if (onSignedIn) onSignedIn();
     return;
   }
-  GameServicesSdk::Instance().Authenticate([](bool signedIn) {
+  GameServicesSdk::Instance().Authenticate([onSignedIn = std::move(onSignedIn)](bool signedIn) {
     if (!signedIn) {
       LogInfo("Failed To Authenticate");
       return;
     }
     LogInfo("Authentication Successful");
     LoadAchievements();
+    if (onSignedIn) onSignedIn();
   });
 }
 
