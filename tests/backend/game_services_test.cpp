@@ -247,11 +247,7 @@ TEST_F(GameServices, ASocialLinkUnlocksItsAchievementWhileSignedIn) {
   std::filesystem::create_directories(server.Storage() / "avatars");
   std::ofstream(server.Storage() / "avatars" / "avatar_0.png", std::ios::binary) << "cat";
   SignIn();
-  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
-    choose({.newName = "Rowan", .password = "whiskers-at-noon"}, [](std::string_view) {});
-  };
-  FacebookManager::Instance().LogInClicked();
-  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  SocialLogIn({.newName = "Rowan", .password = "whiskers-at-noon"});
   bool linked = false;
   MVPlayfabAPI::Instance().LinkFacebook(Scene(), [&] { linked = true; }, {});
   TickUntil([&] { return linked; }, "the social link");
