@@ -27,14 +27,12 @@ class GameServices : public OnlineGame {
  protected:
   void SetUp() override {
     platform.dataFolder = data.path.string();
-    AchievementManager::MyAchievements().clear();
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     StartUp();
     ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
     ServerDaysLater(0);  // the sign-ins count their days on the device's clock
     AnswerDialogWith({.newName = "Mira"});
   }
-  void TearDown() override { AchievementManager::MyAchievements().clear(); }
 
   /// The identity dialog, answered as the player would; counted.
   void AnswerDialogWith(IdentityChoice choice) {
@@ -105,7 +103,6 @@ TEST_F(GameServices, ALapsedKeptSignInAsksAgainAtTheLoginAndTheGamesSessionStand
   const int reports = Sent(api::kGameServicesUnlock.path);
 
   Restart();
-  AchievementManager::MyAchievements().clear();  // as a new run begins
   AnswerDialogWith({.newName = "Mira"});
   ServerDaysLater(61);
   const int logins = Sent("/v1/login/custom-id");
@@ -174,7 +171,6 @@ TEST_F(GameServices, ALinkSetsBothFlagsAndUnlocksTheWelcomeOnceAndARestartKeepsI
   EXPECT_EQ(Sent(api::kGameServicesUnlock.path), reports) << "once per run";
 
   Restart();
-  AchievementManager::MyAchievements().clear();  // as a new run begins
   PlayerDataManager::Instance().isGpLinked = false;
   StartUp();
   Settle();
