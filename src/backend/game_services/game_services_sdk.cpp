@@ -138,6 +138,7 @@ void GameServicesSdk::LoadAchievements(
 
 void GameServicesSdk::ReportProgress(const std::string& id, double progress) {
   if (!IsAuthenticated() || progress < 100) return;
+  ++reported[id];
   BackendClient::Instance().Send(
       api::kGameServicesUnlock, api::AchievementUnlock{token_, id}, *this,
       [](const api::AchievementUnlocked&) {},

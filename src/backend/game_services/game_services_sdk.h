@@ -50,6 +50,8 @@ class GameServicesSdk : public Singleton<GameServicesSdk> {
 
   /// The dialog that asks for an identity: the game's own unless a test answers in its place.
   SocialNetworkSdk::IdentityDialog identityDialog;
+  /// How often this run has reported each achievement, for the tools that watch the game.
+  std::map<std::string, int> reported;
 
  private:
   void ConfirmKeptSignIn(const std::string& kept);
