@@ -127,6 +127,25 @@ TEST_F(GameServices, ALapsedKeptSignInAsksAgainAtTheLoginAndTheGamesSessionStand
   }
 }
 
+TEST_F(GameServices, AKeptSignInThatTheServerCannotConfirmStaysKeptForTheNextTry) {
+  SignIn();
+  const std::string kept = KeptSignIn();
+  Restart();
+  AnswerDialogWith({.newName = "Mira"});
+  network->busyPath = std::string(api::kGameServicesAchievements.path);
+  network->busyAnswers = 1;
+  std::optional<bool> signedIn;
+  AchievementManager::Authenticate();
+  GameServicesSdk::Instance().Authenticate([&](bool done) { signedIn = done; });
+  TickUntil([&] { return signedIn.has_value(); }, "the sign-in's answer");
+  EXPECT_FALSE(*signedIn);
+  EXPECT_FALSE(AchievementManager::IsAuthenticated());
+  EXPECT_EQ(dialogs, 1) << "a server that could not answer says nothing of the sign-in";
+  EXPECT_EQ(KeptSignIn(), kept);
+  SignIn();
+  EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(GameServices, ALapsedSignInAnsweredToAnyCallSignsOutAndTheNextSignInAsks) {
   const struct Case {
     const char* call;
