@@ -284,14 +284,20 @@ void MVPlayfabAPI::GetPlayfabAccountInfo() {
         player.isFBLinked = info.socialNetworkLinked;
         player.isGpLinked = info.androidGameServicesLinked;
         player.isGcLinked = info.iosGameServicesLinked;
-        // A kept sign-in makes this silent, so that the unlocks
-        // below reach the services at once.
+        const auto unlock = [] {
+          const PlayerDataManager& linked = PlayerDataManager::Instance();
+          if (linked.isGpLinked || linked.isGcLinked) {
+            AchievementManager::UnlockAchievement(GPGSCount::achievement_welcome_to_mist_vale);
+          }
+          if (linked.isFBLinked) {
+            AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
+          }
+        };
+        // A kept sign-in is silent; the unlocks wait for the services to confirm it.
         if (player.isGpLinked || player.isGcLinked) {
-          AchievementManager::Authenticate();
-          AchievementManager::UnlockAchievement(GPGSCount::achievement_welcome_to_mist_vale);
-        }
-        if (player.isFBLinked) {
-          AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
+          AchievementManager::Authenticate(unlock);
+        } else {
+          unlock();
         }
       });
 }

@@ -45,12 +45,7 @@ class AccountLinking : public OnlineGame {
     own_ = ServerCall("/v1/account-info").at("playerId");
     ownGems_ = ServerGems();
 
-    SocialNetworkSdk::Instance().identityDialog = [this](auto choose) {
-      choose(IdentityChoice{.pickId = rowan_, .password = "whiskers-at-noon"},
-             [](std::string_view) {});
-    };
-    FacebookManager::Instance().LogInClicked();
-    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+    SocialLogIn({.pickId = rowan_, .password = "whiskers-at-noon"});
   }
 
   /// The link, its refusal, and the read of the other account.

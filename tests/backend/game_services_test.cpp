@@ -13,6 +13,8 @@
 #include "backend/social/social_network_sdk.h"
 #include "engine/ui/builders.h"
 #include "foundation/screens/popup_host.h"
+#include "platform/secrets.h"
+#include "server/api/time_text.h"
 #include "shell/game_services/google_play_auth.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
@@ -25,13 +27,12 @@ class GameServices : public OnlineGame {
  protected:
   void SetUp() override {
     platform.dataFolder = data.path.string();
-    AchievementManager::MyAchievements().clear();
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     StartUp();
     ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
+    ServerDaysLater(0);  // the sign-ins count their days on the device's clock
     AnswerDialogWith({.newName = "Mira"});
   }
-  void TearDown() override { AchievementManager::MyAchievements().clear(); }
 
   /// The identity dialog, answered as the player would; counted.
   void AnswerDialogWith(IdentityChoice choice) {
@@ -69,6 +70,13 @@ class GameServices : public OnlineGame {
     return ids;
   }
 
+  /// Moves the server's clock on from the device's, past what a sign-in lasts unused.
+  void ServerDaysLater(int days) {
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds() +
+                                                       days * std::int64_t{24 * 3600 * 1000})}});
+  }
+  static std::string KeptSignIn() { return ReadSecret(GameServicesSdk::kKeptSignInSecret); }
+
   TempFolder data;
   int dialogs = 0;
 };
@@ -88,6 +96,86 @@ TEST_F(GameServices, TheFirstSignInAsksAndEveryLaterOneIsSilent) {
   EXPECT_NE(*first, *second) << "each use has a fresh code";
 }
 
+TEST_F(GameServices, ALapsedKeptSignInAsksAgainAtTheLoginAndTheGamesSessionStands) {
+  TapTheButton();
+  ASSERT_TRUE(PlayerDataManager::Instance().isGpLinked);
+  const std::string lapsed = KeptSignIn();
+  const int reports = Sent(api::kGameServicesUnlock.path);
+
+  Restart();
+  AnswerDialogWith({.newName = "Mira"});
+  ServerDaysLater(61);
+  const int logins = Sent("/v1/login/custom-id");
+  StartUp();
+  Settle();
+  EXPECT_EQ(dialogs, 2) << "the server refused the kept sign-in, so the player is asked";
+  EXPECT_TRUE(AchievementManager::IsAuthenticated());
+  EXPECT_NE(KeptSignIn(), lapsed) << "the new sign-in is kept in its place";
+  EXPECT_EQ(Sent(api::kGameServicesUnlock.path), reports + 1)
+      << "the link's achievement goes with the new sign-in";
+  EXPECT_TRUE(BackendClient::Instance().IsSignedIn());
+  EXPECT_EQ(Sent("/v1/login/custom-id"), logins + 1) << "the game's own session was not lost";
+
+  for (const int days : {61 + 50, 61 + 100}) {
+    Restart();
+    AnswerDialogWith({.newName = "Mira"});
+    ServerDaysLater(days);
+    StartUp();
+    Settle();
+    EXPECT_TRUE(AchievementManager::IsAuthenticated()) << days;
+    EXPECT_EQ(dialogs, 2) << "a sign-in in use lasts, " << days << " days on";
+  }
+}
+
+TEST_F(GameServices, AKeptSignInThatTheServerCannotConfirmStaysKeptForTheNextTry) {
+  SignIn();
+  const std::string kept = KeptSignIn();
+  Restart();
+  AnswerDialogWith({.newName = "Mira"});
+  network->busyPath = std::string(api::kGameServicesAchievements.path);
+  network->busyAnswers = 1;
+  std::optional<bool> signedIn;
+  AchievementManager::Authenticate();
+  GameServicesSdk::Instance().Authenticate([&](bool done) { signedIn = done; });
+  TickUntil([&] { return signedIn.has_value(); }, "the sign-in's answer");
+  EXPECT_FALSE(*signedIn);
+  EXPECT_FALSE(AchievementManager::IsAuthenticated());
+  EXPECT_EQ(dialogs, 1) << "a server that could not answer says nothing of the sign-in";
+  EXPECT_EQ(KeptSignIn(), kept);
+  SignIn();
+  EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(GameServices, ALapsedSignInAnsweredToAnyCallSignsOutAndTheNextSignInAsks) {
+  const struct Case {
+    const char* call;
+    std::function<void()> make;
+  } cases[] = {
+      {"the unlock",
+       [] { AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new); }},
+      {"the achievements' read", [] { GameServicesSdk::Instance().LoadAchievements([](auto) {}); }},
+      {"the auth code", [] { GameServicesSdk::Instance().RequestServerAuthCode([](auto) {}); }},
+  };
+  int days = 0;
+  for (const Case& c : cases) {
+    SignIn();
+    ASSERT_FALSE(KeptSignIn().empty()) << c.call;
+    const int asked = dialogs;
+    const int logins = Sent("/v1/login/custom-id");
+    days += 61;
+    ServerDaysLater(days);
+    c.make();
+    Settle();
+    EXPECT_FALSE(AchievementManager::IsAuthenticated()) << c.call;
+    EXPECT_TRUE(KeptSignIn().empty()) << c.call;
+    EXPECT_EQ(Sent("/v1/login/custom-id"), logins) << c.call << " ended the game's own session";
+    SignIn();
+    EXPECT_EQ(dialogs, asked + 1) << c.call;
+    AchievementManager::MyAchievements().clear();
+    GameServicesSdk::Instance().SignOut();
+  }
+}
+
 TEST_F(GameServices, ALinkSetsBothFlagsAndUnlocksTheWelcomeOnceAndARestartKeepsIt) {
   PlayerDataManager::Instance().isGcLinked = false;
   TapTheButton();
@@ -102,7 +190,6 @@ TEST_F(GameServices, ALinkSetsBothFlagsAndUnlocksTheWelcomeOnceAndARestartKeepsI
   EXPECT_EQ(Sent(api::kGameServicesUnlock.path), reports) << "once per run";
 
   Restart();
-  AchievementManager::MyAchievements().clear();  // as a new run begins
   PlayerDataManager::Instance().isGpLinked = false;
   StartUp();
   Settle();
@@ -175,11 +262,7 @@ TEST_F(GameServices, ASocialLinkUnlocksItsAchievementWhileSignedIn) {
   std::filesystem::create_directories(server.Storage() / "avatars");
   std::ofstream(server.Storage() / "avatars" / "avatar_0.png", std::ios::binary) << "cat";
   SignIn();
-  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
-    choose({.newName = "Rowan", .password = "whiskers-at-noon"}, [](std::string_view) {});
-  };
-  FacebookManager::Instance().LogInClicked();
-  TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  SocialLogIn({.newName = "Rowan", .password = "whiskers-at-noon"});
   bool linked = false;
   MVPlayfabAPI::Instance().LinkFacebook(Scene(), [&] { linked = true; }, {});
   TickUntil([&] { return linked; }, "the social link");

@@ -46,16 +46,8 @@ class LifeGifts : public OnlineGame {
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     StartUp();
     ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
-    SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
-      choose({.newName = "Me Myself", .password = "whiskers-at-noon"}, [](std::string_view) {});
-    };
-    FacebookManager::Instance().LogInClicked();
-    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
-    bool linked = false;
-    BackendClient::Instance().Send(api::kLinkSocialAccount,
-                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
-                                   Scene(), [&](const api::Empty&) { linked = true; });
-    TickUntil([&] { return linked; }, "the link");
+    SocialLogIn({.newName = "Me Myself", .password = "whiskers-at-noon"});
+    LinkSocialLogin();
     me = Prefs().GetString(MVPlayfabAPI::kUserIdKey);
   }
 

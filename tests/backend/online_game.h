@@ -12,11 +12,14 @@
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/social_network_sdk.h"
 #include "engine/content/json.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "server/api/economy.h"
 #include "server/api/record_json.h"
+#include "server/api/social.h"
 #include "support/game_fixture.h"
 #include "support/game_server.h"
 
@@ -178,6 +181,23 @@ class OnlineGame : public GameTest {
     PlayerDataManager::Instance().SyncBoostersWithPlayfab(profile.boosterItems, profile.gemCount);
     profile.CheckCacheAndSync(true);
     Settle();
+  }
+
+  /// The social login, with `choice` answered in its dialog as the player would.
+  void SocialLogIn(const IdentityChoice& choice) {
+    SocialNetworkSdk::Instance().identityDialog = [choice](auto choose) {
+      choose(choice, [](std::string_view) {});
+    };
+    FacebookManager::Instance().LogInClicked();
+    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
+  }
+  /// Links the social login to the game's account by the backend's route alone.
+  void LinkSocialLogin() {
+    bool linked = false;
+    BackendClient::Instance().Send(api::kLinkSocialAccount,
+                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
+                                   Scene(), [&](const api::Empty&) { linked = true; });
+    TickUntil([&] { return linked; }, "the link");
   }
 
   bool Has(NotificationType type) const { return Count(type) > 0; }

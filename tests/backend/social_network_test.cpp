@@ -46,18 +46,7 @@ class SocialNetwork : public OnlineGame {
       choose(choice, [](std::string_view) {});
     };
   }
-  void LogIn(const std::string& name) {
-    AnswerDialogWith({.newName = name, .password = kPassword});
-    FacebookManager::Instance().LogInClicked();
-    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
-  }
-  void LinkToTheGameAccount() {
-    bool linked = false;
-    BackendClient::Instance().Send(api::kLinkSocialAccount,
-                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
-                                   Scene(), [&](const api::Empty&) { linked = true; });
-    TickUntil([&] { return linked; }, "the link");
-  }
+  void LogIn(const std::string& name) { SocialLogIn({.newName = name, .password = kPassword}); }
   bool PicturesArrived() {
     const auto& friends = PlayfabProfile::Instance().fbFriends;
     return std::ranges::all_of(friends, [](const auto& f) { return !f.profilePic.empty(); });
@@ -76,7 +65,7 @@ TEST_F(SocialNetwork, ALoginReadsTheProfileAndThePictureThenTheFriendsListNamesT
   EXPECT_EQ(manager.user_sprite, "picture 4") << "the picture is the avatar the player chose";
   EXPECT_TRUE(manager.dataRetrieved);
 
-  LinkToTheGameAccount();
+  LinkSocialLogin();
   FacebookFriendsList& list = FacebookFriendsList::Instance();
   int loads = 0;
   list.friendsLoaded.Add(Scene(), [&] { ++loads; });
@@ -98,7 +87,7 @@ TEST_F(SocialNetwork, ALoginReadsTheProfileAndThePictureThenTheFriendsListNamesT
 
 TEST_F(SocialNetwork, AFriendsListThatComesAfterTheSceneChangedIsDropped) {
   LogIn("Ash");
-  LinkToTheGameAccount();
+  LinkSocialLogin();
   ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
   network->holding = true;
   FacebookFriendsList::Instance().PopulateAllFriendsList();

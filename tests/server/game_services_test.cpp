@@ -104,13 +104,41 @@ TEST_P(GameServices, AnAuthCodeServesOneUseAndOnlyForAFewMinutes) {
   const std::string code = Code(mira);
   Link(player, code);
   EXPECT_TRUE(Linked(player));
-  EXPECT_EQ(LogIn(code, 401)["code"], "NotSignedIn");
+  EXPECT_EQ(LogIn(code, 401)["code"], "AuthCodeNotLive");
 
   const std::string late = Code(mira);
   Connect().Call(Path(api::kSetClock.path), {{"time", "2030-01-01T00:05:01Z"}});
   LogIn(late, 401);
   EXPECT_EQ(LogIn(Code(mira))["playerId"], player.id);
   EXPECT_EQ(Log().find(code), std::string::npos);
+}
+
+TEST_P(GameServices, ASignInLastsSixtyDaysFromItsLastUse) {
+  const auto at = [&](const char* time) {
+    Connect().Call(Path(api::kSetClock.path), {{"time", time}});
+  };
+  const auto read = [&](const Signed& who, int expected) {
+    return Connect().Call(Path(api::kGameServicesAchievements.path), {{"signInToken", who.token}},
+                          "", expected);
+  };
+  at("2030-01-01T00:00:00Z");
+  const Signed kept = SignIn({{"name", "Mira"}});
+  const Signed unused = SignIn({{"id", kept.id}});
+  at("2030-02-20T00:00:00Z");
+  read(kept, 200);
+  Unlock(kept, "achievement_hooray");
+  at("2030-04-10T00:00:00Z");
+  Code(kept);
+  EXPECT_EQ(read(unused, 401)["code"], "GameServicesSignInNotLive") << "60 days without a use";
+  at("2030-06-08T00:00:00Z");
+  EXPECT_EQ(Unlocked(kept), std::vector<std::string>{"achievement_hooray"})
+      << "each use starts the 60 days again";
+  at("2030-08-07T00:00:01Z");
+  EXPECT_EQ(read(kept, 401)["code"], "GameServicesSignInNotLive");
+  EXPECT_EQ(Unlock(kept, "achievement_loyal_player", 401)["code"], "GameServicesSignInNotLive");
+  EXPECT_EQ(Connect().Call(Path(api::kGameServicesAuthCode.path), {{"signInToken", kept.token}}, "",
+                           401)["code"],
+            "GameServicesSignInNotLive");
 }
 
 TEST_P(GameServices, AnIdentityThatAnotherAccountHoldsIsRefusedAndLogsInToThatAccount) {
@@ -126,7 +154,7 @@ TEST_P(GameServices, AnIdentityThatAnotherAccountHoldsIsRefusedAndLogsInToThatAc
   EXPECT_EQ(refused["code"], "LinkedToOtherAccount") << refused;
   EXPECT_EQ(database_->Snapshot(), before);
   EXPECT_FALSE(Linked(other));
-  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "NotSignedIn") << "a refused code is spent too";
+  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "AuthCodeNotLive") << "a refused code is spent too";
 
   const Json login = LogIn(Code(mira));
   EXPECT_EQ(login["playerId"], holder.id);
@@ -145,7 +173,7 @@ TEST_P(GameServices, AnUnlinkedIdentityLogsInToNoAccountAndMakesNone) {
   const std::string refusedCode = Code(mira);
   EXPECT_EQ(LogIn(refusedCode, 404)["code"], "AccountNotFound");
   EXPECT_EQ(database_->Snapshot(), before);
-  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "NotSignedIn") << "a refused code is spent too";
+  EXPECT_EQ(LogIn(refusedCode, 401)["code"], "AuthCodeNotLive") << "a refused code is spent too";
 
   const Player next = NewPlayer();
   Link(next, Code(mira));

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/game_services/achievement_manager.h"
+#include "backend/game_services/game_services_sdk.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/widgets/button_setup.h"
 #include "platform/platform.h"
 #include "playtest/level/level_state.h"
 
@@ -83,6 +86,30 @@ Json Reminders() {
   return reminders;
 }
 
+/// The game services as the player meets them: the sign-in, the link with the settings' button
+/// that shows it, and the achievements that this run knows unlocked and has reported.
+Json GameServices() {
+  static constexpr std::string_view kColors[] = {"Green",  "Blue", "Yellow",   "Grey",
+                                                 "Purple", "Red",  "Turquoise"};
+  const PlayerDataManager& player = PlayerDataManager::Instance();
+  GameServicesSdk& sdk = GameServicesSdk::Instance();
+  Json services{{"signedIn", sdk.IsAuthenticated()},
+                {"gpLinked", player.isGpLinked},
+                {"gcLinked", player.isGcLinked},
+                {"unlocked", Json::array()},
+                {"reported", sdk.reported}};
+  for (const auto& [id, unlocked] : AchievementManager::MyAchievements()) {
+    if (unlocked) services["unlocked"].push_back(id);
+  }
+  if (const Node* button = FindVisibleNode("GameServicesConnect")) {
+    const Text* label = button->GetInChildren<Text>();
+    const MvButtonSetup* setup = button->Get<MvButtonSetup>();
+    services["button"] = {{"text", label ? label->PlainText() : ""},
+                          {"color", setup ? kColors[static_cast<int>(setup->buttonColor)] : ""}};
+  }
+  return services;
+}
+
 }  // namespace
 
 Json GameState() {
@@ -95,6 +122,7 @@ Json GameState() {
   state.update(LevelState());
   state["events"] = RunningEvents();
   state["reminders"] = Reminders();
+  state["gameServices"] = GameServices();
   VisitVisible([&](Node& node, int) {
     if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
   });

@@ -2,28 +2,40 @@
 
 #include "backend/game_services/game_services_sdk.h"
 #include "engine/core/log.h"
+#include "foundation/singleton.h"
 
 namespace mv {
 
+namespace {
+
+/// Held by the run, so that a game started again in the same process begins with none known.
+class AchievementsOfRun : public Singleton<AchievementsOfRun> {
+ public:
+  std::map<std::string, bool> unlocked;
+};
+
+}  // namespace
+
 std::map<std::string, bool>& AchievementManager::MyAchievements() {
-  static std::map<std::string, bool> achievements;
-  return achievements;
+  return AchievementsOfRun::Instance().unlocked;
 }
 
 bool AchievementManager::IsAuthenticated() { return GameServicesSdk::Instance().IsAuthenticated(); }
 
-void AchievementManager::Authenticate() {
+void AchievementManager::Authenticate(std::function<void()> onSignedIn) {
   if (IsAuthenticated()) {
     LogInfo("Is Already Authenticated");
+    if (onSignedIn) onSignedIn();
     return;
   }
-  GameServicesSdk::Instance().Authenticate([](bool signedIn) {
+  GameServicesSdk::Instance().Authenticate([onSignedIn = std::move(onSignedIn)](bool signedIn) {
     if (!signedIn) {
       LogInfo("Failed To Authenticate");
       return;
     }
     LogInfo("Authentication Successful");
     LoadAchievements();
+    if (onSignedIn) onSignedIn();
   });
 }
 

@@ -2,6 +2,7 @@
 // an unlock that reaches the services at most once per run.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -26,7 +27,9 @@ class AchievementManager {
   static std::map<std::string, bool>& MyAchievements();
 
   static bool IsAuthenticated();
-  static void Authenticate();
+  /// Signs in, silently once the services have confirmed a kept sign-in. `onSignedIn` runs once
+  /// signed in, before the load of the unlocked achievements has answered.
+  static void Authenticate(std::function<void()> onSignedIn = {});
   static void UnlockAchievement(std::string_view id);
   static void LoadAchievements();
   /// This game has no screen of the services' own to show; a signed-in call only logs.

@@ -4,38 +4,72 @@
 #include "backend/social/identity_dialog.h"
 #include "engine/core/log.h"
 #include "platform/secrets.h"
+#include "server/api/errors.h"
 #include "server/api/game_services.h"
 
 namespace mv {
+namespace {
+
+bool IsSignInLapsed(const BackendError& error) {
+  return error.code == api::KindOf(api::ErrorCode::kGameServicesSignInNotLive).name;
+}
+
+}  // namespace
 
 void GameServicesSdk::Authenticate(SignInResult onResult) {
-  if (token_.empty()) token_ = ReadSecret(kKeptSignInSecret);
   if (IsAuthenticated()) {
     After(0, [onResult = std::move(onResult)] { onResult(true); });
     return;
   }
+  waiting_.push_back(std::move(onResult));
+  // A sign-in on its way answers every caller at once.
+  if (waiting_.size() > 1) return;
+  const std::string kept = ReadSecret(kKeptSignInSecret);
+  if (kept.empty()) return AskForIdentity();
+  ConfirmKeptSignIn(kept);
+}
+
+void GameServicesSdk::ConfirmKeptSignIn(const std::string& kept) {
+  BackendClient::Instance().Send(
+      api::kGameServicesAchievements, api::GameServicesToken{kept}, *this,
+      [this, kept](const api::Achievements&) {
+        token_ = kept;
+        FinishSignIn(true);
+      },
+      [this](const BackendError& error) {
+        if (IsSignInLapsed(error)) {
+          LogInfo("game services: the kept sign-in has lapsed; asking again");
+          SignOut();
+          return AskForIdentity();
+        }
+        // Kept for a later try: the server could not be asked, which says nothing of the sign-in.
+        LogWarning("game services: the kept sign-in could not be confirmed: {}", error.Report());
+        FinishSignIn(false);
+      });
+}
+
+void GameServicesSdk::AskForIdentity() {
   const SocialNetworkSdk::IdentityDialog dialog =
       identityDialog ? identityDialog : SocialNetworkSdk::IdentityDialog([](auto choose) {
         IdentityDialogLayer::Show(IdentityKind::GameServices, std::move(choose));
       });
-  dialog([this, onResult = std::move(onResult)](const IdentityChoice& choice,
-                                                const SocialNetworkSdk::IdentityAnswer& answer) {
+  dialog([this](const IdentityChoice& choice, const SocialNetworkSdk::IdentityAnswer& answer) {
     if (!choice.pickId && !choice.newName) {
-      onResult(false);
+      FinishSignIn(false);
       return;
     }
     BackendClient::Instance().Send(
         api::kGameServicesSignIn,
         api::GameServicesSignIn{choice.pickId, choice.newName, choice.password}, *this,
-        [this, onResult, answer](const api::GameServicesSession& session) {
+        [this, answer](const api::GameServicesSession& session) {
           token_ = session.signInToken;
           if (!WriteSecret(kKeptSignInSecret, token_)) {
             LogWarning("game services: the sign-in could not be kept");
           }
           answer("");
-          onResult(true);
+          FinishSignIn(true);
         },
-        [onResult, answer](const BackendError& error) {
+        [this, answer](const BackendError& error) {
           LogWarning("game services: sign-in failed: {}", error.Report());
           // A refused password leaves the dialog open for another try.
           if (const std::string_view refusal = SocialNetworkSdk::PasswordRefusal(error);
@@ -43,9 +77,20 @@ void GameServicesSdk::Authenticate(SignInResult onResult) {
             return answer(refusal);
           }
           answer("");
-          onResult(false);
+          FinishSignIn(false);
         });
   });
+}
+
+void GameServicesSdk::FinishSignIn(bool signedIn) {
+  for (const SignInResult& answer : std::exchange(waiting_, {})) answer(signedIn);
+}
+
+void GameServicesSdk::ForgetLapsedSignIn(const BackendError& error, const std::string& sent) {
+  // A sign-in made since the call left is not the one that lapsed.
+  if (!IsSignInLapsed(error) || token_.empty() || token_ != sent) return;
+  LogInfo("game services: the sign-in has lapsed; the next one asks again");
+  SignOut();
 }
 
 void GameServicesSdk::SignOut() {
@@ -62,10 +107,9 @@ void GameServicesSdk::RequestServerAuthCode(
   BackendClient::Instance().Send(
       api::kGameServicesAuthCode, api::GameServicesToken{token_}, *this,
       [done](const api::ServerAuthCode& reply) { done(reply.serverAuthCode); },
-      [this, done](const BackendError& error) {
+      [this, done, sent = token_](const BackendError& error) {
         LogWarning("game services: no auth code: {}", error.Report());
-        // A token the server no longer knows is no sign-in: the next one asks again.
-        if (error.code == "NotSignedIn") SignOut();
+        ForgetLapsedSignIn(error, sent);
         done(std::nullopt);
       });
 }
@@ -85,19 +129,22 @@ void GameServicesSdk::LoadAchievements(
         }
         done(std::move(states));
       },
-      [done](const BackendError& error) {
+      [this, done, sent = token_](const BackendError& error) {
         LogWarning("game services: achievements not read: {}", error.Report());
+        ForgetLapsedSignIn(error, sent);
         done(std::nullopt);
       });
 }
 
 void GameServicesSdk::ReportProgress(const std::string& id, double progress) {
   if (!IsAuthenticated() || progress < 100) return;
+  ++reported[id];
   BackendClient::Instance().Send(
       api::kGameServicesUnlock, api::AchievementUnlock{token_, id}, *this,
       [](const api::AchievementUnlocked&) {},
-      [id](const BackendError& error) {
+      [this, id, sent = token_](const BackendError& error) {
         LogWarning("game services: {} not reported: {}", id, error.Report());
+        ForgetLapsedSignIn(error, sent);
       });
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/social/social_network_sdk.h"
 #include "foundation/singleton.h"
@@ -23,12 +24,14 @@ class GameServicesSdk : public Singleton<GameServicesSdk> {
 
   using SignInResult = std::function<void(bool signedIn)>;
 
-  /// Signed in during this run; a kept sign-in counts once `Authenticate` has taken it up.
+  /// Signed in during this run; a kept sign-in counts once the server has confirmed it.
   bool IsAuthenticated() const { return !token_.empty(); }
-  /// Silent when a sign-in is kept, and then signed in at once; else the player chooses an
-  /// identity. Answers on a later tick.
+  /// Silent when the server confirms the kept sign-in; else, or once it has lapsed, the player
+  /// chooses an identity. A kept sign-in that cannot be confirmed for want of the server answers
+  /// false and stays kept. Answers on a later tick.
   void Authenticate(SignInResult onResult);
-  /// Forgets the kept sign-in, so that the next one asks again.
+  /// Forgets the kept sign-in, so that the next one asks again. A lapsed sign-in answered by any
+  /// call below does the same.
   void SignOut();
   /// A fresh single-use code; nothing when signed out or refused.
   void RequestServerAuthCode(std::function<void(std::optional<std::string> code)> done);
@@ -47,9 +50,18 @@ class GameServicesSdk : public Singleton<GameServicesSdk> {
 
   /// The dialog that asks for an identity: the game's own unless a test answers in its place.
   SocialNetworkSdk::IdentityDialog identityDialog;
+  /// How often this run has reported each achievement, for the tools that watch the game.
+  std::map<std::string, int> reported;
 
  private:
+  void ConfirmKeptSignIn(const std::string& kept);
+  void AskForIdentity();
+  void FinishSignIn(bool signedIn);
+  void ForgetLapsedSignIn(const BackendError& error, const std::string& sent);
+
   std::string token_;
+  /// The callers of the sign-in on its way.
+  std::vector<SignInResult> waiting_;
 };
 
 }  // namespace mv

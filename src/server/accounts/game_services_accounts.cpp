@@ -64,14 +64,19 @@ api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServ
 
 std::string GameServicesTokenOwner(Transaction& tx, std::string_view token, std::int64_t now) {
   if (token.empty()) {
-    throw ApiError(api::ErrorCode::kNotSignedIn, "this call needs a game-services sign-in");
+    throw ApiError(api::ErrorCode::kGameServicesSignInNotLive,
+                   "this call needs a game-services sign-in");
   }
-  const std::optional<Row> row =
-      tx.One("SELECT player_id, expires_ms FROM game_services_tokens WHERE token_hash = ?1",
-             {Sha256Hex(token)});
+  const std::string hash = Sha256Hex(token);
+  const std::optional<Row> row = tx.One(
+      "SELECT player_id, expires_ms FROM game_services_tokens WHERE token_hash = ?1", {hash});
   if (!row || row->Int(1) <= now) {
-    throw ApiError(api::ErrorCode::kNotSignedIn, "the sign-in token is not a live one");
+    throw ApiError(api::ErrorCode::kGameServicesSignInNotLive,
+                   "the sign-in token is not a live one");
   }
+  // Only a player who stays away for the whole time is asked to sign in again.
+  tx.Run("UPDATE game_services_tokens SET expires_ms = ?2 WHERE token_hash = ?1",
+         {hash, now + kGameServicesTokenMs});
   return row->Text(0);
 }
 
@@ -87,7 +92,7 @@ std::string UseAuthCode(Transaction& tx, std::string_view code, std::int64_t now
   const std::optional<Row> row =
       tx.One("SELECT player_id, expires_ms FROM game_services_codes WHERE code_hash = ?1", {hash});
   if (code.empty() || !row || row->Int(1) <= now) {
-    throw ApiError(api::ErrorCode::kNotSignedIn, "the server auth code is not a live one");
+    throw ApiError(api::ErrorCode::kAuthCodeNotLive, "the server auth code is not a live one");
   }
   tx.Run("DELETE FROM game_services_codes WHERE code_hash = ?1", {hash});
   return row->Text(0);

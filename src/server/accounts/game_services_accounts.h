@@ -12,7 +12,7 @@ namespace mv::server {
 
 class Transaction;
 
-/// Long enough that a remembered sign-in outlasts any break from the game.
+/// Long enough that a remembered sign-in outlasts any break from the game; each use starts it over.
 inline constexpr std::int64_t kGameServicesTokenMs = 60LL * 24 * 3600 * 1000;
 /// A code is asked for right before its one use.
 inline constexpr std::int64_t kAuthCodeMs = 5LL * 60 * 1000;
@@ -23,12 +23,14 @@ inline constexpr std::string_view kGameServicesKind = "android-games";
 api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServicesSignIn& in,
                                             std::int64_t now);
 
-/// The identity of a live sign-in token, or an `ApiError` that says it is not one.
+/// The identity of a live sign-in token, whose time runs from now again; else an `ApiError` of
+/// `kGameServicesSignInNotLive`, which leaves the game's own session standing.
 std::string GameServicesTokenOwner(Transaction& tx, std::string_view token, std::int64_t now);
 
 api::ServerAuthCode NewAuthCode(Transaction& tx, const std::string& playerId, std::int64_t now);
 
-/// The identity of a live code, which is used up by this call; else an `ApiError`.
+/// The identity of a live code, which is used up by this call; else an `ApiError` of
+/// `kAuthCodeNotLive`.
 std::string UseAuthCode(Transaction& tx, std::string_view code, std::int64_t now);
 
 api::Achievements AchievementsOf(Transaction& tx, const std::string& playerId);

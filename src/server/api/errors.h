@@ -27,6 +27,10 @@ enum class ErrorCode {
   kSocialTokenNotLive,    // a social token that is unknown, ended or expired; the session stands
   kWrongPassword,         // an identity picked with a password that is not its own
   kTryAgainSoon,          // an identity's next try comes too soon after a wrong password
+  // A game-services sign-in that is unknown or expired; the session stands.
+  kGameServicesSignInNotLive,
+  // A server auth code that is unknown, used or expired; the session stands.
+  kAuthCodeNotLive,
   kInternal,
 };
 
@@ -54,6 +58,8 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kSocialTokenNotLive, "SocialTokenNotLive", 401},
     ErrorKind{ErrorCode::kWrongPassword, "WrongPassword", 401},
     ErrorKind{ErrorCode::kTryAgainSoon, "TryAgainSoon", 429},
+    ErrorKind{ErrorCode::kGameServicesSignInNotLive, "GameServicesSignInNotLive", 401},
+    ErrorKind{ErrorCode::kAuthCodeNotLive, "AuthCodeNotLive", 401},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

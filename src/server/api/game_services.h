@@ -119,6 +119,8 @@ struct GameServicesSession {
   std::string name;
   /// Random, and kept by the server only as its hash.
   std::string signInToken;
+  /// Counted again from each call that uses the token; once it runs out, those calls answer
+  /// `GameServicesSignInNotLive` and the player signs in anew.
   int secondsValid = 0;
 
   template <class Self, class Visit>

@@ -55,6 +55,9 @@ class SocialAuth : public Component {
   Ref<LoadingPopup> loadingPopup_;
 };
 
+/// The one sign-in component, on every platform: the game services have identities of the Android
+/// kind only, so there is no iOS kind to sign in to, and what the game keeps of that kind
+/// (`ConnectionType::GameCenter`, `isGcLinked`) is served by this one too.
 class GooglePlayAuth : public SocialAuth {
  public:
   void OnCreate() override { GooglePlayInit(); }

@@ -37,17 +37,8 @@ class FriendGiftPictures : public OnlineGame {
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
     StartUp();
     ASSERT_TRUE(MVPlayfabAPI::Instance().IsClientLoggedIn());
-    SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
-      choose(IdentityChoice{.newName = "Rowan", .password = "whiskers at noon"},
-             [](std::string_view) {});
-    };
-    FacebookManager::Instance().LogInClicked();
-    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login");
-    bool linked = false;
-    BackendClient::Instance().Send(api::kLinkSocialAccount,
-                                   api::SocialToken{SocialNetworkSdk::Instance().AccessToken()},
-                                   Scene(), [&](const api::Empty&) { linked = true; });
-    TickUntil([&] { return linked; }, "the link");
+    SocialLogIn({.newName = "Rowan", .password = "whiskers at noon"});
+    LinkSocialLogin();
     PlayerDataManager::Instance().isFBLinked = true;
     ASSERT_EQ(server.Admin({"add-sample-friends", "1"}), 0);
   }
