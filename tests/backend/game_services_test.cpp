@@ -168,7 +168,7 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
   EXPECT_FALSE(asOther("/v1/account-info", api::Json::object()).at("androidGameServicesLinked"))
       << "staying takes the identity over from the other account";
   EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
-  EXPECT_FALSE(host.IsShown(PopupType::SocialLinkResultPopup)) << "no failure to tell";
+  EXPECT_FALSE(SocialLinkResult::IsOpen(host)) << "no failure to tell";
 }
 
 TEST_F(GameServices, ASocialLinkUnlocksItsAchievementWhileSignedIn) {

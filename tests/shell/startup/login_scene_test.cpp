@@ -16,6 +16,7 @@
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/gdpr_popup.h"
 #include "shell/popups/internet_needed_popup.h"
+#include "shell/popups/social_link_result.h"
 #include "shell/popups/startup_quit_popup.h"
 #include "shell/popups/update_required_popup.h"
 #include "shell/startup/login_scene_controller.h"
@@ -337,7 +338,7 @@ TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
   RunFor(0.5f);
   Settle();
   EXPECT_FALSE(PlayerDataManager::Instance().isFBLinked);
-  EXPECT_FALSE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_FALSE(SocialLinkResult::IsOpen(*Controller().popups));
   EXPECT_TRUE(Controller().fbButton->IsActiveSelf());
 
   SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
@@ -348,7 +349,7 @@ TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
   TickUntil([] { return PlayerDataManager::Instance().isFBLinked; }, "the link");
   EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
   RunFor(0.5f);
-  EXPECT_TRUE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_TRUE(SocialLinkResult::IsOpen(*Controller().popups));
   EXPECT_FALSE(Controller().fbButton->IsActiveSelf());
 }
 
