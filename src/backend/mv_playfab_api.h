@@ -87,9 +87,12 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   /// Sends the login to the other account: by the social token, or by a game-services auth code.
   using OtherAccountLogin = std::function<void(LoginReplyCallback, ErrorCallback)>;
 
-  /// Links the social login to the signed-in account; `UpdateLinkedDevice` then sets
-  /// `isFBLinked`, before `onLinked` hears of it. The error 1012 is a conflict.
-  void LinkFacebook(const Referable& owner, std::function<void()> onLinked, ErrorCallback onError);
+  /// Links the social login to the signed-in account. Once the server has taken the link, its
+  /// achievement is unlocked and `onLinked` hears of it; `UpdateLinkedDevice` goes out then, and
+  /// its answer sets `isFBLinked` before `onDeviceUpdated` hears of it. A refused update leaves
+  /// the flag as it was, and only logs. The error 1012 is a conflict.
+  void LinkFacebook(const Referable& owner, std::function<void()> onLinked, ErrorCallback onError,
+                    std::function<void()> onDeviceUpdated = {});
   /// Clears `isFBLinked` once the server has taken the identity off the account.
   void UnlinkFacebook(const Referable& owner, std::function<void()> onUnlinked);
   /// The one entry of every conflict: signs in to the other account through `login` apart from

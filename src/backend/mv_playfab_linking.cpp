@@ -50,16 +50,17 @@ std::optional<int> WholeNumber(const std::string& text) {
 }  // namespace
 
 void MVPlayfabAPI::LinkFacebook(const Referable& owner, std::function<void()> onLinked,
-                                ErrorCallback onError) {
+                                ErrorCallback onError, std::function<void()> onDeviceUpdated) {
   const Handle caller = owner.GetHandle();
   BackendClient::Instance().Send(
       api::kLinkSocialAccount, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()}, *this,
-      [this, caller, onLinked, onError](const api::Empty&) {
+      [this, caller, onLinked, onDeviceUpdated](const api::Empty&) {
         AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
+        if (caller.IsAlive() && onLinked) onLinked();
         UpdateLinkedDevice(
             /*socialLink=*/true,
-            [caller, onLinked] {
-              if (caller.IsAlive() && onLinked) onLinked();
+            [caller, onDeviceUpdated] {
+              if (caller.IsAlive() && onDeviceUpdated) onDeviceUpdated();
             },
             [](const BackendError& error) {
               LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());

@@ -93,7 +93,8 @@ void MainMenuSettingsFacebookConnect::LoggedIn(bool loginStands) {
           [this](const BackendError& error) {
             LogWarning("PF : the social link failed: {}", error.Report());
             FacebookLinkErrorPlayfab(error.Number());
-          });
+          },
+          [this] { LinkedDeviceUpdated(); });
     }).RealTime();
   } else {
     // A logout, a failed login, or one that another screen started: the account holds no link.
@@ -109,8 +110,11 @@ void MainMenuSettingsFacebookConnect::LoggedIn(bool loginStands) {
 }
 
 void MainMenuSettingsFacebookConnect::FacebookLinkSuccessPlayfab() {
-  // `LinkFacebook` has heard `UpdateLinkedDevice` answer: the account is linked.
   OpenFacebookLoginResultPanel(true);
+}
+
+void MainMenuSettingsFacebookConnect::LinkedDeviceUpdated() {
+  // `isFBLinked` is set now, and the button and the friends follow it.
   Report("mm_settings_fb_connected");
   SetButton();
   FacebookFriendsList::Instance().PopulateAllFriendsList();

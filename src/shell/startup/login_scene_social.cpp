@@ -39,8 +39,6 @@ void LoginSceneController::ConnectToFB() {
 }
 
 void LoginSceneController::OnFacebookLoggedIn(bool loggedIn) {
-  // The login's own dialog has closed: the button is accepted again, as after a resume.
-  canClickFbLogin_ = true;
   if (!fbButtonClicked_) return;
   CloseFbLoading();
   if (ThePlatform().settings.accountServerLogin) {
@@ -61,7 +59,7 @@ void LoginSceneController::OnFacebookLoggedIn(bool loggedIn) {
 }
 
 void LoginSceneController::FacebookLinked() {
-  // `LinkFacebook` has heard `UpdateLinkedDevice` answer, so `isFBLinked` is set.
+  // The link stands; `isFBLinked` follows once the server has recorded this device's platform.
   OpenFacebookLoginResultPanel(true);
 }
 
