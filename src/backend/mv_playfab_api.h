@@ -116,6 +116,9 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void AskLocalOrFacebookFacebookSelected();
   void GooglePlayChangeLinkedAccount(bool localSelected);
   void GameCenterChangeLinkedAccount(bool localSelected);
+  /// Empties the level's pools as a move leaves for the start-up; the pool fills it in as it is
+  /// made.
+  Delegate<> releaseAllPools;
 
   void OnCreate() override;
 

@@ -353,6 +353,8 @@ void MVPlayfabAPI::MoveToRemote() {
         profile.firstSyncCompleted = false;
         PlayerDataManager::Instance().isFBLinked = false;
         EndConflict(ConflictEnd::Moved);
+        // Nothing of the scenes left behind outlives the move.
+        releaseAllPools();
         KillAllTweens();
         Prefs().CommitThen([] { TheWorld().LoadScene(scenes::kLogin); });
       },

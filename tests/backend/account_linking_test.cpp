@@ -12,10 +12,13 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "pool/pool_manager.h"
 #include "server/api/social.h"
 #include "shell/game_services/google_play_auth.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
+#include "shell/startup/login_scene.h"
+#include "shell/startup/login_scene_controller.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -363,6 +366,35 @@ TEST_F(AccountLinking, MovingToAnotherPlatformsAccountStoresItsPlatformAndLoginI
   TickUntil([&] { return startUps == 1; }, "the start-up scene");
   EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDevicePlatformKey), "android");
   EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDeviceIdKey), "android-phone");
+}
+
+TEST_F(AccountLinking, AMoveEmptiesThePoolsAndTheStartUpPlaysOnAsTheOtherAccountWithoutARestart) {
+  BasicMatch3::Pool().Show("fireworks/missile_hit");
+  ASSERT_GT(BasicMatch3::Pool().EffectCount("fireworks/missile_hit"), 0);
+  platform.settings.probeUrl = server.Url() + "/v1/probe";
+  TheWorld().RegisterScene(scenes::kLogin, BuildLoginScene);
+  TheWorld().RegisterScene(scenes::kMainMenu, [](Node&) {});
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  MVPlayfabAPI::Instance().AskLocalOrFacebookFacebookSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  ASSERT_EQ(ended, End::Moved);
+  EXPECT_EQ(BasicMatch3::Pool().EffectCount("fireworks/missile_hit"), 0);
+
+  // The start-up scene's own login and profile read, with no restart in between.
+  TickUntil(
+      [] {
+        return TheWorld().FindScene(scenes::kLogin) &&
+               PlayerDataManager::Instance().GetPlayerLevel(false) == 17;
+      },
+      "the other account's level");
+  Settle();
+  EXPECT_EQ(SessionAccount(), OtherId());
+  EXPECT_EQ(PlayerDataManager::Instance().GetPlayerLevel(false), 17);
+  EXPECT_EQ(OtherLevel(), "17");
+  EXPECT_EQ(OtherGems(), 250) << "this device's gems reached the other account";
+  EXPECT_EQ(ServerGems(), OwnGems()) << "this device's account was left as it was";
 }
 
 }  // namespace
