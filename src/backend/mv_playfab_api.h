@@ -87,32 +87,38 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   /// Sends the login to the other account: by the social token, or by a game-services auth code.
   using OtherAccountLogin = std::function<void(LoginReplyCallback, ErrorCallback)>;
 
-  /// Links the social login to the signed-in account; `UpdateLinkedDevice` then sets
-  /// `isFBLinked`, before `onLinked` hears of it. The error 1012 is a conflict.
-  void LinkFacebook(const Referable& owner, std::function<void()> onLinked, ErrorCallback onError);
+  /// Links the social login to the signed-in account. Once the server has taken the link, its
+  /// achievement is unlocked and `onLinked` hears of it; `UpdateLinkedDevice` goes out then, and
+  /// its answer sets `isFBLinked` before `onDeviceUpdated` hears of it. A refused update leaves
+  /// the flag as it was, and only logs. The error 1012 is a conflict.
+  void LinkFacebook(const Referable& owner, std::function<void()> onLinked, ErrorCallback onError,
+                    std::function<void()> onDeviceUpdated = {});
   /// Clears `isFBLinked` once the server has taken the identity off the account.
   void UnlinkFacebook(const Referable& owner, std::function<void()> onUnlinked);
+  /// Offers the choice between both accounts, and says whether it could.
+  using ConflictRead = std::function<bool(const LinkConflict&)>;
   /// The one entry of every conflict: signs in to the other account through `login` apart from
   /// the game's session, reads its gems, level and platform, and hands both accounts to `onRead`
   /// for the choice. The choice then goes to the calls below by `connection`; `onEnded` hears how
-  /// it ended, also when the read fails.
+  /// it ended, also when the read fails or the choice cannot be offered.
   void ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
-                        const Referable& owner, std::function<void(const LinkConflict&)> onRead,
+                        const Referable& owner, ConflictRead onRead,
                         std::function<void(ConflictEnd)> onEnded);
   /// The same for the social network, whose login is by its current access token.
-  void ReadFacebookLinkConflict(const Referable& owner,
-                                std::function<void(const LinkConflict&)> onRead,
+  void ReadFacebookLinkConflict(const Referable& owner, ConflictRead onRead,
                                 std::function<void(ConflictEnd)> onEnded);
   /// The same for the game services, whose login is by a fresh server auth code.
   void ReadGooglePlayLinkConflict(const std::string& authCode, const Referable& owner,
-                                  std::function<void(const LinkConflict&)> onRead,
-                                  std::function<void(ConflictEnd)> onEnded);
+                                  ConflictRead onRead, std::function<void(ConflictEnd)> onEnded);
   /// The connection of the open conflict, which the choice popup answers.
   std::optional<SocialConnectionType> PendingConflict() const;
   void AskLocalOrFacebookLocalSelected();
   void AskLocalOrFacebookFacebookSelected();
   void GooglePlayChangeLinkedAccount(bool localSelected);
   void GameCenterChangeLinkedAccount(bool localSelected);
+  /// Empties the level's pools as a move leaves for the start-up; the pool fills it in as it is
+  /// made.
+  Delegate<> releaseAllPools;
 
   void OnCreate() override;
 
@@ -143,6 +149,8 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   };
   /// Tells the screen that started the conflict, once.
   void EndConflict(ConflictEnd end);
+  /// A conflict of that kind waits for its choice; a choice for another kind is none.
+  bool IsConflictOf(bool socialNetwork) const;
   void UpdateLinkedDevice(bool socialLink, std::function<void()> onDone, ErrorCallback onError);
   /// Signs in again by this device's own identity rule, making the account if needed.
   void LoginBackToLocal(LoginReplyCallback callback);

@@ -50,16 +50,17 @@ std::optional<int> WholeNumber(const std::string& text) {
 }  // namespace
 
 void MVPlayfabAPI::LinkFacebook(const Referable& owner, std::function<void()> onLinked,
-                                ErrorCallback onError) {
+                                ErrorCallback onError, std::function<void()> onDeviceUpdated) {
   const Handle caller = owner.GetHandle();
   BackendClient::Instance().Send(
       api::kLinkSocialAccount, api::SocialToken{SocialNetworkSdk::Instance().AccessToken()}, *this,
-      [this, caller, onLinked, onError](const api::Empty&) {
+      [this, caller, onLinked, onDeviceUpdated](const api::Empty&) {
         AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
+        if (caller.IsAlive() && onLinked) onLinked();
         UpdateLinkedDevice(
             /*socialLink=*/true,
-            [caller, onLinked] {
-              if (caller.IsAlive() && onLinked) onLinked();
+            [caller, onDeviceUpdated] {
+              if (caller.IsAlive() && onDeviceUpdated) onDeviceUpdated();
             },
             [](const BackendError& error) {
               LogWarning("PF : UpdateLinkedDevice failed: {}", error.Report());
@@ -98,8 +99,7 @@ void MVPlayfabAPI::UpdateLinkedDevice(bool socialLink, std::function<void()> onD
 }
 
 void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
-                                    const Referable& owner,
-                                    std::function<void(const LinkConflict&)> onRead,
+                                    const Referable& owner, ConflictRead onRead,
                                     std::function<void(ConflictEnd)> onEnded) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   auto conflict = std::make_shared<LinkConflict>(
@@ -137,9 +137,9 @@ void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccoun
                         platform != data.data.end()) {
                       conflict_->platform = platform->second;
                     }
-                    if (caller.IsAlive() && onRead) {
-                      onRead(*conflict);
-                    } else {
+                    // A choice that nobody can make leaves this device's account as it was.
+                    if (!caller.IsAlive() || !onRead || !onRead(*conflict)) {
+                      LogWarning("PF : the account choice could not be offered");
                       EndConflict(ConflictEnd::Failed);
                     }
                   },
@@ -150,8 +150,7 @@ void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccoun
       failed("login"));
 }
 
-void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner,
-                                            std::function<void(const LinkConflict&)> onRead,
+void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner, ConflictRead onRead,
                                             std::function<void(ConflictEnd)> onEnded) {
   ReadLinkConflict(
       SocialConnectionType::Fb,
@@ -164,7 +163,7 @@ void MVPlayfabAPI::ReadFacebookLinkConflict(const Referable& owner,
 }
 
 void MVPlayfabAPI::ReadGooglePlayLinkConflict(const std::string& authCode, const Referable& owner,
-                                              std::function<void(const LinkConflict&)> onRead,
+                                              ConflictRead onRead,
                                               std::function<void(ConflictEnd)> onEnded) {
   ReadLinkConflict(
       SocialConnectionType::Gp,
@@ -180,6 +179,11 @@ std::optional<MVPlayfabAPI::SocialConnectionType> MVPlayfabAPI::PendingConflict(
   return conflict_->connection;
 }
 
+bool MVPlayfabAPI::IsConflictOf(bool socialNetwork) const {
+  return conflict_ && !conflict_->ticket.empty() &&
+         (conflict_->connection == SocialConnectionType::Fb) == socialNetwork;
+}
+
 void MVPlayfabAPI::EndConflict(ConflictEnd end) {
   if (!conflict_) return;
   const OpenConflict ended = std::move(*conflict_);
@@ -188,7 +192,7 @@ void MVPlayfabAPI::EndConflict(ConflictEnd end) {
 }
 
 void MVPlayfabAPI::AskLocalOrFacebookLocalSelected() {
-  if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
+  if (!IsConflictOf(/*socialNetwork=*/true)) return EndConflict(ConflictEnd::Failed);
   BackendClient::Instance().SendAs(
       conflict_->ticket, api::kUnlinkSocialAccount, api::Empty{}, *this,
       [this](const api::Empty&) { StartLoginAfterLocalSelected(); },
@@ -238,6 +242,7 @@ void MVPlayfabAPI::LoginBackToLocal(LoginReplyCallback callback) {
 }
 
 void MVPlayfabAPI::AskLocalOrFacebookFacebookSelected() {
+  if (!IsConflictOf(/*socialNetwork=*/true)) return EndConflict(ConflictEnd::Failed);
   if (!IsClientLoggedIn() || !IsLoggedIn(SocialConnectionType::Fb)) {
     LogInfo("3");
     return EndConflict(ConflictEnd::Failed);
@@ -246,11 +251,11 @@ void MVPlayfabAPI::AskLocalOrFacebookFacebookSelected() {
 }
 
 void MVPlayfabAPI::GooglePlayChangeLinkedAccount(bool localSelected) {
+  if (!IsConflictOf(/*socialNetwork=*/false)) return EndConflict(ConflictEnd::Failed);
   if (!localSelected) {
     if (!IsLoggedIn(SocialConnectionType::Gp)) return EndConflict(ConflictEnd::Failed);
     return MoveToRemote();
   }
-  if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
   BackendClient::Instance().SendAs(
       conflict_->ticket, api::kUnlinkGameServices, api::Empty{}, *this,
       [this](const api::Empty&) { RelinkGooglePlay(); },
@@ -296,6 +301,7 @@ void MVPlayfabAPI::GooglePlaySuccessPlayfab() {
 }
 
 void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
+  if (!IsConflictOf(/*socialNetwork=*/false)) return EndConflict(ConflictEnd::Failed);
   if (!localSelected) {
     if (!IsLoggedIn(SocialConnectionType::Gc)) return EndConflict(ConflictEnd::Failed);
     return MoveToRemote();
@@ -347,6 +353,8 @@ void MVPlayfabAPI::MoveToRemote() {
         profile.firstSyncCompleted = false;
         PlayerDataManager::Instance().isFBLinked = false;
         EndConflict(ConflictEnd::Moved);
+        // Nothing of the scenes left behind outlives the move.
+        releaseAllPools();
         KillAllTweens();
         Prefs().CommitThen([] { TheWorld().LoadScene(scenes::kLogin); });
       },

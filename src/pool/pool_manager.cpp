@@ -1,5 +1,6 @@
 #include "pool/pool_manager.h"
 
+#include "backend/mv_playfab_api.h"
 #include "board_view/drop_view.h"
 #include "board_view/tile_view.h"
 #include "play/animation_locks.h"
@@ -33,6 +34,12 @@ bool PoolManager::Initialize() {
   CreateTileView(TileType::Normal);
   PrewarmEffects();
   return false;
+}
+
+void PoolManager::OnCreate() {
+  home_ = GetNode();
+  // A move to another account leaves every scene behind, and what they pooled with them.
+  MVPlayfabAPI::Instance().releaseAllPools.Set(*this, [this] { ReleaseAllObjects(true); });
 }
 
 void PoolManager::ReleaseAllObjects(bool canDestroy) {

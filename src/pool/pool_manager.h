@@ -33,7 +33,7 @@ class PoolManager : public Singleton<PoolManager>, public EffectPool {
 
   static Material ButtonShineMaterial() { return {.kind = Material::Kind::Additive}; }
 
-  void OnCreate() override { home_ = GetNode(); }
+  void OnCreate() override;
 
   Ref<GameSceneController> gsc;
 

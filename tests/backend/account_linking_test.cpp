@@ -8,9 +8,17 @@
 #include "backend/online_game.h"
 #include "backend/social/facebook_manager.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/ui/builders.h"
 #include "foundation/player/lives_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "pool/pool_manager.h"
 #include "server/api/social.h"
+#include "shell/game_services/google_play_auth.h"
+#include "shell/popups/account_select_popup.h"
+#include "shell/popups/social_link_result.h"
+#include "shell/startup/login_scene.h"
+#include "shell/startup/login_scene_controller.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -58,7 +66,11 @@ class AccountLinking : public OnlineGame {
     TickUntil([&] { return refused.has_value(); }, "the refused link");
     ASSERT_EQ(refused->Number(), BackendError::kLinkedToOtherAccount);
     api.ReadFacebookLinkConflict(
-        Scene(), [this](const MVPlayfabAPI::LinkConflict& read) { conflict = read; },
+        Scene(),
+        [this](const MVPlayfabAPI::LinkConflict& read) {
+          conflict = read;
+          return offered;
+        },
         [this](End end) { ended = end; });
     TickUntil([&] { return conflict || ended; }, "the other account's read");
   }
@@ -79,8 +91,40 @@ class AccountLinking : public OnlineGame {
   }
   int OtherGems() { return Other("/v1/inventory").at("currencies").at("GM"); }
 
+  /// Whether the server takes the call, asked without a session.
+  bool ServerTakes(std::string_view path, const api::Json& body) {
+    const std::shared_ptr<HttpCall> call = network_->Send(
+        {.method = "POST", .url = server.Url() + std::string(path), .body = body.dump()});
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return call->Response().IsSuccess();
+  }
+  /// The other account becomes an Android phone's, which its data names as its platform.
+  void MakeOtherAnAndroidPhone() {
+    const std::string ticket = Post("/v1/login/android-device",
+                                    {{"androidDeviceId", "android-phone"}, {"createAccount", true}})
+                                   .at("sessionTicket");
+    Post("/v1/functions/UpdateLinkedDevice", {{"parameters", {{"platform", "android"}}}}, ticket);
+    const api::Json social = Post(
+        std::string(api::kSocialLogin.path),
+        {{"name", "Sage"}, {"password", "whiskers-at-noon"}, {"permissions", {"public_profile"}}});
+    Post(std::string(api::kLinkSocialAccount.path), {{"accessToken", social.at("accessToken")}},
+         ticket);
+    other_.ticket = ticket;
+    other_.id = Post("/v1/account-info", api::Json::object(), ticket).at("playerId");
+    const std::string sage = social.at("userId");
+    SocialNetworkSdk::Instance().identityDialog = [sage](auto choose) {
+      choose(IdentityChoice{.pickId = sage, .password = "whiskers-at-noon"},
+             [](std::string_view) {});
+    };
+    FacebookManager::Instance().loginBool = false;
+    FacebookManager::Instance().LogInClicked();
+    TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login as Sage");
+  }
+
   std::optional<MVPlayfabAPI::LinkConflict> conflict;
   std::optional<End> ended;
+  /// Whether the choice can be shown.
+  bool offered = true;
   TempFolder data;
 
  private:
@@ -205,6 +249,147 @@ TEST_F(AccountLinking, AFailedReadEndsTheConflictSignedInAsThisDevice) {
   EXPECT_EQ(ended, End::Failed);
   EXPECT_FALSE(MVPlayfabAPI::Instance().PendingConflict());
   EXPECT_EQ(SessionAccount(), Own());
+}
+
+TEST_F(AccountLinking, AChoiceThatCannotBeOfferedEndsTheConflictSignedInAsThisDevice) {
+  offered = false;
+  OpenConflict();
+  EXPECT_EQ(ended, End::Failed);
+  EXPECT_FALSE(MVPlayfabAPI::Instance().PendingConflict());
+  EXPECT_EQ(SessionAccount(), Own());
+  EXPECT_TRUE(Other("/v1/account-info").at("socialNetworkLinked"));
+}
+
+TEST_F(AccountLinking, AChoiceThatFailsAtOnceLeavesNoLoadingOverTheFailurePanel) {
+  Node& layer = AddStretch(AddCanvas(Scene(), "Canvas"), "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  host.SetLayer(layer);
+  AccountSelectPopup::Register(host);
+  SocialLinkResult::Register(host);
+  bool loading = false;
+  MVPlayfabAPI::Instance().ReadFacebookLinkConflict(
+      Scene(),
+      [&](const MVPlayfabAPI::LinkConflict& read) {
+        return AccountSelectPopup::Show(host, Scene(), read.localGems, read.localLevel,
+                                        read.otherGems, read.otherLevel.value_or(1),
+                                        [&](bool) { loading = true; });
+      },
+      [&](End end) {
+        ended = end;
+        loading = false;
+        if (end == End::Failed) SocialLinkResult::Open(host, false);
+      });
+  TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
+
+  // The social login has ended meanwhile, so the move cannot be made, and says so at once.
+  FacebookManager::Instance().loginBool = false;
+  SocialAuth::CurrentSocialConnection = SocialAuth::ConnectionType::Facebook;
+  Scene().Find("AccountSelectPopup")->Require<AccountSelectPopup>().SelectAccount(false);
+  EXPECT_EQ(ended, End::Failed);
+  EXPECT_FALSE(loading) << "the loading popup came after the failure";
+  EXPECT_TRUE(SocialLinkResult::IsOpen(host));
+  EXPECT_EQ(SessionAccount(), Own());
+}
+
+TEST_F(AccountLinking, TheChoiceGoesToTheLinkThatThePlayerStartedLast) {
+  const struct {
+    SocialAuth::ConnectionType started;
+    End end;
+    bool otherKeepsTheIdentity;
+  } rows[] = {
+      {SocialAuth::ConnectionType::Facebook, End::Stayed, false},
+      // A game-services link may not answer a conflict of the social network's.
+      {SocialAuth::ConnectionType::GooglePlay, End::Failed, true},
+  };
+  Node& layer = AddStretch(AddCanvas(Scene(), "Canvas"), "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  host.SetLayer(layer);
+  AccountSelectPopup::Register(host);
+  for (const auto& row : rows) {
+    if (&row != rows) {
+      // Back to the other account holding the identity.
+      ServerCall(std::string(api::kUnlinkSocialAccount.path));
+      Other(std::string(api::kLinkSocialAccount.path),
+            {{"accessToken", SocialNetworkSdk::Instance().AccessToken()}});
+    }
+    conflict.reset();
+    ended.reset();
+    OpenConflict();
+    ASSERT_TRUE(conflict);
+    SocialAuth::CurrentSocialConnection = row.started;
+    AccountSelectPopup::Show(host, Scene(), 0, 0, 0, 0, {});
+    Scene().Find("AccountSelectPopup")->Require<AccountSelectPopup>().SelectAccount(true);
+    TickUntil([&] { return ended.has_value(); }, "the choice's end");
+    Settle();
+    EXPECT_EQ(ended, row.end) << static_cast<int>(row.started);
+    EXPECT_EQ(Other("/v1/account-info").at("socialNetworkLinked").get<bool>(),
+              row.otherKeepsTheIdentity)
+        << static_cast<int>(row.started);
+    EXPECT_EQ(SessionAccount(), Own());
+    RunFor(1);
+  }
+  SocialAuth::CurrentSocialConnection = SocialAuth::ConnectionType::Facebook;
+}
+
+TEST_F(AccountLinking,
+       StayingAfterAConflictWithAnotherPlatformLogsInAsThisDeviceAndMakesNoAccount) {
+  MakeOtherAnAndroidPhone();
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  MVPlayfabAPI::Instance().AskLocalOrFacebookLocalSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  EXPECT_EQ(ended, End::Stayed);
+  EXPECT_EQ(SessionAccount(), Own());
+  EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
+  EXPECT_FALSE(ServerTakes("/v1/login/android-device",
+                           {{"androidDeviceId", platform.deviceId}, {"createAccount", false}}))
+      << "an empty account was made for this device as an Android phone";
+  EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDevicePlatformKey));
+  EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDeviceIdKey));
+}
+
+TEST_F(AccountLinking, MovingToAnotherPlatformsAccountStoresItsPlatformAndLoginId) {
+  MakeOtherAnAndroidPhone();
+  int startUps = 0;
+  TheWorld().RegisterScene(scenes::kLogin, [&](Node&) { ++startUps; });
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  EXPECT_FALSE(Prefs().HasKey(MVPlayfabAPI::kLinkedDevicePlatformKey));
+  MVPlayfabAPI::Instance().AskLocalOrFacebookFacebookSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  ASSERT_EQ(ended, End::Moved);
+  TickUntil([&] { return startUps == 1; }, "the start-up scene");
+  EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDevicePlatformKey), "android");
+  EXPECT_EQ(Prefs().GetString(MVPlayfabAPI::kLinkedDeviceIdKey), "android-phone");
+}
+
+TEST_F(AccountLinking, AMoveEmptiesThePoolsAndTheStartUpPlaysOnAsTheOtherAccountWithoutARestart) {
+  BasicMatch3::Pool().Show("fireworks/missile_hit");
+  ASSERT_GT(BasicMatch3::Pool().EffectCount("fireworks/missile_hit"), 0);
+  platform.settings.probeUrl = server.Url() + "/v1/probe";
+  TheWorld().RegisterScene(scenes::kLogin, BuildLoginScene);
+  TheWorld().RegisterScene(scenes::kMainMenu, [](Node&) {});
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  OpenConflict();
+  ASSERT_TRUE(conflict);
+  MVPlayfabAPI::Instance().AskLocalOrFacebookFacebookSelected();
+  TickUntil([&] { return ended.has_value(); }, "the choice's end");
+  ASSERT_EQ(ended, End::Moved);
+  EXPECT_EQ(BasicMatch3::Pool().EffectCount("fireworks/missile_hit"), 0);
+
+  // The start-up scene's own login and profile read, with no restart in between.
+  TickUntil(
+      [] {
+        return TheWorld().FindScene(scenes::kLogin) &&
+               PlayerDataManager::Instance().GetPlayerLevel(false) == 17;
+      },
+      "the other account's level");
+  Settle();
+  EXPECT_EQ(SessionAccount(), OtherId());
+  EXPECT_EQ(PlayerDataManager::Instance().GetPlayerLevel(false), 17);
+  EXPECT_EQ(OtherLevel(), "17");
+  EXPECT_EQ(OtherGems(), 250) << "this device's gems reached the other account";
+  EXPECT_EQ(ServerGems(), OwnGems()) << "this device's account was left as it was";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/secrets.h"
 #include "server/api/time_text.h"
 #include "shell/game_services/google_play_auth.h"
+#include "shell/loading/loading_popup.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
 #include "support/temp_folder.h"
@@ -255,7 +256,53 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
   EXPECT_FALSE(asOther("/v1/account-info", api::Json::object()).at("androidGameServicesLinked"))
       << "staying takes the identity over from the other account";
   EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
-  EXPECT_FALSE(host.IsShown(PopupType::SocialLinkResultPopup)) << "no failure to tell";
+  EXPECT_FALSE(SocialLinkResult::IsOpen(host)) << "no failure to tell";
+}
+
+TEST_F(GameServices, StayingWithoutAFreshAuthCodeEndsAsThisDeviceWithTheFailurePanel) {
+  SignIn();
+  std::optional<std::string> code;
+  GameServicesSdk::Instance().RequestServerAuthCode([&](auto c) { code = c; });
+  Settle();
+  ASSERT_TRUE(code);
+  const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
+  const auto post = [&](std::string_view path, const api::Json& body, const std::string& ticket) {
+    HttpRequest request{
+        .method = "POST", .url = server.Url() + std::string(path), .body = body.dump()};
+    if (!ticket.empty()) request.headers = {{"Authorization", "Bearer " + ticket}};
+    const std::shared_ptr<HttpCall> call = elsewhere->Send(std::move(request));
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+    return api::Json::parse(call->Response().body, nullptr, false);
+  };
+  const std::string other =
+      post("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}}, "")
+          .at("sessionTicket");
+  post(api::kLinkGameServices.path, {{"serverAuthCode", *code}}, other);
+  const std::string own = ServerCall("/v1/account-info").at("playerId");
+
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  Node& layer = AddStretch(canvas, "Popups").GetNode();
+  PopupHost& host = PopupHost::Of(layer);
+  host.SetLayer(layer);
+  AccountSelectPopup::Register(host);
+  SocialLinkResult::Register(host);
+  Auth().canvas = canvas;
+  Auth().host = host;
+  TapTheButton();
+  TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
+
+  // The relink after staying finds no fresh code to link with.
+  network->busyPath = api::kGameServicesAuthCode.path;
+  network->busyAnswers = 1;
+  Scene().Find("AccountSelectPopup")->Require<AccountSelectPopup>().SelectAccount(true);
+  TickUntil([] { return !MVPlayfabAPI::Instance().PendingConflict(); }, "the choice's end");
+  EXPECT_EQ(canvas.GetInChildren<LoadingPopup>(), nullptr) << "the loading popup stays";
+  EXPECT_TRUE(SocialLinkResult::IsOpen(host));
+  EXPECT_FALSE(errors.Take().empty()) << "the failure is logged as an error";
+  Settle();
+  EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
+  EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked);
 }
 
 TEST_F(GameServices, ASocialLinkUnlocksItsAchievementWhileSignedIn) {

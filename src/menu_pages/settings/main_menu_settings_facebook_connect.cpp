@@ -15,6 +15,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 #include "menu_pages/settings/main_menu_settings_popup.h"
+#include "shell/game_services/google_play_auth.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/popups/account_select_popup.h"
@@ -79,6 +80,8 @@ void MainMenuSettingsFacebookConnect::BtnConnectClicked() {
     Report("mm_settings_fb_disconnect_clicked");
     return;
   }
+  // A conflict of this login is answered as the social network's, whatever was linked before.
+  SocialAuth::CurrentSocialConnection = SocialAuth::ConnectionType::Facebook;
   _fbLoginBtnClicked = true;
   FacebookManager::Instance().LogInClicked();
   Report("mm_settings_fb_connect_clicked");
@@ -93,7 +96,8 @@ void MainMenuSettingsFacebookConnect::LoggedIn(bool loginStands) {
           [this](const BackendError& error) {
             LogWarning("PF : the social link failed: {}", error.Report());
             FacebookLinkErrorPlayfab(error.Number());
-          });
+          },
+          [this] { LinkedDeviceUpdated(); });
     }).RealTime();
   } else {
     // A logout, a failed login, or one that another screen started: the account holds no link.
@@ -109,8 +113,11 @@ void MainMenuSettingsFacebookConnect::LoggedIn(bool loginStands) {
 }
 
 void MainMenuSettingsFacebookConnect::FacebookLinkSuccessPlayfab() {
-  // `LinkFacebook` has heard `UpdateLinkedDevice` answer: the account is linked.
   OpenFacebookLoginResultPanel(true);
+}
+
+void MainMenuSettingsFacebookConnect::LinkedDeviceUpdated() {
+  // `isFBLinked` is set now, and the button and the friends follow it.
   Report("mm_settings_fb_connected");
   SetButton();
   FacebookFriendsList::Instance().PopulateAllFriendsList();
@@ -132,10 +139,10 @@ void MainMenuSettingsFacebookConnect::FacebookLinkErrorPlayfab(int code) {
         currentLevelForAccountLinking = conflict.localLevel;
         otherAccountGem = conflict.otherGems;
         otherAccountLevel = conflict.otherLevel.value_or(0);
-        if (!mmpcRef || !mmpcRef->host) return;
-        AccountSelectPopup::Show(*mmpcRef->host, *this, currentGemForAccountLinking,
-                                 currentLevelForAccountLinking, otherAccountGem, otherAccountLevel,
-                                 [this](bool) { ShowLoading(); });
+        return mmpcRef && mmpcRef->host &&
+               AccountSelectPopup::Show(*mmpcRef->host, *this, currentGemForAccountLinking,
+                                        currentLevelForAccountLinking, otherAccountGem,
+                                        otherAccountLevel, [this](bool) { ShowLoading(); });
       },
       [this](MVPlayfabAPI::ConflictEnd end) { AccountChoiceEnded(static_cast<int>(end)); });
 }

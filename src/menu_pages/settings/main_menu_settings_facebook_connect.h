@@ -39,6 +39,7 @@ class MainMenuSettingsFacebookConnect : public Component {
   void ShowLoading();
   void CloseLoading();
   void FacebookLinkSuccessPlayfab();
+  void LinkedDeviceUpdated();
   void FacebookLinkErrorPlayfab(int code);
   void AccountChoiceEnded(int end);
 

@@ -155,9 +155,9 @@ void SocialAuth::OpenAccountChoice() {
         _remoteGemAmount = conflict.otherGems;
         _remoteLevel = conflict.otherLevel.value_or(0);
         CloseLoadingPopup();
-        if (!host) return;
-        AccountSelectPopup::Show(*host, *this, LocalGemAmount, LocalLevel, _remoteGemAmount,
-                                 _remoteLevel, [this](bool) { ActivateLoadingPopup(); });
+        return host &&
+               AccountSelectPopup::Show(*host, *this, LocalGemAmount, LocalLevel, _remoteGemAmount,
+                                        _remoteLevel, [this](bool) { ActivateLoadingPopup(); });
       },
       [this](MVPlayfabAPI::ConflictEnd end) {
         CloseLoadingPopup();

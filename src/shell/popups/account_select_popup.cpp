@@ -6,6 +6,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
+#include "shell/game_services/google_play_auth.h"
 
 namespace mv {
 namespace {
@@ -73,15 +74,15 @@ void AccountSelectPopup::Register(PopupHost& host) {
       kStyle);
 }
 
-void AccountSelectPopup::Show(PopupHost& host, const Referable& owner, int currGem, int currLevel,
+bool AccountSelectPopup::Show(PopupHost& host, const Referable& owner, int currGem, int currLevel,
                               int otherGem, int otherLevel,
                               std::function<void(bool localSelected)> onChosen) {
   Node* node = host.Popup(kType);
-  if (!node) return;
+  if (!node) return false;
   node->Require<AccountSelectPopup>().SetData(currGem, currLevel, otherGem, otherLevel);
-  host.Show(kType, owner, [onChosen](const PopupResult& answer) {
+  return host.Show(kType, owner, [onChosen](const PopupResult& answer) {
     if (const bool* local = std::any_cast<bool>(&answer); local && onChosen) onChosen(*local);
-  });
+  }) != nullptr;
 }
 
 void AccountSelectPopup::SetData(int currGem, int currLevel, int otherGem, int otherLevel) {
@@ -93,19 +94,21 @@ void AccountSelectPopup::SetData(int currGem, int currLevel, int otherGem, int o
 
 void AccountSelectPopup::SelectAccount(bool localSelected) {
   if (!host_ || !host_->IsShown(kType)) return;
-  using Connection = MVPlayfabAPI::SocialConnectionType;
+  // The opener puts its loading popup up as this closes, so that an outcome that comes at once
+  // takes it down again.
+  host_->Hide(kType, localSelected);
   MVPlayfabAPI& api = MVPlayfabAPI::Instance();
   // Without a conflict of the backend's, the choice is the caller's alone.
-  const std::optional<Connection> pending = api.PendingConflict();
-  if (!pending) return host_->Hide(kType, localSelected);
-  switch (*pending) {
-    case Connection::Gp:
+  if (!api.PendingConflict()) return;
+  using Connection = SocialAuth::ConnectionType;
+  switch (SocialAuth::CurrentSocialConnection) {
+    case Connection::GooglePlay:
       api.GooglePlayChangeLinkedAccount(localSelected);
       break;
-    case Connection::Gc:
+    case Connection::GameCenter:
       api.GameCenterChangeLinkedAccount(localSelected);
       break;
-    case Connection::Fb:
+    case Connection::Facebook:
       if (localSelected) {
         api.AskLocalOrFacebookLocalSelected();
       } else {
@@ -113,7 +116,6 @@ void AccountSelectPopup::SelectAccount(bool localSelected) {
       }
       break;
   }
-  host_->Hide(kType, localSelected);
 }
 
 }  // namespace mv

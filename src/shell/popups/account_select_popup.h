@@ -13,13 +13,14 @@ class Text;
 class AccountSelectPopup : public Component {
  public:
   static void Register(PopupHost& host);
-  /// Shows the four numbers; `onChosen` hears the player's choice once the link's machinery has
-  /// it, true to keep this device's account.
-  static void Show(PopupHost& host, const Referable& owner, int currGem, int currLevel,
+  /// Shows the four numbers, and says whether it could; `onChosen` hears the player's choice as
+  /// the popup closes, just before the link's machinery has it, true to keep this device's account.
+  static bool Show(PopupHost& host, const Referable& owner, int currGem, int currLevel,
                    int otherGem, int otherLevel, std::function<void(bool localSelected)> onChosen);
 
   void SetData(int currGem, int currLevel, int otherGem, int otherLevel);
-  /// Hands the choice on by the kind of the pending link, then closes.
+  /// Closes, then hands the choice on by the kind of the link that the player started last
+  /// (`SocialAuth::CurrentSocialConnection`).
   void SelectAccount(bool localSelected);
 
   Ref<Text> localGemCount, remoteGemCount, localLevel, remoteLevel;

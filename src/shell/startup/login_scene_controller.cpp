@@ -176,6 +176,9 @@ void LoginSceneController::RegisterObservers() {
     const bool* loggedIn = std::any_cast<bool>(&n.data);
     OnFacebookLoggedIn(loggedIn && *loggedIn);
   });
+  ThePlatform().pauseChanged.Add(*this, [this](bool paused) {
+    if (!paused) OnResumed();
+  });
   MVPlayfabAPI::Instance().updateRequiredPopup.Set(*this,
                                                    [this] { ActivateUpdateRequiredPopup(); });
 }

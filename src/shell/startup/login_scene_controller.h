@@ -74,6 +74,8 @@ class LoginSceneController : public Component {
   /// The social network's button: logs in, then links that login to this account.
   void ConnectToFB();
   void OnFacebookLoggedIn(bool loggedIn);
+  /// Back from the social login's own screens, or from any pause: the button is accepted again.
+  void OnResumed() { canClickFbLogin_ = true; }
   void OpenFacebookLoginResultPanel(bool isSuccess);
   void CloseFacebookLoginResultPanel();
   /// Offered to a signed-in account that is not linked, where the network is.

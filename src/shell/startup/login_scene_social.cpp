@@ -8,6 +8,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "platform/platform.h"
+#include "shell/game_services/google_play_auth.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
@@ -33,14 +34,13 @@ bool LoginSceneController::IsFbButtonOffered() {
 
 void LoginSceneController::ConnectToFB() {
   if (!canClickFbLogin_) return;
+  SocialAuth::CurrentSocialConnection = SocialAuth::ConnectionType::Facebook;
   fbButtonClicked_ = true;
   canClickFbLogin_ = false;
   FacebookManager::Instance().LogInClicked();
 }
 
 void LoginSceneController::OnFacebookLoggedIn(bool loggedIn) {
-  // The login's own dialog has closed: the button is accepted again, as after a resume.
-  canClickFbLogin_ = true;
   if (!fbButtonClicked_) return;
   CloseFbLoading();
   if (ThePlatform().settings.accountServerLogin) {
@@ -61,7 +61,7 @@ void LoginSceneController::OnFacebookLoggedIn(bool loggedIn) {
 }
 
 void LoginSceneController::FacebookLinked() {
-  // `LinkFacebook` has heard `UpdateLinkedDevice` answer, so `isFBLinked` is set.
+  // The link stands; `isFBLinked` follows once the server has recorded this device's platform.
   OpenFacebookLoginResultPanel(true);
 }
 
@@ -79,12 +79,12 @@ void LoginSceneController::FacebookLinkFailed(int code) {
         currentLevelForAccountLinking = conflict.localLevel;
         otherAccountGem = conflict.otherGems;
         otherAccountLevel = conflict.otherLevel.value_or(1);
-        if (!popups) return;
-        AccountSelectPopup::Show(*popups, *this, currentGemForAccountLinking,
-                                 currentLevelForAccountLinking, otherAccountGem, otherAccountLevel,
-                                 [this](bool) {
-                                   if (canvas) fbLoading_ = LoadingPopup::Show(*canvas);
-                                 });
+        return popups && AccountSelectPopup::Show(*popups, *this, currentGemForAccountLinking,
+                                                  currentLevelForAccountLinking, otherAccountGem,
+                                                  otherAccountLevel, [this](bool) {
+                                                    if (canvas)
+                                                      fbLoading_ = LoadingPopup::Show(*canvas);
+                                                  });
       },
       [this](MVPlayfabAPI::ConflictEnd end) {
         switch (end) {

@@ -5,7 +5,10 @@
 
 #include "backend/account_server/mv_http_api.h"
 #include "backend/bundles/bundle_manager.h"
+#include "backend/game_services/achievement_manager.h"
+#include "backend/game_services/game_services_sdk.h"
 #include "backend/online_game.h"
+#include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -16,6 +19,7 @@
 #include "shell/popups/bundle_error_popup.h"
 #include "shell/popups/gdpr_popup.h"
 #include "shell/popups/internet_needed_popup.h"
+#include "shell/popups/social_link_result.h"
 #include "shell/popups/startup_quit_popup.h"
 #include "shell/popups/update_required_popup.h"
 #include "shell/startup/login_scene_controller.h"
@@ -337,7 +341,7 @@ TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
   RunFor(0.5f);
   Settle();
   EXPECT_FALSE(PlayerDataManager::Instance().isFBLinked);
-  EXPECT_FALSE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_FALSE(SocialLinkResult::IsOpen(*Controller().popups));
   EXPECT_TRUE(Controller().fbButton->IsActiveSelf());
 
   SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
@@ -348,8 +352,63 @@ TEST_F(LoginScene, TheSocialButtonLinksOnlyALoginItStartedAndIsGoneOnceLinked) {
   TickUntil([] { return PlayerDataManager::Instance().isFBLinked; }, "the link");
   EXPECT_TRUE(ServerCall("/v1/account-info").at("socialNetworkLinked"));
   RunFor(0.5f);
-  EXPECT_TRUE(Controller().popups->IsShown(PopupType::SocialLinkResultPopup));
+  EXPECT_TRUE(SocialLinkResult::IsOpen(*Controller().popups));
   EXPECT_FALSE(Controller().fbButton->IsActiveSelf());
+}
+
+TEST_F(LoginScene, TheLinksPanelAndAchievementComeWithTheLinkAndTheFlagWithThePlatformsUpdate) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  AchievementManager::MyAchievements().clear();
+  Begin();
+  UntilPlay();
+  GameServicesSdk::Instance().identityDialog = [](auto choose) {
+    choose(IdentityChoice{.newName = "Mira", .password = "whiskers-at-noon"},
+           [](std::string_view) {});
+  };
+  AchievementManager::Authenticate();
+  TickUntil([] { return AchievementManager::IsAuthenticated(); }, "the game services' sign-in");
+  Settle();
+  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
+    choose(IdentityChoice{.newName = "Rowan", .password = "whiskers-at-noon"},
+           [](std::string_view) {});
+  };
+  network->withheldPath = "/v1/functions/UpdateLinkedDevice";
+
+  Controller().ConnectToFB();
+  TickUntil([&] { return SocialLinkResult::IsOpen(*Controller().popups); }, "the result panel");
+  EXPECT_TRUE(AchievementManager::MyAchievements()["achievement_youre_new"]);
+  EXPECT_FALSE(PlayerDataManager::Instance().isFBLinked) << "set before the platform's update";
+
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([] { return PlayerDataManager::Instance().isFBLinked; }, "the platform's update");
+  AchievementManager::MyAchievements().clear();
+}
+
+TEST_F(LoginScene, TheSocialButtonTakesATapAgainOnlyOnceTheDialogHasClosed) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  UntilPlay();
+  const auto dialogs = [] {
+    return std::ssize(TheWorld().Persistent().GetAllInChildren<IdentityDialogLayer>());
+  };
+
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  ASSERT_EQ(dialogs(), 1);
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  EXPECT_EQ(dialogs(), 1) << "a second tap while the dialog is open";
+
+  TheWorld().Persistent().GetInChildren<IdentityDialogLayer>()->Choose({});
+  RunFor(0.5f);
+  ASSERT_EQ(dialogs(), 0);
+  ASSERT_TRUE(SocialLinkResult::IsOpen(*Controller().popups)) << "the failure panel";
+  Controller().CloseFacebookLoginResultPanel();
+  RunFor(0.5f);
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  EXPECT_EQ(dialogs(), 1) << "the dialog's close is the game's resume";
 }
 
 }  // namespace
