@@ -353,12 +353,15 @@ TEST_F(LifeGifts, TheFriendsPopupAsksTheTickedFriendsOnceADayThroughOneTrade) {
 TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem) {
   const OtherPlayer one = Friend("One");
   const OtherPlayer two = Friend("Two");
-  OpenThePanel();
+  Acts(one, "request");
+  // The menu loads the friends and the lists as it starts, before the lives popup ever opens.
   TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
   NoTimedEvents();
   TheWorld().LoadScene(scenes::kMainMenu);
   RunInRealTime(3);
+  EXPECT_EQ(FacebookGiftManager::Instance()._dailyLists.giftAskers,
+            std::vector<std::string>{one.id});
   MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
   popups.ShowFacebookFriendsPopup();
   RunInRealTime(1);
@@ -380,6 +383,28 @@ TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem
   popups.HideFacebookFriendsPopup();
   RunInRealTime(1);
   EXPECT_FALSE(popup->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(LifeGifts, AFriendsListThatArrivesAfterTheSceneChangedIsDropped) {
+  Friend("Pal");
+  FacebookFriendsList& list = FacebookFriendsList::Instance();
+  int loads = 0;
+  list.friendsLoaded.Add(list, [&] { ++loads; });
+  network->withheldPath = api::kFriendsList.path;
+  list.PopulateAllFriendsList();
+  RunFor(0.2f);
+  TheWorld().RegisterScene("Elsewhere", [](Node&) {});
+  TheWorld().LoadScene("Elsewhere");
+  RunFor(0.2f);
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(PlayfabProfile::Instance().fbFriends.empty());
+
+  list.PopulateAllFriendsList();  // asked for from this scene, it arrives
+  TickUntil([&] { return loads == 1; }, "the friends list");
+  EXPECT_EQ(PlayfabProfile::Instance().fbFriends.size(), 1u);
 }
 
 }  // namespace
