@@ -407,5 +407,22 @@ TEST_F(LifeGifts, AFriendsListThatArrivesAfterTheSceneChangedIsDropped) {
   EXPECT_EQ(PlayfabProfile::Instance().fbFriends.size(), 1u);
 }
 
+// The friends popup records whom it asks before the trade; a trade the server refuses asked
+// nobody, and those friends are offered again the same day.
+TEST_F(LifeGifts, AFriendsPopupAskThatTheServerRefusesLeavesItsFriendsToAskToday) {
+  const OtherPlayer one = Friend("One");
+  OpenThePanel();
+  FriendsAskedToday popup;
+  popup.Load();
+  popup.Ask({one.id, "NOSUCHPLAYER"}, Scene());
+  Settle();
+  FriendsAskedToday reopened;
+  reopened.Load();
+  ASSERT_EQ(reopened.FriendsToOffer().size(), 1u);
+  EXPECT_EQ(reopened.askedFriends.time, FriendsAskedToday::TodayText());
+  const Json trades = Post(std::string(api::kPlayerTrades.path), Json::object(), one.ticket);
+  EXPECT_EQ(trades["offered"].size(), 0u);
+}
+
 }  // namespace
 }  // namespace mv

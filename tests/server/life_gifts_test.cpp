@@ -224,6 +224,44 @@ TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFrie
   EXPECT_EQ(trades(me)["opened"].size(), 1u) << "a refused trade opens nothing";
 }
 
+// Every row of a friends list of more than a hundred ticked: one send, one ask and one trade
+// reach them all.
+TEST_P(LifeGifts, ListsAsLongAsTheFriendsListAreTaken) {
+  const Player me = Friend("Me");
+  std::vector<std::string> all;
+  std::vector<Player> friends;
+  for (int i = 0; i < 101; ++i) {
+    friends.push_back(Friend("Friend " + std::to_string(i)));
+    all.push_back(friends.back().id);
+  }
+  const Json listed = Connect().Call(Path(api::kFriendsList.path), {{"includeSocialFriends", true}},
+                                     me.ticket)["friends"];
+  ASSERT_EQ(listed.size(), 101u);
+
+  Act(me, Lists{.alreadySent = all}, "send", all);
+  Act(me, Lists{.alreadySent = all, .alreadyRequested = all}, "request", all);
+  for (const Player* other : {&friends.front(), &friends.back()}) {
+    EXPECT_EQ(Stored(*other)["giftSenders"], Json::array({me.id}));
+    EXPECT_EQ(Stored(*other)["giftAskers"], Json::array({me.id}));
+  }
+  EXPECT_EQ(Stored(me)["alreadyRequested"].size(), 101u);
+  EXPECT_EQ(OpenTrade(me, all, {"Life"})["allowedPlayerIds"].size(), 101u);
+
+  std::vector<std::string> tooMany(api::kMostFriends + 1, friends.front().id);
+  Act(me, Lists{}, "send", tooMany, std::nullopt, 400);
+}
+
+// An accept is given a life for each sender it names, so it may name each once.
+TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
+  const Player me = Friend("Me");
+  const Player sender = Friend("Sender");
+  Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {sender.id, sender.id}}, "none",
+                           {sender.id, sender.id}, "accept-twice", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({sender.id})) << "nothing taken";
+}
+
 MISTVALE_ON_BOTH_STORAGES(LifeGifts);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/functions.h"
+#include "server/api/social.h"
 #include "server/api/time_text.h"
 #include "server/api/url_text.h"
 #include "server/json_routes.h"
@@ -35,7 +36,6 @@ constexpr int kMostPlayCount = 1'000'000'000;
 constexpr int kMostStars = 10'000'000;
 constexpr int kMostPictureIndex = 10'000;
 constexpr std::size_t kMostCustomStringBytes = 1024;
-constexpr std::size_t kMostListedPlayers = 100;
 constexpr std::size_t kMostDailyListLength = 1000;
 constexpr std::size_t kMostGrantedBoosters = 1000;
 constexpr std::size_t kMostDeviceBytes = 64;
@@ -344,9 +344,11 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   }
   if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
   std::vector<std::string> named = in.list.value_or(std::vector<std::string>{});
-  CheckList(named, kMostListedPlayers, "list");
+  CheckList(named, api::kMostFriends, "list");
   std::ranges::sort(named);
   const auto [repeats, end] = std::ranges::unique(named);
+  // The game gives a life for each sender its accept names.
+  if (repeats != end && in.action == "none") Refuse("list names a sender twice");
   named.erase(repeats, end);
 
   Account& own = call.Own();
