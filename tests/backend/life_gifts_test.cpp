@@ -407,6 +407,98 @@ TEST_F(LifeGifts, AFriendsListThatArrivesAfterTheSceneChangedIsDropped) {
   EXPECT_EQ(PlayfabProfile::Instance().fbFriends.size(), 1u);
 }
 
+// The three day lists are the account's for the day: a copy of the game that keeps nothing of
+// this one's preferences, as another or this one installed again, finds today begun.
+TEST_F(LifeGifts, ACopyInstalledAgainFindsTheDayBegunAndOffersNoFriendAskedToday) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  bool asked = false;
+  FacebookGiftManager::Instance().Ask({one.id}, [&] { asked = true; });
+  TickUntil([&] { return asked; }, "the ask");
+
+  Restart([] { Prefs().DeleteAll(); });
+  StartUp();
+  ASSERT_EQ(Prefs().GetString(MVPlayfabAPI::kUserIdKey), me);
+  OpenThePanel();
+  EXPECT_EQ(FacebookGiftManager::Instance().AskCandidates(), std::vector<std::string>{two.id});
+  EXPECT_EQ(StoredLists()["alreadyRequested"], Json({one.id}));
+}
+
+// Yesterday's accept, stored with yesterday's lists, reaches the server only after today's
+// reset: it takes its sender and gives the life, and today's lists stay empty.
+TEST_F(LifeGifts, AnAcceptOfYesterdaySentAgainAfterTodaysResetLeavesTodaysListsAlone) {
+  const OtherPlayer sender = Friend("Sender");
+  Acts(sender, "send");
+  LivesManager::Instance().SetLifeCount(2, false);
+  OpenThePanel();
+  const std::string path = api::FunctionPath("DailyGiftAction");
+  network->withheldPath = path;
+  FacebookGiftManager::Instance().AcceptLives();
+  TickUntil(
+      [&] {
+        return std::ranges::any_of(
+            network->sent, [&](const HttpRequest& request) { return request.url.ends_with(path); });
+      },
+      "the accept to leave");
+  network->FailWithheld();
+  network->withheldPath.clear();
+  RunFor(0.5f);
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+
+  Clock().Advance(24 * 3600);
+  OpenThePanel();
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u) << "the reset went first";
+  BackendClient::Instance().ResendWaiting();
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
+  const Json stored = StoredLists();
+  EXPECT_EQ(stored["giftSenders"], Json::array());
+  EXPECT_EQ(stored["alreadyRedeemed"], Json::array()) << "today's lists stay today's";
+  OpenThePanel();
+  EXPECT_EQ(FacebookGiftManager::Instance().AskCandidates(), std::vector<std::string>{sender.id});
+}
+
+// A send or an ask that reached the server and whose answer was lost is kept and sent again; the
+// server does it once.
+TEST_F(LifeGifts, ASendOrAnAskWhoseAnswerWasLostIsSentAgainAndReachesTheFriendOnce) {
+  const std::string path = api::FunctionPath("DailyGiftAction");
+  for (const std::string action : {"send", "request"}) {
+    SCOPED_TRACE(action);
+    const OtherPlayer pal = Friend("Pal " + action);
+    OpenThePanel();
+    network->withheldPath = path;
+    FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+    bool done = false;
+    if (action == "send") {
+      gifts.Send({pal.id}, [&] { done = true; });
+    } else {
+      gifts.Ask({pal.id}, [&] { done = true; });
+    }
+    TickUntil(
+        [&] {
+          return std::ranges::any_of(network->sent, [&](const HttpRequest& request) {
+            return request.url.ends_with(path);
+          });
+        },
+        "the call to leave");
+    network->DropWithheldAnswers();
+    network->withheldPath.clear();
+    TickUntil([&] { return done; }, "the lost answer");
+    ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u) << "kept until answered";
+
+    BackendClient::Instance().ResendWaiting();
+    Settle();
+    EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+    const Json data = Post(std::string(api::kReadOnlyUserData.path), {{"keys", {"dailyGiftLists"}}},
+                           pal.ticket)["data"];
+    const Json theirs = Json::parse(data["dailyGiftLists"].get<std::string>());
+    EXPECT_EQ(theirs[action == "send" ? "giftSenders" : "giftAskers"], Json({me}));
+    network->sent.clear();
+  }
+}
+
 // The friends popup records whom it asks before the trade; a trade the server refuses asked
 // nobody, and those friends are offered again the same day.
 TEST_F(LifeGifts, AFriendsPopupAskThatTheServerRefusesLeavesItsFriendsToAskToday) {
