@@ -353,12 +353,15 @@ TEST_F(LifeGifts, TheFriendsPopupAsksTheTickedFriendsOnceADayThroughOneTrade) {
 TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem) {
   const OtherPlayer one = Friend("One");
   const OtherPlayer two = Friend("Two");
-  OpenThePanel();
+  Acts(one, "request");
+  // The menu loads the friends and the lists as it starts, before the lives popup ever opens.
   TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
   NoTimedEvents();
   TheWorld().LoadScene(scenes::kMainMenu);
   RunInRealTime(3);
+  EXPECT_EQ(FacebookGiftManager::Instance()._dailyLists.giftAskers,
+            std::vector<std::string>{one.id});
   MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
   popups.ShowFacebookFriendsPopup();
   RunInRealTime(1);
@@ -380,6 +383,137 @@ TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem
   popups.HideFacebookFriendsPopup();
   RunInRealTime(1);
   EXPECT_FALSE(popup->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(LifeGifts, AFriendsListThatArrivesAfterTheSceneChangedIsDropped) {
+  Friend("Pal");
+  FacebookFriendsList& list = FacebookFriendsList::Instance();
+  int loads = 0;
+  list.friendsLoaded.Add(list, [&] { ++loads; });
+  network->withheldPath = api::kFriendsList.path;
+  list.PopulateAllFriendsList();
+  RunFor(0.2f);
+  TheWorld().RegisterScene("Elsewhere", [](Node&) {});
+  TheWorld().LoadScene("Elsewhere");
+  RunFor(0.2f);
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(PlayfabProfile::Instance().fbFriends.empty());
+
+  list.PopulateAllFriendsList();  // asked for from this scene, it arrives
+  TickUntil([&] { return loads == 1; }, "the friends list");
+  EXPECT_EQ(PlayfabProfile::Instance().fbFriends.size(), 1u);
+}
+
+// The three day lists are the account's for the day: a copy of the game that keeps nothing of
+// this one's preferences, as another or this one installed again, finds today begun.
+TEST_F(LifeGifts, ACopyInstalledAgainFindsTheDayBegunAndOffersNoFriendAskedToday) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  OpenThePanel();
+  bool asked = false;
+  FacebookGiftManager::Instance().Ask({one.id}, [&] { asked = true; });
+  TickUntil([&] { return asked; }, "the ask");
+
+  Restart([] { Prefs().DeleteAll(); });
+  StartUp();
+  ASSERT_EQ(Prefs().GetString(MVPlayfabAPI::kUserIdKey), me);
+  OpenThePanel();
+  EXPECT_EQ(FacebookGiftManager::Instance().AskCandidates(), std::vector<std::string>{two.id});
+  EXPECT_EQ(StoredLists()["alreadyRequested"], Json({one.id}));
+}
+
+// Yesterday's accept, stored with yesterday's lists, reaches the server only after today's
+// reset: it takes its sender and gives the life, and today's lists stay empty.
+TEST_F(LifeGifts, AnAcceptOfYesterdaySentAgainAfterTodaysResetLeavesTodaysListsAlone) {
+  const OtherPlayer sender = Friend("Sender");
+  Acts(sender, "send");
+  LivesManager::Instance().SetLifeCount(2, false);
+  OpenThePanel();
+  const std::string path = api::FunctionPath("DailyGiftAction");
+  network->withheldPath = path;
+  FacebookGiftManager::Instance().AcceptLives();
+  TickUntil(
+      [&] {
+        return std::ranges::any_of(
+            network->sent, [&](const HttpRequest& request) { return request.url.ends_with(path); });
+      },
+      "the accept to leave");
+  network->FailWithheld();
+  network->withheldPath.clear();
+  RunFor(0.5f);
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+
+  Clock().Advance(24 * 3600);
+  OpenThePanel();
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u) << "the reset went first";
+  BackendClient::Instance().ResendWaiting();
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
+  const Json stored = StoredLists();
+  EXPECT_EQ(stored["giftSenders"], Json::array());
+  EXPECT_EQ(stored["alreadyRedeemed"], Json::array()) << "today's lists stay today's";
+  OpenThePanel();
+  EXPECT_EQ(FacebookGiftManager::Instance().AskCandidates(), std::vector<std::string>{sender.id});
+}
+
+// A send or an ask that reached the server and whose answer was lost is kept and sent again; the
+// server does it once.
+TEST_F(LifeGifts, ASendOrAnAskWhoseAnswerWasLostIsSentAgainAndReachesTheFriendOnce) {
+  const std::string path = api::FunctionPath("DailyGiftAction");
+  for (const std::string action : {"send", "request"}) {
+    SCOPED_TRACE(action);
+    const OtherPlayer pal = Friend("Pal " + action);
+    OpenThePanel();
+    network->withheldPath = path;
+    FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+    bool done = false;
+    if (action == "send") {
+      gifts.Send({pal.id}, [&] { done = true; });
+    } else {
+      gifts.Ask({pal.id}, [&] { done = true; });
+    }
+    TickUntil(
+        [&] {
+          return std::ranges::any_of(network->sent, [&](const HttpRequest& request) {
+            return request.url.ends_with(path);
+          });
+        },
+        "the call to leave");
+    network->DropWithheldAnswers();
+    network->withheldPath.clear();
+    TickUntil([&] { return done; }, "the lost answer");
+    ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u) << "kept until answered";
+
+    BackendClient::Instance().ResendWaiting();
+    Settle();
+    EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+    const Json data = Post(std::string(api::kReadOnlyUserData.path), {{"keys", {"dailyGiftLists"}}},
+                           pal.ticket)["data"];
+    const Json theirs = Json::parse(data["dailyGiftLists"].get<std::string>());
+    EXPECT_EQ(theirs[action == "send" ? "giftSenders" : "giftAskers"], Json({me}));
+    network->sent.clear();
+  }
+}
+
+// The friends popup records whom it asks before the trade; a trade the server refuses asked
+// nobody, and those friends are offered again the same day.
+TEST_F(LifeGifts, AFriendsPopupAskThatTheServerRefusesLeavesItsFriendsToAskToday) {
+  const OtherPlayer one = Friend("One");
+  OpenThePanel();
+  FriendsAskedToday popup;
+  popup.Load();
+  popup.Ask({one.id, "NOSUCHPLAYER"}, Scene());
+  Settle();
+  FriendsAskedToday reopened;
+  reopened.Load();
+  ASSERT_EQ(reopened.FriendsToOffer().size(), 1u);
+  EXPECT_EQ(reopened.askedFriends.time, FriendsAskedToday::TodayText());
+  const Json trades = Post(std::string(api::kPlayerTrades.path), Json::object(), one.ticket);
+  EXPECT_EQ(trades["offered"].size(), 0u);
 }
 
 }  // namespace

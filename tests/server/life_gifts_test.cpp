@@ -17,13 +17,17 @@ std::string Path(std::string_view path) { return std::string(path); }
 struct Lists {
   Json giftSenders = Json::array(), giftAskers = Json::array(), alreadySent = Json::array(),
        alreadyRequested = Json::array(), alreadyRedeemed = Json::array();
+  /// The day the lists were emptied on; none as in a record kept before days were.
+  Json listsDay = nullptr;
 
   Json ToJson() const {
-    return {{"giftSenders", giftSenders},
-            {"giftAskers", giftAskers},
-            {"alreadySent", alreadySent},
-            {"alreadyRequested", alreadyRequested},
-            {"alreadyRedeemed", alreadyRedeemed}};
+    Json lists = {{"giftSenders", giftSenders},
+                  {"giftAskers", giftAskers},
+                  {"alreadySent", alreadySent},
+                  {"alreadyRequested", alreadyRequested},
+                  {"alreadyRedeemed", alreadyRedeemed}};
+    if (!listsDay.is_null()) lists["listsDay"] = listsDay;
+    return lists;
   }
 };
 
@@ -38,8 +42,10 @@ class LifeGifts : public ServerTest {
   Json Stored(const Player& player) {
     const Json data = Connect().Call(Path(api::kReadOnlyUserData.path),
                                      {{"keys", {"dailyGiftLists"}}}, player.ticket)["data"];
-    return data.contains("dailyGiftLists") ? Json::parse(data["dailyGiftLists"].get<std::string>())
-                                           : Lists{}.ToJson();
+    if (!data.contains("dailyGiftLists")) return Lists{}.ToJson();
+    Json stored = Json::parse(data["dailyGiftLists"].get<std::string>());
+    if (stored.contains("listsDay") && stored["listsDay"].is_null()) stored.erase("listsDay");
+    return stored;
   }
   /// A player linked to an identity of the social network, so a friend of every other such.
   Player Friend(const std::string& name) {
@@ -222,6 +228,75 @@ TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFrie
   }
   OpenTrade(NewPlayer(), {one.id}, {"Life"}, 400);  // not linked, so no friends
   EXPECT_EQ(trades(me)["opened"].size(), 1u) << "a refused trade opens nothing";
+}
+
+// Every row of a friends list of more than a hundred ticked: one send, one ask and one trade
+// reach them all.
+TEST_P(LifeGifts, ListsAsLongAsTheFriendsListAreTaken) {
+  const Player me = Friend("Me");
+  std::vector<std::string> all;
+  std::vector<Player> friends;
+  for (int i = 0; i < 101; ++i) {
+    friends.push_back(Friend("Friend " + std::to_string(i)));
+    all.push_back(friends.back().id);
+  }
+  const Json listed = Connect().Call(Path(api::kFriendsList.path), {{"includeSocialFriends", true}},
+                                     me.ticket)["friends"];
+  ASSERT_EQ(listed.size(), 101u);
+
+  Act(me, Lists{.alreadySent = all}, "send", all);
+  Act(me, Lists{.alreadySent = all, .alreadyRequested = all}, "request", all);
+  for (const Player* other : {&friends.front(), &friends.back()}) {
+    EXPECT_EQ(Stored(*other)["giftSenders"], Json::array({me.id}));
+    EXPECT_EQ(Stored(*other)["giftAskers"], Json::array({me.id}));
+  }
+  EXPECT_EQ(Stored(me)["alreadyRequested"].size(), 101u);
+  EXPECT_EQ(OpenTrade(me, all, {"Life"})["allowedPlayerIds"].size(), 101u);
+
+  std::vector<std::string> tooMany(api::kMostFriends + 1, friends.front().id);
+  Act(me, Lists{}, "send", tooMany, std::nullopt, 400);
+}
+
+// An accept is given a life for each sender it names, so it may name each once.
+TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
+  const Player me = Friend("Me");
+  const Player sender = Friend("Sender");
+  Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  const Json refused = Act(me, Lists{.alreadyRedeemed = {sender.id, sender.id}}, "none",
+                           {sender.id, sender.id}, "accept-twice", 400);
+  EXPECT_EQ(refused["code"], "InvalidArgument");
+  EXPECT_EQ(Stored(me)["giftSenders"], Json::array({sender.id})) << "nothing taken";
+}
+
+// The day lists are the account's for the day they were emptied on: an accept made yesterday and
+// sent again after today's reset takes its senders and leaves today's lists alone.
+TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
+  const Player me = Friend("Me");
+  const Player sender = Friend("Sender");
+  const Player pal = Friend("Pal");
+  Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(me, Lists{.alreadyRequested = {pal.id}, .listsDay = "2026-12-29"}, "request", {pal.id});
+  Act(me, Lists{.listsDay = "2026-12-30"}, "none", nullptr);  // today's reset
+  EXPECT_EQ(Stored(me)["listsDay"], "2026-12-30");
+
+  Act(me,
+      Lists{.alreadyRequested = {pal.id}, .alreadyRedeemed = {sender.id}, .listsDay = "2026-12-29"},
+      "none", {sender.id}, "accept-yesterday");
+  Lists today{.listsDay = "2026-12-30"};
+  EXPECT_EQ(Stored(me), today.ToJson()) << "the sender taken, today's lists still empty";
+
+  // A record kept before days were, and a call without one, count as older than any day.
+  Act(me, Lists{.alreadySent = {pal.id}}, "send", {pal.id});
+  EXPECT_EQ(Stored(me)["alreadySent"], Json::array());
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array({me.id})) << "the life still goes";
+
+  Act(me, Lists{.alreadySent = {pal.id}, .listsDay = "2026-12-30"}, "send", {pal.id});
+  EXPECT_EQ(Stored(me)["alreadySent"], Json::array({pal.id})) << "the same day's are taken";
+
+  for (const char* day : {"30.12.2026", "2026-12-3x", "2026-12-301"}) {
+    SCOPED_TRACE(day);
+    Act(me, Lists{.listsDay = day}, "none", nullptr, std::nullopt, 400);
+  }
 }
 
 MISTVALE_ON_BOTH_STORAGES(LifeGifts);

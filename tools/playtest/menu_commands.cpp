@@ -41,6 +41,9 @@ const std::map<std::string, Show, std::less<>> kShows{
        menu._videoRewardType = 3;
        menu.mmpcRef->ShowVideoTryPopup();
      }},
+    // The friends not asked for a life today, as its show call opens it.
+    {"FacebookFriendsPopup",
+     [](MainMenuSceneController& menu) { menu.mmpcRef->ShowFacebookFriendsPopup(); }},
     {"AcornTreeStartPopup",
      [](MainMenuSceneController& menu) { menu.mmpcRef->ShowAcornTreeStartPopup(); }},
     // The developer's five-minute adventurer pack, opened from its button.

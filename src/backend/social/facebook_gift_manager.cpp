@@ -16,7 +16,6 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/transaction.h"
 #include "foundation/time/date_time.h"
-#include "platform/platform.h"
 #include "server/api/errors.h"
 #include "server/api/functions.h"
 #include "server/api/record_json.h"
@@ -70,26 +69,22 @@ void FacebookGiftManager::DailyListSuccess(const std::optional<std::string>& sto
 }
 
 void FacebookGiftManager::ResetIfNewDay() {
-  const std::string account = Prefs().GetString(MVPlayfabAPI::kUserIdKey);
-  const std::string key = std::string(kListsDayKey) + account;
-  const std::string today = LocalDateText();
-  if (Prefs().GetString(key) == today) return;
-  // The day counts as begun once the server has the emptied lists; until then each load tries
-  // again, so that the server never keeps yesterday's lists under today's date.
-  ClearLists([key, today] { Prefs().SetString(key, today); });
+  // The day is the account's, kept with its lists on the server, so that another copy of the game
+  // on the account, or this one installed again, finds it begun. A reset that never reached the
+  // server leaves the old day there, and the next load empties the lists again.
+  if (_dailyLists.listsDay == LocalDateText()) return;
+  ClearLists();
 }
 
-void FacebookGiftManager::ClearLists(std::function<void()> onAnswered) {
+void FacebookGiftManager::ClearLists() {
   _dailyLists.alreadyRedeemed.clear();
   _dailyLists.alreadyRequested.clear();
   _dailyLists.alreadySent.clear();
-  // A refusal is an answer too: the server keeps lists of its own, which the next load reads.
+  _dailyLists.listsDay = LocalDateText();
   BackendClient::Instance().CallFunction(
-      "DailyGiftAction", kDailyGiftRevision, GiftActionParameters(std::nullopt, "none"), *this,
-      [onAnswered](const std::string&) { onAnswered(); },
-      [onAnswered](const BackendError& error) {
+      "DailyGiftAction", kDailyGiftRevision, GiftActionParameters(std::nullopt, "none"), *this, {},
+      [](const BackendError& error) {
         LogWarning("FB : the day's reset of the gift lists failed: {}", error.Report());
-        if (error.IsAnswered()) onAnswered();
       });
 }
 
@@ -182,7 +177,7 @@ void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
       [done = std::move(done)](bool success) {
         if (done) done(success);
       },
-      accepted, "none", true);
+      accepted, "none");
 }
 
 void FacebookGiftManager::OnCreate() {
@@ -203,17 +198,19 @@ void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
     return;
   }
   const int lives = static_cast<int>(asked.list.value_or(std::vector<std::string>{}).size());
-  if (asked.action != "none" || lives == 0) return;
+  const bool accepts = asked.action == "none" && lives > 0;
   if (answer.isSuccess) {
     // Through the purse, which tells the server of the lives as it does of any given.
-    Transact({.source = TransactionSource::Grant, .goods = {.lives = lives}});
+    if (accepts) Transact({.source = TransactionSource::Grant, .goods = {.lives = lives}});
     return;
   }
   // Without an answer, or with the session lost, the call waits to be sent again as it is.
   const bool refused = answer.error.IsAnswered() &&
                        answer.error.code != api::KindOf(api::ErrorCode::kNotSignedIn).name;
   if (!refused) return;
-  LogWarning("FB : the server refused an accept of {} lives: {}", lives, answer.error.Report());
+  LogWarning("FB : the server refused a gift action \"{}\" of {} friends: {}", asked.action, lives,
+             answer.error.Report());
+  // The lists here are not the server's.
   PopulateLists(true);
 }
 
@@ -266,25 +263,17 @@ std::string FacebookGiftManager::GiftActionParameters(
 
 void FacebookGiftManager::UpdatePlayfabLists(
     std::function<void(bool)> success, const std::optional<std::vector<std::string>>& userList,
-    const std::string& actionType, bool once) {
-  const std::string parameters = GiftActionParameters(userList, actionType);
-  auto onResult = [success](const std::string&) { success(true); };
-  auto onError = [this, success, once](const BackendError& error) {
-    LogWarning("FB : DailyGiftAction failed: {}", error.Report());
-    // A refusal means the lists here are not the server's; without an answer the call waits to
-    // be sent again, and the lists here say what it will do. A kept call's refusal is heard by
-    // `HearAccept`, which reloads them.
-    if (error.IsAnswered() && !once) PopulateLists(true);
-    success(false);
-  };
-  BackendClient& client = BackendClient::Instance();
-  if (once) {
-    client.CallFunctionOnce("DailyGiftAction", kDailyGiftRevision, parameters, *this,
-                            std::move(onResult), std::move(onError));
-  } else {
-    client.CallFunction("DailyGiftAction", kDailyGiftRevision, parameters, *this,
-                        std::move(onResult), std::move(onError));
-  }
+    const std::string& actionType) {
+  // Each action is kept, with its request id, until the server answers it, so a lost answer is
+  // sent again rather than lost while the lists here already count it done; the server does it
+  // once. A refusal is heard by `HearAccept`, which reloads the lists.
+  BackendClient::Instance().CallFunctionOnce(
+      "DailyGiftAction", kDailyGiftRevision, GiftActionParameters(userList, actionType), *this,
+      [success](const std::string&) { success(true); },
+      [success](const BackendError& error) {
+        LogWarning("FB : DailyGiftAction failed: {}", error.Report());
+        success(false);
+      });
 }
 
 }  // namespace mv

@@ -1,7 +1,8 @@
 // Lives between friends: the daily lists of who sent and who asked, and what the player did
 // today, as the lives popup's gift panel shows and changes them. The server keeps who sent and
 // who asked; the game keeps the day's own actions, emptied once on each new local date of the
-// account. Every change goes to the server through `DailyGiftAction`.
+// account, a date that the server keeps with them. Every change goes to the server through
+// `DailyGiftAction`.
 #pragma once
 
 #include <functional>
@@ -32,9 +33,6 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   static constexpr int kMostPictures = 4;
   /// Accepting fills lives up to this many, whatever the stored most is.
   static constexpr int kAcceptUpTo = 5;
-  /// The local date ("YYYY-MM-DD") on which an account's day lists were last emptied, followed by
-  /// the account's backend id.
-  static constexpr std::string_view kListsDayKey = "friends_gift_lists_day_";
 
   DailyLists _dailyLists;
 
@@ -45,8 +43,8 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   /// The gift action's parameters: the lists as they stand, the action and its friends.
   std::string GiftActionParameters(const std::optional<std::vector<std::string>>& userList,
                                    const std::string& actionType) const;
-  /// Empties the three day lists here and on the server; `onAnswered` once the server answers.
-  void ClearLists(std::function<void()> onAnswered);
+  /// Empties the three day lists here and on the server, as today's.
+  void ClearLists();
   /// Drops the ids that are no friend of the player, keeping each once, where it first stood.
   void TrimDailyList();
   /// Trims, then tells the panel to draw itself again.
@@ -84,8 +82,8 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   void HearAccept(const WaitingAnswer& answer);
   void UpdatePlayfabLists(std::function<void(bool)> success,
                           const std::optional<std::vector<std::string>>& userList,
-                          const std::string& actionType, bool once = false);
-  /// The day lists are emptied once on each new local date, for each account.
+                          const std::string& actionType);
+  /// The day lists are emptied once on each new local date of the account's lists.
   void ResetIfNewDay();
   std::string NameOf(const std::string& id) const;
   GiftRow Row(const std::vector<std::string>& ids, std::string_view none, std::string_view single,

@@ -69,8 +69,17 @@ void FriendsAskedToday::Ask(const std::vector<std::string>& chosen, const Refera
                      .offeredItems = {},
                      .requestedItems = {std::string(kLifeItem)}},
       owner, [](const api::Trade&) { LogDebug("FB : the life request was sent"); },
-      [](const BackendError& error) {
+      [chosen](const BackendError& error) {
         LogWarning("FB : the life request failed: {}", error.Report());
+        // A trade that may have opened keeps its friends asked; a refused one asked nobody, and
+        // they may be asked again today.
+        if (!error.IsAnswered()) return;
+        FriendsAskedToday record;
+        record.Load();
+        std::erase_if(record.askedFriends.sentPlayfabIds, [&](const std::string& id) {
+          return std::ranges::find(chosen, id) != chosen.end();
+        });
+        record.Save();
       });
 }
 

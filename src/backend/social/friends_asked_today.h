@@ -36,7 +36,8 @@ class FriendsAskedToday {
   /// gift panel needs every friend to name those who sent or asked.
   std::vector<FacebookFriendMV> FriendsToOffer() const;
   /// Records `chosen` as asked today and, if there are any, opens one trade that asks each of
-  /// them for a life. The record is stored even when nobody is chosen.
+  /// them for a life. The record is stored even when nobody is chosen; a trade that the server
+  /// refuses takes its friends out of it again.
   void Ask(const std::vector<std::string>& chosen, const Referable& owner);
 
   FacebookFriends24Hours askedFriends;

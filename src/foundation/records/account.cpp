@@ -30,6 +30,7 @@ void DailyLists::Fields(JsonFields& field) {
   field("alreadySent", alreadySent);
   field("alreadyRequested", alreadyRequested);
   field("alreadyRedeemed", alreadyRedeemed);
+  field("listsDay", listsDay);
 }
 
 void FacebookFriendMV::Fields(JsonFields& field) {

@@ -43,6 +43,9 @@ struct WSProfileData {
 /// Today's exchange of gifts, as lists of backend player ids.
 struct DailyLists {
   std::vector<std::string> giftSenders, giftAskers, alreadySent, alreadyRequested, alreadyRedeemed;
+  /// The local date, "YYYY-MM-DD", on which the last three were last emptied; empty in a record
+  /// stored before it was kept.
+  std::string listsDay;
 
   void Fields(JsonFields& field);
 };

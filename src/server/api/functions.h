@@ -246,6 +246,9 @@ struct DailyLists {
   std::vector<std::string> alreadySent;
   std::vector<std::string> alreadyRequested;
   std::vector<std::string> alreadyRedeemed;
+  /// The local date, "YYYY-MM-DD", on which the game last emptied the three day lists; none in a
+  /// record stored before it was kept.
+  std::optional<std::string> listsDay;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -254,6 +257,7 @@ struct DailyLists {
     visit("alreadySent", self.alreadySent);
     visit("alreadyRequested", self.alreadyRequested);
     visit("alreadyRedeemed", self.alreadyRedeemed);
+    visit("listsDay", self.listsDay);
   }
 };
 
@@ -262,6 +266,8 @@ struct DailyLists {
 /// `alreadyRedeemed` (refused if one sent nothing); "send" takes the players of `list` from
 /// `giftAskers` and adds the player to each one's `giftSenders`; "request" adds the player to
 /// each one's `giftAskers`. An accept carries a request id, so that a resend changes nothing.
+/// The day lists of a call made for an older `listsDay` than the stored one are not taken, and an
+/// accept may name each sender once.
 struct DailyGiftParameters {
   DailyLists dailyLists;
   std::string action;

@@ -10,13 +10,15 @@
 
 #include "server/api/records.h"
 #include "server/api/routes.h"
+#include "server/api/social.h"
 
 namespace mv::api {
 
 /// What a trade may ask for.
 inline constexpr std::string_view kLifeItem = "Life";
-/// The most players one trade allows, and the most items it names.
-inline constexpr std::size_t kMostTradePlayers = 100;
+/// The most players one trade allows, as many as the friends list names, and the most items it
+/// names.
+inline constexpr std::size_t kMostTradePlayers = kMostFriends;
 inline constexpr std::size_t kMostTradeItems = 10;
 
 /// Opens a trade that only `allowedPlayerIds`, who must all be the player's friends, may take.

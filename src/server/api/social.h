@@ -24,6 +24,9 @@ inline constexpr std::size_t kMostSocialNameBytes = 40;
 /// An identity's password, in characters, and at most in bytes of UTF-8.
 inline constexpr std::size_t kFewestPasswordCharacters = 8;
 inline constexpr std::size_t kMostPasswordBytes = 128;
+/// The most friends the friends list names. Every list of friends that the game sends back, to
+/// ask or send lives or to open a trade, may be as long.
+inline constexpr std::size_t kMostFriends = 500;
 
 struct SocialIdentity {
   std::string id;

@@ -12,6 +12,7 @@
 #include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
 #include "server/api/functions.h"
+#include "server/api/social.h"
 #include "server/api/time_text.h"
 #include "server/api/url_text.h"
 #include "server/json_routes.h"
@@ -35,7 +36,6 @@ constexpr int kMostPlayCount = 1'000'000'000;
 constexpr int kMostStars = 10'000'000;
 constexpr int kMostPictureIndex = 10'000;
 constexpr std::size_t kMostCustomStringBytes = 1024;
-constexpr std::size_t kMostListedPlayers = 100;
 constexpr std::size_t kMostDailyListLength = 1000;
 constexpr std::size_t kMostGrantedBoosters = 1000;
 constexpr std::size_t kMostDeviceBytes = 64;
@@ -329,6 +329,28 @@ bool RemoveEach(std::vector<std::string>& list, const std::vector<std::string>& 
   return true;
 }
 
+/// A day, or none as in a record kept before days were.
+void CheckDay(const std::string& day) {
+  if (day.empty()) return;
+  const bool dated = day.size() == 10 && std::ranges::all_of(day, [i = 0](char c) mutable {
+                       const bool dash = i == 4 || i == 7;
+                       ++i;
+                       return dash ? c == '-' : c >= '0' && c <= '9';
+                     });
+  if (!dated) Refuse("DailyLists.listsDay must be a date, YYYY-MM-DD");
+}
+
+// The day lists belong to the day the game last emptied them on, which the record keeps, so that
+// every copy of the game on the account empties them once a day. A call made for an older day, as
+// an accept sent again after another copy began today, leaves today's lists as they are.
+void TakeDayLists(api::DailyLists& stored, const api::DailyLists& sent) {
+  if (sent.listsDay.value_or("") < stored.listsDay.value_or("")) return;
+  stored.alreadySent = sent.alreadySent;
+  stored.alreadyRequested = sent.alreadyRequested;
+  stored.alreadyRedeemed = sent.alreadyRedeemed;
+  stored.listsDay = sent.listsDay;
+}
+
 // Who sent and who asked is the server's alone: friends add to those lists while the game holds
 // an older copy, so storing the game's copy would lose them. The game's record is taken only for
 // the day's own actions.
@@ -344,16 +366,17 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   }
   if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
   std::vector<std::string> named = in.list.value_or(std::vector<std::string>{});
-  CheckList(named, kMostListedPlayers, "list");
+  CheckList(named, api::kMostFriends, "list");
   std::ranges::sort(named);
   const auto [repeats, end] = std::ranges::unique(named);
+  // The game gives a life for each sender its accept names.
+  if (repeats != end && in.action == "none") Refuse("list names a sender twice");
   named.erase(repeats, end);
+  if (sent.listsDay) CheckDay(*sent.listsDay);
 
   Account& own = call.Own();
   api::DailyLists lists = ListsOf(own);
-  lists.alreadySent = sent.alreadySent;
-  lists.alreadyRequested = sent.alreadyRequested;
-  lists.alreadyRedeemed = sent.alreadyRedeemed;
+  TakeDayLists(lists, sent);
   if (in.action == "none") {
     // An accept names the senders whose lives it takes, and each must still be waiting, so that
     // one life cannot be taken twice; whoever sent one since the game read the lists stays.

@@ -166,7 +166,8 @@ api::FriendsList Friends(Call& call, const api::FriendsListRequest& in) {
   for (const Row& row :
        call.tx.Rows("SELECT i.player_id, s.id, s.name FROM identities i JOIN social_accounts s"
                     " ON s.id = i.external_id WHERE i.kind = ?1 AND i.player_id <> ?2"
-                    " ORDER BY s.name, s.id",
+                    " ORDER BY s.name, s.id LIMIT " +
+                        std::to_string(api::kMostFriends),
                     {kind, call.Own().Id()})) {
     list.friends.push_back(
         {row.Text(0), row.Text(1), row.Text(2), PictureUrl(call.context, row.Text(1))});

@@ -24,6 +24,7 @@
 #include "shell/loading/loading_scene.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/friends/friend_gift_panel.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_chrome.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -158,6 +159,7 @@ void BuildMainMenuScene(Node& root) {
   layer.Add<Canvas>(kPopupSorting);
   auto& popups = layer.Add<MainMenuPopupController>();
   TopHudLives& lives = TopHudLives::Create(bars.top, *popups.host);
+  lives.GetNode().Add<FriendGiftStart>();
   // The chest catalogue draws the hero and inventory pages, and a hero's card opens its popup.
   MainMenuHeroPage::Of(pages).Connect(*starBar.crRef, popups);
   MainMenuInventoryPage::Of(pages).Connect(*starBar.crRef);

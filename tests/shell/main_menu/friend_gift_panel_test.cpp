@@ -3,6 +3,8 @@
 
 #include "shell/main_menu/friends/friend_gift_panel.h"
 
+#include <functional>
+
 #include "backend/playfab_profile.h"
 #include "backend/social/facebook_gift_manager.h"
 #include "backend/social/friends_list.h"
@@ -110,7 +112,9 @@ TEST_F(FriendGiftPanelTest, ASubPanelTakesTheLivesPopupsDarknessAndGivesItBack) 
   RunFor(0.15f);
   EXPECT_GT(backdrop.color.a, 0.05f) << "on its way out, over 0.35 s";
   EXPECT_LT(backdrop.color.a, 0.7f);
-  RunFor(0.25f);
+  RunFor(0.16f);
+  EXPECT_GT(backdrop.color.a, 0.003f) << "at 0.31 s still on its way: 0.35 s, not 0.3";
+  RunFor(0.09f);
   EXPECT_NEAR(backdrop.color.a, 0, 0.01f);
   EXPECT_NEAR(front.color.a, 0.78f, 0.01f);
   EXPECT_TRUE(backdrop.GetNode().IsActiveSelf()) << "it still takes taps for the lives popup";
@@ -119,7 +123,11 @@ TEST_F(FriendGiftPanelTest, ASubPanelTakesTheLivesPopupsDarknessAndGivesItBack) 
   RunFor(0.15f);
   EXPECT_GT(backdrop.color.a, 0.05f) << "on its way back, over 0.3 s";
   EXPECT_LT(backdrop.color.a, 0.75f);
-  RunFor(0.3f);
+  RunFor(0.16f);
+  EXPECT_NEAR(backdrop.color.a, 0.78f, 0.01f) << "back by 0.31 s";
+  EXPECT_GT(front.color.a, 0.003f) << "the front darkness still clearing at 0.31 s, over 0.35 s";
+  EXPECT_TRUE(front.GetNode().IsActiveSelf());
+  RunFor(0.14f);
   EXPECT_NEAR(backdrop.color.a, 0.78f, 0.01f);
   EXPECT_FALSE(front.GetNode().IsActiveSelf());
   EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
@@ -132,6 +140,53 @@ TEST_F(FriendGiftPanelTest, WithoutFriendsTheAskPanelOpensAtOnceWithItsNoteAndNo
   EXPECT_TRUE(panel.askGiftPanel->IsActiveSelf());
   EXPECT_TRUE(panel.askFriendNoFriendPanel->IsActiveSelf());
   EXPECT_FALSE(panel.askFriendButton->interactable);
+}
+
+// The player tapped before the friends arrived; once they are there, the panels list them under
+// no note, with a green confirm button.
+TEST_F(FriendGiftPanelTest, FriendsThatArriveLaterTakeTheNoFriendsNoteAndTheGreyButtonAway) {
+  FriendGiftPanel& panel = Build(0);
+  panel.MainPanelAskButtonHandler();
+  panel.MainPanelSendButtonHandler();
+  RunFor(0.6f);
+  ASSERT_TRUE(panel.askFriendNoFriendPanel->IsActiveSelf());
+  ASSERT_TRUE(panel.sendFriendNoFriendPanel->IsActiveSelf());
+  panel.AnimatePanel(*panel.askGiftPanel, false);
+  panel.AnimatePanel(*panel.sendGiftPanel, false);
+  RunFor(0.6f);
+
+  FacebookFriendsList& list = FacebookFriendsList::Instance();
+  const FacebookFriendMV pal{.name = "Pal", .playfabID = "PAL"};
+  PlayfabProfile::Instance().fbFriends.push_back(pal);
+  list._allFriends.emplace(pal.playfabID, pal);
+  list.friendOrder.push_back(pal.playfabID);
+
+  struct Side {
+    const char* name;
+    std::function<void()> tap;
+    Node& panel;
+    Node& note;
+    MVButton& confirm;
+    Node& holder;
+  };
+  const Side sides[] = {
+      {"ask", [&] { panel.MainPanelAskButtonHandler(); }, *panel.askGiftPanel,
+       *panel.askFriendNoFriendPanel, *panel.askFriendButton, *panel.askFriendHolder},
+      {"send", [&] { panel.MainPanelSendButtonHandler(); }, *panel.sendGiftPanel,
+       *panel.sendFriendNoFriendPanel, *panel.sendFriendButton, *panel.sendFriendHolder},
+  };
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    side.tap();
+    RunFor(0.6f);
+    ASSERT_TRUE(side.panel.IsActiveSelf());
+    EXPECT_EQ(Ticks(side.holder).size(), 1u);
+    EXPECT_FALSE(side.note.IsActiveSelf());
+    EXPECT_TRUE(side.confirm.interactable);
+    EXPECT_EQ(side.confirm.GetNode().Require<MvButtonSetup>().buttonColor, ButtonColor::Green);
+    panel.AnimatePanel(side.panel, false);
+    RunFor(0.6f);
+  }
 }
 
 TEST_F(FriendGiftPanelTest, TheSendButtonTakesATapWithoutFriendsOrAnyoneLeftToSendTo) {

@@ -197,6 +197,15 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
   return panel;
 }
 
+void FriendGiftStart::OnStart() {
+  Run([](Ref<FriendGiftStart>) -> Routine {
+    while (!MVPlayfabAPI::Instance().IsClientLoggedIn()) co_await NextTick();
+    // The friends list draws the gift panel again as it comes; the lists wait for the panel.
+    FacebookFriendsList::Instance().PopulateAllFriendsList();
+    FacebookGiftManager::Instance().PopulateLists(false);
+  }(*this));
+}
+
 void FriendGiftPanel::ShowMainPanel() {
   const bool online = MVPlayfabAPI::Instance().IsClientLoggedIn();
   const bool linked = PlayerDataManager::Instance().isFBLinked;
@@ -292,6 +301,14 @@ std::vector<std::string> FriendGiftPanel::Ticked(Node& holder) const {
   return ids;
 }
 
+void FriendGiftPanel::ShowFriends(Node& noFriends, MVButton& confirm, Toggle& all) {
+  // The panel may have been opened before any friend was known, with its note and a grey button.
+  noFriends.SetActive(false);
+  confirm.GetNode().Require<MvButtonSetup>().ChangeColor(ButtonColor::Green);
+  confirm.interactable = true;
+  all.SetOnWithoutNotify(true);
+}
+
 void FriendGiftPanel::OpenLater(Node& panel) {
   After(kOpenAfter, [this, node = Ref<Node>(panel)] { AnimatePanel(*node, true); }).RealTime();
 }
@@ -312,8 +329,7 @@ void FriendGiftPanel::MainPanelAskButtonHandler() {
   const std::vector<std::string> candidates = gifts.AskCandidates();
   if (candidates.empty()) return OpenLater(*askGiftFailPanel);
   FillRows(*askFriendHolder, candidates);
-  askFriendAllToggle->SetOnWithoutNotify(true);
-  askFriendButton->interactable = true;
+  ShowFriends(*askFriendNoFriendPanel, *askFriendButton, *askFriendAllToggle);
   OpenLater(*askGiftPanel);
 }
 
@@ -350,8 +366,7 @@ void FriendGiftPanel::MainPanelSendButtonHandler() {
   const std::vector<std::string> candidates = gifts.SendCandidates();
   if (candidates.empty()) return OpenLater(*sendGiftFailPanel);
   FillRows(*sendFriendHolder, candidates);
-  sendFriendAllToggle->SetOnWithoutNotify(true);
-  sendFriendButton->interactable = true;
+  ShowFriends(*sendFriendNoFriendPanel, *sendFriendButton, *sendFriendAllToggle);
   OpenLater(*sendGiftPanel);
 }
 

@@ -32,6 +32,13 @@ class FriendCartManager : public Component {
   void SetValues(std::function<void(bool)> checkToggles);
 };
 
+/// Loads the friends and the daily lists once the menu's backend session is up, so that the
+/// friends popup and the lives popup have them before either opens.
+class FriendGiftStart : public Component {
+ public:
+  void OnStart() override;
+};
+
 class FriendGiftPanel : public Component {
  public:
   static constexpr float sendAnimationDuration = 0.4f;
@@ -72,6 +79,8 @@ class FriendGiftPanel : public Component {
   void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
   void FillRows(Node& holder, const std::vector<std::string>& ids);
   std::vector<std::string> Ticked(Node& holder) const;
+  /// The choose-friends panel lists friends: no note, and a green confirm button.
+  void ShowFriends(Node& noFriends, MVButton& confirm, Toggle& all);
   void OpenLater(Node& panel);
 
   std::function<void()> closeAll_;
