@@ -121,6 +121,13 @@ class AccountLinking : public OnlineGame {
     TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login as Sage");
   }
 
+  /// Back to the other account holding the social identity, after this device took it over.
+  void GiveTheIdentityBack() {
+    ServerCall(std::string(api::kUnlinkSocialAccount.path));
+    Other(std::string(api::kLinkSocialAccount.path),
+          {{"accessToken", SocialNetworkSdk::Instance().AccessToken()}});
+  }
+
   std::optional<MVPlayfabAPI::LinkConflict> conflict;
   std::optional<End> ended;
   /// Whether the choice can be shown.
@@ -390,6 +397,54 @@ TEST_F(AccountLinking, AMoveEmptiesThePoolsAndTheStartUpPlaysOnAsTheOtherAccount
   EXPECT_EQ(OtherLevel(), "17");
   EXPECT_EQ(OtherGems(), 250) << "this device's gems reached the other account";
   EXPECT_EQ(ServerGems(), OwnGems()) << "this device's account was left as it was";
+}
+
+TEST_F(AccountLinking, AnOlderConflictsLateReplyChangesNothingOfTheNewerOne) {
+  const struct {
+    const char* late;
+    bool answered;
+  } rows[] = {{"a login", true}, {"an error", false}};
+  for (const auto& row : rows) {
+    if (&row != rows) GiveTheIdentityBack();
+    // The older conflict's login to the other account answers only after the newer one started.
+    MVPlayfabAPI::LoginReplyCallback lateLogin;
+    MVPlayfabAPI::ErrorCallback lateError;
+    std::optional<End> olderEnded;
+    MVPlayfabAPI::Instance().ReadLinkConflict(
+        MVPlayfabAPI::SocialConnectionType::Fb,
+        [&](MVPlayfabAPI::LoginReplyCallback onLogin, MVPlayfabAPI::ErrorCallback onError) {
+          lateLogin = std::move(onLogin);
+          lateError = std::move(onError);
+        },
+        Scene(),
+        [](const MVPlayfabAPI::LinkConflict&) {
+          ADD_FAILURE() << "the older choice was offered";
+          return true;
+        },
+        [&](End end) { olderEnded = end; });
+    conflict.reset();
+    ended.reset();
+    OpenConflict();
+    ASSERT_TRUE(conflict) << row.late;
+    EXPECT_EQ(olderEnded, End::Failed) << row.late << ": the older conflict was left open";
+
+    if (row.answered) {
+      lateLogin(api::LoginReply{.playerId = OtherId(), .sessionTicket = "an-older-ticket"});
+    } else {
+      lateError(BackendError{.httpStatus = 503, .code = "ServerBusy", .message = "late"});
+    }
+    Settle();
+    EXPECT_FALSE(ended) << row.late << " ended the newer conflict";
+    EXPECT_EQ(MVPlayfabAPI::Instance().PendingConflict(), MVPlayfabAPI::SocialConnectionType::Fb)
+        << row.late;
+    // The newer choice still reaches the other account through its own session.
+    MVPlayfabAPI::Instance().AskLocalOrFacebookLocalSelected();
+    TickUntil([&] { return ended.has_value(); }, "the newer choice's end");
+    EXPECT_EQ(ended, End::Stayed) << row.late;
+    EXPECT_FALSE(Other("/v1/account-info").at("socialNetworkLinked")) << row.late;
+    EXPECT_EQ(SessionAccount(), Own()) << row.late;
+    RunFor(1);
+  }
 }
 
 }  // namespace
