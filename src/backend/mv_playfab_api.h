@@ -146,9 +146,13 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
     std::string platform;
     Handle owner;
     std::function<void(ConflictEnd)> onEnded;
+    /// Tells this conflict's replies from those of conflicts that ended before it.
+    int serial = 0;
   };
   /// Tells the screen that started the conflict, once.
   void EndConflict(ConflictEnd end);
+  /// The conflict of `serial` is the one still open.
+  bool IsConflictOpen(int serial) const;
   /// A conflict of that kind waits for its choice; a choice for another kind is none.
   bool IsConflictOf(bool socialNetwork) const;
   void UpdateLinkedDevice(bool socialLink, std::function<void()> onDone, ErrorCallback onError);
@@ -165,6 +169,7 @@ class MVPlayfabAPI : public Singleton<MVPlayfabAPI> {
   void MoveToRemote();
 
   std::optional<OpenConflict> conflict_;
+  int lastConflictSerial_ = 0;
 };
 
 }  // namespace mv

@@ -101,34 +101,41 @@ void MVPlayfabAPI::UpdateLinkedDevice(bool socialLink, std::function<void()> onD
 void MVPlayfabAPI::ReadLinkConflict(SocialConnectionType connection, OtherAccountLogin login,
                                     const Referable& owner, ConflictRead onRead,
                                     std::function<void(ConflictEnd)> onEnded) {
+  // A choice still open is gone once another starts: its screen hears so, and its late replies
+  // are dropped.
+  EndConflict(ConflictEnd::Failed);
   PlayerDataManager& player = PlayerDataManager::Instance();
   auto conflict = std::make_shared<LinkConflict>(
       LinkConflict{.localGems = player.GetGemCount(), .localLevel = player.GetPlayerLevel(false)});
-  conflict_ = OpenConflict{
-      .connection = connection, .owner = owner.GetHandle(), .onEnded = std::move(onEnded)};
+  const int serial = ++lastConflictSerial_;
+  conflict_ = OpenConflict{.connection = connection,
+                           .owner = owner.GetHandle(),
+                           .onEnded = std::move(onEnded),
+                           .serial = serial};
   const Handle caller = owner.GetHandle();
-  const auto failed = [this](std::string_view what) {
-    return [this, what](const BackendError& error) {
+  const auto failed = [this, serial](std::string_view what) {
+    return [this, serial, what](const BackendError& error) {
+      if (!IsConflictOpen(serial)) return;
       LogWarning("PF : the other account's {} failed: {}", what, error.Report());
       EndConflict(ConflictEnd::Failed);
     };
   };
   login(
-      [this, conflict, caller, onRead, failed](const api::LoginReply& reply) {
-        if (!conflict_) return;
+      [this, serial, conflict, caller, onRead, failed](const api::LoginReply& reply) {
+        if (!IsConflictOpen(serial)) return;
         conflict_->ticket = reply.sessionTicket;
         BackendClient& client = BackendClient::Instance();
         client.SendAs(
             conflict_->ticket, api::kInventory, api::Empty{}, *this,
-            [this, conflict, caller, onRead, failed](const api::Inventory& inventory) {
-              if (!conflict_) return;
+            [this, serial, conflict, caller, onRead, failed](const api::Inventory& inventory) {
+              if (!IsConflictOpen(serial)) return;
               const auto gems = inventory.currencies.find(std::string(api::kGems));
               conflict->otherGems = gems == inventory.currencies.end() ? 0 : gems->second;
               BackendClient::Instance().SendAs(
                   conflict_->ticket, api::kReadOnlyUserData,
                   api::KeysRequest{std::vector<std::string>{"playerLevel", "platform"}}, *this,
-                  [this, conflict, caller, onRead](const api::DataReply& data) {
-                    if (!conflict_) return;
+                  [this, serial, conflict, caller, onRead](const api::DataReply& data) {
+                    if (!IsConflictOpen(serial)) return;
                     if (const auto level = data.data.find("playerLevel");
                         level != data.data.end()) {
                       conflict->otherLevel = WholeNumber(level->second);
@@ -177,6 +184,10 @@ void MVPlayfabAPI::ReadGooglePlayLinkConflict(const std::string& authCode, const
 std::optional<MVPlayfabAPI::SocialConnectionType> MVPlayfabAPI::PendingConflict() const {
   if (!conflict_) return std::nullopt;
   return conflict_->connection;
+}
+
+bool MVPlayfabAPI::IsConflictOpen(int serial) const {
+  return conflict_ && conflict_->serial == serial;
 }
 
 bool MVPlayfabAPI::IsConflictOf(bool socialNetwork) const {
@@ -313,10 +324,11 @@ void MVPlayfabAPI::GameCenterChangeLinkedAccount(bool localSelected) {
 
 void MVPlayfabAPI::MoveToRemote() {
   if (!conflict_ || conflict_->ticket.empty()) return EndConflict(ConflictEnd::Failed);
+  const int serial = conflict_->serial;
   BackendClient::Instance().SendAs(
       conflict_->ticket, api::kAccountInfo, api::Empty{}, *this,
-      [this](const api::AccountInfo& info) {
-        if (!conflict_) return;
+      [this, serial](const api::AccountInfo& info) {
+        if (!IsConflictOpen(serial)) return;
         const std::string& platform = conflict_->platform;
         std::optional<std::string> id;
         if (platform == "android") {
@@ -358,7 +370,8 @@ void MVPlayfabAPI::MoveToRemote() {
         KillAllTweens();
         Prefs().CommitThen([] { TheWorld().LoadScene(scenes::kLogin); });
       },
-      [this](const BackendError& error) {
+      [this, serial](const BackendError& error) {
+        if (!IsConflictOpen(serial)) return;
         LogWarning("PF : the other account's info failed: {}", error.Report());
         EndConflict(ConflictEnd::Failed);
       });

@@ -8,6 +8,7 @@
 #include "backend/online_game.h"
 #include "backend/social/facebook_manager.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -15,10 +16,14 @@
 #include "pool/pool_manager.h"
 #include "server/api/social.h"
 #include "shell/game_services/google_play_auth.h"
+#include "shell/loading/loading_popup.h"
+#include "shell/main_menu/main_menu_scene.h"
 #include "shell/popups/account_select_popup.h"
 #include "shell/popups/social_link_result.h"
 #include "shell/startup/login_scene.h"
 #include "shell/startup/login_scene_controller.h"
+#include "support/menu_taps.h"
+#include "support/no_timed_events.h"
 #include "support/temp_folder.h"
 
 namespace mv {
@@ -119,6 +124,39 @@ class AccountLinking : public OnlineGame {
     FacebookManager::Instance().loginBool = false;
     FacebookManager::Instance().LogInClicked();
     TickUntil([] { return FacebookManager::Instance().loginBool; }, "the social login as Sage");
+  }
+
+  /// Back to the other account holding the social identity, after this device took it over.
+  void GiveTheIdentityBack() {
+    ServerCall(std::string(api::kUnlinkSocialAccount.path));
+    Other(std::string(api::kLinkSocialAccount.path),
+          {{"accessToken", SocialNetworkSdk::Instance().AccessToken()}});
+  }
+  /// The start-up scene once it has logged in again, with its social button beside Play.
+  LoginSceneController& StartUpScene() {
+    platform.settings.probeUrl = server.Url() + "/v1/probe";
+    TheWorld().RegisterScene(scenes::kLogin, BuildLoginScene);
+    TheWorld().RegisterScene(scenes::kMainMenu, [](Node&) {});
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    TheWorld().LoadScene(scenes::kLogin, LoadMode::Additive);
+    Tick();
+    LoginSceneController& startUp = TheWorld()
+                                        .FindScene(scenes::kLogin)
+                                        ->Find("SceneController")
+                                        ->Require<LoginSceneController>();
+    // Its own login and profile read again, as each start does.
+    TickUntil([&] { return startUp.MaxValue() >= 0.95f; }, "the start-up's profile");
+    return startUp;
+  }
+  /// What the choice popup under `layer` shows as the other account's level.
+  static std::string ShownOtherLevel(const Node& layer) {
+    const Node* choice = layer.Find("AccountSelectPopup");
+    const Node* remote = choice ? choice->Find("Remote") : nullptr;
+    const Node* level = remote ? remote->Find("Level") : nullptr;
+    return level ? level->Require<Text>().PlainText() : "no choice";
+  }
+  static bool LoadingUnder(Node& canvas) {
+    return !canvas.GetAllInChildren<LoadingPopup>().empty();
   }
 
   std::optional<MVPlayfabAPI::LinkConflict> conflict;
@@ -390,6 +428,119 @@ TEST_F(AccountLinking, AMoveEmptiesThePoolsAndTheStartUpPlaysOnAsTheOtherAccount
   EXPECT_EQ(OtherLevel(), "17");
   EXPECT_EQ(OtherGems(), 250) << "this device's gems reached the other account";
   EXPECT_EQ(ServerGems(), OwnGems()) << "this device's account was left as it was";
+}
+
+TEST_F(AccountLinking, AnOlderConflictsLateReplyChangesNothingOfTheNewerOne) {
+  const struct {
+    const char* late;
+    bool answered;
+  } rows[] = {{"a login", true}, {"an error", false}};
+  for (const auto& row : rows) {
+    if (&row != rows) GiveTheIdentityBack();
+    // The older conflict's login to the other account answers only after the newer one started.
+    MVPlayfabAPI::LoginReplyCallback lateLogin;
+    MVPlayfabAPI::ErrorCallback lateError;
+    std::optional<End> olderEnded;
+    MVPlayfabAPI::Instance().ReadLinkConflict(
+        MVPlayfabAPI::SocialConnectionType::Fb,
+        [&](MVPlayfabAPI::LoginReplyCallback onLogin, MVPlayfabAPI::ErrorCallback onError) {
+          lateLogin = std::move(onLogin);
+          lateError = std::move(onError);
+        },
+        Scene(),
+        [](const MVPlayfabAPI::LinkConflict&) {
+          ADD_FAILURE() << "the older choice was offered";
+          return true;
+        },
+        [&](End end) { olderEnded = end; });
+    conflict.reset();
+    ended.reset();
+    OpenConflict();
+    ASSERT_TRUE(conflict) << row.late;
+    EXPECT_EQ(olderEnded, End::Failed) << row.late << ": the older conflict was left open";
+
+    if (row.answered) {
+      lateLogin(api::LoginReply{.playerId = OtherId(), .sessionTicket = "an-older-ticket"});
+    } else {
+      lateError(BackendError{.httpStatus = 503, .code = "ServerBusy", .message = "late"});
+    }
+    Settle();
+    EXPECT_FALSE(ended) << row.late << " ended the newer conflict";
+    EXPECT_EQ(MVPlayfabAPI::Instance().PendingConflict(), MVPlayfabAPI::SocialConnectionType::Fb)
+        << row.late;
+    // The newer choice still reaches the other account through its own session.
+    MVPlayfabAPI::Instance().AskLocalOrFacebookLocalSelected();
+    TickUntil([&] { return ended.has_value(); }, "the newer choice's end");
+    EXPECT_EQ(ended, End::Stayed) << row.late;
+    EXPECT_FALSE(Other("/v1/account-info").at("socialNetworkLinked")) << row.late;
+    EXPECT_EQ(SessionAccount(), Own()) << row.late;
+    RunFor(1);
+  }
+}
+
+TEST_F(AccountLinking, TheStartUpsConflictFailsAsThisDeviceAndReadsALevelItCannotReadAsOne) {
+  // The account that holds the identity never stored a level.
+  MakeOtherAnAndroidPhone();
+  LoginSceneController& startUp = StartUpScene();
+  Node& canvas = *startUp.canvas;
+
+  // The other account's data cannot be read: the start-up stays this device's and says so.
+  network->busyPath = "/v1/user-data/read-only";
+  network->busyAnswers = 1;
+  startUp.ConnectToFB();
+  TickUntil([&] { return SocialLinkResult::IsOpen(*startUp.popups); }, "the failure panel");
+  RunFor(1);
+  EXPECT_FALSE(startUp.popups->IsShown(PopupType::AccountSelectPopup));
+  EXPECT_FALSE(LoadingUnder(canvas)) << "the loading popup outlived the failure";
+  EXPECT_FALSE(MVPlayfabAPI::Instance().PendingConflict());
+  EXPECT_EQ(SessionAccount(), Own());
+
+  // Its level shows as 1 in the choice.
+  startUp.CloseFacebookLoginResultPanel();
+  ThePlatform().pauseChanged.Emit(false);
+  startUp.ConnectToFB();
+  TickUntil([&] { return startUp.popups->IsShown(PopupType::AccountSelectPopup); },
+            "the account choice");
+  RunFor(0.5f);
+  EXPECT_EQ(ShownOtherLevel(canvas), "1");
+  EXPECT_FALSE(LoadingUnder(canvas));
+  EXPECT_EQ(SessionAccount(), Own());
+}
+
+TEST_F(AccountLinking, TheSettingsConflictFailsAsThisDeviceAndReadsALevelItCannotReadAsZero) {
+  using menu_taps::Shown;
+  using menu_taps::Tap;
+  // The account that holds the identity never stored a level.
+  MakeOtherAnAndroidPhone();
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunFor(3);
+  Tap("SettingsButton");
+  RunFor(1);
+  Node& layer = *Shown("Popups");
+  PopupHost& host = PopupHost::Of(layer);
+
+  network->busyPath = "/v1/user-data/read-only";
+  network->busyAnswers = 1;
+  Tap("SettingsPopup/SocialConnect");
+  TickUntil([&] { return SocialLinkResult::IsOpen(host); }, "the failure panel");
+  RunFor(1);
+  EXPECT_FALSE(host.IsShown(PopupType::AccountSelectPopup));
+  EXPECT_FALSE(LoadingUnder(layer)) << "the loading popup outlived the failure";
+  EXPECT_FALSE(MVPlayfabAPI::Instance().PendingConflict());
+  EXPECT_EQ(SessionAccount(), Own());
+
+  // Its level shows as 0 in the choice.
+  SocialLinkResult::Close(host);
+  RunFor(1);
+  Tap("SettingsPopup/SocialConnect");
+  TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
+  RunFor(0.5f);
+  EXPECT_EQ(ShownOtherLevel(layer), "0");
+  EXPECT_FALSE(LoadingUnder(layer));
+  EXPECT_EQ(SessionAccount(), Own());
 }
 
 }  // namespace

@@ -411,5 +411,27 @@ TEST_F(LoginScene, TheSocialButtonTakesATapAgainOnlyOnceTheDialogHasClosed) {
   EXPECT_EQ(dialogs(), 1) << "the dialog's close is the game's resume";
 }
 
+TEST_F(LoginScene, ABareResumeLetsTheSocialButtonTakeATapAgain) {
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  UntilPlay();
+  // The network's screens stay up and never answer.
+  int asked = 0;
+  SocialNetworkSdk::Instance().identityDialog = [&](auto) { ++asked; };
+
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  ASSERT_EQ(asked, 1);
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  ASSERT_EQ(asked, 1) << "a second tap before the game came back";
+
+  // The game comes back with no login result.
+  ThePlatform().pauseChanged.Emit(false);
+  Controller().ConnectToFB();
+  RunFor(0.5f);
+  EXPECT_EQ(asked, 2) << "the resume left the button locked";
+}
+
 }  // namespace
 }  // namespace mv
