@@ -90,8 +90,8 @@ TEST_F(GameServices, TheFirstSignInAsksAndEveryLaterOneIsSilent) {
   SignIn();
   EXPECT_EQ(dialogs, 1) << "the choice is remembered";
   std::optional<std::string> first, second;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto code) { first = code; });
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto code) { second = code; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto code) { first = code; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto code) { second = code; });
   Settle();
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second) << "each use has a fresh code";
@@ -155,7 +155,8 @@ TEST_F(GameServices, ALapsedSignInAnsweredToAnyCallSignsOutAndTheNextSignInAsks)
       {"the unlock",
        [] { AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new); }},
       {"the achievements' read", [] { GameServicesSdk::Instance().LoadAchievements([](auto) {}); }},
-      {"the auth code", [] { GameServicesSdk::Instance().RequestServerAuthCode([](auto) {}); }},
+      {"the auth code",
+       [] { GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [](auto) {}); }},
   };
   int days = 0;
   for (const Case& c : cases) {
@@ -215,7 +216,7 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
   // Another copy of the game, on another account, links the identity first.
   SignIn();
   std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto c) { code = c; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
   Settle();
   ASSERT_TRUE(code);
   const api::Json other =
@@ -262,7 +263,7 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
 TEST_F(GameServices, StayingWithoutAFreshAuthCodeEndsAsThisDeviceWithTheFailurePanel) {
   SignIn();
   std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto c) { code = c; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
   Settle();
   ASSERT_TRUE(code);
   const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
@@ -330,6 +331,39 @@ TEST_F(GameServices, NothingIsReportedOrRecordedBeforeTheSignIn) {
   AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new);
   Settle();
   EXPECT_EQ(Unlocked(), std::vector<std::string>{"achievement_youre_new"});
+}
+
+TEST_F(GameServices, ALinkWhoseMenuEndsOnItsWaySendsNothingMoreAndBreaksNothing) {
+  const struct Case {
+    const char* when;
+    float endsAfter;
+    std::string_view withheld;
+  } cases[] = {
+      {"during the wait before the link", SocialAuth::kLinkDelay / 2, ""},
+      {"while the auth code is on its way", SocialAuth::kLinkDelay + 0.2f,
+       api::kGameServicesAuthCode.path},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    // As the main menu's controller holds it, in a scene that the player leaves for a level.
+    Node& menu = TheWorld().CreateScene("Menu");
+    GooglePlayAuth& auth = menu.Add<GooglePlayAuth>();
+    network->withheldPath = c.withheld;
+    const int codes = Sent(api::kGameServicesAuthCode.path);
+    auth.ButtonClicked();
+    RunInRealTime(c.endsAfter);
+    TheWorld().UnloadScene("Menu");
+    Tick();
+    network->SendWithheld();
+    network->withheldPath.clear();
+    RunInRealTime(SocialAuth::kLinkDelay + 0.2f);
+    Settle();
+    EXPECT_EQ(Sent(api::kGameServicesAuthCode.path), codes + (c.withheld.empty() ? 0 : 1))
+        << c.when;
+    EXPECT_EQ(Sent(api::kLinkGameServices.path), 0) << c.when;
+    EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked) << c.when;
+    EXPECT_FALSE(ServerSaysLinked()) << c.when;
+  }
 }
 
 }  // namespace
