@@ -366,5 +366,40 @@ TEST_F(GameServices, ALinkWhoseMenuEndsOnItsWaySendsNothingMoreAndBreaksNothing)
   }
 }
 
+TEST_F(GameServices, TheServicesAnswerTheirCallersThoughEveryTweenIsKilledRightAfter) {
+  const struct Case {
+    const char* call;
+    bool signedIn;
+    std::function<void(bool& answered)> make;
+  } cases[] = {
+      {"a sign-in while signed in", true,
+       [](bool& answered) {
+         GameServicesSdk::Instance().Authenticate([&answered](bool) { answered = true; });
+       }},
+      {"an auth code while signed out", false,
+       [](bool& answered) {
+         GameServicesSdk::Instance().RequestServerAuthCode(Scene(),
+                                                           [&answered](auto) { answered = true; });
+       }},
+      {"the achievements while signed out", false,
+       [](bool& answered) {
+         GameServicesSdk::Instance().LoadAchievements([&answered](auto) { answered = true; });
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.signedIn) {
+      SignIn();
+    } else {
+      GameServicesSdk::Instance().SignOut();
+    }
+    bool answered = false;
+    c.make(answered);
+    KillAllTweens();  // as leaving a level does
+    Tick();
+    Tick();
+    EXPECT_TRUE(answered) << c.call;
+  }
+}
+
 }  // namespace
 }  // namespace mv

@@ -18,7 +18,7 @@ bool IsSignInLapsed(const BackendError& error) {
 
 void GameServicesSdk::Authenticate(SignInResult onResult) {
   if (IsAuthenticated()) {
-    After(0, [onResult = std::move(onResult)] { onResult(true); });
+    Later([onResult = std::move(onResult)] { onResult(true); });
     return;
   }
   waiting_.push_back(std::move(onResult));
@@ -107,7 +107,7 @@ void GameServicesSdk::RequestServerAuthCode(
     if (caller.IsAlive()) done(std::move(code));
   };
   if (!IsAuthenticated()) {
-    After(0, [answer] { answer(std::nullopt); });
+    Later([answer] { answer(std::nullopt); });
     return;
   }
   BackendClient::Instance().Send(
@@ -123,7 +123,7 @@ void GameServicesSdk::RequestServerAuthCode(
 void GameServicesSdk::LoadAchievements(
     std::function<void(std::optional<std::map<std::string, bool>> achievements)> done) {
   if (!IsAuthenticated()) {
-    After(0, [done = std::move(done)] { done(std::nullopt); });
+    Later([done = std::move(done)] { done(std::nullopt); });
     return;
   }
   BackendClient::Instance().Send(
