@@ -284,7 +284,7 @@ void MVPlayfabAPI::RelinkGooglePlay() {
 void MVPlayfabAPI::GPRelog() {
   // The code of the refused link is spent: the link again takes a fresh one.
   GameServicesSdk& services = GameServicesSdk::Instance();
-  services.RequestServerAuthCode([this](std::optional<std::string> code) {
+  services.RequestServerAuthCode(*this, [this](std::optional<std::string> code) {
     if (!code) {
       LogWarning("PF : no auth code to link the game services again");
       return EndConflict(ConflictEnd::Failed);

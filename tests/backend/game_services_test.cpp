@@ -78,6 +78,38 @@ class GameServices : public OnlineGame {
   }
   static std::string KeptSignIn() { return ReadSecret(GameServicesSdk::kKeptSignInSecret); }
 
+  /// Another copy of the game, on an account of its own, links the identity that this copy's
+  /// sign-in gives.
+  void AnotherAccountHoldsTheIdentity() {
+    SignIn();
+    std::optional<std::string> code;
+    GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
+    Settle();
+    ASSERT_TRUE(code);
+    const api::Json other =
+        ServerCall("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}});
+    const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
+    const std::shared_ptr<HttpCall> call = elsewhere->Send(
+        {.method = "POST",
+         .url = server.Url() + std::string(api::kLinkGameServices.path),
+         .body = api::Json{{"serverAuthCode", *code}}.dump(),
+         .headers = {{"Authorization", "Bearer " + other.at("sessionTicket").get<std::string>()}}});
+    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+  }
+  /// The settings' canvas with the popups the link may open; the component shows there.
+  PopupHost& ShowOnACanvas() {
+    Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+    Node& layer = AddStretch(canvas, "Popups").GetNode();
+    PopupHost& host = PopupHost::Of(layer);
+    host.SetLayer(layer);
+    AccountSelectPopup::Register(host);
+    SocialLinkResult::Register(host);
+    Auth().canvas = canvas;
+    Auth().host = host;
+    return host;
+  }
+
   TempFolder data;
   int dialogs = 0;
 };
@@ -90,8 +122,8 @@ TEST_F(GameServices, TheFirstSignInAsksAndEveryLaterOneIsSilent) {
   SignIn();
   EXPECT_EQ(dialogs, 1) << "the choice is remembered";
   std::optional<std::string> first, second;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto code) { first = code; });
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto code) { second = code; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto code) { first = code; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto code) { second = code; });
   Settle();
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second) << "each use has a fresh code";
@@ -155,7 +187,8 @@ TEST_F(GameServices, ALapsedSignInAnsweredToAnyCallSignsOutAndTheNextSignInAsks)
       {"the unlock",
        [] { AchievementManager::UnlockAchievement(GPGSCount::achievement_youre_new); }},
       {"the achievements' read", [] { GameServicesSdk::Instance().LoadAchievements([](auto) {}); }},
-      {"the auth code", [] { GameServicesSdk::Instance().RequestServerAuthCode([](auto) {}); }},
+      {"the auth code",
+       [] { GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [](auto) {}); }},
   };
   int days = 0;
   for (const Case& c : cases) {
@@ -215,7 +248,7 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
   // Another copy of the game, on another account, links the identity first.
   SignIn();
   std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto c) { code = c; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
   Settle();
   ASSERT_TRUE(code);
   const api::Json other =
@@ -262,7 +295,7 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
 TEST_F(GameServices, StayingWithoutAFreshAuthCodeEndsAsThisDeviceWithTheFailurePanel) {
   SignIn();
   std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode([&](auto c) { code = c; });
+  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
   Settle();
   ASSERT_TRUE(code);
   const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
@@ -331,6 +364,186 @@ TEST_F(GameServices, NothingIsReportedOrRecordedBeforeTheSignIn) {
   Settle();
   EXPECT_EQ(Unlocked(), std::vector<std::string>{"achievement_youre_new"});
 }
+
+TEST_F(GameServices, ALinkWhoseMenuEndsOnItsWaySendsNothingMoreAndBreaksNothing) {
+  const struct Case {
+    const char* when;
+    float endsAfter;
+    std::string_view withheld;
+  } cases[] = {
+      {"during the wait before the link", SocialAuth::kLinkDelay / 2, ""},
+      {"while the auth code is on its way", SocialAuth::kLinkDelay + 0.2f,
+       api::kGameServicesAuthCode.path},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    // As the main menu's controller holds it, in a scene that the player leaves for a level.
+    Node& menu = TheWorld().CreateScene("Menu");
+    GooglePlayAuth& auth = menu.Add<GooglePlayAuth>();
+    network->withheldPath = c.withheld;
+    const int codes = Sent(api::kGameServicesAuthCode.path);
+    auth.ButtonClicked();
+    RunInRealTime(c.endsAfter);
+    TheWorld().UnloadScene("Menu");
+    Tick();
+    network->SendWithheld();
+    network->withheldPath.clear();
+    RunInRealTime(SocialAuth::kLinkDelay + 0.2f);
+    Settle();
+    EXPECT_EQ(Sent(api::kGameServicesAuthCode.path), codes + (c.withheld.empty() ? 0 : 1))
+        << c.when;
+    EXPECT_EQ(Sent(api::kLinkGameServices.path), 0) << c.when;
+    EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked) << c.when;
+    EXPECT_FALSE(ServerSaysLinked()) << c.when;
+  }
+}
+
+TEST_F(GameServices, TheServicesAnswerTheirCallersThoughEveryTweenIsKilledRightAfter) {
+  const struct Case {
+    const char* call;
+    bool signedIn;
+    std::function<void(bool& answered)> make;
+  } cases[] = {
+      {"a sign-in while signed in", true,
+       [](bool& answered) {
+         GameServicesSdk::Instance().Authenticate([&answered](bool) { answered = true; });
+       }},
+      {"an auth code while signed out", false,
+       [](bool& answered) {
+         GameServicesSdk::Instance().RequestServerAuthCode(Scene(),
+                                                           [&answered](auto) { answered = true; });
+       }},
+      {"the achievements while signed out", false,
+       [](bool& answered) {
+         GameServicesSdk::Instance().LoadAchievements([&answered](auto) { answered = true; });
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.signedIn) {
+      SignIn();
+    } else {
+      GameServicesSdk::Instance().SignOut();
+    }
+    bool answered = false;
+    c.make(answered);
+    KillAllTweens();  // as leaving a level does
+    Tick();
+    Tick();
+    EXPECT_TRUE(answered) << c.call;
+  }
+}
+
+class LinkFailures;
+
+/// A link that fails, and when its loading popup closes, in seconds after the tap: a close "at
+/// once" after the link's error comes before the earliest that a close 2 s later could.
+struct LinkFailure {
+  const char* name;
+  /// Before the tap.
+  std::function<void(LinkFailures&)> arrange;
+  /// The link's request is held back from the server; this runs once it has been sent.
+  std::function<void(LinkFailures&)> onTheLinksWay;
+  float closesFrom;
+  float closesBy;
+  bool loggedAsError;
+};
+
+void PrintTo(const LinkFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class LinkFailures : public GameServices, public ::testing::WithParamInterface<LinkFailure> {
+ public:
+  using GameServices::AnotherAccountHoldsTheIdentity;
+  using GameServices::AnswerDialogWith;
+  using GameServices::network;
+};
+
+TEST_P(LinkFailures, CloseTheLoadingPopupInTimeAndLeaveTheLinkFlags) {
+  const LinkFailure& failure = GetParam();
+  if (failure.arrange) failure.arrange(*this);
+  if (HasFatalFailure()) return;
+  if (failure.onTheLinksWay) network->withheldPath = api::kLinkGameServices.path;
+  const int codes = Sent(api::kGameServicesAuthCode.path);
+  PopupHost& host = ShowOnACanvas();
+  const Node& canvas = *Auth().canvas;
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.isGpLinked = false;
+  player.isGcLinked = false;
+
+  Auth().ButtonClicked();
+  ASSERT_NE(canvas.GetInChildren<LoadingPopup>(), nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  int ticks = 0;
+  bool heldBack = false;
+  while (canvas.GetInChildren<LoadingPopup>() != nullptr) {
+    ASSERT_LT(ticks, 8 * 60) << "the loading popup stays";
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+           ticks / 60.0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    Tick();
+    ++ticks;
+    if (failure.onTheLinksWay && !heldBack && Sent(api::kLinkGameServices.path) > 0) {
+      heldBack = true;
+      failure.onTheLinksWay(*this);
+    }
+  }
+  const float closed = static_cast<float>(ticks) / 60;
+  EXPECT_GE(closed, failure.closesFrom);
+  EXPECT_LE(closed, failure.closesBy);
+
+  network->FailWithheld();
+  network->withheldPath.clear();
+  RunInRealTime(SocialAuth::kCloseDelay + 0.2f);
+  EXPECT_FALSE(player.isGpLinked);
+  EXPECT_FALSE(player.isGcLinked);
+  EXPECT_EQ(canvas.GetInChildren<LoadingPopup>(), nullptr) << "no popup comes back";
+  EXPECT_FALSE(host.IsShown(PopupType::AccountSelectPopup));
+  EXPECT_EQ(Sent(api::kLoginWithGameServices.path), 0) << "the other account is not read";
+  EXPECT_LE(Sent(api::kGameServicesAuthCode.path), codes + 1) << "no code asked after the link";
+  EXPECT_EQ(!errors.Take().empty(), failure.loggedAsError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameServices, LinkFailures,
+    ::testing::Values(LinkFailure{"ACancelledSignIn",
+                                  [](LinkFailures& t) { t.AnswerDialogWith({}); },
+                                  {},
+                                  SocialAuth::kCloseDelay - 0.05f,
+                                  SocialAuth::kCloseDelay + 0.5f,
+                                  false},
+                      LinkFailure{"AFailedSignIn",
+                                  [](LinkFailures& t) {
+                                    t.network->busyPath = api::kGameServicesSignIn.path;
+                                    t.network->busyAnswers = 1;
+                                  },
+                                  {},
+                                  SocialAuth::kCloseDelay - 0.05f,
+                                  SocialAuth::kCloseDelay + 0.5f,
+                                  false},
+                      LinkFailure{"ALinkErrorOtherThanTheConflict",
+                                  [](LinkFailures& t) {
+                                    t.network->busyPath = api::kLinkGameServices.path;
+                                    t.network->busyAnswers = 1;
+                                  },
+                                  {},
+                                  SocialAuth::kLinkDelay,
+                                  SocialAuth::kLinkDelay + SocialAuth::kCloseDelay - 0.1f,
+                                  true},
+                      LinkFailure{"TheConflictWhileTheBackendIsNotLoggedIn",
+                                  [](LinkFailures& t) { t.AnotherAccountHoldsTheIdentity(); },
+                                  [](LinkFailures& t) {
+                                    BackendClient::Instance().SignOut();
+                                    t.network->SendWithheld();
+                                  },
+                                  SocialAuth::kLinkDelay,
+                                  SocialAuth::kLinkDelay + SocialAuth::kCloseDelay - 0.1f, true},
+                      LinkFailure{"ALinkThatIsNeverAnswered",
+                                  {},
+                                  [](LinkFailures&) {},
+                                  SocialAuth::kPopupLifetime - 0.05f,
+                                  SocialAuth::kPopupLifetime + 0.3f,
+                                  true}),
+    [](const ::testing::TestParamInfo<LinkFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mv

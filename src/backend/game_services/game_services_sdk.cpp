@@ -18,7 +18,7 @@ bool IsSignInLapsed(const BackendError& error) {
 
 void GameServicesSdk::Authenticate(SignInResult onResult) {
   if (IsAuthenticated()) {
-    After(0, [onResult = std::move(onResult)] { onResult(true); });
+    Later([onResult = std::move(onResult)] { onResult(true); });
     return;
   }
   waiting_.push_back(std::move(onResult));
@@ -99,25 +99,31 @@ void GameServicesSdk::SignOut() {
 }
 
 void GameServicesSdk::RequestServerAuthCode(
-    std::function<void(std::optional<std::string> code)> done) {
+    const Referable& owner, std::function<void(std::optional<std::string> code)> done) {
+  // The reply is the services' own business too (a lapsed sign-in), so it is theirs to take;
+  // the caller hears of it only while it lives.
+  auto answer = [caller = owner.GetHandle(),
+                 done = std::move(done)](std::optional<std::string> code) {
+    if (caller.IsAlive()) done(std::move(code));
+  };
   if (!IsAuthenticated()) {
-    After(0, [done = std::move(done)] { done(std::nullopt); });
+    Later([answer] { answer(std::nullopt); });
     return;
   }
   BackendClient::Instance().Send(
       api::kGameServicesAuthCode, api::GameServicesToken{token_}, *this,
-      [done](const api::ServerAuthCode& reply) { done(reply.serverAuthCode); },
-      [this, done, sent = token_](const BackendError& error) {
+      [answer](const api::ServerAuthCode& reply) { answer(reply.serverAuthCode); },
+      [this, answer, sent = token_](const BackendError& error) {
         LogWarning("game services: no auth code: {}", error.Report());
         ForgetLapsedSignIn(error, sent);
-        done(std::nullopt);
+        answer(std::nullopt);
       });
 }
 
 void GameServicesSdk::LoadAchievements(
     std::function<void(std::optional<std::map<std::string, bool>> achievements)> done) {
   if (!IsAuthenticated()) {
-    After(0, [done = std::move(done)] { done(std::nullopt); });
+    Later([done = std::move(done)] { done(std::nullopt); });
     return;
   }
   BackendClient::Instance().Send(

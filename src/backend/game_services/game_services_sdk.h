@@ -33,8 +33,10 @@ class GameServicesSdk : public Singleton<GameServicesSdk> {
   /// Forgets the kept sign-in, so that the next one asks again. A lapsed sign-in answered by any
   /// call below does the same.
   void SignOut();
-  /// A fresh single-use code; nothing when signed out or refused.
-  void RequestServerAuthCode(std::function<void(std::optional<std::string> code)> done);
+  /// A fresh single-use code; nothing when signed out or refused. Answers on a later tick, and
+  /// only while `owner` lives.
+  void RequestServerAuthCode(const Referable& owner,
+                             std::function<void(std::optional<std::string> code)> done);
   /// Which achievements the identity holds, by id; nothing when signed out or refused.
   void LoadAchievements(
       std::function<void(std::optional<std::map<std::string, bool>> achievements)> done);

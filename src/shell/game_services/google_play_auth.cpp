@@ -103,7 +103,7 @@ void GooglePlayAuth::LinkSocialAccount(bool success) {
 
 void GooglePlayAuth::LinkDelayed() {
   LogInfo("Trying to login.");
-  GameServicesSdk::Instance().RequestServerAuthCode([this](std::optional<std::string> code) {
+  GameServicesSdk::Instance().RequestServerAuthCode(*this, [this](std::optional<std::string> code) {
     if (!code) {
       CloseLoadingPopupLater();
       return;
@@ -124,7 +124,7 @@ void GooglePlayAuth::AccountLinkFail(const BackendError& error) {
     return;
   }
   // The code the refused link used is spent; the other account is reached by a fresh one.
-  GameServicesSdk::Instance().RequestServerAuthCode([this](std::optional<std::string> code) {
+  GameServicesSdk::Instance().RequestServerAuthCode(*this, [this](std::optional<std::string> code) {
     if (!code) {
       CloseLoadingPopup();
       LogError("game services: no auth code for the other account");
