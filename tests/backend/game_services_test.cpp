@@ -79,23 +79,30 @@ class GameServices : public OnlineGame {
   static std::string KeptSignIn() { return ReadSecret(GameServicesSdk::kKeptSignInSecret); }
 
   /// Another copy of the game, on an account of its own, links the identity that this copy's
-  /// sign-in gives.
-  void AnotherAccountHoldsTheIdentity() {
+  /// sign-in gives. Returns that account's session ticket.
+  std::string AnotherAccountHoldsTheIdentity() {
     SignIn();
     std::optional<std::string> code;
     GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
     Settle();
-    ASSERT_TRUE(code);
-    const api::Json other =
-        ServerCall("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}});
+    EXPECT_TRUE(code);
+    const std::string ticket =
+        ServerCall("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}})
+            .at("sessionTicket");
+    AsAnotherCopy(ticket, api::kLinkGameServices.path, {{"serverAuthCode", code.value_or("")}});
+    return ticket;
+  }
+  /// A call of that other copy, on its own network, as the account of `ticket`.
+  api::Json AsAnotherCopy(const std::string& ticket, std::string_view path, const api::Json& body) {
     const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
-    const std::shared_ptr<HttpCall> call = elsewhere->Send(
-        {.method = "POST",
-         .url = server.Url() + std::string(api::kLinkGameServices.path),
-         .body = api::Json{{"serverAuthCode", *code}}.dump(),
-         .headers = {{"Authorization", "Bearer " + other.at("sessionTicket").get<std::string>()}}});
+    const std::shared_ptr<HttpCall> call =
+        elsewhere->Send({.method = "POST",
+                         .url = server.Url() + std::string(path),
+                         .body = body.dump(),
+                         .headers = {{"Authorization", "Bearer " + ticket}}});
     while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().body;
+    return api::Json::parse(call->Response().body, nullptr, false);
   }
   /// The settings' canvas with the popups the link may open; the component shows there.
   PopupHost& ShowOnACanvas() {
@@ -245,36 +252,9 @@ TEST_F(GameServices, ATapWhileLinkedUnlinksAndClearsTheAndroidFlag) {
 }
 
 TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingTakesItOver) {
-  // Another copy of the game, on another account, links the identity first.
-  SignIn();
-  std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
-  Settle();
-  ASSERT_TRUE(code);
-  const api::Json other =
-      ServerCall("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}});
-  const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
-  const auto asOther = [&](std::string_view path, const api::Json& body) {
-    const std::shared_ptr<HttpCall> call = elsewhere->Send(
-        {.method = "POST",
-         .url = server.Url() + std::string(path),
-         .body = body.dump(),
-         .headers = {{"Authorization", "Bearer " + other.at("sessionTicket").get<std::string>()}}});
-    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().body;
-    return api::Json::parse(call->Response().body, nullptr, false);
-  };
-  asOther(api::kLinkGameServices.path, {{"serverAuthCode", *code}});
+  const std::string other = AnotherAccountHoldsTheIdentity();
   const std::string own = ServerCall("/v1/account-info").at("playerId");
-
-  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
-  Node& layer = AddStretch(canvas, "Popups").GetNode();
-  PopupHost& host = PopupHost::Of(layer);
-  host.SetLayer(layer);
-  AccountSelectPopup::Register(host);
-  SocialLinkResult::Register(host);
-  Auth().canvas = canvas;
-  Auth().host = host;
+  PopupHost& host = ShowOnACanvas();
   TapTheButton();
   TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
   EXPECT_EQ(MVPlayfabAPI::Instance().PendingConflict(), MVPlayfabAPI::SocialConnectionType::Gp);
@@ -286,42 +266,18 @@ TEST_F(GameServices, AnIdentityThatAnotherAccountHoldsOffersTheChoiceAndStayingT
   Settle();
   EXPECT_TRUE(PlayerDataManager::Instance().isGpLinked);
   EXPECT_TRUE(ServerSaysLinked());
-  EXPECT_FALSE(asOther("/v1/account-info", api::Json::object()).at("androidGameServicesLinked"))
+  EXPECT_FALSE(
+      AsAnotherCopy(other, "/v1/account-info", api::Json::object()).at("androidGameServicesLinked"))
       << "staying takes the identity over from the other account";
   EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
   EXPECT_FALSE(SocialLinkResult::IsOpen(host)) << "no failure to tell";
 }
 
 TEST_F(GameServices, StayingWithoutAFreshAuthCodeEndsAsThisDeviceWithTheFailurePanel) {
-  SignIn();
-  std::optional<std::string> code;
-  GameServicesSdk::Instance().RequestServerAuthCode(Scene(), [&](auto c) { code = c; });
-  Settle();
-  ASSERT_TRUE(code);
-  const std::unique_ptr<Network> elsewhere = MakeDeviceNetwork();
-  const auto post = [&](std::string_view path, const api::Json& body, const std::string& ticket) {
-    HttpRequest request{
-        .method = "POST", .url = server.Url() + std::string(path), .body = body.dump()};
-    if (!ticket.empty()) request.headers = {{"Authorization", "Bearer " + ticket}};
-    const std::shared_ptr<HttpCall> call = elsewhere->Send(std::move(request));
-    while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().body;
-    return api::Json::parse(call->Response().body, nullptr, false);
-  };
-  const std::string other =
-      post("/v1/login/custom-id", {{"customId", "another-copy"}, {"createAccount", true}}, "")
-          .at("sessionTicket");
-  post(api::kLinkGameServices.path, {{"serverAuthCode", *code}}, other);
+  AnotherAccountHoldsTheIdentity();
   const std::string own = ServerCall("/v1/account-info").at("playerId");
-
-  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
-  Node& layer = AddStretch(canvas, "Popups").GetNode();
-  PopupHost& host = PopupHost::Of(layer);
-  host.SetLayer(layer);
-  AccountSelectPopup::Register(host);
-  SocialLinkResult::Register(host);
-  Auth().canvas = canvas;
-  Auth().host = host;
+  PopupHost& host = ShowOnACanvas();
+  Node& canvas = *Auth().canvas;
   TapTheButton();
   TickUntil([&] { return host.IsShown(PopupType::AccountSelectPopup); }, "the account choice");
 
@@ -334,6 +290,30 @@ TEST_F(GameServices, StayingWithoutAFreshAuthCodeEndsAsThisDeviceWithTheFailureP
   EXPECT_TRUE(SocialLinkResult::IsOpen(host));
   EXPECT_FALSE(errors.Take().empty()) << "the failure is logged as an error";
   Settle();
+  EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
+  EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked);
+}
+
+TEST_F(GameServices, AConflictWithoutAFreshCodeForTheOtherAccountEndsWithTheFailurePanel) {
+  AnotherAccountHoldsTheIdentity();
+  const std::string own = ServerCall("/v1/account-info").at("playerId");
+  PopupHost& host = ShowOnACanvas();
+  const Node& canvas = *Auth().canvas;
+  network->withheldPath = api::kLinkGameServices.path;
+  Auth().ButtonClicked();
+  RunInRealTime(SocialAuth::kLinkDelay + 0.2f);
+  ASSERT_EQ(Sent(api::kLinkGameServices.path), 1);
+
+  // The link meets the other account; the code that would reach it is not given.
+  network->busyPath = api::kGameServicesAuthCode.path;
+  network->busyAnswers = 1;
+  network->withheldPath.clear();
+  network->SendWithheld();
+  Settle();
+  EXPECT_EQ(canvas.GetInChildren<LoadingPopup>(), nullptr);
+  EXPECT_TRUE(SocialLinkResult::IsOpen(host));
+  EXPECT_FALSE(host.IsShown(PopupType::AccountSelectPopup));
+  EXPECT_FALSE(errors.Take().empty());
   EXPECT_EQ(ServerCall("/v1/account-info").at("playerId"), own);
   EXPECT_FALSE(PlayerDataManager::Instance().isGpLinked);
 }

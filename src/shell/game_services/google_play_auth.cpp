@@ -128,6 +128,7 @@ void GooglePlayAuth::AccountLinkFail(const BackendError& error) {
     if (!code) {
       CloseLoadingPopup();
       LogError("game services: no auth code for the other account");
+      if (host) SocialLinkResult::Open(*host, false);
       return;
     }
     LoginUsingGoogle(*code);
