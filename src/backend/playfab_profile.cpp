@@ -20,6 +20,7 @@
 #include "server/api/errors.h"
 #include "server/api/functions.h"
 #include "server/api/record_json.h"
+#include "server/api/url_text.h"
 
 namespace mv {
 
@@ -74,22 +75,6 @@ void ExtendUnlimitedLivesTo(const std::string& endText) {
 bool IsLoggedIn() { return MVPlayfabAPI::Instance().IsClientLoggedIn(); }
 
 std::string Text(const api::Json& json) { return json.dump(); }
-
-std::string UrlUnescaped(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto isHex = [&](std::size_t at) {
-      return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
-    };
-    if (text[i] == '%' && isHex(i + 1) && isHex(i + 2)) {
-      plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-    } else {
-      plain += text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return plain;
-}
 
 std::optional<int> ParsedInt(const std::string& text) {
   try {
@@ -219,7 +204,7 @@ void PlayfabProfile::GetPlayerLevelAndCards(bool isLoginScene) {
         if (strings != data.end()) {
           try {
             const auto received =
-                FromJson<AllSingleStringParamsPlayfab>(UrlUnescaped(strings->second));
+                FromJson<AllSingleStringParamsPlayfab>(api::FormUnescaped(strings->second));
             for (std::size_t i = 0;
                  i < received.customString.size() && i < stringParams.customString.size(); ++i) {
               stringParams.customString[i] = received.customString[i];

@@ -15,6 +15,21 @@ bool IsUnreserved(char c) {
          c == '_' || c == '.' || c == '~';
 }
 
+std::string Unescaped(std::string_view text, bool plusIsBlank) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+        HexDigit(text[i + 2]) >= 0) {
+      plain += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      plain += plusIsBlank && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::string UrlEscaped(std::string_view text) {
@@ -33,18 +48,8 @@ std::string UrlEscaped(std::string_view text) {
   return escaped;
 }
 
-std::string UrlUnescaped(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-        HexDigit(text[i + 2]) >= 0) {
-      plain += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
-    } else {
-      plain += text[i];
-    }
-  }
-  return plain;
-}
+std::string UrlUnescaped(std::string_view text) { return Unescaped(text, false); }
+
+std::string FormUnescaped(std::string_view text) { return Unescaped(text, true); }
 
 }  // namespace mv::api

@@ -11,4 +11,7 @@ std::string UrlEscaped(std::string_view text);
 /// Reads each %XX back; anything else, a broken escape too, stays as it is.
 std::string UrlUnescaped(std::string_view text);
 
+/// As `UrlUnescaped`, and a "+" reads as a blank, as in a URL-encoded form.
+std::string FormUnescaped(std::string_view text);
+
 }  // namespace mv::api

@@ -33,31 +33,6 @@ HttpReply FormRefusal(int status, std::string_view code) {
   return reply;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-/// Percent-escapes and "+" undone; a broken escape is kept as it stands.
-std::string FormUnescape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-               HexDigit(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 /// The fields of a URL-encoded form; a field given twice keeps its first value.
 std::map<std::string, std::string> ParseForm(std::string_view body) {
   std::map<std::string, std::string> fields;
@@ -65,8 +40,8 @@ std::map<std::string, std::string> ParseForm(std::string_view body) {
     const std::size_t end = std::min(body.find('&'), body.size());
     const std::string_view pair = body.substr(0, end);
     const std::size_t equals = pair.find('=');
-    fields.emplace(FormUnescape(pair.substr(0, equals)),
-                   equals == pair.npos ? "" : FormUnescape(pair.substr(equals + 1)));
+    fields.emplace(api::FormUnescaped(pair.substr(0, equals)),
+                   equals == pair.npos ? "" : api::FormUnescaped(pair.substr(equals + 1)));
     body.remove_prefix(std::min(end + 1, body.size()));
   }
   return fields;
