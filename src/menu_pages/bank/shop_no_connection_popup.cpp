@@ -30,9 +30,10 @@ ShopNoConnectionPopup& ShopNoConnectionPopup::Create(Node& parent) {
   Node& root = AddStretch(parent, "ShopNoConnectionPopup").GetNode();
   root.Add<Canvas>(kNoticeSorting);
   auto& notice = root.Add<ShopNoConnectionPopup>();
-  // The backdrop comes up over what is there already, and the notice goes over it.
-  notice.hostEntry_ =
-      PopupHost::Of(root).Open(notice, {.onBack = [&notice] { notice.HideSettingsPopup(); }});
+  // The backdrop comes up over what is there already, and the notice goes over it; made among
+  // the popups, it dims the one it stands over.
+  notice.hostEntry_ = PopupHost::Of(root).Open(
+      notice, {.node = root, .onBack = [&notice] { notice.HideSettingsPopup(); }});
   root.SetAsLastSibling();
 
   const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, {});

@@ -21,7 +21,8 @@ constexpr Place kVersion{Anchor::Top, {0, -385}, {700, 100}, {0.5f, 1}};
 constexpr Place kIdWell{Anchor::Top, {0, -500}, {740, 190}, {0.5f, 1}};
 constexpr Place kIdCaption{Anchor::Top, {0, -18}, {680, 70}, {0.5f, 1}};
 constexpr Place kId{Anchor::Bottom, {0, 22}, {680, 84}, {0.5f, 0}};
-constexpr Vec2 kButtonSize{560, 140};
+// As wide as the body lets them be: the policies' names are long in some languages.
+constexpr Vec2 kButtonSize{740, 140};
 constexpr Place kPrivacy{Anchor::Bottom, {0, 255}, kButtonSize};
 constexpr Place kTerms{Anchor::Bottom, {0, 95}, kButtonSize};
 /// In place of the id of a player who has never reached the server.

@@ -30,12 +30,12 @@ constexpr Vec2 kFrameSize{960, 1320};
 constexpr float kFrameTop = kFrameSize.y / 2;
 
 // The two tabs stand on the frame's top edge, the front one joined to the page.
-constexpr Vec2 kTabSize{400, 200};
-constexpr float kTabX = 215;
+constexpr Vec2 kTabSize{440, 200};
+constexpr float kTabX = 230;
 constexpr float kTabY = kFrameTop + 40;
 constexpr Place kSettingsTab{Anchor::Center, {-kTabX, kTabY}, kTabSize};
 constexpr Place kCommunityTab{Anchor::Center, {kTabX, kTabY}, kTabSize};
-constexpr Place kTabTitle{Anchor::Center, {0, 34}, {280, 90}};
+constexpr Place kTabTitle{Anchor::Center, {0, 34}, {320, 90}};
 constexpr float kTabTitleSize = 60;
 constexpr Color kActiveTitle = Color::Bytes(152, 35, 10);
 constexpr Color kInactiveTitle = Color::Bytes(255, 228, 198);
@@ -50,12 +50,18 @@ constexpr Place kEditProfile{Anchor::Right, {-90, 0}, {140, 140}};
 constexpr float kToggleY = 300;
 constexpr float kToggleSpacing = 250;
 constexpr Vec2 kToggleSize{160, 160};
-constexpr Place kConnectWell{Anchor::Center, {0, -20}, {840, 300}};
-constexpr Place kConnectDesc{Anchor::Top, {0, -22}, {760, 130}, {0.5f, 1}};
+constexpr Place kConnectWell{Anchor::Center, {0, -10}, {880, 380}};
+constexpr Place kConnectDesc{Anchor::Top, {0, -22}, {780, 130}, {0.5f, 1}};
 constexpr float kConnectDescSize = 44;
-constexpr Vec2 kLinkSize{370, 130};
-constexpr Place kSocialLink{Anchor::Bottom, {-195, 85}, kLinkSize};
-constexpr Place kServicesLink{Anchor::Bottom, {195, 85}, kLinkSize};
+// Each account button stands under the name of the network it links, as both say "Connect".
+constexpr Vec2 kLinkSize{420, 130};
+constexpr float kLinkX = 215;
+constexpr Place kSocialLink{Anchor::Bottom, {-kLinkX, 85}, kLinkSize};
+constexpr Place kServicesLink{Anchor::Bottom, {kLinkX, 85}, kLinkSize};
+constexpr Vec2 kNetworkSize{400, 54};
+constexpr Place kSocialNetwork{Anchor::Bottom, {-kLinkX, 182}, kNetworkSize};
+constexpr Place kServicesNetwork{Anchor::Bottom, {kLinkX, 182}, kNetworkSize};
+constexpr float kNetworkTextSize = 40;
 constexpr Vec2 kChoiceSize{400, 140};
 constexpr float kChoiceX = 210;
 constexpr float kChoiceTopY = -300;
@@ -152,6 +158,10 @@ void BuildAccountLinks(Node& tab, MainMenuSettingsPopup& popup,
   Image& well = AddPanel(tab, "Connect", "ui/well_cream", kConnectWell);
   popup.connectDesc =
       AddParagraph(well, "ConnectDesc", {}, kConnectDesc, kConnectDescSize, TextStyles::kOnCream);
+  AddLocalizedLabel(well, "SocialNetwork", "socialLoginTitle", kSocialNetwork, kNetworkTextSize,
+                    TextStyles::kOnCream);
+  AddLocalizedLabel(well, "GameServicesNetwork", "gameServicesLoginTitle", kServicesNetwork,
+                    kNetworkTextSize, TextStyles::kOnCream);
   popup.socialConnect = AddStyledButton(well, "SocialConnect", ButtonColor::Blue,
                                         "life_Popup_FB_Connect", kSocialLink, {"settings/friends"});
   auto& connect = popup.socialConnect->GetNode().Add<MainMenuSettingsFacebookConnect>();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "menu_pages/bank/shop_no_connection_popup.h"
 #include "platform/platform.h"
 
@@ -24,10 +25,19 @@ std::optional<Sorting> OwnSorting(const Node& node) {
   return std::nullopt;
 }
 
-void TellMissing(Node& from) {
+/// Among the popups when a popup asked, so that the backdrop comes between them; else over the
+/// scene's canvas.
+Node& NoticeParent(Node& from) {
+  if (const PopupHost* host = PopupHost::ExistingOf(from)) {
+    if (Node* layer = host->Layer(); layer && from.IsUnder(*layer)) return *layer;
+  }
   Node& root = SceneRoot(from);
   Node* canvas = root.Find("Canvas");
-  ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(canvas ? *canvas : root);
+  return canvas ? *canvas : root;
+}
+
+void TellMissing(Node& from) {
+  ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(NoticeParent(from));
   notice.SetSign(Localized("OutsidePage_Missing_Sign"));
   notice.SetText(Localized("OutsidePage_Missing_Text"));
   // Over the screen that asked for the page, wherever that is drawn.

@@ -10,9 +10,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/backend_link.h"
+#include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/page_host.h"
@@ -464,6 +466,77 @@ TEST_F(MenuSettings, TheAboutPopupsIdStandsClearOfThePolicyButtons) {
   const auto [privacyTop, privacyBottom] = rows(privacy);
   EXPECT_GT(std::max(wellTop, privacyTop) - std::min(wellBottom, privacyBottom), 0.f)
       << "a gap between the well and the privacy button";
+}
+
+/// How far below its full size a label may shrink before it reads as squeezed beside its
+/// neighbours.
+constexpr float kLeastLabelShare = 0.7f;
+
+/// The labels under `root` that shrink to fit, each with its node's path.
+std::vector<const Text*> ShrinkingLabels(Node& root) {
+  std::vector<const Text*> labels;
+  for (const Text* text : root.GetAllInChildren<Text>()) {
+    if (text->GetNode().IsActiveInHierarchy() && text->format.autoSize && !text->format.wordWrap &&
+        !text->PlainText().empty()) {
+      labels.push_back(text);
+    }
+  }
+  return labels;
+}
+
+/// What the player reads on `button` and over it, in the column of the well that it stands in.
+std::string ReadInColumnOf(Node& well, Node& button) {
+  const Rect column = ScreenRect(button);
+  std::string read;
+  for (Text* text : well.GetAllInChildren<Text>()) {
+    const Rect place = ScreenRect(text->GetNode());
+    const float middle = (place.min.x + place.max.x) / 2;
+    if (text->GetNode().IsActiveInHierarchy() && middle > std::min(column.min.x, column.max.x) &&
+        middle < std::max(column.min.x, column.max.x)) {
+      read += text->PlainText() + "|";
+    }
+  }
+  return read;
+}
+
+// The tabs' titles and the buttons' labels of the settings, of their help and support and of
+// their about popup are read at (nearly) their full size in every language, and the two account
+// buttons say which network each links.
+TEST_F(MenuSettings, EveryTitleAndButtonLabelKeepsItsSizeInEveryLanguage) {
+  OpenSettings();
+  const struct {
+    const char* button;
+    const char* popup;
+  } popups[] = {{nullptr, "SettingsPopup"},
+                {"SettingsPopup/HelpSupport", "SupportPopup"},
+                {"SettingsPopup/About", "AboutPopup"}};
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    RunFor(0.2f);
+    for (const auto& p : popups) {
+      if (p.button) {
+        Tap(p.button);
+        RunFor(1);
+      }
+      ASSERT_NE(Shown(p.popup), nullptr) << p.popup;
+      for (const Text* label : ShrinkingLabels(*Shown(p.popup))) {
+        const float share = label->Layout().fontSize / label->format.autoSize->max;
+        EXPECT_GE(share, kLeastLabelShare)
+            << language.code << " " << label->GetNode().Path() << ": " << label->PlainText();
+      }
+      if (!p.button) {
+        Node& well = *Shown("SettingsPopup/Connect");
+        EXPECT_NE(ReadInColumnOf(well, *Shown("Connect/SocialConnect")),
+                  ReadInColumnOf(well, *Shown("Connect/GameServicesConnect")))
+            << language.code;
+      }
+      if (p.button) {
+        PressBack();
+        RunFor(1);
+      }
+    }
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
 }
 
 // The subject and the body of the mail, escaped as a mail program reads them back.

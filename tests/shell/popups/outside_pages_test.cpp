@@ -104,6 +104,31 @@ TEST_F(OutsidePages, APageWithNoAddressIsToldInANoticeOverTheScreenThatAskedForI
   EXPECT_EQ(Notice(), nullptr);
 }
 
+TEST_F(OutsidePages, APageWithNoAddressAskedForFromAPopupIsToldOverItWithTheBackdropBetween) {
+  PopupHost& host = PopupHost::Of(layer);
+  Node& popup = AddRect(layer, "SupportPopup", {.size = {900, 1240}}).GetNode();
+  Node& articles = AddRect(popup, "Articles", {.size = {600, 150}}).GetNode();
+  host.Open(popup, {.node = popup});
+  RunFor(0.5f);
+  const Node& backdrop = *host.Backdrop();
+  ASSERT_LT(backdrop.SiblingIndex(), popup.SiblingIndex());
+
+  OpenOutsidePage(std::string(), articles);
+  RunFor(0.5f);
+  ShopNoConnectionPopup* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_EQ(notice->GetNode().Parent(), &layer) << "among the popups";
+  EXPECT_GT(backdrop.SiblingIndex(), popup.SiblingIndex()) << "the popup under it is dimmed";
+  EXPECT_LT(backdrop.SiblingIndex(), notice->GetNode().SiblingIndex());
+  EXPECT_GT(notice->GetNode().Require<Canvas>().sorting, (Sorting{Layer::HUD, 10}));
+
+  notice->HideSettingsPopup();
+  RunFor(0.5f);
+  EXPECT_EQ(Notice(), nullptr);
+  ASSERT_EQ(host.Backdrop(), &backdrop) << "the popup is still up";
+  EXPECT_LT(backdrop.SiblingIndex(), popup.SiblingIndex()) << "back under the popup";
+}
+
 TEST(FileUrl, EscapesWhatAnAddressCannotHold) {
   EXPECT_EQ(FileUrl("/games/mistvale/pages/terms.html"), "file:///games/mistvale/pages/terms.html");
   EXPECT_EQ(FileUrl("/my games/Ünter/a#b.html"), "file:///my%20games/%C3%9Cnter/a%23b.html");

@@ -40,6 +40,8 @@ constexpr std::array<Place, DailyGiftScreen::kDays> kCards{
     Place{Anchor::Center, {215, -5}, {410, 390}},
 };
 constexpr Vec2 kGivenCardAt{0, 250};
+/// Today's card, alone on the screen while its chest goes to the chest screen.
+constexpr float kGivenCardScale = 1.4f;
 constexpr Place kCardDay{Anchor::Top, {0, -18}, {250, 64}, {0.5f, 1}};
 constexpr float kCardDaySize = 44;
 constexpr Place kCardChest{Anchor::Center, {0, -26}, {200, 170}};
@@ -60,13 +62,15 @@ constexpr Place kFailedText{Anchor::Top, {0, -40}, {720, 200}, {0.5f, 1}};
 constexpr Place kFailedChest{Anchor::Center, {0, 0}, {320, 270}};
 constexpr Place kTryAgain{Anchor::Bottom, {0, 80}, {520, 160}};
 
-constexpr Place kBonusPanel{Anchor::Center, {0, 0}, {860, 1000}};
-constexpr Place kBonusText{Anchor::Top, {0, -70}, {760, 180}, {0.5f, 1}};
-constexpr Place kBonusStickers{Anchor::Center, {0, 90}, {420, 420}};
-constexpr Place kBonusMore{Anchor::Center, {0, -170}, {600, 110}};
-constexpr float kBonusMoreSize = 90;
-constexpr Place kBonusWatch{Anchor::Bottom, {0, 190}, {560, 160}};
-constexpr Place kBonusExit{Anchor::Bottom, {0, 40}, {380, 120}};
+// The bonus panel fills the frame, from the top down: its offer, the stickers with the promise
+// of more written across their foot, the watch button and the way out.
+constexpr Place kBonusText{Anchor::Top, {0, -40}, {760, 200}, {0.5f, 1}};
+constexpr Place kBonusStickers{Anchor::Top, {0, -250}, {520, 520}, {0.5f, 1}};
+constexpr Place kBonusMore{Anchor::Top, {0, -690}, {600, 130}, {0.5f, 1}};
+constexpr float kBonusMoreSize = 96;
+constexpr Place kBonusWatch{Anchor::Bottom, {0, 250}, {600, 170}};
+constexpr Place kBonusExit{Anchor::Bottom, {0, 75}, {400, 130}};
+constexpr float kBonusFadeSeconds = 0.2f;
 
 constexpr Vec2 kStageSize{1080, 1920};
 constexpr float kFireworkGap = 0.18f, kFireworkLife = 2, kFireworkLifeStep = 0.4f;
@@ -108,9 +112,12 @@ DailyGiftScreen& DailyGiftScreen::Build(Node& parent, MainMenuEventController& o
   screen.content = content;
 
   const PopupFrame frame = AddPopupFrame(content, "Frame", kFrameSize, "DailyGift");
+  screen.frame = frame.root.Require<Image>();
   screen.dailyGift = frame.title;
-  frame.title.GetNode().Add<CanvasGroup>();
   frame.title.GetNode().Add<TextEffect>();
+  Node& ribbon = *frame.title.GetNode().Parent();
+  ribbon.Add<CanvasGroup>();
+  screen.titleRibbon = ribbon;
   screen.closeButton = frame.close;
   frame.close.GetNode().Add<CanvasGroup>();
   frame.close.onClick.Add(screen, [&screen] { screen.Close(true); });
@@ -177,7 +184,7 @@ DailyGiftScreen& DailyGiftScreen::Build(Node& parent, MainMenuEventController& o
     part->SetActive(false);
   }
 
-  Node& bonus = AddPanel(content, "BonusScene", "ui/panel_cream", kBonusPanel).GetNode();
+  Node& bonus = AddStretch(body, "BonusScene").GetNode();
   bonus.Add<CanvasGroup>(0);
   AddLocalizedParagraph(bonus, "EarnBonus", "DailyGiftWatchOneMore", kBonusText, kExplainSize);
   AddImage(bonus, "Stickers", "events/daily_gift/stickers", kBonusStickers);
@@ -244,7 +251,7 @@ void DailyGiftScreen::PrepareCards(bool allClaimed) {
 void DailyGiftScreen::InitState(int state) {
   streakDay = state + 1;
   isCompleted = false;
-  dailyGift->GetNode().SetActive(false);
+  titleRibbon->SetActive(false);
   for (const Ref<Node>& glow : chestGlows) glow->SetActive(false);
   if (state >= 0 && state < kDays) {
     chestGlows[2 * state]->SetActive(true);
@@ -277,7 +284,7 @@ void DailyGiftScreen::FadeOut(Node& node, float delay) {
 void DailyGiftScreen::Show() {
   After(0.2f, [this] {
     GetNode().SetActive(true);
-    Node& title = dailyGift->GetNode();
+    Node& title = *titleRibbon;
     title.SetActive(true);
     title.SetLocalScale(1);
     GroupOf(title).Fade(*this, 1, D);
@@ -330,11 +337,14 @@ void DailyGiftScreen::GiveRewards() {
   for (int i = 0; i < kDays; ++i) {
     Node& card = *dayObjects[i];
     if (i == streakDay - 1) {
-      card.SetLocalPosition(kGivenCardAt);
+      Tween(card).MoveLocal(kGivenCardAt, D).Ease(Ease::OutBack);
+      Tween(card).Scale(kGivenCardScale, D).Ease(Ease::OutBack);
     } else {
       card.SetActive(false);
     }
   }
+  // Only today's card stays, under the title: no empty frame around it.
+  FadeFrame(0, kFadeSeconds);
   for (Node* part : {videoFailedPopup.Get(), &adsButton->GetNode(), &closeButton->GetNode(),
                      &explainText->GetNode()}) {
     part->SetActive(false);
@@ -410,9 +420,14 @@ void DailyGiftScreen::Close(bool destroyObj) {
   After(0.9f, [this] { GetNode().SetActive(false); });
 }
 
+void DailyGiftScreen::FadeFrame(float alpha, float seconds, float delay) {
+  Tween(*frame).Fade(alpha, seconds).Delay(delay);
+}
+
 void DailyGiftScreen::CloseWithAnim() {
   KillTweens(std::string(kAdsButtonTweenId));
   const float d = 1.5f * T;
+  FadeFrame(0, kFadeSeconds, d);
   FadeOut(*dayObjects[0], d);
   for (int i = 1; i < kDays; ++i) FadeOut(*dayObjects[i], d - T * static_cast<float>(i) / 4);
   if (completedTopText->GetNode().IsActiveSelf()) {
@@ -424,7 +439,7 @@ void DailyGiftScreen::CloseWithAnim() {
   GroupOf(explainText->GetNode()).Fade(*this, 0, kTextFadeSeconds);
   GroupOf(completedExplainText->GetNode()).Fade(*this, 0, kFadeSeconds);
   GroupOf(closeButton->GetNode()).Fade(*this, 0, kFadeSeconds);
-  Node& title = dailyGift->GetNode();
+  Node& title = *titleRibbon;
   Tween(title).Scale(0.4f, 0.15f).Delay(0.15f).Ease(Ease::InBack);
   After(0.3f, [shown = Ref<Node>(title)] {
     if (shown) shown->SetActive(false);
@@ -434,7 +449,7 @@ void DailyGiftScreen::CloseWithAnim() {
 void DailyGiftScreen::InitCompletedState() {
   isCompleted = true;
   streakDay = kDays;
-  Node& title = dailyGift->GetNode();
+  Node& title = *titleRibbon;
   title.SetActive(false);
   dailyGift->SetText(LocalizationManager::Instance().IsLatin()
                          ? Localized("Match3_Summary_Well_Done")
@@ -459,7 +474,7 @@ void DailyGiftScreen::ShowCompletedState() {
     for (int i = 0; i < kDays; ++i) FadeIn(*dayObjects[i], T * static_cast<float>(i) / 4);
     adsButton->GetNode().SetActive(false);
     explainText->GetNode().SetActive(false);
-    Node& title = dailyGift->GetNode();
+    Node& title = *titleRibbon;
     title.SetActive(true);
     title.SetLocalScale(1);
     GroupOf(title).Fade(*this, 1, D);
@@ -530,16 +545,20 @@ void DailyGiftScreen::CloseCompleteScene() {
 }
 
 void DailyGiftScreen::ShowBonusScene() {
-  Node& title = dailyGift->GetNode();
+  Node& title = *titleRibbon;
   title.SetLocalScale(1);
   title.SetActive(true);
   GroupOf(title).Fade(*this, 1, 0);
+  FadeFrame(1, kBonusFadeSeconds);
   bonusScene->SetActive(true);
-  GroupOf(*bonusScene).Fade(*this, 1, 0.2f);
+  GroupOf(*bonusScene).Fade(*this, 1, kBonusFadeSeconds);
 }
 
 void DailyGiftScreen::HideBonusScene(Callback then) {
-  GroupOf(*bonusScene).Fade(*this, 0, 0.2f).OnComplete([this, then = std::move(then)] {
+  // The frame and its title go with the panel, which stood alone on them.
+  FadeFrame(0, kBonusFadeSeconds);
+  GroupOf(*titleRibbon).Fade(*this, 0, kBonusFadeSeconds);
+  GroupOf(*bonusScene).Fade(*this, 0, kBonusFadeSeconds).OnComplete([this, then = std::move(then)] {
     bonusScene->SetActive(false);
     GetNode().SetActive(false);
     if (then) then();

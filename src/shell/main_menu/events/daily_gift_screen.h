@@ -16,6 +16,7 @@ namespace mv {
 
 class Animator;
 class CanvasGroup;
+class Image;
 class MainMenuEventController;
 class MVButton;
 class Node;
@@ -68,7 +69,11 @@ class DailyGiftScreen : public Component {
 
   // The parts; their nodes are named as these fields, for the tests and the playtests.
   Ref<Node> content;
+  /// The frame's own picture, which goes while only today's card stands on it.
+  Ref<Image> frame;
   Ref<Text> dailyGift;
+  /// The title's ribbon, which comes and goes with its text.
+  Ref<Node> titleRibbon;
   std::array<Ref<Node>, kDays> dayObjects;
   std::array<Ref<Node>, kDays> imgChests;
   /// Today's chest shakes here, in place of its still picture.
@@ -92,6 +97,7 @@ class DailyGiftScreen : public Component {
   void PrepareCards(bool allClaimed);
   void FadeIn(Node& node, float delay);
   void FadeOut(Node& node, float delay);
+  void FadeFrame(float alpha, float seconds, float delay = 0);
   void CloseWithAnim();
   void PlayFireWorks(int count);
   void StopShaking();

@@ -9,6 +9,7 @@
 #include "backend/video/test_video.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "rewards/chest_reward_ex.h"
@@ -330,6 +331,70 @@ TEST_F(DailyGift, TodaysChestShakesOnItsAnimatorInTheStateOfItsKind) {
     EXPECT_EQ(screen.chestAnimators[day.state]->CurrentState(), day.shake);
     screen.GetNode().Destroy();
   }
+}
+
+/// How opaque `node` is drawn: its own colour through the groups above it; 0 when switched off.
+float DrawnAlpha(const Node& node) {
+  if (!node.IsActiveInHierarchy()) return 0;
+  float alpha = 1;
+  if (const Renderer* drawn = node.Get<Renderer>()) alpha = drawn->color.a;
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const AlphaGroup* group = at->Get<AlphaGroup>();
+    if (!group) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) break;
+  }
+  return alpha;
+}
+
+// While today's chest goes to its screen, its card stands alone under the title: the frame goes
+// with the other cards, and the title's ribbon never stands blank. The bonus panel brings the
+// frame back, and takes it and the title away as it leaves.
+TEST_F(DailyGift, TheHandOverLeavesTodaysCardUnderItsTitleWithNoEmptyFrameOrBlankRibbon) {
+  MainMenuEventController& events = Enter();
+  DailyGiftScreen& screen =
+      DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+  events.dailyGiftObj = screen;
+  screen.InitState(2);
+  screen.Show();
+  RunFor(1.5f);
+  const Node& title = screen.dailyGift->GetNode();
+  const Node& ribbon = *title.Parent();
+  const Node& frame = *screen.content->Find("Frame");
+  ASSERT_GT(DrawnAlpha(frame), 0.99f);
+  const auto expectNoBlankRibbon = [&](const char* when) {
+    EXPECT_EQ(DrawnAlpha(ribbon) > 0.05f, DrawnAlpha(title) > 0.05f) << when;
+  };
+
+  screen.GiveRewards();
+  for (float t = 0; t < 0.9f; t += 1 / 60.f) {
+    Tick();
+    expectNoBlankRibbon("as the chest is handed over");
+  }
+  EXPECT_LT(DrawnAlpha(frame), 0.01f) << "an empty frame around today's card";
+  EXPECT_GT(DrawnAlpha(*screen.dayObjects[2]), 0.99f);
+  EXPECT_GT(DrawnAlpha(title), 0.99f);
+  for (int day : {0, 1, 3, 4}) EXPECT_EQ(DrawnAlpha(*screen.dayObjects[day]), 0) << day;
+  for (float t = 0; t < 2; t += 1 / 60.f) {
+    Tick();
+    expectNoBlankRibbon("as the day screen closes");
+  }
+
+  screen.GetNode().SetActive(true);
+  screen.ShowBonusScene();
+  RunFor(0.5f);
+  EXPECT_GT(DrawnAlpha(frame), 0.99f) << "the bonus panel stands on the frame";
+  EXPECT_GT(DrawnAlpha(title), 0.99f);
+  bool left = false;
+  screen.HideBonusScene([&left] { left = true; });
+  for (float t = 0; t < 0.5f; t += 1 / 60.f) {
+    Tick();
+    expectNoBlankRibbon("as the bonus panel leaves");
+    if (!left) {
+      EXPECT_NEAR(DrawnAlpha(frame), DrawnAlpha(*screen.bonusScene), 0.05f) << "they fade as one";
+    }
+  }
+  EXPECT_TRUE(left);
 }
 
 TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
