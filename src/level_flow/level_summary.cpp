@@ -18,6 +18,7 @@
 #include "level_flow/quest_manager_match3_scene.h"
 #include "level_flow/summary/kitty_bank_level_summary.h"
 #include "level_flow/summary/summary_event_panels.h"
+#include "platform/platform.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
@@ -252,7 +253,24 @@ void LevelSummary::AnimateCatAndBanner() {
       });
 }
 
-void LevelSummary::AnimateEvents() { ShowEventPanels(*stage_, *gsc->gameEventController); }
+// The stages that the level won and the one event chest that they give reach the save in one
+// commit, so that a game killed on the summary neither loses the chest nor gives it twice. The
+// chest's screen, after the tap, only shows this draw.
+void LevelSummary::AnimateEvents() {
+  const CommitHold whole(Prefs());
+  Match3SceneGameEventController& events = *gsc->gameEventController;
+  ShowEventPanels(*stage_, events);
+  DrawEventChest(events);
+}
+
+void LevelSummary::DrawEventChest(const Match3SceneGameEventController& events) {
+  if (!events.canGiveChestReward) return;
+  const auto kind = static_cast<ChestType>(events.chestLevel);
+  if (kind < ChestType::Chest1 || kind > ChestType::Chest3) return;
+  crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
+  crRefFeast_->Init();
+  crRefFeast_->GetChestRewards(kind, /*giveHearth=*/true);
+}
 
 void LevelSummary::AnimateChestPanel() {
   quests_.SlideIn(*this, [this] { gotomenu = 1; });
@@ -292,7 +310,7 @@ void LevelSummary::DecideNextQuest() {
     kittyBankDone = true;
   }
   if (!feastAnimChestDone) {
-    if (gsc->gameEventController->canGiveChestReward) {
+    if (crRefFeast_) {
       FadeSummaryWithCat();
       return void(After(kChestOpenDelay, [this] { OpenChestAnimFeast(); }));
     }
@@ -349,14 +367,10 @@ NewChestAnimController& LevelSummary::MakeChestScreen() {
 }
 
 void LevelSummary::OpenChestAnimFeast() {
-  const int level = gsc->gameEventController->chestLevel;
-  if (!crRefFeast_) crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
-  crRefFeast_->Init();
-  crRefFeast_->GetChestRewards(static_cast<ChestType>(level), /*giveHearth=*/true);
   NewChestAnimController& screen = MakeChestScreen();
   screen.rewardType = ChestRewardType::VictoryFeast;
   screen.chestRewardsDataOther = *crRefFeast_;
-  screen.chestType = static_cast<ChestType>(level);
+  screen.chestType = static_cast<ChestType>(gsc->gameEventController->chestLevel);
   screen.closed.Set(*this, [this] {
     feastAnimChestDone = true;
     DecideNextQuest();
