@@ -63,9 +63,6 @@ constexpr float kCatScale = 1;
 constexpr Vec2 kFloorSize{560, 120};
 constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
 constexpr float kNoQuestsDrop = 230;
-/// The hero's place and size while the event badges' row stands under its feet.
-constexpr Vec2 kCatOverBadgesAt{-85, 42};
-constexpr float kCatOverBadgesScale = 0.55f;
 
 struct Looks {
   std::string_view ribbon;
@@ -202,9 +199,9 @@ void LevelSummary::FillQuestPanels() {
   const bool hasQuests = quests_.FillLocations(*gsc->questManager, Player(), gsc->dbm);
   // Without quests, the stars and the hero take the middle of the screen.
   if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
-  if (ShowsBadgeRow(*gsc->gameEventController)) {
-    catHolder_->SetLocalPosition(kCatOverBadgesAt - Vec2{0, kCatRise});
-    catScale_ = kCatOverBadgesScale;
+  if (const auto place = HeroPlaceBesideBadges(*gsc->gameEventController)) {
+    catHolder_->SetLocalPosition(place->at - Vec2{0, kCatRise});
+    catScale_ = place->scale;
   }
   DecideNextQuest();
 }
