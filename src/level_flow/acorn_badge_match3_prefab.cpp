@@ -28,7 +28,7 @@ constexpr std::chrono::days kMostDaysShown{2};
 }  // namespace
 
 AcornBadgeMatch3Prefab& AcornBadgeMatch3Prefab::Create(Node& parent, Vec2 position) {
-  Node& node = AddRect(parent, "AcornBadge", {.position = position, .size = {250, 280}}).GetNode();
+  Node& node = AddRect(parent, "AcornBadge", {.position = position, .size = kSize}).GetNode();
   return node.Add<AcornBadgeMatch3Prefab>();
 }
 

@@ -16,6 +16,8 @@ namespace mv::BasicMatch3 {
 
 class AcornBadgeMatch3Prefab : public Component {
  public:
+  static constexpr Vec2 kSize{250, 280};
+
   static AcornBadgeMatch3Prefab& Create(Node& parent, Vec2 position);
 
   /// `currentStreak` is the one that the level was played with. The streak must be running.

@@ -18,6 +18,7 @@
 #include "level_flow/quest_manager_match3_scene.h"
 #include "level_flow/summary/kitty_bank_level_summary.h"
 #include "level_flow/summary/summary_event_panels.h"
+#include "platform/platform.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
@@ -62,9 +63,6 @@ constexpr float kCatScale = 1;
 constexpr Vec2 kFloorSize{560, 120};
 constexpr Color kFloorLight = Color::Hex(0xffd878).WithAlpha(0.45f);
 constexpr float kNoQuestsDrop = 230;
-/// The hero's place and size while the event badges' row stands under its feet.
-constexpr Vec2 kCatOverBadgesAt{-85, 42};
-constexpr float kCatOverBadgesScale = 0.55f;
 
 struct Looks {
   std::string_view ribbon;
@@ -201,9 +199,9 @@ void LevelSummary::FillQuestPanels() {
   const bool hasQuests = quests_.FillLocations(*gsc->questManager, Player(), gsc->dbm);
   // Without quests, the stars and the hero take the middle of the screen.
   if (!hasQuests) stage_->SetLocalPosition({0, -kNoQuestsDrop});
-  if (ShowsBadgeRow(*gsc->gameEventController)) {
-    catHolder_->SetLocalPosition(kCatOverBadgesAt - Vec2{0, kCatRise});
-    catScale_ = kCatOverBadgesScale;
+  if (const auto place = HeroPlaceBesideBadges(*gsc->gameEventController)) {
+    catHolder_->SetLocalPosition(place->at - Vec2{0, kCatRise});
+    catScale_ = place->scale;
   }
   DecideNextQuest();
 }
@@ -252,7 +250,24 @@ void LevelSummary::AnimateCatAndBanner() {
       });
 }
 
-void LevelSummary::AnimateEvents() { ShowEventPanels(*stage_, *gsc->gameEventController); }
+// The stages that the level won and the one event chest that they give reach the save in one
+// commit, so that a game killed on the summary neither loses the chest nor gives it twice. The
+// chest's screen, after the tap, only shows this draw.
+void LevelSummary::AnimateEvents() {
+  const CommitHold whole(Prefs());
+  Match3SceneGameEventController& events = *gsc->gameEventController;
+  ShowEventPanels(*stage_, events);
+  DrawEventChest(events);
+}
+
+void LevelSummary::DrawEventChest(const Match3SceneGameEventController& events) {
+  if (!events.canGiveChestReward) return;
+  const auto kind = static_cast<ChestType>(events.chestLevel);
+  if (kind < ChestType::Chest1 || kind > ChestType::Chest3) return;
+  crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
+  crRefFeast_->Init();
+  crRefFeast_->GetChestRewards(kind, /*giveHearth=*/true);
+}
 
 void LevelSummary::AnimateChestPanel() {
   quests_.SlideIn(*this, [this] { gotomenu = 1; });
@@ -292,7 +307,7 @@ void LevelSummary::DecideNextQuest() {
     kittyBankDone = true;
   }
   if (!feastAnimChestDone) {
-    if (gsc->gameEventController->canGiveChestReward) {
+    if (crRefFeast_) {
       FadeSummaryWithCat();
       return void(After(kChestOpenDelay, [this] { OpenChestAnimFeast(); }));
     }
@@ -349,14 +364,10 @@ NewChestAnimController& LevelSummary::MakeChestScreen() {
 }
 
 void LevelSummary::OpenChestAnimFeast() {
-  const int level = gsc->gameEventController->chestLevel;
-  if (!crRefFeast_) crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
-  crRefFeast_->Init();
-  crRefFeast_->GetChestRewards(static_cast<ChestType>(level), /*giveHearth=*/true);
   NewChestAnimController& screen = MakeChestScreen();
   screen.rewardType = ChestRewardType::VictoryFeast;
   screen.chestRewardsDataOther = *crRefFeast_;
-  screen.chestType = static_cast<ChestType>(level);
+  screen.chestType = static_cast<ChestType>(gsc->gameEventController->chestLevel);
   screen.closed.Set(*this, [this] {
     feastAnimChestDone = true;
     DecideNextQuest();

@@ -24,6 +24,7 @@ namespace mv::BasicMatch3 {
 
 class GameSceneController;
 class KittyBankLevelSummary;
+class Match3SceneGameEventController;
 struct QuestTally;
 struct StarResult;
 
@@ -90,6 +91,8 @@ class LevelSummary : public Component {
   /// The level put gems into a running kitty bank that was not full.
   bool ShowsKittyBank() const;
   void PlayKittyBankAnim();
+  /// Draws and grants the event chest that the level won, if it won one.
+  void DrawEventChest(const Match3SceneGameEventController& events);
   void OpenChestAnimFeast();
   struct QuestChest {
     bool& done;
@@ -122,7 +125,7 @@ class LevelSummary : public Component {
   Ref<Node> tapToContinue_;
   Ref<Node> tapCatcher_;
   Ref<KittyBankLevelSummary> kittyBankScreen_;
-  /// The event's chest, drawn as it opens.
+  /// The event chest that the level won, drawn and granted as the summary shows the events.
   std::shared_ptr<ChestRewardM3Scene> crRefFeast_;
 };
 

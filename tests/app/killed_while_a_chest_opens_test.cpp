@@ -30,6 +30,7 @@
 #include "support/chest_rows.h"
 #include "support/engine_fixture.h"
 #include "support/game_server.h"
+#include "support/holdings.h"
 #include "support/killable_save.h"
 #include "support/temp_folder.h"
 
@@ -40,26 +41,6 @@ namespace fs = std::filesystem;
 
 int OpenChestEntries() {
   return CountOf(Prefs().GetString(DataBalanceManager::kLogTypeHistory), "open_chest");
-}
-
-/// What a chest can give, as the save holds it.
-std::string Holdings() {
-  const PlayerDataManager& player = PlayerDataManager::Instance();
-  std::string boosters;
-  for (int type = 1; type <= static_cast<int>(BoosterType::TwoSingle); ++type) {
-    const BoosterItemData* item =
-        PlayerDataManager::Instance().GetBoosterDataByType(static_cast<BoosterType>(type));
-    boosters += fmt::format("{} ", item ? item->count : -1);
-  }
-  // Each card's stickers and level; whether the player has seen it is no reward, and a profile
-  // read back from the server does not carry it.
-  std::string cards;
-  for (const CardData& card : player.Data().cards) {
-    cards += fmt::format("{}:{}/{} ", static_cast<int>(card.type), card.count, card.level);
-  }
-  return fmt::format("cards {}\nboosters {}\ngems {}, unlimited minutes {}", cards, boosters,
-                     player.GetGemCount(),
-                     LivesManager::Instance().GetInfiniteLifeObject().unlimitedMinutes);
 }
 
 /// One run of the game on the save in `folder`, against the server at `serverUrl` if there is one.

@@ -1,6 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/health_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "events/model/rescue_mission_event.h"
+#include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/level_summary.h"
 #include "level_flow/match3_scene_game_event_controller.h"
@@ -11,7 +15,9 @@
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "support/board_picture.h"
 #include "support/chest_rows.h"
+#include "support/holdings.h"
 #include "support/level_fixture.h"
+#include "support/recorded_saves.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -38,6 +44,36 @@ class SummaryChests : public LevelTest {
     screen.TapToContinueClicked();
     return screen;
   }
+  /// Starts a level of three moves at the player's level 45 whose firework at tile 2 wins it.
+  void StartLevel() {
+    Player().SetPlayerLevel(45, false);
+    LevelData board = BoardPicture({"..1.."});
+    board.movesCount = 3;
+    Play(std::move(board));
+  }
+  void WinLevel() {
+    DoubleTap(2);
+    for (int zone = 1; zone <= kRatCount; ++zone)
+      Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
+    WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
+  }
+  /// The feast one fish short of its first chest, and a merge in the level that brings it.
+  void EarnTheFeastsFirstChest() {
+    TimedEvents::Instance().victoryFeast.feastOrFireworkKind = 0;
+    Player().currentEvent = {{.eventType = MVEventType::VictoryOrFireworkFest,
+                              .currentProgress = 49,
+                              .progressCaps = {50, 150, 300}}};
+    Match3SceneGameEventController& events = *Level().gameEventController;
+    events.InitVictoryFeastOrFirework();
+    events.CheckVictoryFeastGameEventForMerge(DropType::SingleFirework, {0, 0});
+  }
+  /// The rescue mission one won level short of its first checkpoint, as the menu's schedule
+  /// starts it.
+  static void RunRescueMissionAtItsFirstCheckpoint() {
+    Player().currentEvent = {
+        {.eventType = MVEventType::RescueMission, .currentProgress = 1, .progressCaps = {2, 5, 9}}};
+    Player().SaveRescueMissionEvent();
+  }
 };
 
 // A won level that completes its solo quest and reaches an event's reward: after the tap the
@@ -48,18 +84,13 @@ TEST_F(SummaryChests, TheEventChestThenTheQuestChestOpenAfterTheTapEachClosingIn
   Player().GetQuestData().solo = {
       .questStatus = QuestStatus::Active,
       .quest = {.questType = QuestType::WinLevels, .amount = 1, .chestType = ChestType::Chest2}};
-  Player().SetPlayerLevel(45, false);
-  LevelData board = BoardPicture({"..1.."});
-  board.movesCount = 3;
-  Play(std::move(board));
-  DoubleTap(2);
-  for (int zone = 1; zone <= kRatCount; ++zone)
-    Level().hm.DamageZone(99, zone, RatDamageType::DiscoBall);
-  WaitUntil([this] { return Summary().AwaitsTap(); }, 40);
+  StartLevel();
+  EarnTheFeastsFirstChest();
+  WinLevel();
   ASSERT_TRUE(Level().questManager->solo.isDone);
   EXPECT_EQ(ChestScreen(), nullptr) << "no chest before the tap";
-  Level().gameEventController->canGiveChestReward = true;
-  Level().gameEventController->chestLevel = 1;
+  ASSERT_TRUE(Level().gameEventController->canGiveChestReward);
+  ASSERT_EQ(Level().gameEventController->chestLevel, 1);
 
   // The quest's draw as a grant would have left it.
   Level().questManager->solo.chest->noDupes = {
@@ -82,6 +113,82 @@ TEST_F(SummaryChests, TheEventChestThenTheQuestChestOpenAfterTheTapEachClosingIn
   EXPECT_EQ(quest.noDupes.size(), 1u);
   EXPECT_TRUE(Summary().questSoloAnimChestDone);
   EXPECT_TRUE(Summary().canPassToMainMenu) << "the other quests were not done";
+}
+
+// The level's event chest is drawn and granted in the commit that stores the stage that won it. A
+// game killed on the summary before the tap finds it given once as it starts again; a tap through
+// the summary only shows the chest, so that it is given once there too.
+TEST_F(SummaryChests, AnEventChestIsGivenOnceWhetherTheGameIsKilledOnTheSummaryOrTappedThrough) {
+  const auto stored = [](const PreferenceValues& save, std::string_view key) {
+    const auto value = save.find(key);
+    return value == save.end() ? nlohmann::json{}
+                               : nlohmann::json::parse(std::get<std::string>(value->second));
+  };
+  const auto events = [&stored](const PreferenceValues& save) {
+    const nlohmann::json record = stored(save, MVGameEventLocalDatas::kPreferenceKey);
+    return record.is_object() ? record : nlohmann::json::object();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> beforeTheLevel, inTheLevel;
+    /// The stage that gives the chest, in a save.
+    std::function<bool(const PreferenceValues&)> isWon;
+  } cases[] = {
+      {"the feast's first chest", [] {}, [this] { EarnTheFeastsFirstChest(); },
+       [&events](const PreferenceValues& save) {
+         return events(save).value("victoryFeastLevel", 0) == 1;
+       }},
+      {"the rescue mission's first checkpoint",
+       [] {
+         // The last level was won.
+         Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
+         RunRescueMissionAtItsFirstCheckpoint();
+       },
+       [] { RunRescueMissionAtItsFirstCheckpoint(); },
+       [&events](const PreferenceValues& save) {
+         return events(save).value("rescueMissionProgress", 0) == 2;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PreferenceValues> saves;
+    session.Quit();
+    session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(saves));
+    session.Running();
+    c.beforeTheLevel();
+    StartLevel();
+    c.inTheLevel();
+    const std::string before = Holdings();
+    const std::size_t firstOfTheWin = saves.size();
+    const nlohmann::json cardsBefore =
+        stored(saves.back(), PlayerDataManager::kPreferenceKey)["cards"];
+    WinLevel();
+    ASSERT_TRUE(Level().gameEventController->canGiveChestReward);
+    const std::string onTheSummary = Holdings();
+    EXPECT_NE(onTheSummary, before) << "the chest is given as the summary shows its stage";
+    // Killed here: what the last commit stored is all that the next start finds.
+    const PreferenceValues killedHere = saves.back();
+    // Killed after any commit of the win, the game holds the stage and its chest, or neither.
+    for (std::size_t i = firstOfTheWin; i < saves.size(); ++i) {
+      const bool isGiven =
+          stored(saves[i], PlayerDataManager::kPreferenceKey)["cards"] != cardsBefore;
+      EXPECT_EQ(c.isWon(saves[i]), isGiven) << "save " << i;
+    }
+
+    session.Tap(TheScreen().Size() / 2.f);
+    OpenAndClose(ChestRewardType::VictoryFeast);
+    const std::string tappedThrough = Holdings();
+    EXPECT_EQ(tappedThrough, onTheSummary) << "the chest screen gives nothing more";
+
+    std::vector<PreferenceValues> later;
+    session.Quit();
+    session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(later, killedHere));
+    session.Running();
+    ASSERT_TRUE(session.WaitUntil([] { return TheWorld().ActiveScene() != nullptr; }, 5));
+    EXPECT_EQ(Holdings(), tappedThrough) << "started again after the kill";
+  }
+  session.Quit();
+  session.platform.preferences = Preferences();
 }
 
 }  // namespace

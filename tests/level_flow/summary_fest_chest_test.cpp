@@ -101,8 +101,8 @@ TEST_F(SummaryFestChest, TheRunningKindsBadgeSlidesInToItsPlace) {
 }
 
 // A fest begun before the treasure's row opened still runs beside the treasure: both badges slide
-// in under the cat, side by side, each clear of the other, the treasure's lifted over a rescue
-// mission's as it is alone.
+// in side by side, each clear of the other, on one line, which a rescue mission lifts with the
+// treasure's.
 TEST_F(SummaryFestChest, AFestAndATreasureRunningTogetherStandSideBySide) {
   const MVGameEvent rescue{.eventType = MVEventType::RescueMission, .progressCaps = {2, 5, 9}};
   for (const bool withRescue : {false, true}) {
@@ -120,7 +120,7 @@ TEST_F(SummaryFestChest, AFestAndATreasureRunningTogetherStandSideBySide) {
     const Rect festRect = fest->Require<RectTransform>().WorldRect();
     const Rect treasureRect = treasure->Require<RectTransform>().WorldRect();
     EXPECT_LE(festRect.max.x, treasureRect.min.x) << "with rescue " << withRescue;
-    EXPECT_FLOAT_EQ(treasure->LocalPosition().y - fest->LocalPosition().y, withRescue ? 200 : 0);
+    EXPECT_FLOAT_EQ(treasure->LocalPosition().y, fest->LocalPosition().y) << withRescue;
   }
 }
 

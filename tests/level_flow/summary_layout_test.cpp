@@ -171,5 +171,58 @@ TEST_F(SummaryLayout, NoBadgeStandsOverAnotherBadgeOrThePanels) {
   }
 }
 
+// The acorn's, the fest's and the treasure's badges stand as one group, whatever runs with them: on
+// one centre line, in the order acorn, fest, treasure, with even gaps, centred on the screen
+// together with the hero when it stands at their head.
+TEST_F(SummaryLayout, TheBadgesBesideTheHeroStandAsOneAlignedGroup) {
+  const struct {
+    const char* name;
+    Running run;
+  } cases[] = {
+      {"acorn and fest", {.fest = true, .acorn = true}},
+      {"acorn and treasure", {.treasure = true, .acorn = true}},
+      {"acorn, treasure and rescue", {.treasure = true, .acorn = true, .rescue = true}},
+      {"acorn, fest and treasure", {.fest = true, .treasure = true, .acorn = true}},
+      {"all four", {.fest = true, .treasure = true, .acorn = true, .rescue = true}},
+  };
+  for (const auto& c : cases) {
+    WinLevelWith(true, c.run);
+    const Node& summary = Summary().GetNode();
+    std::vector<const Node*> group;
+    for (const auto& [name, runs] :
+         {std::pair{"AcornBadge", c.run.acorn}, std::pair{"VictoryFeastBadge", c.run.fest},
+          std::pair{"HiddenTreasureBadge", c.run.treasure}}) {
+      if (!runs) continue;
+      const Node* badge = summary.Find(name);
+      ASSERT_TRUE(badge && badge->IsActiveInHierarchy()) << c.name << ": " << name;
+      group.push_back(badge);
+    }
+    // A progress badge's chest stands out of its frame on the right; the gap after it is kept
+    // from the chest.
+    const auto rightEdge = [](const Node& badge) {
+      const Node* chest = badge.Find("Chest");
+      const float frame = WorldRectOf(badge).max.x;
+      return chest ? std::max(frame, WorldRectOf(*chest).max.x) : frame;
+    };
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < group.size(); ++i) {
+      const Rect before = WorldRectOf(*group[i - 1]), rect = WorldRectOf(*group[i]);
+      EXPECT_NEAR(rect.Center().y, before.Center().y, 1) << c.name << ": one centre line";
+      gaps.push_back(rect.min.x - rightEdge(*group[i - 1]));
+      EXPECT_GT(gaps.back(), 0) << c.name << ": in order, apart";
+      EXPECT_NEAR(gaps.back(), gaps.front(), 1) << c.name << ": even gaps";
+    }
+
+    float left = WorldRectOf(*group.front()).min.x;
+    const float right = rightEdge(*group.back());
+    const Skeleton& cat = *summary.GetInChildren<Skeleton>();
+    const float catLeft = cat.GetNode().LocalToWorld(cat.Bounds().min).x;
+    const float catRight = cat.GetNode().LocalToWorld(cat.Bounds().max).x;
+    if (catRight < left) left = catLeft;  // the hero at the group's head
+    EXPECT_NEAR((left + right) / 2, WorldRectOf(summary).Center().x, 0.3f * kPixelsPerUnit)
+        << c.name << ": centred";
+  }
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

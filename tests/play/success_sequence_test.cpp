@@ -32,34 +32,13 @@
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
 #include "support/no_timed_events.h"
+#include "support/recorded_saves.h"
 #include "support/temp_folder.h"
 
 namespace mv::BasicMatch3 {
 namespace {
 
 PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
-
-/// Keeps every save that reaches the disk, as a game killed after that tick would leave it.
-class RecordedSaves : public PreferenceStorage {
- public:
-  explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {})
-      : saves_(saves), values_(std::move(start)) {}
-  StoredPreferences Load() override { return {values_, true}; }
-  void Store(const PreferenceChanges& changes) override {
-    for (const auto& [key, value] : changes) {
-      if (value) {
-        values_.insert_or_assign(key, *value);
-      } else {
-        values_.erase(key);
-      }
-    }
-    saves_.push_back(values_);
-  }
-
- private:
-  std::vector<PreferenceValues>& saves_;
-  PreferenceValues values_;
-};
 
 class SuccessSequenceTest : public LevelTest {
  protected:

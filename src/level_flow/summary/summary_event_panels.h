@@ -2,8 +2,10 @@
 // its progress and shows its bar or badge on the stage. One row for each kind of event.
 #pragma once
 
+#include <optional>
 #include <span>
 
+#include "engine/core/math.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -26,9 +28,13 @@ std::span<const SummaryEventPanel> SummaryEventPanels();
 /// list as it starts.
 void CheckSummaryEventPanels(std::span<const SummaryEventPanel> panels);
 
-/// Whether the fest's or the treasure's badge will stand in the row under the hero, which then
-/// stands smaller and higher to make room for it.
-bool ShowsBadgeRow(const Match3SceneGameEventController& events);
+/// Where the hero stands while the event badges stand in a row beside it, smaller to make room.
+struct HeroPlace {
+  Vec2 at;
+  float scale = 1;
+};
+/// Unset while the hero keeps its own place: no fest or treasure badge shows.
+std::optional<HeroPlace> HeroPlaceBesideBadges(const Match3SceneGameEventController& events);
 
 void ShowEventPanels(Node& stage, Match3SceneGameEventController& events,
                      std::span<const SummaryEventPanel> panels = SummaryEventPanels());

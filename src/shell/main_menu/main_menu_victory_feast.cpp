@@ -77,9 +77,10 @@ void MainMenuPopupController::ShowVictoryFeastPopup() {
   });
 }
 
+// Every close tap is reported and, from the level-enter popup, brings that popup back, also one
+// that the guard refuses.
 void MainMenuPopupController::CloseVictoryFeastPopup() {
   if (!showVictoryFeastFromLevelEnter) return HideVictoryFeastPopup(false);
-  if (!victoryFeastCanPlayerMakeAction_) return;
   HideVictoryFeastPopup(true);
   After(kLevelEnterBackAfter, [this] {
     if (mmscRef && mmscRef->levelEnterPopup) mmscRef->levelEnterPopup->Show();
