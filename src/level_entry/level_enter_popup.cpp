@@ -225,6 +225,15 @@ void LevelEnterPopup::PlayShow() {
   });
 }
 
+std::vector<Ref<Node>> LevelEnterPopup::VisibleParts() const {
+  std::vector<Ref<Node>> parts{boosterPanel, heroSelectionPanel};
+  if (Node* ribbon = textLevelNoSign ? textLevelNoSign->GetNode().Parent() : nullptr) {
+    parts.emplace_back(*ribbon);
+  }
+  if (Node* flag = leeRef ? leeRef->CurrentFlag() : nullptr) parts.emplace_back(*flag);
+  return parts;
+}
+
 void LevelEnterPopup::Hide(bool forBoosterPopup) {
   if (std::exchange(closeButtonClicked_, true)) return;
   BlockClicks(true);

@@ -73,10 +73,9 @@ class MainMenuTutorialController : public Component {
   Ref<Node> chest1Loc;
   std::vector<BoosterButton> boosterButtons;
   Ref<Node> playButton;
-  /// Where the arrow and the bubble stand at the level-enter Play button; by the button itself
-  /// when not set.
-  Ref<Node> playButtonArrowLoc;
-  Ref<Node> playButtonBriefLoc;
+  /// What the lessons at the level-enter popup leave in sight: its panels, its title and its event
+  /// strip. The bubble rests above them or below, never over them.
+  std::vector<Ref<Node>> uncovered;
 
   // Its own parts.
 
@@ -89,6 +88,9 @@ class MainMenuTutorialController : public Component {
   Ref<Image> arrowImage;
   Ref<MVButton> skipButton;
 
+  /// How far short of what it points at the arrow rests, unless told otherwise.
+  static constexpr float kArrowDistance = 150;
+
   bool isMainPlayPressed = false;
   bool isProgressSkipped = false;
 
@@ -97,9 +99,18 @@ class MainMenuTutorialController : public Component {
   void ClearBg(float seconds, bool thenHide);
   void ShowBrief(std::string_view key, Vec2 world, float fadeDelay);
   void HideBrief();
-  /// The arrow's tip rests by `world`, pointing along `degrees`; it bobs along the way it points.
-  void PointArrow(Vec2 world, float degrees);
+  /// The arrow rests `distance` short of `world`, pointing at it along `degrees`, and bobs along
+  /// the way it points.
+  void PointArrow(Vec2 world, float degrees, float distance = kArrowDistance);
   void HideArrow();
+  /// Where the bubble rests, in this node's space, and at what scale, so that it covers neither
+  /// `uncovered` nor the arrow: in the room above them or below, on the side asked for when the
+  /// whole bubble fits there, else on the other, else shrunk into the larger room.
+  struct BriefRest {
+    Vec2 position;
+    float scale = 1;
+  };
+  BriefRest ClearRestForBrief(bool above) const;
   void Highlight(Node& node, bool tappable);
   void RestoreHighlights();
   static bool HasWonLastGame();
