@@ -1,6 +1,6 @@
 // The menu's lessons at the level-enter popup as the player meets them, on the tallest and the
 // widest screens the game takes up, in a Latin and a Japanese text: the bubble and the arrow leave
-// what the popup says and offers in sight.
+// what the popup says and offers in sight, and a booster's lesson ends for good once it is taken.
 
 #include <fmt/format.h>
 
@@ -91,6 +91,43 @@ TEST(LevelEnterLessons, LeaveTheTitleThePanelsTheHerosWordsAndPlayInSight) {
         EXPECT_THAT(session.TakeErrors(), testing::IsEmpty()) << where;
       }
     }
+  }
+}
+
+TEST(LevelEnterLessons, ABoosterTakenInItsLessonIsNotExplainedAgain) {
+  const struct {
+    const char* name;
+    bool takesIt;
+    bool restarts;
+    bool explainedAgain;
+  } cases[] = {
+      {"closed without it, next visit", false, false, true},
+      {"taken, next visit", true, false, false},
+      {"taken, after a restart", true, true, false},
+  };
+  for (const auto& c : cases) {
+    playtest::Session session{TestContent()};
+    EnterTheMenu(session, 12, 540, 960, "en");
+    OpenTheLevel(session);
+    ASSERT_TRUE(LessonShows()) << c.name;
+    if (c.takesIt) {
+      Tap(session, "DiscoBooster");
+      session.Wait(1);
+      EXPECT_FALSE(LessonShows()) << c.name;
+    }
+    session.PressKey("Escape");
+    session.Wait(1);
+    if (c.restarts) {
+      session.Quit();
+      session.Wait(5);
+      Tap(session, "PlayButton");
+      session.Wait(4);
+    } else {
+      EnterTheMenuAgain(session);
+    }
+    OpenTheLevel(session);
+    EXPECT_EQ(LessonShows(), c.explainedAgain) << c.name;
+    EXPECT_THAT(session.TakeErrors(), testing::IsEmpty()) << c.name;
   }
 }
 
