@@ -113,6 +113,8 @@ void LevelEnterPopup::InitMainMenu() {
 }
 
 void LevelEnterPopup::InitMatch3() {
+  // With unlimited lives the level took none.
+  lifeLostNotice->SetActive(!LivesManager::Instance().IsUnlimitedTimesActive());
   const int level = ThePlayer().GetPlayerLevel(true);
   if (level > GeneralHelper::Instance().maxLevel) return;
   const std::shared_ptr<BasicMatch3::LevelLoad> load = BasicMatch3::LoadLevel(level);

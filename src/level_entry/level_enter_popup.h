@@ -126,6 +126,8 @@ class LevelEnterPopup : public Component {
   std::array<Ref<PreGameBoosterButton>, 3> preGameBoosterButtons;
   Ref<HeroSelectionPanel> heroSelectionPanelRef;
   Ref<Text> textLevelNoSign;
+  /// Over the title of the retry: the lost level has cost a life.
+  Ref<Node> lifeLostNotice;
   Ref<Node> closeButton;
   Ref<Node> playGreen, play2Green, playGray, play2Gray, videoButton;
   Ref<CanvasGroup> textHeroSelectionHeroCardStatus;

@@ -55,6 +55,16 @@ TEST_F(Retry, StandsOverTheDimmedLevel) {
   }
 }
 
+TEST_F(Retry, SaysThatTheLostLevelCostALifeUnlessLivesAreUnlimited) {
+  for (const bool unlimited : {false, true}) {
+    if (unlimited) LivesManager::Instance().InfiteLives(60);
+    GiveUp(20, 3);
+    session.Wait(1);
+    ASSERT_TRUE(IsShown("LevelEnterPopup")) << unlimited;
+    EXPECT_EQ(IsShown("LifeLost"), !unlimited) << unlimited;
+  }
+}
+
 TEST_F(Retry, PlayTriesTheLevelAgainAndClosingGoesToTheMenu) {
   for (const bool plays : {true, false}) {
     GiveUp(20, 3);
