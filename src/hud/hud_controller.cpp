@@ -12,6 +12,7 @@
 #include "hud/boosters/hud_bottom_bar.h"
 #include "hud/hud_layout.h"
 #include "hud/hud_platform_bar.h"
+#include "hud/level_background.h"
 #include "hud/popups/hud_popup_controller.h"
 #include "hud/top_bar/hud_gauge_panel.h"
 #include "hud/top_bar/hud_hero_panel.h"
@@ -27,6 +28,8 @@ namespace {
 using namespace HudLayout;
 
 constexpr Color kBoardHiderColor = Color::Hex(0x1d1440);
+/// How far the cover reaches past each edge of the screen.
+constexpr float kBoardHiderReach = 200;
 constexpr float kMaskBorderSize = kBoardSize + 96;
 constexpr int kPlatformSiblingIndex = 2;
 constexpr Color kWoodUnderPopup{0.44f, 0.44f, 0.44f, 1};
@@ -63,7 +66,7 @@ void HudController::OnCreate() {
   maskBorder = AddImage(*this, "MaskBorder", "hud/mask_border",
                         {Anchor::Bottom, kBoardCenter, Vec2(kMaskBorderSize)});
   // Larger than the screen, since it is lifted with the board.
-  boardHider = AddFill(*this, "BoardHider", kBoardHiderColor, Place::Stretch(-200))
+  boardHider = AddFill(*this, "BoardHider", kBoardHiderColor, Place::Stretch(-kBoardHiderReach))
                    .GetNode()
                    .Add<CanvasGroup>(0.f);
   platformBar = AddRect(*this, "Platform", {Anchor::Bottom, {0, kPlatformY}})
@@ -98,6 +101,17 @@ void HudController::Initialize(HudData& data) {
 std::vector<Ref<Node>> HudController::SafeAreaNodes() const {
   return {boardHider->GetNode(), bottomBar->GetNode(), maskBorder->GetNode(),
           platformBar->GetNode(), tempContainerForBoosterButtons_};
+}
+
+void HudController::ShowLevelOnCover(Color tint) {
+  // Made only now, so that a level that is won or still played has not a node more.
+  Node& cover = boardHider->GetNode();
+  Node& valley = AddValleyPictures(cover, kBoardHiderReach);
+  Image& frame =
+      AddImage(cover, "BoardFrame", "hud/mask_border",
+               {Anchor::Bottom, kBoardCenter + Vec2{0, kBoardHiderReach}, Vec2(kMaskBorderSize)});
+  frame.color = tint;
+  for (Image* picture : valley.GetAllInChildren<Image>()) picture->color = tint;
 }
 
 bool HudController::IsAnyPopupActive() const { return popupController->isAnyPopupActive; }

@@ -92,6 +92,9 @@ class HudController : public HudPart {
   bool HasAnyRatTakenObstacle() const;
   void TryRatsAttack(int index = 0);
   void HidePlatform();
+  /// The cover shows the level under it, in `tint`: the valley and the board's frame stay in view,
+  /// emptied, behind what follows a lost level. Once a level.
+  void ShowLevelOnCover(Color tint);
   /// Keeps the rats in view, over a popup's dark backdrop.
   void AddRatsIntoPopup();
   void RemoveRatsFromPopup();

@@ -19,16 +19,26 @@ constexpr Band kBands[] = {
     {"valley/mountains", 1240},
 };
 
+void AddBands(Node& scenery) {
+  for (const Band& band : kBands) {
+    AddImage(scenery, "Band", band.picture, {.position = {0, band.bottom}, .pivot = {0.5f, 0}});
+  }
+}
+
 }  // namespace
 
 Node& BuildLevelBackground(Node& scene) {
   Node& canvas = AddCanvas(scene, "BackgroundCanvas", {Layer::Background}).GetNode();
   Node& scenery = AddRect(canvas, "Background", {Anchor::Bottom}).GetNode();
-  for (const Band& band : kBands) {
-    AddImage(scenery, "Band", band.picture, {.position = {0, band.bottom}, .pivot = {0.5f, 0}});
-  }
+  AddBands(scenery);
   scenery.AddChild("Air").Add<ParticleSystem>("valley/air", Units::Pixels);
   return scenery;
+}
+
+Node& AddValleyPictures(Node& parent, float raised) {
+  Node& valley = AddRect(parent, "Valley", {Anchor::Bottom, {0, raised}}).GetNode();
+  AddBands(valley);
+  return valley;
 }
 
 }  // namespace mv::BasicMatch3

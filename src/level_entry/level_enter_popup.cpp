@@ -113,6 +113,8 @@ void LevelEnterPopup::InitMainMenu() {
 }
 
 void LevelEnterPopup::InitMatch3() {
+  // With unlimited lives the level took none.
+  lifeLostNotice->SetActive(!LivesManager::Instance().IsUnlimitedTimesActive());
   const int level = ThePlayer().GetPlayerLevel(true);
   if (level > GeneralHelper::Instance().maxLevel) return;
   const std::shared_ptr<BasicMatch3::LevelLoad> load = BasicMatch3::LoadLevel(level);
@@ -223,6 +225,15 @@ void LevelEnterPopup::PlayShow() {
     if (hero.activeBadge) hero.activeBadge->PlayAnimation();
     OnOpened();
   });
+}
+
+std::vector<Ref<Node>> LevelEnterPopup::VisibleParts() const {
+  std::vector<Ref<Node>> parts{boosterPanel, heroSelectionPanel};
+  if (Node* ribbon = textLevelNoSign ? textLevelNoSign->GetNode().Parent() : nullptr) {
+    parts.emplace_back(*ribbon);
+  }
+  if (Node* flag = leeRef ? leeRef->CurrentFlag() : nullptr) parts.emplace_back(*flag);
+  return parts;
 }
 
 void LevelEnterPopup::Hide(bool forBoosterPopup) {

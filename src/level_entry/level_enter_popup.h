@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
@@ -84,6 +85,9 @@ class LevelEnterPopup : public Component {
   void HideLevelEnterForEventBadges();
   /// From `Show` until a close begins.
   bool IsShown() const { return isShown_; }
+  /// What it shows and what is laid over it must leave in sight: the two panels, the title's
+  /// ribbon above them, and the event strip's flag when it has one.
+  std::vector<Ref<Node>> VisibleParts() const;
 
   void ShowBuyBoosterPanel(BoosterType type);
   void HideBuyBoosterPanel();
@@ -122,6 +126,8 @@ class LevelEnterPopup : public Component {
   std::array<Ref<PreGameBoosterButton>, 3> preGameBoosterButtons;
   Ref<HeroSelectionPanel> heroSelectionPanelRef;
   Ref<Text> textLevelNoSign;
+  /// Over the title of the retry: the lost level has cost a life.
+  Ref<Node> lifeLostNotice;
   Ref<Node> closeButton;
   Ref<Node> playGreen, play2Green, playGray, play2Gray, videoButton;
   Ref<CanvasGroup> textHeroSelectionHeroCardStatus;

@@ -33,6 +33,12 @@ constexpr Place kUnlockText{.position = {0, -150}, .size = {760, 80}};
 
 constexpr Place kInfoPlate{.position = {0, 720}, .size = {980, 200}};
 
+/// On the retry, just above the ribbon, which reaches 70 past the booster panel: the life that the
+/// lost level took. Low enough to stay on a 9:16 screen when an event's flag moves it all up.
+constexpr Place kLifeLost{Anchor::Top, {0, 70 + 16}, {760, 110}, {0.5f, 0}};
+constexpr Place kLifeLostHeart{Anchor::Left, {80, 3}, Vec2(104)};
+constexpr Padding kLifeLostText{.left = 155, .right = 30, .top = 12, .bottom = 12};
+
 constexpr Vec2 kPlayAt{0, -270};
 constexpr Vec2 kPlaySize{520, 170};
 constexpr Vec2 kPlay2At{-100, -270};
@@ -74,6 +80,13 @@ void BuildBoosterPanel(LevelEnterPopup& popup, Node& content) {
     controller.boosterButtonList.at(slot) = button;
     popup.preGameBoosterButtons.at(slot) = button;
   }
+  Image& lifeLost = AddPanel(frame.root, "LifeLost", "ui/panel_wood", kLifeLost);
+  AddImage(lifeLost, "Heart", "popups/broken_heart", kLifeLostHeart);
+  AddLocalizedLabel(lifeLost, "LifeLostText", "Retry_Life_Lost", Place::Stretch(kLifeLostText), 52,
+                    TextStyles::kTitle);
+  lifeLost.GetNode().SetActive(false);
+  popup.lifeLostNotice = lifeLost.GetNode();
+
   Text& unlock = AddLabel(frame.body, "UnlockText", {}, kUnlockText, 54, TextStyles::kOnCream);
   unlock.GetNode().SetActive(false);
   controller.unlockText = unlock;

@@ -1,6 +1,8 @@
+#include "engine/ui/canvas.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
+#include "hud/hud_controller.h"
 #include "hud/popups/level_ending.h"
 #include "hud/popups/popup_fixture.h"
 #include "level_entry/level_enter_popup_spawn.h"
@@ -38,6 +40,28 @@ TEST_F(Retry, ALostLevelOffersAnotherTryUnlessABoosterUnlocksOrNoLifeIsLeft) {
     EXPECT_EQ(IsShown("LevelEnterPopup"), c.offers) << c.name;
     EXPECT_EQ(Level().isLeaving, !c.offers) << c.name;
     EXPECT_EQ(TheSceneHandOver().comesFromGameScene, !c.offers) << c.name;
+  }
+}
+
+// The retry stands over the level it tries again, dimmed, rather than over a blank.
+TEST_F(Retry, StandsOverTheDimmedLevel) {
+  GiveUp(20, 3);
+  session.Wait(1);
+  ASSERT_TRUE(IsShown("LevelEnterPopup"));
+  const Node& cover = Level().hudController->boardHider->GetNode();
+  for (const char* part : {"Valley", "BoardFrame"}) {
+    const Node* shown = cover.Find(part);
+    EXPECT_TRUE(shown && shown->IsActiveInHierarchy()) << part;
+  }
+}
+
+TEST_F(Retry, SaysThatTheLostLevelCostALifeUnlessLivesAreUnlimited) {
+  for (const bool unlimited : {false, true}) {
+    if (unlimited) LivesManager::Instance().InfiteLives(60);
+    GiveUp(20, 3);
+    session.Wait(1);
+    ASSERT_TRUE(IsShown("LevelEnterPopup")) << unlimited;
+    EXPECT_EQ(IsShown("LifeLost"), !unlimited) << unlimited;
   }
 }
 

@@ -24,6 +24,8 @@ namespace mv::BasicMatch3 {
 namespace {
 
 constexpr float kCoverSeconds = 0.2f;
+/// The level as it stays in view behind the retry: darkened, so that the retry stands out.
+constexpr Color kLevelUnderRetry{0.28f, 0.28f, 0.28f, 1};
 
 CatType Hero() { return PlayerDataManager::Instance().GetSelectedCat().catType; }
 
@@ -67,6 +69,7 @@ void LevelEnding::End(const char* result) {
   LogPlay(result);
   PlayerDataManager::Instance().hasWonLastGame = false;
 
+  gsc.hudController->ShowLevelOnCover(kLevelUnderRetry);
   CoverBoard(*this, gsc, [this] {
     gsc.hudController->HidePlatform();
     gsc.hudController->topBar->heroPanel->GetNode().SetActive(false);

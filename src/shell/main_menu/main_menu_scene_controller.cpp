@@ -169,7 +169,11 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });
   popup.OnNoLives.Set(*this, [this] { lives->ShowLivesPopup(LevelEnterPopup::kLivesPopupDelay); });
-  popup.OnOpened.Set(*this, [this] { tutorial->Show(); });
+  popup.OnOpened.Set(*this, [this] {
+    // Its event strip is filled by now.
+    tutorial->uncovered = levelEnterPopup->VisibleParts();
+    tutorial->Show();
+  });
   levelEnterPopupSpawn->OnMainMenuVictoryFeast.Set(*this, [this] {
     mmpcRef->showVictoryFeastFromLevelEnter = true;
     mmpcRef->ShowVictoryFeastPopup();
@@ -180,6 +184,7 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
     if (button) tutorial->boosterButtons.push_back({button->boosterType, button->GetNode()});
   }
   tutorial->playButton = popup.playGreen;
+  tutorial->uncovered = popup.VisibleParts();
   // The heroes are on the popup from the start, since Play may open it before the start-up queue
   // lets the panel be filled; it is filled again then, with what the queue's chests have given.
   if (withItsHero) InitHeroPanel();

@@ -1,14 +1,18 @@
 #include "shell/main_menu/tutorial/main_menu_tutorial_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
+#include "platform/platform.h"
 
 namespace mv {
 namespace {
@@ -21,8 +25,7 @@ constexpr Sorting kGuide{Layer::Tutorial, 20};
 /// Just enough to see that the screen is held while the level-enter popup opens.
 constexpr Color kHoldingColor{0, 0, 0, 0.03f};
 
-// The arrow rests this far from what it points at, and bobs towards it.
-constexpr float kArrowDistance = 150;
+// The arrow bobs towards what it points at.
 constexpr float kArrowBob = 30;
 constexpr float kArrowBobDelay = 0.3f;
 constexpr float kArrowBobSeconds = 0.5f;
@@ -37,11 +40,19 @@ constexpr float kBriefScale = 0.9f;
 constexpr Place kBriefText{.position = {0, 2}, .size = {810, 172}};
 constexpr float kBriefTextSize = 50;
 constexpr Place kSkip{Anchor::Bottom, {0, -150}, {380, 150}, {0.5f, 1}};
+/// The arrow's picture, with room for its bob either way.
+constexpr float kArrowPicture = 140;
+constexpr float kArrowBox = kArrowPicture + 2 * kArrowBob;
+/// From the edge of the level-enter Play button: even at the end of its bob the arrow's picture
+/// stays off the button.
+constexpr float kArrowShortOfPlay = kArrowPicture / 2 + kArrowBob + 4;
+/// Between the bubble and what it leaves in sight, and the screen's edge.
+constexpr float kBriefMargin = 16;
 
-// The booster lesson: the bubble above the level-enter Play button drops into place, and the
-// arrow points at the booster from its right, from where the next booster would be.
+// The booster lesson: the bubble drops into place clear of the level-enter popup, above it when
+// there is room, and the arrow points at the booster from its right, from where the next booster
+// would be.
 constexpr float kBoosterDimSeconds = 0.2f;
-constexpr Vec2 kBoosterBriefOverPlay{0, 70};
 constexpr float kBoosterBriefDrop = 100;
 constexpr float kBoosterBriefDelay = 0.2f;
 constexpr float kBoosterBriefSeconds = 0.3f;
@@ -55,7 +66,6 @@ constexpr float kHoldSeconds = 0.1f;
 constexpr float kPopupOpensSeconds = 1.5f;
 constexpr float kPopupPlayDimSeconds = 0.3f;
 constexpr float kPopupPlayBriefMoveSeconds = 0.2f;
-constexpr float kPopupPlayBriefAbove = 330;
 constexpr float kLevelThreeEndSeconds = 0.2f;
 
 // The level-3 lesson: the star bar.
@@ -133,7 +143,7 @@ void MainMenuTutorialController::Initialize() {
   const auto first = std::ranges::find_if(boosters, [level](const BoosterItemData* booster) {
     return booster && booster->unlockLevel == level && HasLesson(booster->type);
   });
-  _hasTutorial = first != boosters.end();
+  _hasTutorial = first != boosters.end() && Prefs().GetInt(BoosterLessonKey((*first)->type)) == 0;
   _activeBooster = _hasTutorial ? (*first)->type : BoosterType::None;
 }
 
@@ -154,22 +164,28 @@ void MainMenuTutorialController::Show() {
   bg->color = kClear;
   bg->GetNode().SetActive(true);
   Dim(kBoosterDimSeconds);
-  _selectedButton->onClick.Add(*this, [this] { OnClickHandlerForTutorial(); });
+  _selectedButton->onClick.Add(*this, [this] {
+    Prefs().SetInt(BoosterLessonKey(_activeBooster), 1);
+    OnClickHandlerForTutorial();
+  });
   Highlight(button, /*tappable=*/true);
+  PointArrow(button.Position(), kLeft);
 
-  const Node& place = playButton ? *playButton : button;
-  const Vec2 rest = GetNode().WorldToLocal(place.Position()) + kBoosterBriefOverPlay;
+  const BriefRest rest = ClearRestForBrief(/*above=*/true);
   briefText->SetText(Localized(ExplanationOf(_activeBooster)));
   briefGroup->alpha = 0;
-  briefPanel->SetLocalPosition(rest + Vec2{0, kBoosterBriefDrop});
+  briefPanel->SetLocalScale(rest.scale);
+  briefPanel->SetLocalPosition(rest.position + Vec2{0, kBoosterBriefDrop});
   briefPanel->SetActive(true);
   briefGroup->Fade(*this, 1, kBoosterBriefSeconds).Delay(kBoosterBriefDelay);
   Tween(*briefPanel)
-      .MoveLocalY(rest.y, kBoosterBriefSeconds)
+      .MoveLocalY(rest.position.y, kBoosterBriefSeconds)
       .Delay(kBoosterBriefDelay)
       .Ease(Ease::OutBack);
+}
 
-  PointArrow(button.Position(), kLeft);
+std::string MainMenuTutorialController::BoosterLessonKey(BoosterType type) {
+  return fmt::format("BoosterLessonDone{}", static_cast<int>(type));
 }
 
 void MainMenuTutorialController::OnClickHandlerForTutorial() {
@@ -222,16 +238,15 @@ void MainMenuTutorialController::PlayPressTutorial() {
       OnClickHandlerForTutorial();
       return;
     }
-    Node& play = *playButton;
     Dim(kPopupPlayDimSeconds);
+    // From below, where it covers none of the hero's words, and stopping short of Play.
+    const Rect play = playButton->Require<RectTransform>().WorldRect();
+    PointArrow({play.Center().x, play.min.y}, kUp, kArrowShortOfPlay);
     briefText->SetText(Localized("Main_Menu_Tut_1_2"));
-    const Node& briefPlace = playButtonBriefLoc ? *playButtonBriefLoc : play;
-    const Vec2 brief = GetNode().WorldToLocal(briefPlace.Position()) +
-                       Vec2{0, playButtonBriefLoc ? 0 : kPopupPlayBriefAbove};
-    Tween(*briefPanel).MoveLocal(brief, kPopupPlayBriefMoveSeconds);
+    const BriefRest rest = ClearRestForBrief(/*above=*/false);
+    Tween(*briefPanel).MoveLocal(rest.position, kPopupPlayBriefMoveSeconds);
+    Tween(*briefPanel).Scale(rest.scale, kPopupPlayBriefMoveSeconds);
     briefGroup->Fade(*this, 1, kBriefFadeSeconds);
-    const Node& arrowPlace = playButtonArrowLoc ? *playButtonArrowLoc : play;
-    PointArrow(arrowPlace.Position(), kDown);
   });
 }
 
@@ -300,6 +315,7 @@ void MainMenuTutorialController::ShowBrief(std::string_view key, Vec2 world, flo
   KillTweensOf(*briefPanel);
   briefText->SetText(Localized(key));
   briefGroup->alpha = 0;
+  briefPanel->SetLocalScale(kBriefScale);
   briefPanel->SetPosition(world);
   briefPanel->SetActive(true);
   briefGroup->Fade(*this, 1, kBriefFadeSeconds).Delay(fadeDelay);
@@ -312,11 +328,11 @@ void MainMenuTutorialController::HideBrief() {
   skipButton->GetNode().SetActive(false);
 }
 
-void MainMenuTutorialController::PointArrow(Vec2 world, float degrees) {
+void MainMenuTutorialController::PointArrow(Vec2 world, float degrees, float distance) {
   KillTweensOf(*arrow);
   KillTweensOf(*arrowImage);
   const Vec2 forward = Direction(degrees);
-  const Vec2 rest = GetNode().WorldToLocal(world) - forward * kArrowDistance;
+  const Vec2 rest = GetNode().WorldToLocal(world) - forward * distance;
   arrow->SetLocalPosition(rest);
   arrow->SetLocalRotation(degrees);
   arrow->SetLocalScale(0);
@@ -329,6 +345,40 @@ void MainMenuTutorialController::PointArrow(Vec2 world, float degrees) {
       .Delay(kArrowBobDelay)
       .Loops(kForever, LoopType::Yoyo);
   arrow->SetAsLastSibling();
+}
+
+MainMenuTutorialController::BriefRest MainMenuTutorialController::ClearRestForBrief(
+    bool above) const {
+  const Node& self = GetNode();
+  const auto toLocal = [&self](Rect world) {
+    return Rect{self.WorldToLocal(world.min), self.WorldToLocal(world.max)};
+  };
+  std::optional<Rect> kept;
+  const auto keep = [&kept](Rect rect) { kept = kept ? kept->Union(rect) : rect; };
+  for (const Ref<Node>& part : uncovered) {
+    const RectTransform* rect = part ? part->Get<RectTransform>() : nullptr;
+    if (rect && part->IsActiveInHierarchy()) keep(toLocal(rect->WorldRect()));
+  }
+  if (arrow->IsActiveSelf()) keep(Rect::Around(arrow->LocalPosition(), Vec2(kArrowBox)));
+
+  const Rect screen = self.Require<RectTransform>().LocalRect();
+  const float top = screen.max.y - TheScreen().topInset - kBriefMargin;
+  const float bottom = screen.min.y + TheScreen().bottomInset + kBriefMargin;
+  const Rect around = kept.value_or(Rect::Around({}, {}));
+  const float roomAbove = top - around.max.y - kBriefMargin;
+  const float roomBelow = around.min.y - kBriefMargin - bottom;
+  const float height = briefPanel->Require<RectTransform>().Size().y * kBriefScale;
+
+  const float wanted = above ? roomAbove : roomBelow;
+  const float other = above ? roomBelow : roomAbove;
+  bool goesAbove = above;
+  if (wanted < height && (other >= height || other > wanted)) goesAbove = !above;
+  const float room = goesAbove ? roomAbove : roomBelow;
+  const float scale = kBriefScale * std::clamp(room / height, 0.f, 1.f);
+  const float half = height / kBriefScale * scale / 2;
+  const float y =
+      goesAbove ? around.max.y + kBriefMargin + half : around.min.y - kBriefMargin - half;
+  return {{0, y}, scale};
 }
 
 void MainMenuTutorialController::HideArrow() {

@@ -12,6 +12,7 @@
 // level-enter popup's Play and booster buttons.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -43,7 +44,8 @@ class MainMenuTutorialController : public Component {
 
   /// While the menu is built: notes the first pre-game booster that unlocks on the player's level.
   void Initialize();
-  /// The booster lesson, when the level-enter popup has opened: once a visit.
+  /// The booster lesson, when the level-enter popup has opened: once a visit, until the player
+  /// has picked the booster in it.
   void Show();
   /// The player has selected the booster: the lesson ends.
   void OnClickHandlerForTutorial();
@@ -73,10 +75,9 @@ class MainMenuTutorialController : public Component {
   Ref<Node> chest1Loc;
   std::vector<BoosterButton> boosterButtons;
   Ref<Node> playButton;
-  /// Where the arrow and the bubble stand at the level-enter Play button; by the button itself
-  /// when not set.
-  Ref<Node> playButtonArrowLoc;
-  Ref<Node> playButtonBriefLoc;
+  /// What the lessons at the level-enter popup leave in sight: its panels, its title and its event
+  /// strip. The bubble rests above them or below, never over them.
+  std::vector<Ref<Node>> uncovered;
 
   // Its own parts.
 
@@ -89,6 +90,9 @@ class MainMenuTutorialController : public Component {
   Ref<Image> arrowImage;
   Ref<MVButton> skipButton;
 
+  /// How far short of what it points at the arrow rests, unless told otherwise.
+  static constexpr float kArrowDistance = 150;
+
   bool isMainPlayPressed = false;
   bool isProgressSkipped = false;
 
@@ -97,9 +101,21 @@ class MainMenuTutorialController : public Component {
   void ClearBg(float seconds, bool thenHide);
   void ShowBrief(std::string_view key, Vec2 world, float fadeDelay);
   void HideBrief();
-  /// The arrow's tip rests by `world`, pointing along `degrees`; it bobs along the way it points.
-  void PointArrow(Vec2 world, float degrees);
+  /// The arrow rests `distance` short of `world`, pointing at it along `degrees`, and bobs along
+  /// the way it points.
+  void PointArrow(Vec2 world, float degrees, float distance = kArrowDistance);
   void HideArrow();
+  /// Where the bubble rests, in this node's space, and at what scale, so that it covers neither
+  /// `uncovered` nor the arrow: in the room above them or below, on the side asked for when the
+  /// whole bubble fits there, else on the other, else shrunk into the larger room.
+  struct BriefRest {
+    Vec2 position;
+    float scale = 1;
+  };
+  BriefRest ClearRestForBrief(bool above) const;
+  /// The preference that marks a booster's lesson as done once the player has picked the
+  /// booster in it: the booster is not explained again, at a later visit either.
+  static std::string BoosterLessonKey(BoosterType type);
   void Highlight(Node& node, bool tappable);
   void RestoreHighlights();
   static bool HasWonLastGame();
