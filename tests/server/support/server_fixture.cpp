@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 #include "server/api/routes.h"
 #include "server/secrets.h"
@@ -73,6 +75,23 @@ std::vector<std::string> ScratchDatabase::Snapshot() const {
   });
   std::ranges::sort(rows);
   return rows;
+}
+
+std::vector<HttpAnswer> SendTogether(int port, int count,
+                                     const std::function<HttpAnswer(HttpClient&, int)>& send) {
+  std::vector<HttpAnswer> answers(static_cast<std::size_t>(count));
+  std::latch connected(count);
+  std::vector<std::thread> senders;
+  for (int n = 0; n < count; ++n) {
+    senders.emplace_back([&, n] {
+      HttpClient client("127.0.0.1", port);
+      client.Send("HEAD", std::string(api::kProbe), "");
+      connected.arrive_and_wait();
+      answers[static_cast<std::size_t>(n)] = send(client, n);
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  return answers;
 }
 
 Json Client::Call(const std::string& path, const Json& body, const std::string& ticket,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,11 @@ class Client {
  private:
   HttpClient http_;
 };
+
+/// Sends `count` requests at one moment, each on a connection of its own opened beforehand, and
+/// gives their answers by the index that `send` was called with.
+std::vector<HttpAnswer> SendTogether(int port, int count,
+                                     const std::function<HttpAnswer(HttpClient&, int)>& send);
 
 class ServerTest : public ::testing::TestWithParam<Storage> {
  protected:
