@@ -135,6 +135,14 @@ TEST_P(GameServices, OneAuthCodeSentByManyLoginsAtOnceGivesOneSession) {
   EXPECT_EQ(sessions, 1);
 }
 
+TEST_P(GameServices, GuessesSentTogetherHaveOnePasswordCheckedForEachWait) {
+  const Signed mira = SignIn({{"name", "Mira"}});
+  const Guesses guesses =
+      GuessTogether(Server().Port(), api::kGameServicesSignIn.path, {{"id", mira.id}}, 50);
+  EXPECT_GE(guesses.checked, 1);
+  EXPECT_LE(guesses.checked, guesses.waits);
+}
+
 TEST_P(GameServices, ASignInLastsSixtyDaysFromItsLastUse) {
   const auto at = [&](const char* time) {
     Connect().Call(Path(api::kSetClock.path), {{"time", time}});

@@ -1,12 +1,14 @@
 #include "server/support/server_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <latch>
 #include <sstream>
 #include <thread>
 
+#include "server/accounts/passwords.h"
 #include "server/api/routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -92,6 +94,27 @@ std::vector<HttpAnswer> SendTogether(int port, int count,
   }
   for (std::thread& sender : senders) sender.join();
   return answers;
+}
+
+Guesses GuessTogether(int port, std::string_view path, const Json& body, int count) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<HttpAnswer> answers = SendTogether(port, count, [&](HttpClient& client, int n) {
+    Json guess = body;
+    guess["password"] = "wrong-guess-" + std::to_string(n);
+    return client.Post(std::string(path), guess.dump());
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  Guesses guesses{
+      .waits = 1 + static_cast<int>(took / std::chrono::milliseconds(kWaitAfterWrongPasswordMs))};
+  for (const HttpAnswer& answer : answers) {
+    const std::string code = Json::parse(answer.body, nullptr, false).value("code", "");
+    if (code == "WrongPassword") {
+      ++guesses.checked;
+    } else {
+      EXPECT_EQ(code, "TryAgainSoon") << answer.status << " " << answer.body;
+    }
+  }
+  return guesses;
 }
 
 Json Client::Call(const std::string& path, const Json& body, const std::string& ticket,
