@@ -381,6 +381,25 @@ TEST_P(AccountServer, KeepsTheLogRecordsOfASync) {
   }
 }
 
+TEST_P(AccountServer, AMessageNearTheSizeCapIsReadWhole) {
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+  ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+  Json records = Json::array();
+  for (int i = 0; i < 90; ++i) {
+    records.push_back({{"n", "note"}, {"d", {{"i", i}, {"text", std::string(600, 'a' + i % 26)}}}});
+  }
+  const std::string message = Json{{"n", "sync"}, {"d", {{"txns", records}}}}.dump();
+  ASSERT_GT(message.size(), 50'000u);
+  ASSERT_EQ(socket.SendText(message).Error(), "");
+  std::size_t kept = 0;
+  for (const std::string& row : database_->Snapshot()) {
+    if (row.starts_with("account_logs ") && row.find(std::string(600, 'a' + 89 % 26)) != row.npos)
+      ++kept;
+  }
+  EXPECT_EQ(kept, 4u) << "the records whose text is the last letter's";
+}
+
 TEST_P(AccountServer, ASyncCountsNoMoreStarsThanTheLevelsHold) {
   constexpr std::int64_t kAllStars = 3 * 960;
   struct Case {
