@@ -36,8 +36,9 @@ constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
 /// A connection's buffer holds a whole header and little more: bodies only pass through it.
 constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
 constexpr std::size_t kDrainBytes = 4096;
-/// A WebSocket message is read this much at a time.
-constexpr std::size_t kChannelPieceBytes = 4096;
+/// The room that a channel holds for the start of its next message. As a message grows, its room
+/// doubles, and each read fills what the room has left.
+constexpr std::size_t kFirstChannelPieceBytes = 512;
 /// Descriptors left for the database's connections, the log and the listening socket.
 constexpr rlim_t kReservedDescriptors = 64;
 constexpr int kMostDefaultConnections = 100'000;
@@ -239,8 +240,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
     Hold(0);
   }
 
-  /// What the message's buffer may take up once the next piece is read into it: where that
-  /// piece does not fit, the buffer moves to one twice its size or just large enough.
+  /// The room for the message read so far and its next piece: what the buffer has, or else what
+  /// it moves to, twice its size or just large enough.
   std::size_t RoomForNextPiece() const;
 
   /// Takes or gives back room so that the channel holds `bytes`; false if there is no room.
@@ -343,9 +344,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
         front_.opener ? front_.opener(target.substr(0, target.find('?'))) : ChannelHandler{};
     if (!handler)
       return Send(Refusal(api::ErrorCode::kUnknownRoute, "there is no such route"), false);
-    if (!front_.memory.Reserve(kChannelPieceBytes)) return RefuseAsBusy();
+    if (!front_.memory.Reserve(kFirstChannelPieceBytes)) return RefuseAsBusy();
     std::make_shared<Channel>(stream_.release_socket(), std::move(handler), shared_from_this(),
-                              front_, kChannelPieceBytes)
+                              front_, kFirstChannelPieceBytes)
         ->Accept(std::move(message));
   }
 
@@ -447,14 +448,14 @@ void Channel::ReadNext() {
     return;
   }
   ws_.async_read_some(
-      buffer_, kChannelPieceBytes,
+      buffer_, held_ - buffer_.size(),
       [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnPiece(error); });
 }
 
 std::size_t Channel::RoomForNextPiece() const {
   const std::size_t size = buffer_.size();
-  if (buffer_.capacity() - size >= kChannelPieceBytes) return buffer_.capacity();
-  return std::min(buffer_.max_size(), std::max(2 * size, size + kChannelPieceBytes));
+  if (buffer_.capacity() - size >= kFirstChannelPieceBytes) return buffer_.capacity();
+  return std::min(buffer_.max_size(), std::max(2 * size, size + kFirstChannelPieceBytes));
 }
 
 bool Channel::Hold(std::size_t bytes) {
