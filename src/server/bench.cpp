@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "server/api/game_services.h"
 #include "server/api/record_json.h"
 #include "server/api/routes.h"
 #include "server/child_server.h"
@@ -32,6 +33,9 @@ constexpr std::size_t kLoginCommitBytes = 110;
 constexpr std::size_t kCallCommitBytes = 90;
 constexpr int kServerThreads = 4;
 constexpr double kBar = 0.5;
+constexpr int kIdentityMakers = 16;
+/// The server's default, and more threads than the clients that make identities.
+constexpr int kBesideThreads[] = {4, 32};
 
 struct Rate {
   double perSecond = 0;
@@ -121,6 +125,52 @@ void Print(std::string_view storage, std::string_view what, const Rate& rate, co
   std::fflush(stdout);
 }
 
+/// One player's function calls alone, and then while other clients make identities whose
+/// passwords the server hashes: how much the slow hash holds up the writes of those beside it. The
+/// server runs on every processor, with `threads` threads, so that what holds the writes up is the
+/// server's own waiting and not a shortage of processors.
+void PrintWritesBesideNewIdentities(std::string_view storage, double seconds, int threads,
+                                    const char* self, const std::string& address,
+                                    const std::filesystem::path& folder) {
+  ServerProcess server(self,
+                       {"--database", address, "--storage", (folder / "storage").string(),
+                        "--threads", std::to_string(threads), "--log", "warning"},
+                       folder / "beside.log");
+  HttpClient player("127.0.0.1", server.Port());
+  const HttpAnswer made =
+      player.Post(std::string(api::kLoginWithCustomId.path),
+                  Json{{"customId", "bench-beside"}, {"createAccount", true}}.dump());
+  const std::string ticket = Json::parse(made.body, nullptr, false).value("sessionTicket", "");
+  int sent = 0;
+  const auto write = [&](int, int) {
+    const Json body = {{"revision", 69},
+                       {"parameters", {{"cachedGem", 1}}},
+                       {"requestId", "beside-" + std::to_string(++sent)}};
+    return player.Post(api::FunctionPath("CachedGemSync"), body.dump(), ticket).status == 200;
+  };
+  const Rate alone = Load(1, seconds, write);
+  std::atomic<bool> done = false;
+  std::vector<std::thread> makers;
+  for (int maker = 0; maker < kIdentityMakers; ++maker) {
+    makers.emplace_back([&, maker] {
+      HttpClient client("127.0.0.1", server.Port());
+      const Json body = {{"name", "Bench " + std::to_string(maker)},
+                         {"password", "bench-password-" + std::to_string(maker)}};
+      while (!done) client.Post(std::string(api::kGameServicesSignIn.path), body.dump());
+    });
+  }
+  const Rate beside = Load(1, seconds, write);
+  done = true;
+  for (std::thread& maker : makers) maker.join();
+  server.Stop();
+  std::printf(
+      "%-11s %2d threads: one player's writes alone %5.0f/s (p50 %6.2f ms); beside %d clients"
+      " making identities %5.0f/s (p50 %6.2f ms, p99 %6.2f ms)\n",
+      std::string(storage).c_str(), threads, alone.perSecond, alone.p50Ms, kIdentityMakers,
+      beside.perSecond, beside.p50Ms, beside.p99Ms);
+  std::fflush(stdout);
+}
+
 /// The database to measure, made for the run: an SQLite file of its own, or a schema of its own
 /// in the given PostgreSQL, dropped again afterwards.
 class BenchDatabase {
@@ -193,6 +243,10 @@ bool MeasureOne(const BenchOptions& options, const std::string& given, const cha
   });
   Print(storage, "function calls", calls, bareCalls, allMet);
   server.Stop();
+  for (const int threads : kBesideThreads) {
+    PrintWritesBesideNewIdentities(storage, options.seconds, threads, self, scratch.Address(),
+                                   folder);
+  }
   return allMet;
 }
 

@@ -213,12 +213,19 @@ TEST_F(Purchasing, AGrantAnsweredAfterTheProfileReadItIsPaidOnce) {
   EXPECT_NEAR(ServerUnlimitedMinutes(), 120, 1.5) << "paid once";
 }
 
-TEST_F(Purchasing, TheBankPopupsTableDecidesTheMinutes) {
-  const Heard& heard = Buy("kitty1", api::MinutesTable::kBankPopup);
-  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+TEST_F(Purchasing, TheBankPopupsTablePaysWhatThePopupSellsAndNoOffer) {
+  const Heard& pack = Buy("gempack3", api::MinutesTable::kBankPopup);
+  TickUntil([&] { return pack.grant.has_value(); }, "the grant");
   Settle();
-  EXPECT_EQ(heard.grant->unlimitedMinutes, 720);
-  EXPECT_NEAR(LocalUnlimitedMinutes(), 720, 1);
+  EXPECT_EQ(pack.grant->unlimitedMinutes, 120);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1);
+
+  const Heard& offer = Buy("kitty1", api::MinutesTable::kBankPopup);
+  TickUntil([&] { return offer.failure.has_value(); }, "the refusal");
+  Settle();
+  EXPECT_EQ(*offer.failure, PurchaseFailure::Refused);
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 120, 1.5) << "an offer's claim to the popup's 720 minutes";
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200);
   ExpectDeviceEqualsServer();
 }
 

@@ -381,6 +381,51 @@ TEST_P(AccountServer, KeepsTheLogRecordsOfASync) {
   }
 }
 
+TEST_P(AccountServer, AMessageNearTheSizeCapIsReadWhole) {
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+  ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+  Json records = Json::array();
+  for (int i = 0; i < 90; ++i) {
+    records.push_back({{"n", "note"}, {"d", {{"i", i}, {"text", std::string(600, 'a' + i % 26)}}}});
+  }
+  const std::string message = Json{{"n", "sync"}, {"d", {{"txns", records}}}}.dump();
+  ASSERT_GT(message.size(), 50'000u);
+  ASSERT_EQ(socket.SendText(message).Error(), "");
+  std::size_t kept = 0;
+  for (const std::string& row : database_->Snapshot()) {
+    if (row.starts_with("account_logs ") && row.find(std::string(600, 'a' + 89 % 26)) != row.npos)
+      ++kept;
+  }
+  EXPECT_EQ(kept, 4u) << "the records whose text is the last letter's";
+}
+
+TEST_P(AccountServer, ASyncCountsNoMoreStarsThanTheLevelsHold) {
+  constexpr std::int64_t kAllStars = 3 * 960;
+  struct Case {
+    const char* name;
+    std::string player, earned;
+    std::int64_t star;
+  };
+  const Case cases[] = {
+      {"both below nothing", "-5", "-9223372036854775808", 0},
+      {"the largest signed", "9223372036854775807", "3", kAllStars},
+      {"the largest unsigned", "18446744073709551615", "18446744073709551615", kAllStars},
+      {"a total past the levels", "2879", "1000", kAllStars},
+      {"one level's stars", "20", "3", 23},
+  };
+  for (const Case& c : cases) {
+    const Credentials credentials = Registered();
+    Socket socket(Server().Port());
+    ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+    const Reply synced = socket.SendText(R"({"n":"sync","d":{"txns":[{"n":"play","d":{)"
+                                         R"("player_star":)" +
+                                         c.player + R"(,"earned_star":)" + c.earned + "}}]}}");
+    ASSERT_EQ(synced.Error(), "") << c.name;
+    EXPECT_EQ(synced.data["star"], c.star) << c.name;
+  }
+}
+
 MISTVALE_ON_BOTH_STORAGES(AccountServer);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,21 @@ class Socket {
     return text;
   }
 
+  /// An answer's head, up to its blank line, or what came before ten seconds of silence.
+  std::string ReadHead() {
+    std::string text;
+    char c = 0;
+    while (text.find("\r\n\r\n") == std::string::npos && recv(fd_, &c, 1, 0) == 1) text += c;
+    return text;
+  }
+
+  /// Whether the server has sent more or ended the connection, without waiting.
+  bool HeardMore() {
+    char buffer[4096];
+    const ssize_t got = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+    return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
   /// What has arrived so far, without waiting.
   std::string ReadWaiting() {
     std::string text;
@@ -96,6 +112,25 @@ int StatusOf(const std::string& reply) {
 std::string Post(std::string_view path, std::size_t length) {
   return "POST " + std::string(path) +
          " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+/// An upgrade to the account server's WebSocket.
+constexpr std::string_view kUpgrade =
+    "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+/// The head of a client's text frame of `length` bytes, at most 65535, masked by zeros so that
+/// its payload goes as it is.
+std::string TextFrameHead(std::size_t length) {
+  return {
+      '\x81', '\xFE', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF), '\0', '\0',
+      '\0',   '\0'};
+}
+
+int UpgradeStatus(int port) {
+  Socket socket(port);
+  if (!socket.SendAll(kUpgrade)) return 0;
+  return StatusOf(socket.ReadHead());
 }
 
 double CpuSeconds(pid_t pid) {
@@ -286,6 +321,58 @@ TEST_P(Connections, BodiesBeingReadHoldNoMoreMemoryTogetherThanAllowed) {
   EXPECT_TRUE(Eventually([&] { return LoginOn(server.Port()) == 200; }, 5s))
       << "the memory of closed connections did not come back";
   EXPECT_EQ(Count(Log(), "as much as --request-memory allows"), 1u) << Log();
+}
+
+TEST_P(Connections, MessagesBeingReadOnChannelsShareTheMemoryAllowedForRequests) {
+  constexpr int kHolders = 1500;
+  constexpr std::size_t kMessage = api::kMostRequestBytes - 16;
+  constexpr std::size_t kBody = api::kMostRequestBytes;
+  constexpr std::size_t kAllowed = 4 * 1024 * 1024;
+  ServerProcess& server = StartServer({"--request-memory", "4"});
+  const long before = ResidentKib(server.Pid());
+
+  // Each message one byte short, so that none is ever complete.
+  const std::string almost = TextFrameHead(kMessage) + std::string(kMessage - 1, ' ');
+  std::vector<Socket> channels;
+  for (int i = 0; i < kHolders; ++i) {
+    Socket& channel = channels.emplace_back(server.Port());
+    ASSERT_TRUE(channel.SendAll(kUpgrade)) << i;
+    const int status = StatusOf(channel.ReadHead());
+    if (status == 101) {
+      channel.SendAll(almost);  // the server may close it before it has all
+    } else {
+      EXPECT_EQ(status, 503) << i;
+    }
+  }
+  std::vector<bool> ended(kHolders, false);
+  int holding = kHolders;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        for (int i = 0; i < kHolders; ++i) {
+          if (!ended[i] && channels[i].HeardMore()) {
+            ended[i] = true;
+            --holding;
+          }
+        }
+        return holding <= static_cast<int>(kAllowed / (kMessage - 1));
+      },
+      5s))
+      << holding << " channels hold a message";
+  const long held = ResidentKib(server.Pid()) - before;
+  EXPECT_LT(held, 32 * 1024) << "KiB held by " << kHolders << " channels";
+  channels.clear();
+
+  // Bodies one byte short take all the room; an upgrade meanwhile is told that it is busy.
+  const std::string body = Post(api::kInventory.path, kBody) + std::string(kBody - 1, ' ');
+  std::vector<Socket> bodies;
+  for (std::size_t i = 0; i < kAllowed / kBody; ++i) {
+    bodies.emplace_back(server.Port());
+    ASSERT_TRUE(bodies.back().SendAll(body)) << i;
+  }
+  EXPECT_TRUE(Eventually([&] { return UpgradeStatus(server.Port()) == 503; }, 5s));
+  bodies.clear();
+  EXPECT_TRUE(Eventually([&] { return UpgradeStatus(server.Port()) == 101; }, 5s))
+      << "the memory of closed connections did not come back";
 }
 
 MISTVALE_ON_BOTH_STORAGES(Connections);

@@ -113,6 +113,36 @@ TEST_P(GameServices, AnAuthCodeServesOneUseAndOnlyForAFewMinutes) {
   EXPECT_EQ(Log().find(code), std::string::npos);
 }
 
+TEST_P(GameServices, OneAuthCodeSentByManyLoginsAtOnceGivesOneSession) {
+  const Player player = NewPlayer();
+  const Signed mira = SignIn({{"name", "Mira"}});
+  Link(player, Code(mira));
+  const std::string code = Code(mira);
+  const std::vector<HttpAnswer> answers =
+      SendTogether(Server().Port(), 100, [&](HttpClient& client, int) {
+        return client.Post(Path(api::kLoginWithGameServices.path),
+                           Json{{"serverAuthCode", code}}.dump());
+      });
+  int sessions = 0;
+  for (const HttpAnswer& answer : answers) {
+    if (answer.status == 200) {
+      ++sessions;
+      KeepSecret(Json::parse(answer.body).value("sessionTicket", ""));
+    } else {
+      EXPECT_EQ(answer.status, 401) << answer.body;
+    }
+  }
+  EXPECT_EQ(sessions, 1);
+}
+
+TEST_P(GameServices, GuessesSentTogetherHaveOnePasswordCheckedForEachWait) {
+  const Signed mira = SignIn({{"name", "Mira"}});
+  const Guesses guesses =
+      GuessTogether(Server().Port(), api::kGameServicesSignIn.path, {{"id", mira.id}}, 50);
+  EXPECT_GE(guesses.checked, 1);
+  EXPECT_LE(guesses.checked, guesses.waits);
+}
+
 TEST_P(GameServices, ASignInLastsSixtyDaysFromItsLastUse) {
   const auto at = [&](const char* time) {
     Connect().Call(Path(api::kSetClock.path), {{"time", time}});

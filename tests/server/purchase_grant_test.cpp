@@ -113,22 +113,42 @@ TEST_P(Purchases, OnlyThisAccountsUnusedReceiptForThisProductIsPaid) {
   EXPECT_EQ(Grant(buyer, receipt, "bundlepack1", "good")["gems"], 150);
 }
 
-TEST_P(Purchases, TheBankPopupPaysItsOwnMinutesTable) {
+TEST_P(Purchases, TheBankPopupsMinutesTablePaysOnlyWhatTheBankPopupSells) {
   SetClock("2026-03-01T10:00:00Z");
   struct Case {
     std::string product;
     std::string table;
+    /// -1: refused, and the receipt is then paid as the bank pays it.
     int minutes;
   };
   const Case cases[] = {
-      {"bundlepack1", "popup", 30},  {"gempack2", "popup", 60},     {"bundlepack5", "popup", 360},
-      {"bundlepack6", "popup", 720}, {"kitty1", "popup", 720},      {"blackfriday", "popup", 720},
-      {"kitty1", "bank", 0},         {"blackfriday", "bank", 1440},
+      {"bundlepack1", "popup", 30},
+      {"gempack2", "popup", 60},
+      {"bundlepack5", "popup", 360},
+      {"bundlepack6", "popup", 720},
+      {"gempack6", "popup", 720},
+      {"kitty1", "popup", -1},
+      {"adventurerpack1", "popup", -1},
+      {"adventurerpack3", "popup", -1},
+      {"internationalcatdayoffer", "popup", -1},
+      {"halloween1", "popup", -1},
+      {"blackfriday", "popup", -1},
+      {"kitty1", "bank", 0},
+      {"blackfriday", "bank", 1440},
   };
   for (const Case& c : cases) {
     const Player player = NewPlayer();
-    const Json grant = Grant(player, Receipt(player, c.product), c.product, "g", c.table);
-    EXPECT_EQ(grant["unlimitedMinutes"], c.minutes) << c.product << " in " << c.table;
+    const std::string receipt = Receipt(player, c.product);
+    if (c.minutes >= 0) {
+      EXPECT_EQ(Grant(player, receipt, c.product, "g", c.table)["unlimitedMinutes"], c.minutes)
+          << c.product << " in " << c.table;
+      continue;
+    }
+    EXPECT_EQ(Grant(player, receipt, c.product, "g", c.table, 400)["code"], "InvalidArgument")
+        << c.product;
+    EXPECT_EQ(Grant(player, receipt, c.product, "h")["unlimitedMinutes"],
+              api::ProductNamed(c.product)->unlimitedMinutes)
+        << c.product << " paid as the bank pays it";
   }
 }
 

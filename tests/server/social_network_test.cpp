@@ -174,6 +174,15 @@ TEST_P(SocialNetwork, PickingAnIdentityTakesItsPasswordAndAWrongOneMakesItWait) 
   }
 }
 
+TEST_P(SocialNetwork, GuessesSentTogetherHaveOnePasswordCheckedForEachWait) {
+  const Identity rowan = Make("Rowan");
+  const Guesses guesses =
+      GuessTogether(Server().Port(), api::kSocialLogin.path,
+                    {{"id", rowan.id}, {"permissions", {"public_profile"}}}, 50);
+  EXPECT_GE(guesses.checked, 1);
+  EXPECT_LE(guesses.checked, guesses.waits);
+}
+
 TEST_P(SocialNetwork, TheGraphAnswersOnlyWhatTheTokenMaySee) {
   const Identity me = Make("Mira");
   const Identity other = Make("Ash");

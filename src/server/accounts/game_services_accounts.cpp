@@ -88,14 +88,18 @@ api::ServerAuthCode NewAuthCode(Transaction& tx, const std::string& playerId, st
 }
 
 std::string UseAuthCode(Transaction& tx, std::string_view code, std::int64_t now) {
-  const std::string hash = Sha256Hex(code);
-  const std::optional<Row> row =
-      tx.One("SELECT player_id, expires_ms FROM game_services_codes WHERE code_hash = ?1", {hash});
-  if (code.empty() || !row || row->Int(1) <= now) {
+  // Reading the code and spending it are one statement: of logins that send it together, only
+  // the one whose delete takes the row gets its player.
+  const std::optional<Row> spent =
+      code.empty() ? std::nullopt
+                   : tx.One(
+                         "DELETE FROM game_services_codes WHERE code_hash = ?1 AND expires_ms > ?2"
+                         " RETURNING player_id",
+                         {Sha256Hex(code), now});
+  if (!spent) {
     throw ApiError(api::ErrorCode::kAuthCodeNotLive, "the server auth code is not a live one");
   }
-  tx.Run("DELETE FROM game_services_codes WHERE code_hash = ?1", {hash});
-  return row->Text(0);
+  return spent->Text(0);
 }
 
 api::Achievements AchievementsOf(Transaction& tx, const std::string& playerId) {

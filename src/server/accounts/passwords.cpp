@@ -1,6 +1,8 @@
 #include "server/accounts/passwords.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "server/api/social.h"
 #include "server/api_error.h"
@@ -8,36 +10,83 @@
 #include "server/storage/database.h"
 
 namespace mv::server {
+namespace {
 
-void CheckNewPassword(std::string_view password) {
+/// The login whose handler runs on this thread.
+thread_local PasswordLogin* tCurrent = nullptr;
+
+bool IsChoosable(std::string_view password) {
   const auto characters = std::ranges::count_if(
       password, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-  if (static_cast<std::size_t>(characters) < api::kFewestPasswordCharacters ||
-      password.size() > api::kMostPasswordBytes) {
+  return static_cast<std::size_t>(characters) >= api::kFewestPasswordCharacters &&
+         password.size() <= api::kMostPasswordBytes;
+}
+
+PasswordLogin& Current() {
+  if (!tCurrent) throw std::logic_error("a password is used only by a login by password");
+  return *tCurrent;
+}
+
+}  // namespace
+
+void CheckNewPassword(std::string_view password) {
+  if (!IsChoosable(password)) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    "a password is at least 8 characters and at most 128 bytes");
   }
 }
 
+PasswordLogin::PasswordLogin(std::string_view password, bool makesIdentity) : password_(password) {
+  if (makesIdentity && IsChoosable(password)) newHash_ = PasswordHash(password);
+}
+
+PasswordLogin::Using::Using(PasswordLogin& login) : outer_(std::exchange(tCurrent, &login)) {}
+
+PasswordLogin::Using::~Using() { tCurrent = outer_; }
+
+void PasswordLogin::CheckClaim() {
+  if (!HasClaim()) throw std::logic_error("no guess was claimed");
+  if (!PasswordMatches(password_, claim_->keptHash)) {
+    throw ApiError(api::ErrorCode::kWrongPassword, "that is not the identity's password");
+  }
+  matched_ = true;
+}
+
 void KeepPassword(Transaction& tx, const std::string& identity, std::string_view password) {
+  const PasswordLogin& login = Current();
+  if (login.newHash_.empty() || login.password_ != password) {
+    throw std::logic_error("the login makes no identity with this password");
+  }
   tx.Run("INSERT INTO identity_passwords (identity, hash) VALUES (?1, ?2)",
-         {identity, PasswordHash(password)});
+         {identity, login.newHash_});
 }
 
 void CheckPasswordOf(Transaction& tx, const std::string& identity, std::string_view password,
                      std::int64_t now) {
-  const std::optional<Row> kept = tx.One(
-      "SELECT hash, refused_until_ms FROM identity_passwords WHERE identity = ?1", {identity});
+  PasswordLogin& login = Current();
+  if (login.password_ != password) throw std::logic_error("the login tries another password");
+  if (login.matched_ && login.claim_->identity == identity) {
+    // A check that outlasted its wait may have let another guess claim a wait of its own.
+    tx.Run(
+        "UPDATE identity_passwords SET refused_until_ms = 0"
+        " WHERE identity = ?1 AND refused_until_ms = ?2",
+        {identity, login.claim_->waitEnd});
+    return;
+  }
+  const std::optional<Row> kept =
+      tx.One("SELECT hash, refused_until_ms FROM identity_passwords WHERE identity = ?1" +
+                 std::string(tx.RowLock()),
+             {identity});
   if (!kept) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
   if (kept->Int(1) > now) {
     throw ApiError(api::ErrorCode::kTryAgainSoon,
-                   "a wrong password was given for this identity a moment ago; try again soon");
+                   "a password was tried for this identity a moment ago; try again soon");
   }
-  if (!PasswordMatches(password, kept->Text(0))) {
-    tx.Run("UPDATE identity_passwords SET refused_until_ms = ?1 WHERE identity = ?2",
-           {now + kWaitAfterWrongPasswordMs, identity});
-    throw ApiError(api::ErrorCode::kWrongPassword, "that is not the identity's password");
-  }
+  const std::int64_t waitEnd = now + kWaitAfterWrongPasswordMs;
+  tx.Run("UPDATE identity_passwords SET refused_until_ms = ?1 WHERE identity = ?2",
+         {waitEnd, identity});
+  login.claim_ = PasswordLogin::Claim{identity, kept->Text(0), waitEnd};
+  throw PasswordClaimed{};
 }
 
 }  // namespace mv::server

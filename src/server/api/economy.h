@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace mv::api {
@@ -47,6 +48,9 @@ inline constexpr int kMostBoosterChange = 10'000;
 inline constexpr int kMostStarsAdded = 1'000;
 inline constexpr int kMostLivesAdded = 100;
 inline constexpr int kMostLevel = 100'000;
+/// The game's levels, each worth at most three stars: no star count of a player is larger.
+inline constexpr int kLevelCount = 960;
+inline constexpr std::int64_t kMostStars = 3 * kLevelCount;
 inline constexpr int kUnlimitedLivesMarker = -999'999;
 inline constexpr int kCustomStringCount = 25;
 

@@ -154,6 +154,7 @@ inline constexpr std::array<Product, 21> kProducts{{
 
 /// Where a product was bought, which decides its minutes of unlimited lives: the bank pays each
 /// row's own, the bank popup of the level, the level-enter popup and the tower pays its table.
+/// Every other screen sells at the bank's rows.
 enum class MinutesTable { kBank, kBankPopup };
 
 struct PopupMinutes {
@@ -185,6 +186,12 @@ constexpr const Product* ProductOf(MVPurchaseProducts product) {
     if (row.product == product) return &row;
   }
   return nullptr;
+}
+
+/// The bank popup sells the bundles and the gem packs, and only these are paid by its table.
+constexpr bool IsSoldInBankPopup(const Product& product) {
+  return product.product >= MVPurchaseProducts::BundlePack1 &&
+         product.product <= MVPurchaseProducts::GemPack6;
 }
 
 constexpr int UnlimitedMinutesOf(const Product& product, MinutesTable table) {

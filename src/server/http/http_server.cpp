@@ -36,6 +36,9 @@ constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
 /// A connection's buffer holds a whole header and little more: bodies only pass through it.
 constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
 constexpr std::size_t kDrainBytes = 4096;
+/// The room that a channel holds for the start of its next message. As a message grows, its room
+/// doubles, and each read fills what the room has left.
+constexpr std::size_t kFirstChannelPieceBytes = 512;
 /// Descriptors left for the database's connections, the log and the listening socket.
 constexpr rlim_t kReservedDescriptors = 64;
 constexpr int kMostDefaultConnections = 100'000;
@@ -126,10 +129,16 @@ class Front {
     closing_ = true;
   }
 
+  void SayMemoryFull() {
+    memoryFull_.Say(
+        "the requests being read hold {} bytes, as much as --request-memory allows; more are "
+        "refused as busy (said once)",
+        memory.Most());
+  }
+
   const HttpServer::Handler handler;
   const HttpServer::ChannelOpener opener;
   RequestMemory memory;
-  Notice memoryFull;
 
  private:
   /// Counts a connection in, and says whether there is room for another.
@@ -156,6 +165,7 @@ class Front {
   }
 
   const int mostConnections_;
+  Notice memoryFull_;
   std::mutex mutex_;
   int open_ = 0;
   bool paused_ = false;
@@ -175,13 +185,17 @@ class Front {
 };
 
 /// A connection that has become a WebSocket: it reads one text message at a time and sends the
-/// handler's answer before it reads the next, so answers keep the order of their messages.
+/// handler's answer before it reads the next, so answers keep the order of their messages. A
+/// message is read a piece at a time, and the room that it may grow to is taken first from what
+/// the requests being read may hold together; a channel that finds none is closed, so that its
+/// client comes back later.
 class Channel : public std::enable_shared_from_this<Channel> {
  public:
   /// `holder` keeps the connection that this one grew from, and with it its place among the
-  /// connections open at once.
-  Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder)
-      : ws_(std::move(socket)), handler_(std::move(handler)), holder_(std::move(holder)) {}
+  /// connections open at once. `held` is the room already taken for its first piece.
+  Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder, Front& front,
+          std::size_t held);
+  ~Channel();
 
   void Accept(http::request<http::string_body> upgrade) {
     beast::get_lowest_layer(ws_).expires_never();
@@ -193,23 +207,20 @@ class Channel : public std::enable_shared_from_this<Channel> {
   }
 
  private:
-  void ReadNext() {
-    buffer_.clear();
-    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
-      self->OnRead(error);
-    });
-  }
+  void ReadNext();
 
-  void OnRead(beast::error_code error) {
+  void OnPiece(beast::error_code error) {
     if (error) return;  // closed, timed out or too large: the connection ends
-    if (!ws_.got_text()) return ReadNext();
+    if (!ws_.is_message_done()) return ReadNext();
+    if (!ws_.got_text()) return NextMessage();
     std::optional<std::string> answer;
     try {
       answer = handler_(beast::buffers_to_string(buffer_.data()));
     } catch (const std::exception& failure) {
       spdlog::error("a WebSocket message failed: {}", failure.what());
     }
-    if (!answer) return ReadNext();
+    if (!answer) return NextMessage();
+    ForgetMessage();
     answer_ = std::move(*answer);
     ws_.text(true);
     ws_.async_write(asio::buffer(answer_),
@@ -218,10 +229,30 @@ class Channel : public std::enable_shared_from_this<Channel> {
                     });
   }
 
+  void NextMessage() {
+    ForgetMessage();
+    ReadNext();
+  }
+
+  void ForgetMessage() {
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    Hold(0);
+  }
+
+  /// The room for the message read so far and its next piece: what the buffer has, or else what
+  /// it moves to, twice its size or just large enough.
+  std::size_t RoomForNextPiece() const;
+
+  /// Takes or gives back room so that the channel holds `bytes`; false if there is no room.
+  bool Hold(std::size_t bytes);
+
   websocket::stream<beast::tcp_stream> ws_;
-  beast::flat_buffer buffer_;
+  beast::flat_buffer buffer_{api::kMostRequestBytes};
   ChannelHandler handler_;
   std::shared_ptr<void> holder_;
+  Front& front_;
+  std::size_t held_;
   std::string answer_;
 };
 
@@ -253,13 +284,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void OnHeader(beast::error_code error) {
     if (error) return OnFailedRead(error);
     const std::size_t body = BodyBytes();
-    if (!front_.memory.Reserve(body)) {
-      front_.memoryFull.Say(
-          "the requests being read hold {} bytes, as much as --request-memory allows; more are "
-          "refused as busy (said once)",
-          front_.memory.Most());
-      return Refuse(api::ErrorCode::kServerBusy, "the server is busy: try again shortly");
-    }
+    if (!front_.memory.Reserve(body)) return RefuseAsBusy();
     reserved_ = body;
     http::async_read(
         stream_, buffer_, *parser_,
@@ -319,8 +344,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
         front_.opener ? front_.opener(target.substr(0, target.find('?'))) : ChannelHandler{};
     if (!handler)
       return Send(Refusal(api::ErrorCode::kUnknownRoute, "there is no such route"), false);
-    std::make_shared<Channel>(stream_.release_socket(), std::move(handler), shared_from_this())
+    if (!front_.memory.Reserve(kFirstChannelPieceBytes)) return RefuseAsBusy();
+    std::make_shared<Channel>(stream_.release_socket(), std::move(handler), shared_from_this(),
+                              front_, kFirstChannelPieceBytes)
         ->Accept(std::move(message));
+  }
+
+  void RefuseAsBusy() {
+    front_.SayMemoryFull();
+    Refuse(api::ErrorCode::kServerBusy, "the server is busy: try again shortly");
   }
 
   /// Answers and ends the connection; what is left of the request is dropped unparsed.
@@ -396,6 +428,45 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// The body's share of the request memory, held until the request is handled.
   std::size_t reserved_ = 0;
 };
+
+Channel::Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder,
+                 Front& front, std::size_t held)
+    : ws_(std::move(socket)),
+      handler_(std::move(handler)),
+      holder_(std::move(holder)),
+      front_(front),
+      held_(held) {}
+
+Channel::~Channel() { front_.memory.Release(held_); }
+
+void Channel::ReadNext() {
+  if (!Hold(RoomForNextPiece())) {
+    front_.SayMemoryFull();
+    ForgetMessage();
+    ws_.async_close(websocket::close_code::try_again_later,
+                    [self = shared_from_this()](beast::error_code) {});
+    return;
+  }
+  ws_.async_read_some(
+      buffer_, held_ - buffer_.size(),
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnPiece(error); });
+}
+
+std::size_t Channel::RoomForNextPiece() const {
+  const std::size_t size = buffer_.size();
+  if (buffer_.capacity() - size >= kFirstChannelPieceBytes) return buffer_.capacity();
+  return std::min(buffer_.max_size(), std::max(2 * size, size + kFirstChannelPieceBytes));
+}
+
+bool Channel::Hold(std::size_t bytes) {
+  if (bytes > held_) {
+    if (!front_.memory.Reserve(bytes - held_)) return false;
+  } else {
+    front_.memory.Release(held_ - bytes);
+  }
+  held_ = bytes;
+  return true;
+}
 
 void Front::Accept() {
   acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {

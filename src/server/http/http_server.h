@@ -20,8 +20,9 @@ struct HttpLimits {
   /// descriptors left beside the database's and the log's, as each connection may also hold a
   /// file that it sends.
   int mostConnections = 0;
-  /// Bytes that the bodies of the requests being read may hold together; a request that would
-  /// pass them is refused as busy.
+  /// Bytes that the bodies of the requests and the WebSocket messages being read may hold
+  /// together; a request or an upgrade that would pass them is refused as busy, and a WebSocket
+  /// whose message would is closed.
   std::size_t mostRequestMemory = 64 * 1024 * 1024;
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "server/accounts/social_accounts.h"
+#include "server/api/economy.h"
 #include "server/api/url_text.h"
 #include "server/json_routes.h"
 #include "server/secrets.h"
@@ -252,6 +253,15 @@ std::int64_t Whole(const Json& data, const char* key) {
   return found != data.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
 }
 
+/// A star count that the client sends, kept within what the levels hold whatever its size or sign.
+std::int64_t StarsIn(const Json& number) {
+  if (number.is_number_unsigned()) {
+    return static_cast<std::int64_t>(
+        std::min(number.get<std::uint64_t>(), static_cast<std::uint64_t>(api::kMostStars)));
+  }
+  return std::clamp<std::int64_t>(number.get<std::int64_t>(), 0, api::kMostStars);
+}
+
 /// A value that the client sends either as JSON or as JSON text.
 Json Nested(const Json& data, const char* key) {
   const auto found = data.find(key);
@@ -437,11 +447,9 @@ class AccountChannel {
         const auto player = body.find("player_star");
         const auto earned = body.find("earned_star");
         if (player != body.end() && player->is_number_integer()) {
-          std::int64_t total = player->get<std::int64_t>();
-          if (earned != body.end() && earned->is_number_integer()) {
-            total += std::max<std::int64_t>(earned->get<std::int64_t>(), 0);
-          }
-          star = std::max(star, total);
+          std::int64_t total = StarsIn(*player);
+          if (earned != body.end() && earned->is_number_integer()) total += StarsIn(*earned);
+          star = std::max(star, std::min(total, api::kMostStars));
         }
       }
     }

@@ -44,10 +44,10 @@ void AddGameServicesRoutes(Service& service) {
     }
     return reply;
   });
-  BindCommittingRefusal(service, api::kGameServicesSignIn, api::ErrorCode::kWrongPassword,
-                        [](Call& call, const api::GameServicesSignIn& in) {
-                          return GameServicesSignIn(call.tx, in, call.now);
-                        });
+  BindPasswordLogin(service, api::kGameServicesSignIn,
+                    [](Call& call, const api::GameServicesSignIn& in) {
+                      return GameServicesSignIn(call.tx, in, call.now);
+                    });
   Bind(service, api::kGameServicesAuthCode, [](Call& call, const api::GameServicesToken& in) {
     return NewAuthCode(call.tx, GameServicesTokenOwner(call.tx, in.signInToken, call.now),
                        call.now);

@@ -88,6 +88,11 @@ api::PurchaseGrant GrantPurchase(Call& call, const api::PurchaseParameters& in) 
   const api::Product& product = CheckedProduct(in.product);
   const std::optional<api::MinutesTable> table = api::MinutesTableNamed(in.minutesTable);
   if (!table) Refuse("minutesTable must be bank or popup");
+  // The table is the client's word for the screen it sold on, so it can claim only what that
+  // screen sells: an offer's product always pays its own row.
+  if (*table == api::MinutesTable::kBankPopup && !api::IsSoldInBankPopup(product)) {
+    Refuse("the bank popup does not sell " + in.product);
+  }
   Account& account = call.Own();
   const std::optional<Row> row =
       call.tx.One("SELECT player_id, product, grant_reply FROM receipts WHERE receipt = ?1" +

@@ -1,10 +1,14 @@
 #include "server/support/server_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <latch>
 #include <sstream>
+#include <thread>
 
+#include "server/accounts/passwords.h"
 #include "server/api/routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
@@ -73,6 +77,44 @@ std::vector<std::string> ScratchDatabase::Snapshot() const {
   });
   std::ranges::sort(rows);
   return rows;
+}
+
+std::vector<HttpAnswer> SendTogether(int port, int count,
+                                     const std::function<HttpAnswer(HttpClient&, int)>& send) {
+  std::vector<HttpAnswer> answers(static_cast<std::size_t>(count));
+  std::latch connected(count);
+  std::vector<std::thread> senders;
+  for (int n = 0; n < count; ++n) {
+    senders.emplace_back([&, n] {
+      HttpClient client("127.0.0.1", port);
+      client.Send("HEAD", std::string(api::kProbe), "");
+      connected.arrive_and_wait();
+      answers[static_cast<std::size_t>(n)] = send(client, n);
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  return answers;
+}
+
+Guesses GuessTogether(int port, std::string_view path, const Json& body, int count) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<HttpAnswer> answers = SendTogether(port, count, [&](HttpClient& client, int n) {
+    Json guess = body;
+    guess["password"] = "wrong-guess-" + std::to_string(n);
+    return client.Post(std::string(path), guess.dump());
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  Guesses guesses{
+      .waits = 1 + static_cast<int>(took / std::chrono::milliseconds(kWaitAfterWrongPasswordMs))};
+  for (const HttpAnswer& answer : answers) {
+    const std::string code = Json::parse(answer.body, nullptr, false).value("code", "");
+    if (code == "WrongPassword") {
+      ++guesses.checked;
+    } else {
+      EXPECT_EQ(code, "TryAgainSoon") << answer.status << " " << answer.body;
+    }
+  }
+  return guesses;
 }
 
 Json Client::Call(const std::string& path, const Json& body, const std::string& ticket,

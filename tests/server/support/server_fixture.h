@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,21 @@ class Client {
  private:
   HttpClient http_;
 };
+
+/// Sends `count` requests at one moment, each on a connection of its own opened beforehand, and
+/// gives their answers by the index that `send` was called with.
+std::vector<HttpAnswer> SendTogether(int port, int count,
+                                     const std::function<HttpAnswer(HttpClient&, int)>& send);
+
+/// What became of wrong passwords for one identity sent together: how many were checked (each
+/// answered `WrongPassword`, the rest `TryAgainSoon`), and how many waits after a wrong password
+/// could have begun while they were answered.
+struct Guesses {
+  int checked = 0;
+  int waits = 0;
+};
+/// Sends `count` wrong passwords at once to the login `path`, each with `body` besides.
+Guesses GuessTogether(int port, std::string_view path, const Json& body, int count);
 
 class ServerTest : public ::testing::TestWithParam<Storage> {
  protected:
