@@ -24,6 +24,9 @@ class PrivateBus {
  public:
   /// With `services`, the bus can start the services described in its "dbus-1/services".
   explicit PrivateBus(const std::string& services = {}) {
+    // The library reads the bus's address once and keeps it, with the connections made, until
+    // it is shut down: an earlier test's bus, gone by now, would be the one found.
+    dbus_shutdown();
     const std::string data =
         services.empty() ? "" : "XDG_DATA_HOME=" + services + " XDG_DATA_DIRS=" + services + " ";
     const std::string command =

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/scene/screen.h"
 #include "foundation/player/player_data_manager.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/inspect.h"
@@ -27,6 +28,7 @@ void OpenScene(Session& session, Arguments& arguments) {
 void SetSeed(Session& session, Arguments& arguments) {
   session.Quit();
   session.seed = arguments.Next<std::uint64_t>();
+  session.touches.seed(session.seed);
 }
 
 void SetClock(Session& session, Arguments& arguments) {
@@ -71,9 +73,22 @@ void SetPlayerField(Session& session, Arguments& arguments) {
   EditPlayerRecord(session, field, arguments.Rest());
 }
 
+/// What a fingertip covers: a node that shows less than this across, either way, cannot be
+/// aimed at.
+constexpr float kFingerPixels = 40;
+
+// Anywhere on the part of the node that the screen shows, as a player would tap it.
 void TapNode(Session& session, Arguments& arguments) {
   session.Running();
-  session.Tap(ScreenRectOf(VisibleNode(arguments.Rest())).Center());
+  const std::string name = arguments.Rest();
+  const Rect screen{{0, 0}, TheScreen().Size()};
+  const Rect shown = ScreenRectOf(VisibleNode(name)).Intersection(screen);
+  if (shown.IsEmpty() || shown.Size().x < kFingerPixels || shown.Size().y < kFingerPixels) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" shows {:.0f}x{:.0f} pixels, too small for a finger", name,
+                    std::max(shown.Size().x, 0.f), std::max(shown.Size().y, 0.f)));
+  }
+  session.Tap(session.PointIn(shown));
 }
 
 // A finger pressed on the middle of the node, drawn by DX DY screen pixels (y up) and let go.

@@ -110,6 +110,12 @@ void Session::Tap(Vec2 position) {
   lastTouch_ = Time().game;
 }
 
+Vec2 Session::PointIn(const Rect& rect) {
+  std::uniform_real_distribution<float> across(0, 1);
+  const float x = across(touches), y = across(touches);
+  return rect.min + rect.Size() * Vec2{x, y};
+}
+
 void Session::Drag(Vec2 from, Vec2 to) {
   Push({PointerDown, from});
   Push({PointerMove, to});

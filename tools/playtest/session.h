@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ class Session {
   CountingNetwork* serverNetwork = nullptr;
   /// Used when the game next starts.
   std::uint64_t seed = 1;
+  /// Where in a node a tap lands: from the script's seed, and apart from the game's randomness.
+  std::mt19937_64 touches{1};
+  /// Somewhere in `rect`, by `touches`.
+  Vec2 PointIn(const Rect& rect);
   /// Each start of the game starts none of the week's events, so that no event's popup comes
   /// between the screens that a script is about.
   bool quietWeek = false;

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <mutex>
+#include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "backend/purchases/purchases.h"
 #include "platform/store.h"
@@ -13,6 +15,27 @@ namespace mv::playtest {
 namespace {
 
 enum class ReplyFault { Pass, Drop, Delay, Repeat };
+
+/// Until `call` is answered: false if `stop` came first.
+bool AwaitAnswer(const HttpCall& call, const std::stop_token& stop) {
+  while (!call.IsDone()) {
+    if (stop.stop_requested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+/// False if `stop` came first.
+bool Sleep(float seconds, const std::stop_token& stop) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<float>(seconds));
+  while (Clock::now() < until) {
+    if (stop.stop_requested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
 
 /// The session's network, with the answers to the purchases' grants dropped, delayed or
 /// repeated on their way back. The server itself hears every request.
@@ -37,44 +60,51 @@ class FaultyGrantReplies : public Network {
       seconds = delaySeconds_;
     }
     if (fault == ReplyFault::Pass || !request.url.ends_with(api::FunctionPath("GrantPurchase"))) {
-      return inner_->Send(std::move(request));
+      return SendOn(std::move(request));
     }
     auto outer = std::make_shared<HttpCall>();
     if (auto* counting = dynamic_cast<CountingNetwork*>(inner_.get())) counting->Track(outer);
-    std::shared_ptr<HttpCall> first = inner_->Send(request);
-    // The second copy of a repeat goes once the first is answered, as a resend would.
-    std::thread([this, outer, first, request, fault, seconds] {
-      const auto finished = [](const std::shared_ptr<HttpCall>& call) {
-        while (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      };
-      finished(first);
-      switch (fault) {
-        case ReplyFault::Drop:
-          outer->Finish({.status = 0, .error = "the playtest dropped the reply"});
-          return;
-        case ReplyFault::Delay:
-          std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
-          outer->Finish(first->Response());
-          return;
-        case ReplyFault::Repeat: {
-          const std::shared_ptr<HttpCall> second = inner_->Send(request);
-          finished(second);
-          outer->Finish(second->Response());
-          return;
-        }
-        case ReplyFault::Pass:
-          outer->Finish(first->Response());
-          return;
-      }
-    }).detach();
+    std::shared_ptr<HttpCall> first = SendOn(request);
+    answering_.emplace_back([this, outer, first, request, fault, seconds](std::stop_token stop) {
+      Answer(*outer, *first, request, fault, seconds, stop);
+    });
     return outer;
   }
 
  private:
+  /// The one way to the network inside, from the game's thread and the answering ones alike.
+  std::shared_ptr<HttpCall> SendOn(HttpRequest request) {
+    const std::scoped_lock lock(sendMutex_);
+    return inner_->Send(std::move(request));
+  }
+
+  /// On a thread of its own. Given up, unanswered, when this network goes.
+  void Answer(HttpCall& outer, const HttpCall& first, const HttpRequest& request, ReplyFault fault,
+              float seconds, const std::stop_token& stop) {
+    const HttpResponse gone{.status = 0, .error = "the playtest's network went"};
+    if (!AwaitAnswer(first, stop)) return outer.Finish(gone);
+    switch (fault) {
+      case ReplyFault::Drop:
+        return outer.Finish({.status = 0, .error = "the playtest dropped the reply"});
+      case ReplyFault::Delay:
+        return outer.Finish(Sleep(seconds, stop) ? first.Response() : gone);
+      case ReplyFault::Repeat: {
+        // The second copy goes once the first is answered, as a resend would.
+        const std::shared_ptr<HttpCall> second = SendOn(request);
+        return outer.Finish(AwaitAnswer(*second, stop) ? second->Response() : gone);
+      }
+      case ReplyFault::Pass:
+        return outer.Finish(first.Response());
+    }
+  }
+
   std::unique_ptr<Network> inner_;
+  std::mutex sendMutex_;
   std::mutex mutex_;
   ReplyFault fault_ = ReplyFault::Pass;
   float delaySeconds_ = 0;
+  /// Last, so that they are stopped and joined before anything they use goes.
+  std::vector<std::jthread> answering_;
 };
 
 const char* NameOf(PurchaseFailure why) {

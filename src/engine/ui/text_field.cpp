@@ -41,6 +41,27 @@ Rect ScreenArea(const Node& node) {
 
 }  // namespace
 
+/// The characters of a typed text that can be typed, read from its UTF-8 only as far as asked.
+class TextField::TypedCharacters {
+ public:
+  explicit TypedCharacters(std::string_view text) : unread_(text) {}
+
+  /// The first `count`, or all if there are fewer. Good until the next call.
+  std::u32string_view First(std::size_t count) {
+    while (read_.size() < count && !unread_.empty()) {
+      if (const char32_t c = TakeCharacter(unread_); IsTypeable(c)) read_ += c;
+    }
+    return std::u32string_view(read_).substr(0, count);
+  }
+  bool IsAll(std::u32string_view first) const {
+    return unread_.empty() && first.size() == read_.size();
+  }
+
+ private:
+  std::string_view unread_;
+  std::u32string read_;
+};
+
 std::string TextField::GetText() const { return EncodeUtf8(text_); }
 
 void TextField::SetText(std::string_view typed) {
@@ -150,22 +171,55 @@ void TextField::Handle(const InputEvent& event) {
 }
 
 void TextField::Type(std::string_view typed) {
-  std::u32string added;
-  for (const char32_t c : DecodeUtf8(typed)) {
-    if (IsTypeable(c)) added += c;
-  }
-  // As much of it as fits, cut between the characters that the player sees.
-  const std::vector<std::size_t> pieces = GraphemeBoundaries(added);
-  for (std::size_t count = pieces.size() - 1;; --count) {
-    const std::u32string_view kept = std::u32string_view(added).substr(0, pieces[count]);
-    std::u32string candidate = text_;
-    candidate.insert(caret_, kept);
-    if (Fits(candidate)) {
-      text_ = std::move(candidate);
-      caret_ += kept.size();
-      return;
+  TypedCharacters added(typed);
+  const std::size_t kept = FittingStart(added);
+  text_.insert(caret_, added.First(kept));
+  caret_ += kept;
+}
+
+std::size_t TextField::FittingStart(TypedCharacters& added) const {
+  if (characterLimit <= 0 && byteLimit == 0) return added.First(std::u32string::npos).size();
+  // A character as seen begins or not by what comes before it and the character itself, never by
+  // what follows. So the text up to the caret with the first pieces of `added` counts no more than
+  // the whole would with them: the first piece for which that count passes the limit, and every
+  // longer start, cannot fit, and the pieces need only be found up to there. They are found in a
+  // window that doubles, so that a long paste is read about once, and only as far as it matters.
+  const std::u32string_view before = std::u32string_view(text_).substr(0, caret_);
+  const std::size_t bytesBefore = Utf8Bytes(text_);
+  std::vector<std::size_t> pieces;
+  std::size_t longest = 0;  // in `pieces`: the longest start that may still fit
+  for (std::size_t window = 4 * static_cast<std::size_t>(std::max(characterLimit, 0)) + 64;;
+       window *= 2) {
+    const std::u32string_view head = added.First(window);
+    const bool whole = added.IsAll(head);
+    pieces = GraphemeBoundaries(head);
+    std::u32string joined(before);
+    joined += head;
+    const std::vector<std::size_t> seen = GraphemeBoundaries(joined);
+    // Up to piece i: the characters of the text and the pieces, less the last one, and bytes.
+    int inside = 0;
+    std::size_t bytes = bytesBefore, nextSeen = 1;
+    bool passed = false;
+    longest = 0;
+    for (std::size_t i = 1; i < pieces.size() && !passed; ++i) {
+      // The last boundary of a window that ends inside the paste may not be one.
+      if (!whole && pieces[i] == head.size()) break;
+      for (; nextSeen < seen.size() && seen[nextSeen] < before.size() + pieces[i]; ++nextSeen) {
+        ++inside;
+      }
+      bytes += Utf8Bytes(head.substr(pieces[i - 1], pieces[i] - pieces[i - 1]));
+      passed = (characterLimit > 0 && inside + 1 > characterLimit) ||
+               (byteLimit != 0 && bytes > byteLimit);
+      if (!passed) longest = i;
     }
-    if (count == 0) return;
+    if (passed || whole) break;
+  }
+  // What follows the caret can still join the last piece, or be split by it.
+  for (std::size_t count = longest;; --count) {
+    std::u32string candidate = text_;
+    candidate.insert(caret_, added.First(pieces[count]));
+    if (Fits(candidate)) return pieces[count];
+    if (count == 0) return 0;
   }
 }
 

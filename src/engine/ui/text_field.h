@@ -67,6 +67,9 @@ class TextField : public PressHandler {
  private:
   void Handle(const InputEvent& event);
   void Type(std::string_view typed);
+  class TypedCharacters;
+  /// How much of `added` fits at the caret, cut between the characters as seen.
+  std::size_t FittingStart(TypedCharacters& added) const;
   void Erase(std::size_t from, std::size_t to);
   /// The boundary of the characters as seen, before or after the caret.
   std::size_t Step(int direction) const;

@@ -68,6 +68,38 @@ TEST_F(TextFieldTest, StopsAtItsLimitCountedAsThePlayerSeesTheCharacters) {
   }
 }
 
+TEST_F(TextFieldTest, ALongPasteIsCutBetweenTheCharactersThatThePlayerSees) {
+  const struct {
+    const char* name;
+    std::string before;
+    int keysLeft;  // where the caret stands in `before`, counted from its end
+    std::string pasted;
+    std::string kept;
+  } cases[] = {
+      {"flags of two letters each", "", 0, Times("\U0001F1EF\U0001F1F5", 40),
+       Times("\U0001F1EF\U0001F1F5", 14)},
+      {"letters with accents written apart", "", 0, Times("e\u0301", 40), Times("e\u0301", 14)},
+      {"kanji and kana", "", 0, Times("霧の谷", 400), Times("霧の谷", 4) + "霧の"},
+      {"a family of joined emoji", "", 0, Times("\U0001F468\u200D\U0001F469\u200D\U0001F467", 20),
+       Times("\U0001F468\u200D\U0001F469\u200D\U0001F467", 14)},
+      {"into the middle", "Mistvale", 4, Times("🐱", 300), "Mist🐱🐱🐱🐱🐱🐱vale"},
+      {"an accent joins the letter before the caret, at the limit too", "Mistvale Cat N", 0,
+       "\u0301" + Times("o", 100), "Mistvale Cat N\u0301"},
+      {"a skin tone joins the thumb after which it lands", "Mi👍a", 1, "🏽" + Times("x", 100),
+       "Mi👍🏽xxxxxxxxxxa"},
+      {"a lone regional letter pairs with the one pasted after it", "Cats of Mist ", 0,
+       Times("\U0001F1EF", 9), "Cats of Mist \U0001F1EF\U0001F1EF"},
+  };
+  for (const auto& c : cases) {
+    field.SetText(c.before);
+    field.Focus();
+    for (int i = 0; i < c.keysLeft; ++i) PressKey("Left");
+    Type(c.pasted);
+    EXPECT_EQ(field.GetText(), c.kept) << c.name;
+    field.EndEditing();
+  }
+}
+
 TEST_F(TextFieldTest, AnInputMethodsCompositionIsShownUnderlinedButIsNotTypedUntilSettled) {
   Tap(field);
   Type("みけ");

@@ -10,6 +10,7 @@
 #include "backend/mv_playfab_api.h"
 #include "engine/content/json.h"
 #include "engine/core/log.h"
+#include "engine/ui/builders.h"
 #include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -207,7 +208,8 @@ void MainMenuEventController::DailyGiftVideoSucceded() {
 
 void MainMenuEventController::GiveRewardsDG(ChestType chestType) {
   if (!chestRewardEx) {
-    Node& holder = mmpcRef->host->Layer()->AddChild("DailyGiftChest");
+    // As large as the screen: the chest's screen stretches its tap button over its holder.
+    Node& holder = AddStretch(*mmpcRef->host->Layer(), "DailyGiftChest").GetNode();
     ChestRewardEx& spawner = holder.Add<ChestRewardEx>();
     giftChestDrawer_ = std::make_shared<ChestRewardM3Scene>();
     spawner.crRef = *giftChestDrawer_;
