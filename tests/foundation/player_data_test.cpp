@@ -218,6 +218,34 @@ TEST_F(PlayerDataTest, BoosterAndGemChangesWaitForTheBackendAcrossARestart) {
   EXPECT_TRUE(Store().GetCard(CardType::BoosterPaw).isSeen);
 }
 
+TEST_F(PlayerDataTest, EveryChangeOfTheGemCountReachesTheBusOnce) {
+  const std::vector<BoosterItemData> remoteBoosters = Store().Data().boosterItems;
+  const struct {
+    std::string_view change;
+    std::function<void()> make;
+    int gems;
+  } cases[] = {
+      {"a grant", [] { Store().SetGemCount(40, false); }, 140},
+      {"the cheats' count", [] { Store().SetGemCountForCheats(7); }, 7},
+      {"the backend's inventory", [&] { Store().SyncBoostersWithPlayfab(remoteBoosters, 70); }, 70},
+      {"the account server's profile", [] { Store().SetProfileData({.gem = 80, .level = 3}); }, 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Store().SetGemCountForCheats(100);
+    Tick();
+    std::vector<int> posted;
+    NotificationCenter::Instance().AddObserver(
+        Scene(), NotificationType::GemUpdated,
+        [&](const Notification& n) { posted.push_back(n.Data<int>()); });
+    c.make();
+    Tick();
+    NotificationCenter::Instance().RemoveObserver(Scene(), NotificationType::GemUpdated);
+    EXPECT_THAT(posted, ElementsAre(c.gems));
+    EXPECT_EQ(Store().GetGemCount(), c.gems);
+  }
+}
+
 TEST_F(PlayerDataTest, AVideoEarnsOneBoosterForOneLevel) {
   Store().EarnedBoosterFromVideo(BoosterType::ExtraMoves);
   Store().EarnedBoosterFromVideo(BoosterType::ExtraMoves);

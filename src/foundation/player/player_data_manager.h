@@ -88,7 +88,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SetGemCount(int change, bool toPlayfab);
   /// Takes the backend's count, or the cheats'. The server is not told.
   void SetGemCountForCheats(int count);
-  /// The count after each change, the backend's counts included.
+  /// The count after each change, the backend's counts included; the bus hears `GemUpdated` with
+  /// it.
   Signal<int> gemCountChanged;
   Signal<BoosterType, int> boosterCountChanged;
 
@@ -253,6 +254,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void StoreGems(int count);
   /// After the record has been replaced or overwritten.
   void AnnounceCounts() const;
+  /// The one way a gem count is told: every change goes through here.
+  void AnnounceGems() const;
   bool HasCard(CardType type) const;
   void SetStickers(CardType type, int count);
   void UnlockStoryCats();
