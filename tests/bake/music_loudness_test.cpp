@@ -99,6 +99,7 @@ TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
     const double file =
         IntegratedLoudness(TestContent().FullPath(fmt::format("music/{}.wav", tune)));
     heard.push_back(file + 20 * std::log10(volume));
+    EXPECT_NEAR(heard.back(), -30, 1.5) << tune << ": under the sounds, and never lost";
     RecordProperty(std::string(tune), fmt::format("{:.1f} LUFS, heard {:.1f}", file, heard.back()));
   }
   const auto [quietest, loudest] = std::ranges::minmax(heard);
