@@ -223,12 +223,14 @@ TEST_F(PlayerDataTest, EveryChangeOfTheGemCountReachesTheBusOnce) {
   const struct {
     std::string_view change;
     std::function<void()> make;
-    int gems;
+    std::optional<int> gems;
   } cases[] = {
       {"a grant", [] { Store().SetGemCount(40, false); }, 140},
       {"the cheats' count", [] { Store().SetGemCountForCheats(7); }, 7},
       {"the backend's inventory", [&] { Store().SyncBoostersWithPlayfab(remoteBoosters, 70); }, 70},
       {"the account server's profile", [] { Store().SetProfileData({.gem = 80, .level = 3}); }, 80},
+      {"the backend's count again, unchanged",
+       [&] { Store().SyncBoostersWithPlayfab(remoteBoosters, 100); }, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
@@ -241,8 +243,8 @@ TEST_F(PlayerDataTest, EveryChangeOfTheGemCountReachesTheBusOnce) {
     c.make();
     Tick();
     NotificationCenter::Instance().RemoveObserver(Scene(), NotificationType::GemUpdated);
-    EXPECT_THAT(posted, ElementsAre(c.gems));
-    EXPECT_EQ(Store().GetGemCount(), c.gems);
+    EXPECT_EQ(posted, c.gems ? std::vector{*c.gems} : std::vector<int>{});
+    EXPECT_EQ(Store().GetGemCount(), c.gems.value_or(100));
   }
 }
 

@@ -38,7 +38,9 @@ void PlayerDataManager::AnnounceCounts() const {
 
 void PlayerDataManager::AnnounceGems() const {
   // The level's gem labels hear of it on the bus, the menu's through the signal.
-  if (NotificationCenter* bus = NotificationCenter::TryInstance()) {
+  NotificationCenter* bus = NotificationCenter::TryInstance();
+  if (bus && postedGems_ != data_.gemCount) {
+    postedGems_ = data_.gemCount;
     bus->PostNotification(this, NotificationType::GemUpdated, data_.gemCount);
   }
   gemCountChanged.Emit(data_.gemCount);
