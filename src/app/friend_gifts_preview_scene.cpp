@@ -62,6 +62,24 @@ void SeedFriends() {
   PlayerDataManager::Instance().isFBLinked = true;
 }
 
+/// Lends the preview its made-up life count, which the server never hears of, and gives the
+/// player's own back with the scene.
+class LentLives : public Component {
+ public:
+  void Lend(int lives) {
+    own_ = LivesManager::Instance().GetLifeCount();
+    LivesManager::Instance().SetLifeCount(lives, /*syncSet=*/true);
+  }
+  void OnDestroy() override {
+    if (LivesManager* manager = LivesManager::TryInstance()) {
+      manager->SetLifeCount(own_, /*syncSet=*/true);
+    }
+  }
+
+ private:
+  int own_ = 0;
+};
+
 void SetLists(int askers, int senders) {
   DailyLists& lists = FacebookGiftManager::Instance()._dailyLists;
   lists = {};
@@ -83,7 +101,7 @@ void BuildFriendGiftsPreviewScene(Node& root) {
   RegisterLivesPopup(host, [owner = Ref<TopHudLives>(lives)]() -> TopHudLives& { return *owner; });
   RegisterFacebookFriendsPopup(host);
   SeedFriends();
-  LivesManager::Instance().SetLifeCount(4, false);
+  root.Add<LentLives>().Lend(4);
 
   const Ref<TopHudLives> counter = lives;
   const Ref<PopupHost> popups = host;

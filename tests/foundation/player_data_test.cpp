@@ -218,6 +218,36 @@ TEST_F(PlayerDataTest, BoosterAndGemChangesWaitForTheBackendAcrossARestart) {
   EXPECT_TRUE(Store().GetCard(CardType::BoosterPaw).isSeen);
 }
 
+TEST_F(PlayerDataTest, EveryChangeOfTheGemCountReachesTheBusOnce) {
+  const std::vector<BoosterItemData> remoteBoosters = Store().Data().boosterItems;
+  const struct {
+    std::string_view change;
+    std::function<void()> make;
+    std::optional<int> gems;
+  } cases[] = {
+      {"a grant", [] { Store().SetGemCount(40, false); }, 140},
+      {"the cheats' count", [] { Store().SetGemCountForCheats(7); }, 7},
+      {"the backend's inventory", [&] { Store().SyncBoostersWithPlayfab(remoteBoosters, 70); }, 70},
+      {"the account server's profile", [] { Store().SetProfileData({.gem = 80, .level = 3}); }, 80},
+      {"the backend's count again, unchanged",
+       [&] { Store().SyncBoostersWithPlayfab(remoteBoosters, 100); }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Store().SetGemCountForCheats(100);
+    Tick();
+    std::vector<int> posted;
+    NotificationCenter::Instance().AddObserver(
+        Scene(), NotificationType::GemUpdated,
+        [&](const Notification& n) { posted.push_back(n.Data<int>()); });
+    c.make();
+    Tick();
+    NotificationCenter::Instance().RemoveObserver(Scene(), NotificationType::GemUpdated);
+    EXPECT_EQ(posted, c.gems ? std::vector{*c.gems} : std::vector<int>{});
+    EXPECT_EQ(Store().GetGemCount(), c.gems.value_or(100));
+  }
+}
+
 TEST_F(PlayerDataTest, AVideoEarnsOneBoosterForOneLevel) {
   Store().EarnedBoosterFromVideo(BoosterType::ExtraMoves);
   Store().EarnedBoosterFromVideo(BoosterType::ExtraMoves);

@@ -178,9 +178,13 @@ void LivesManager::SetLifeRecharge(int seconds) {
 }
 
 void LivesManager::SetInfiniteLife(const InfLifeMetadata& period) {
-  data_.lastTimeCounterTicked = period.lastTick;
   data_.unlimitedMinutes = period.unlimitedMinutes;
-  if (IsUnlimitedTimesActive()) data_.lifeAmount = kUnlimitedLives;
+  // Without a period the mark is the refill's, as of the last push: a life spent since then
+  // started its own, and the backend's recharge has just said where that one stands.
+  if (IsUnlimitedTimesActive()) {
+    data_.lastTimeCounterTicked = period.lastTick;
+    data_.lifeAmount = kUnlimitedLives;
+  }
   lifeCountChanged.Emit(data_.lifeAmount);
 }
 

@@ -2,7 +2,6 @@
 
 #include "foundation/backend_link.h"
 #include "foundation/localization/languages.h"
-#include "foundation/notification_center.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
 #include "platform/platform.h"
@@ -91,8 +90,7 @@ void PlayerDataManager::SetGemCountForCheats(int count) { StoreGems(count); }
 void PlayerDataManager::StoreGems(int count) {
   data_.gemCount = data_.profileData.gem = count;
   Save();
-  NotificationCenter::Instance().PostNotification(this, NotificationType::GemUpdated, count);
-  gemCountChanged.Emit(count);
+  AnnounceGems();
 }
 
 }  // namespace mv

@@ -154,7 +154,7 @@ void PlayerDataManager::SyncBoostersWithPlayfab(const std::vector<BoosterItemDat
     }
   }
   data_.gemCount = remoteGems;
-  gemCountChanged.Emit(remoteGems);
+  AnnounceGems();
 }
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "foundation/player/player_data_manager.h"
 
 #include "foundation/general_helper.h"
+#include "foundation/notification_center.h"
 #include "foundation/stored_record.h"
 
 namespace mv {
@@ -29,10 +30,20 @@ void PlayerDataManager::Init() {
 }
 
 void PlayerDataManager::AnnounceCounts() const {
-  gemCountChanged.Emit(data_.gemCount);
+  AnnounceGems();
   for (const BoosterItemData& item : data_.boosterItems) {
     boosterCountChanged.Emit(item.type, item.count);
   }
+}
+
+void PlayerDataManager::AnnounceGems() const {
+  // The level's gem labels hear of it on the bus, the menu's through the signal.
+  NotificationCenter* bus = NotificationCenter::TryInstance();
+  if (bus && postedGems_ != data_.gemCount) {
+    postedGems_ = data_.gemCount;
+    bus->PostNotification(this, NotificationType::GemUpdated, data_.gemCount);
+  }
+  gemCountChanged.Emit(data_.gemCount);
 }
 
 void PlayerDataManager::Repair(const PlayerData& defaults) {

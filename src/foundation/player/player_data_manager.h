@@ -5,6 +5,7 @@
 // card's or the booster's type.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SetGemCount(int change, bool toPlayfab);
   /// Takes the backend's count, or the cheats'. The server is not told.
   void SetGemCountForCheats(int count);
-  /// The count after each change, the backend's counts included.
+  /// The count after each change, the backend's counts included; the bus hears `GemUpdated` with
+  /// it.
   Signal<int> gemCountChanged;
   Signal<BoosterType, int> boosterCountChanged;
 
@@ -253,6 +255,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void StoreGems(int count);
   /// After the record has been replaced or overwritten.
   void AnnounceCounts() const;
+  /// The one way a gem count is told: every change goes through here, and reaches the bus once.
+  void AnnounceGems() const;
   bool HasCard(CardType type) const;
   void SetStickers(CardType type, int count);
   void UnlockStoryCats();
@@ -263,6 +267,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
 
   PlayerData data_;
   bool isScratch_ = false;
+  /// The count the bus last heard, so that an overwrite with the same count does not pop labels.
+  mutable std::optional<int> postedGems_;
   LevelType levelType_ = LevelType::Normal;
   std::vector<BoosterType> lockedPreGameBoosters_;
 };

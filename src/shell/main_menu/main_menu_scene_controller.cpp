@@ -218,7 +218,10 @@ void MainMenuSceneController::InitHeroPanel() {
 // Sound and settings.
 
 void MainMenuSceneController::StartMusic() {
-  After(kPlaylistDelay, [] { Sounds().StartPlaylist(kPlaylist); });
+  // From the title the tune is playing already, and goes on.
+  After(kPlaylistDelay, [] {
+    if (Sounds().CurrentPlaylist() != kPlaylist) Sounds().StartPlaylist(kPlaylist);
+  });
 }
 
 void MainMenuSceneController::ReadSettings() {

@@ -79,6 +79,10 @@ constexpr float kBeforeSwitch = 0.1f;
 /// A load stops here until it is let through.
 constexpr float kHeldProgress = 0.9f;
 
+/// The menu's tune, as soft as the menu plays it: the menu carries it on where the title leaves it.
+constexpr std::string_view kTitleMusic = "menuPlaylist";
+constexpr float kTitleMusicVolume = 0.2f;
+
 constexpr int kRemindersAfterLevel = 10;
 constexpr float kRemindersDelay = 1;
 
@@ -120,6 +124,8 @@ void LoginSceneController::OnStart() {
   canRunProgress_ = true;
   buttonPanel->SetActive(false);
   progress->loadingBar->SetActive(true);
+  Sounds().FadePlaylistsTo(kTitleMusicVolume, 0);
+  Sounds().StartPlaylist(kTitleMusic);
 
   Record().Init();
   ShowLoadingHint();
@@ -451,6 +457,8 @@ void LoginSceneController::ShowMainScene() {
     transitionPanel->Fade(*this, 1, kCoverSeconds).Ease(Ease::Linear).OnComplete([this] {
       Run(LoadAnotherScene());
     });
+    // The first level starts its own music; the menu goes on with the title's.
+    if (PlayerLevel() == 1) Sounds().FadePlaylistsTo(0, kCoverSeconds);
     if (Prefs().HasKey(kTimestampKey)) {
       MVHTTPAPI::Instance().timestamp = Prefs().GetInt(kTimestampKey);
     }
@@ -487,6 +495,7 @@ Routine LoginSceneController::LoadAnotherScene() {
   while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kBeforeSwitch);
   player.RepairCards();
+  if (isFirstLevel) Sounds().StopPlaylist();
   load->allowActivation = true;
 }
 

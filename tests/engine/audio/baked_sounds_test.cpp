@@ -173,8 +173,10 @@ TEST(BakedSounds, MusicIsLongNeverDropsOutAndLoopsWithoutASeam) {
     const Stretch music(samples);
     ASSERT_GE(music.size(), 30 * kRate);
     EXPECT_LT(Peak(music), 0.9f);
+    // Each is as loud as the volume it is played at asks (see MusicLoudness), and no stretch of
+    // it strays far from that.
     for (std::size_t at = 0; at + 2 * kRate < music.size(); at += 2 * kRate) {
-      EXPECT_NEAR(Decibels(music.subspan(at, 2 * kRate)), -26, 7) << at / kRate << " s";
+      EXPECT_NEAR(Decibels(music.subspan(at, 2 * kRate)), Decibels(music), 7) << at / kRate << " s";
     }
 
     // The wave bends no more sharply across the seam than it does just before it.

@@ -10,6 +10,7 @@
 #include "backend/online_game.h"
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "foundation/connection_manager.h"
@@ -119,6 +120,7 @@ TEST_F(LoginScene, OnlineTheBarRisesWithEachStepAndPlayUncoversTheMenuLoadedBene
   TickUntil([this] { return !HasScene(scenes::kLogin); }, "the start-up to leave");
   EXPECT_TRUE(HasScene(scenes::kMainMenu));
   EXPECT_FALSE(HasScene(scenes::kLevel));
+  EXPECT_EQ(Sounds().CurrentPlaylist(), "menuPlaylist") << "the menu goes on with the title's tune";
   EXPECT_FALSE(PlayerDataManager::Instance().shouldInitManagers);
   Settle();
   EXPECT_EQ(ServerGems(), PlayfabProfile::Instance().gemCount) << "an account was made at level 12";
@@ -152,6 +154,18 @@ TEST_F(LoginScene, ANewPlayerConsentsAndPlaysTheFirstLevelWithTheFirstHero) {
   Begin();
   UntilPlay();
   EXPECT_FALSE(Controller().gdprPopup->IsOpen()) << "consent is asked once";
+}
+
+TEST_F(LoginScene, TheTitleHasTheMenusTuneFromItsFirstFrameAndTheFirstLevelStartsWithoutIt) {
+  Begin();
+  EXPECT_EQ(Sounds().CurrentPlaylist(), "menuPlaylist");
+  EXPECT_FLOAT_EQ(Sounds().PlaylistVolume(), 0.2f) << "as soft as the menu plays it";
+  FollowTargets([this] { return Controller().gdprPopup->IsOpen(); }, "the consent popup");
+  Controller().GrantConsent();
+  UntilPlay();
+  Controller().ShowMainScene();
+  TickUntil([this] { return HasScene(scenes::kLevel); }, "the first level");
+  EXPECT_EQ(Sounds().CurrentPlaylist(), "") << "the level starts its own";
 }
 
 TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecision) {

@@ -17,8 +17,11 @@ void PutInRoom(Stereo& mix, const RecipeLine& heading) {
   RemoveRumble(mix);
 }
 
+/// `loudness` is how loud it is heard. Music is played softer than full volume, by as much as its
+/// `volume` says, and so is made that much louder.
 void Level(Stereo& mix, const RecipeLine& heading, float windowSeconds) {
-  if (!SetLoudness(mix, heading.Get("loudness", -20), windowSeconds)) {
+  const float played = 20 * std::log10(std::clamp(heading.Get("volume", 1), 0.01f, 1.0f));
+  if (!SetLoudness(mix, heading.Get("loudness", -20) - played, windowSeconds)) {
     heading.Fail("this is silent, or too spiky to be so loud without clipping");
   }
 }
@@ -33,7 +36,7 @@ Stereo MakeSound(const RecipeBook& book, const Recipe& sound) {
 }
 
 Stereo MakeMusic(const RecipeBook& book, const Recipe& music) {
-  music.heading.Allow("tempo beats bars loudness reverb room echo delay");
+  music.heading.Allow("tempo beats bars loudness volume reverb room echo delay");
   Stereo mix = PerformMusic(book, music);
   PutInRoom(mix, music.heading);
   WrapTail(mix, LoopFrames(music));

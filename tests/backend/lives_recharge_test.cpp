@@ -1,0 +1,47 @@
+// The wait for a life, as the device and the server count it between them across restarts.
+
+#include "backend/online_game.h"
+#include "foundation/player/lives_manager.h"
+#include "server/api/time_text.h"
+
+namespace mv {
+namespace {
+
+/// A player past the first levels, with an account.
+class LivesRecharge : public OnlineGame {
+ protected:
+  LivesRecharge() { PlayerDataManager::Instance().SetPlayerLevel(5, false); }
+
+  static LivesManager& Lives() { return LivesManager::Instance(); }
+  /// The server's clock set to the device's, which the test moves on.
+  void SameTimeOnTheServer() {
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+  }
+  void Later(int seconds) {
+    Clock().Advance(seconds);
+    SameTimeOnTheServer();
+  }
+};
+
+TEST_F(LivesRecharge, ALifeSpentFromFullComesBackHalfAnHourAfterTheSpendAcrossARestart) {
+  StartUp();
+  SameTimeOnTheServer();
+  ASSERT_EQ(Lives().GetLifeCount(), 5);
+  // The session goes on at full lives, and the profile goes up with the lives' mark of the while.
+  PlayfabProfile::Instance().SyncRemoteToLocal();
+  Settle();
+  Later(450);
+  Lives().UseLife();
+  Settle();
+  Later(150);  // a level lost
+  EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 27.5, 0.1);
+
+  Restart();
+  SameTimeOnTheServer();
+  StartUp();
+  EXPECT_EQ(Lives().GetLifeCount(), 4);
+  EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 27.5, 0.1);
+}
+
+}  // namespace
+}  // namespace mv

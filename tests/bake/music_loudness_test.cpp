@@ -1,0 +1,110 @@
+// Every tune is heard at one loudness, whichever screen plays it and at whatever volume that screen
+// plays it: the loudness is measured as broadcasters do (K-weighted, gated, in LUFS).
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "support/engine_fixture.h"
+
+namespace mv {
+namespace {
+
+constexpr double kRate = 44'100;
+
+/// One second-order section, in direct form I.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double Step(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = x, y2 = y1, y1 = y;
+    return y;
+  }
+};
+
+/// The ear's weighting: a shelf that lifts the highs, and a cut of the lowest bass.
+std::array<Biquad, 2> KWeighting() {
+  constexpr double kShelfHz = 1681.974450955533, kShelfDb = 3.999843853973347,
+                   kShelfQ = 0.7071752369554196;
+  constexpr double kCutHz = 38.13547087602444, kCutQ = 0.5003270373238773;
+  const double k = std::tan(std::numbers::pi * kShelfHz / kRate);
+  const double vh = std::pow(10, kShelfDb / 20), vb = std::pow(vh, 0.4996667741545416);
+  const double a0 = 1 + k / kShelfQ + k * k;
+  const Biquad shelf{(vh + vb * k / kShelfQ + k * k) / a0, 2 * (k * k - vh) / a0,
+                     (vh - vb * k / kShelfQ + k * k) / a0, 2 * (k * k - 1) / a0,
+                     (1 - k / kShelfQ + k * k) / a0};
+  const double c = std::tan(std::numbers::pi * kCutHz / kRate);
+  const double c0 = 1 + c / kCutQ + c * c;
+  const Biquad cut{1, -2, 1, 2 * (c * c - 1) / c0, (1 - c / kCutQ + c * c) / c0};
+  return {shelf, cut};
+}
+
+/// The integrated loudness of a 16-bit stereo WAV as baked.
+double IntegratedLoudness(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  const std::string wav = bytes.str();
+  constexpr std::size_t kHeader = 44;
+  const std::size_t frames = (wav.size() - kHeader) / 4;
+  std::array<std::array<Biquad, 2>, 2> weights{KWeighting(), KWeighting()};
+  std::vector<double> power(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    for (int side = 0; side < 2; ++side) {
+      std::int16_t sample = 0;
+      std::memcpy(&sample, wav.data() + kHeader + 4 * i + 2 * side, 2);
+      double x = sample / 32768.0;
+      for (Biquad& stage : weights[side]) x = stage.Step(x);
+      power[i] += x * x;
+    }
+  }
+  // Blocks of 400 ms, three quarters overlapping.
+  const std::size_t block = static_cast<std::size_t>(0.4 * kRate), step = block / 4;
+  std::vector<double> blocks;
+  for (std::size_t start = 0; start + block <= frames; start += step) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + block; ++i) sum += power[i];
+    blocks.push_back(sum / static_cast<double>(block));
+  }
+  const auto loudness = [](double meanPower) { return -0.691 + 10 * std::log10(meanPower); };
+  const auto gatedMean = [&](double gate) {
+    double sum = 0;
+    int count = 0;
+    for (const double z : blocks) {
+      if (loudness(z) > gate) sum += z, ++count;
+    }
+    return count == 0 ? 0 : sum / count;
+  };
+  const double relativeGate = loudness(gatedMean(-70)) - 10;
+  return loudness(gatedMean(relativeGate));
+}
+
+TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
+  // Each as loud as the screen that plays it fades the music to.
+  const struct {
+    std::string_view tune;
+    double volume;
+  } tunes[] = {
+      {"menuPlaylist", 0.2},   // the title and the main menu
+      {"gamePlaylist", 0.75},  // a level
+  };
+  std::vector<double> heard;
+  for (const auto& [tune, volume] : tunes) {
+    const double file =
+        IntegratedLoudness(TestContent().FullPath(fmt::format("music/{}.wav", tune)));
+    heard.push_back(file + 20 * std::log10(volume));
+    EXPECT_NEAR(heard.back(), -30, 1.5) << tune << ": under the sounds, and never lost";
+    RecordProperty(std::string(tune), fmt::format("{:.1f} LUFS, heard {:.1f}", file, heard.back()));
+  }
+  const auto [quietest, loudest] = std::ranges::minmax(heard);
+  EXPECT_LE(loudest - quietest, 1.0) << "menu " << heard[0] << " LUFS, level " << heard[1];
+}
+
+}  // namespace
+}  // namespace mv
