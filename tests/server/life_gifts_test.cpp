@@ -61,6 +61,14 @@ class LifeGifts : public ServerTest {
                    player.ticket);
     return player;
   }
+  /// Leaves `player` with `lives` on the server's count, as a level's start spends one.
+  void LeaveLives(const Player& player, int lives) {
+    Connect().Function(player, "SyncPlayCount", {{"playCount", ++plays_}, {"life", lives + 1}},
+                       "play-" + std::to_string(plays_));
+  }
+  void SetClock(const std::string& time) {
+    Connect().Call(Path(api::kSetClock.path), {{"time", time}});
+  }
   Json OpenTrade(const Player& player, Json allowed, Json requested, int status = 200) {
     return Connect().Call(Path(api::kOpenTrade.path),
                           {{"allowedPlayerIds", allowed},
@@ -68,6 +76,9 @@ class LifeGifts : public ServerTest {
                            {"requestedItems", requested}},
                           player.ticket, status);
   }
+
+ private:
+  int plays_ = 0;
 };
 
 TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
@@ -134,6 +145,7 @@ TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
 }
 
 TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRead) {
+  SetClock("2026-03-01T10:00:00Z");
   const Player me = Friend("Me");
   const Player early = Friend("Early");
   const Player late = Friend("Late");
@@ -141,6 +153,7 @@ TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRea
   // never reached the server.
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   Act(me, Lists{.alreadyRedeemed = {early.id}}, "none", {early.id}, "accept-yesterday");
+  SetClock("2026-03-02T10:00:00Z");
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   // The game reads its lists now; then a friend sends, before the game accepts.
   ASSERT_EQ(Stored(me)["giftSenders"], Json::array({early.id}));
@@ -297,6 +310,36 @@ TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
     SCOPED_TRACE(day);
     Act(me, Lists{.listsDay = day}, "none", nullptr, std::nullopt, 400);
   }
+}
+
+// However often two friends trade in a day, a sender's life reaches the friend once a UTC day of
+// the server's clock; the next day it goes again. A friend passed over is no refusal.
+TEST_P(LifeGifts, ASenderGivesAFriendOneLifeADayByTheServersClock) {
+  SetClock("2026-03-01T23:00:00Z");
+  const Player me = Friend("Me");
+  const Player pal = Friend("Pal");
+  const Player other = Friend("Other");
+  LeaveLives(pal, 0);
+  const auto palAccepts = [&](const std::string& requestId) {
+    const Json waiting = Stored(pal)["giftSenders"];
+    Act(pal, Lists{}, "none", waiting, requestId);
+    return waiting;
+  };
+
+  Act(me, Lists{.alreadySent = {pal.id}}, "send", {pal.id});
+  EXPECT_EQ(palAccepts("accept-1"), Json({me.id}));
+  // The game's day list lost, or never sent: the server keeps its own record of the pair.
+  Act(me, Lists{}, "send", {pal.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array()) << "the same day";
+  Act(me, Lists{}, "send", {pal.id, other.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array());
+  EXPECT_EQ(Stored(other)["giftSenders"], Json({me.id})) << "a friend not sent to today";
+  Act(pal, Lists{}, "send", {me.id});
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({pal.id})) << "the record is the sender's";
+
+  SetClock("2026-03-02T00:30:00Z");
+  Act(me, Lists{}, "send", {pal.id});
+  EXPECT_EQ(palAccepts("accept-2"), Json({me.id})) << "the next UTC day";
 }
 
 MISTVALE_ON_BOTH_STORAGES(LifeGifts);

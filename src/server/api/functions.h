@@ -264,8 +264,8 @@ struct DailyLists {
 /// The server keeps `giftSenders` and `giftAskers` itself and takes the day's three lists from
 /// the game. `action` "none" also takes from `giftSenders` the ids newly added to
 /// `alreadyRedeemed` (refused if one sent nothing); "send" takes the players of `list` from
-/// `giftAskers` and adds the player to each one's `giftSenders`; "request" adds the player to
-/// each one's `giftAskers`. An accept carries a request id, so that a resend changes nothing.
+/// `giftAskers` and adds the player to each one's `giftSenders`, passing over those it sent a
+/// life to on the same UTC day; "request" adds the player to each one's `giftAskers`. An accept carries a request id, so that a resend changes nothing.
 /// The day lists of a call made for an older `listsDay` than the stored one are not taken, and an
 /// accept may name each sender once.
 struct DailyGiftParameters {

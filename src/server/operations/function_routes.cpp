@@ -351,6 +351,22 @@ void TakeDayLists(api::DailyLists& stored, const api::DailyLists& sent) {
   stored.listsDay = sent.listsDay;
 }
 
+// A sender's life reaches a friend once a UTC day of the server's clock, whatever the game's own
+// day lists say.
+bool SentLifeToday(Call& call, const std::string& friendId) {
+  const std::optional<Row> row =
+      call.tx.One("SELECT utc_day FROM life_sends WHERE player_id = ?1 AND friend_id = ?2",
+                  {call.Own().Id(), friendId});
+  return row && row->Int(0) == api::UtcDay(call.now);
+}
+
+void RecordLifeSent(Call& call, const std::string& friendId) {
+  call.tx.Run(
+      "INSERT INTO life_sends (player_id, friend_id, utc_day) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (player_id, friend_id) DO UPDATE SET utc_day = excluded.utc_day",
+      {call.Own().Id(), friendId, api::UtcDay(call.now)});
+}
+
 // Who sent and who asked is the server's alone: friends add to those lists while the game holds
 // an older copy, so storing the game's copy would lose them. The game's record is taken only for
 // the day's own actions.
@@ -393,9 +409,12 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   if (sends) {
     std::erase_if(lists.giftAskers,
                   [&](const std::string& id) { return std::ranges::binary_search(friends, id); });
+    // So is a friend who has had this sender's life today: an asker is answered all the same.
+    std::erase_if(friends, [&](const std::string& id) { return SentLifeToday(call, id); });
   }
   own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
   for (const std::string& id : friends) {
+    if (sends) RecordLifeSent(call, id);
     Account other(call.tx, id, call.now);
     if (!other.Lock()) Refuse("there is no player " + id);
     api::DailyLists theirs = ListsOf(other);
