@@ -18,6 +18,7 @@
 #include "foundation/screens/scene_names.h"
 #include "server/api/gifts.h"
 #include "server/api/social.h"
+#include "server/api/time_text.h"
 #include "server/http/http_client.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -108,6 +109,25 @@ class LifeGifts : public OnlineGame {
     FacebookGiftManager::Instance().PopulateLists(true);
     TickUntil([&] { return panels > 0; }, "the daily lists");
     Settle();
+  }
+
+  /// How many gift actions the game sent so far.
+  int GiftActionsSent() const {
+    return static_cast<int>(std::ranges::count_if(network->sent, [](const HttpRequest& request) {
+      return request.url.ends_with(api::FunctionPath("DailyGiftAction"));
+    }));
+  }
+  /// Holds the accept's answer back, or loses it as a kill before it left would, and keeps the
+  /// accept waiting to be sent again.
+  void AcceptAndHold(bool lose) {
+    const int before = GiftActionsSent();
+    network->withheldPath = api::FunctionPath("DailyGiftAction");
+    FacebookGiftManager::Instance().AcceptLives();
+    TickUntil([&] { return GiftActionsSent() > before; }, "the accept to leave");
+    if (!lose) return;
+    network->FailWithheld();
+    network->withheldPath.clear();
+    RunFor(0.5f);
   }
 
   TempFolder data;
@@ -233,6 +253,48 @@ TEST_F(LifeGifts, AnAcceptWhoseAnswerWasLostGivesItsLivesOnceWhenSentAgain) {
     EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 4) << "once";
     EXPECT_EQ(ServerLives(), serverLives + 2) << "once";
   }
+}
+
+// An accept kept through a restart reaches the server only after the lives refilled: the server
+// takes none of its senders, no life is given for nothing, and they wait for a later accept.
+TEST_F(LifeGifts, AnAcceptKeptThroughARestartAndAnsweredAfterTheRefillTakesNoSender) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  Acts(one, "send");
+  Acts(two, "send");
+  LivesManager::Instance().SetLifeCount(3, false);
+  OpenThePanel();
+  ASSERT_EQ(ServerLives(), 3);
+  AcceptAndHold(/*lose=*/true);
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+
+  // An hour passes before the game runs again: the lives refill, here and on the server.
+  const std::string serverNow = ServerCall(api::kTime.path).at("time").get<std::string>();
+  ServerCall(api::kSetClock.path,
+             {{"time", api::IsoUtc(*api::ParseIsoUtc(serverNow) + 3600 * 1000)}});
+  Clock().Advance(3600);
+  Restart();
+  FacebookGiftManager::Instance();
+  StartUp();
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "answered";
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(ServerLives(), 5);
+  const Json stored = StoredLists();
+  EXPECT_EQ(stored["giftSenders"], Json({one.id, two.id})) << "their lives still wait";
+  EXPECT_EQ(stored["alreadyRedeemed"], Json::array());
+
+  // A life spent, a later accept takes the first sender's.
+  LivesManager::Instance().SetLifeCount(4, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  ASSERT_EQ(gifts._dailyLists.giftSenders, (std::vector<std::string>{one.id, two.id}));
+  std::optional<bool> given;
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the later accept");
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({two.id}));
+  EXPECT_EQ(gifts._dailyLists.alreadyRedeemed, std::vector<std::string>{one.id});
 }
 
 // A resent accept that the server refuses, as one whose senders another copy took meanwhile:

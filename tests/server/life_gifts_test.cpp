@@ -99,6 +99,7 @@ TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
 
 TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   std::vector<Player> senders;
   for (int i = 0; i < 3; ++i) {
     senders.push_back(Friend("Sender " + std::to_string(i)));
@@ -147,6 +148,7 @@ TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
 TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRead) {
   SetClock("2026-03-01T10:00:00Z");
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player early = Friend("Early");
   const Player late = Friend("Late");
   // Yesterday's accept of the same friend is still in the stored day list: the day's reset
@@ -154,6 +156,7 @@ TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRea
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   Act(me, Lists{.alreadyRedeemed = {early.id}}, "none", {early.id}, "accept-yesterday");
   SetClock("2026-03-02T10:00:00Z");
+  LeaveLives(me, 0);
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   // The game reads its lists now; then a friend sends, before the game accepts.
   ASSERT_EQ(Stored(me)["giftSenders"], Json::array({early.id}));
@@ -273,6 +276,7 @@ TEST_P(LifeGifts, ListsAsLongAsTheFriendsListAreTaken) {
 // An accept is given a life for each sender it names, so it may name each once.
 TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player sender = Friend("Sender");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
   const Json refused = Act(me, Lists{.alreadyRedeemed = {sender.id, sender.id}}, "none",
@@ -285,6 +289,7 @@ TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
 // sent again after today's reset takes its senders and leaves today's lists alone.
 TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player sender = Friend("Sender");
   const Player pal = Friend("Pal");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
@@ -310,6 +315,36 @@ TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
     SCOPED_TRACE(day);
     Act(me, Lists{.listsDay = day}, "none", nullptr, std::nullopt, 400);
   }
+}
+
+// An accept is answered with the senders that the server took: no more than the lives missing on
+// its own count, refilled to the moment. The others wait for a later accept, and are not counted
+// as accepted today.
+TEST_P(LifeGifts, AnAcceptTakesNoMoreSendersThanTheServerCountsLivesMissing) {
+  SetClock("2026-03-01T10:00:00Z");
+  const Player me = Friend("Me");
+  std::vector<std::string> senders;
+  for (int i = 0; i < 3; ++i) {
+    const Player sender = Friend("Sender " + std::to_string(i));
+    Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+    senders.push_back(sender.id);
+  }
+  LeaveLives(me, 3);
+
+  const Json all = senders;
+  Json first = Act(me, Lists{.alreadyRedeemed = all}, "none", all, "accept-1");
+  EXPECT_EQ(first["redeemed"], Json({senders[0], senders[1]})) << "in the order named";
+  EXPECT_EQ(Act(me, Lists{.alreadyRedeemed = all}, "none", all, "accept-1"), first)
+      << "a resend hears the same";
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({senders[2]}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json({senders[0], senders[1]}));
+
+  // An accept kept through a restart arrives an hour later: the lives have refilled meanwhile.
+  SetClock("2026-03-01T11:01:00Z");
+  Json late = Act(me, Lists{.alreadyRedeemed = all}, "none", {senders[2]}, "accept-2");
+  EXPECT_EQ(late["redeemed"], Json::array());
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({senders[2]})) << "the life still waits";
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json({senders[0], senders[1]}));
 }
 
 // However often two friends trade in a day, a sender's life reaches the friend once a UTC day of

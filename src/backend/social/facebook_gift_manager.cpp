@@ -30,6 +30,22 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
   return std::ranges::find(list, id) != list.end();
 }
 
+/// The gift action a stored call makes, if it reads as one.
+std::optional<api::DailyGiftParameters> GiftActionOf(const WaitingRequest& request) {
+  if (request.path != api::FunctionPath("DailyGiftAction")) return std::nullopt;
+  try {
+    return api::ReadRecord<api::DailyGiftParameters>(
+        api::Json::parse(request.body).at("parameters"));
+  } catch (const std::exception& error) {
+    LogWarning("FB : a stored gift action is unreadable: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+bool IsAccept(const api::DailyGiftParameters& action) {
+  return action.action == "none" && action.list && !action.list->empty();
+}
+
 std::string LocalDateText() {
   const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(LocalNow())};
   return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
@@ -187,21 +203,31 @@ void FacebookGiftManager::OnCreate() {
 }
 
 void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
-  // The stored call names its senders, one life each: what it gives is kept with it, on disk,
-  // for as long as it waits for its answer.
-  api::DailyGiftParameters asked;
-  try {
-    asked = api::ReadRecord<api::DailyGiftParameters>(
-        api::Json::parse(answer.request.body).at("parameters"));
-  } catch (const std::exception& error) {
-    LogWarning("FB : a stored accept is unreadable: {}", error.what());
-    return;
-  }
+  // The stored call names its senders: it is kept with them, on disk, for as long as it waits
+  // for its answer, which says whose lives the server took.
+  const std::optional<api::DailyGiftParameters> read = GiftActionOf(answer.request);
+  if (!read) return;
+  const api::DailyGiftParameters& asked = *read;
+  const bool accepts = IsAccept(asked);
   const int lives = static_cast<int>(asked.list.value_or(std::vector<std::string>{}).size());
-  const bool accepts = asked.action == "none" && lives > 0;
   if (answer.isSuccess) {
+    if (!accepts) return;
+    std::vector<std::string> redeemed;
+    try {
+      const std::string result =
+          api::ReadRecord<api::FunctionResult>(api::Json::parse(answer.body)).result.text;
+      redeemed = api::ReadRecord<api::DailyGiftResult>(api::Json::parse(result)).redeemed;
+    } catch (const std::exception& error) {
+      LogWarning("FB : an accept's answer is unreadable: {}", error.what());
+      PopulateLists(true);
+      return;
+    }
     // Through the purse, which tells the server of the lives as it does of any given.
-    if (accepts) Transact({.source = TransactionSource::Grant, .goods = {.lives = lives}});
+    if (!redeemed.empty()) {
+      Transact({.source = TransactionSource::Grant,
+                .goods = {.lives = static_cast<int>(redeemed.size())}});
+    }
+    GiveBack(*asked.list, redeemed);
     return;
   }
   // Without an answer, or with the session lost, the call waits to be sent again as it is.
@@ -212,6 +238,27 @@ void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
              answer.error.Report());
   // The lists here are not the server's.
   PopulateLists(true);
+}
+
+void FacebookGiftManager::GiveBack(const std::vector<std::string>& named,
+                                   const std::vector<std::string>& redeemed) {
+  std::vector<std::string> left;
+  for (const std::string& id : named) {
+    if (!Holds(redeemed, id)) left.push_back(id);
+  }
+  if (left.empty()) return;
+  LogInfo("FB : the server took {} of {} senders' lives; the others wait", redeemed.size(),
+          named.size());
+  auto& accepted = _dailyLists.alreadyRedeemed;
+  for (const std::string& id : left) {
+    const auto last = std::ranges::find(accepted.rbegin(), accepted.rend(), id);
+    if (last != accepted.rend()) accepted.erase(std::next(last).base());
+  }
+  // First, where they stood as the accept took them; a reload may have brought them back already.
+  auto& senders = _dailyLists.giftSenders;
+  std::erase_if(left, [&](const std::string& id) { return Holds(senders, id); });
+  senders.insert(senders.begin(), left.begin(), left.end());
+  SetupLifePanel();
 }
 
 void FacebookGiftManager::AnswerAskers(std::function<void()> done) {
