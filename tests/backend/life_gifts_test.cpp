@@ -13,6 +13,7 @@
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/scene_names.h"
@@ -20,10 +21,12 @@
 #include "server/api/social.h"
 #include "server/api/time_text.h"
 #include "server/http/http_client.h"
+#include "shell/main_menu/friends/friend_gift_panel.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/popups/facebook_friends_popup.h"
+#include "support/menu_taps.h"
 #include "support/no_timed_events.h"
 #include "support/temp_folder.h"
 
@@ -96,6 +99,13 @@ class LifeGifts : public OnlineGame {
         });
     TickUntil([&] { return text.has_value(); }, "the stored lists");
     return Json::parse(*text);
+  }
+  /// The daily lists, as the lives popup loads them again.
+  void LoadTheLists() {
+    int panels = 0;
+    FacebookGiftManager::Instance().panelChanged.Add(Scene(), [&] { ++panels; });
+    FacebookGiftManager::Instance().PopulateLists(true);
+    TickUntil([&] { return panels > 0; }, "the daily lists");
   }
   /// The friends list and the daily lists, as the lives popup loads them.
   void OpenThePanel() {
@@ -295,6 +305,90 @@ TEST_F(LifeGifts, AnAcceptKeptThroughARestartAndAnsweredAfterTheRefillTakesNoSen
   EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
   EXPECT_EQ(StoredLists()["giftSenders"], Json({two.id}));
   EXPECT_EQ(gifts._dailyLists.alreadyRedeemed, std::vector<std::string>{one.id});
+}
+
+// The lives an accept on its way brings are missing no more: while it waits, another takes none,
+// and once it is answered the senders it left wait for a later one.
+TEST_F(LifeGifts, AnAcceptWhileAnotherWaitsTakesOnlyTheLivesStillMissing) {
+  std::vector<std::string> senders;
+  for (int i = 0; i < 4; ++i) {
+    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
+    Acts(sender, "send");
+    senders.push_back(sender.id);
+  }
+  LivesManager::Instance().SetLifeCount(3, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  const int before = GiftActionsSent();
+  AcceptAndHold(/*lose=*/false);
+  EXPECT_FALSE(gifts.CanAccept());
+  std::optional<bool> second;
+  gifts.AcceptLives([&](bool was) { second = was; });
+  EXPECT_EQ(second, false) << "nothing to take";
+  LoadTheLists();  // the lives popup opened again meanwhile
+  EXPECT_EQ(gifts.SendersRow().friendIds, (std::vector<std::string>{senders[2], senders[3]}));
+
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({senders[2], senders[3]}));
+}
+
+// A second tap on Accept while the first waits on the server does nothing: the lives popup is
+// held under the spinner, and after 4 s a notice says that the lives come once the server
+// answers. The answer closes the notice and the popup.
+TEST_F(LifeGifts, TheLivesPopupHoldsAnAcceptUntilItsAnswerAndTellsOfALongWait) {
+  std::vector<std::string> senders;
+  for (int i = 0; i < 4; ++i) {
+    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
+    Acts(sender, "send");
+    senders.push_back(sender.id);
+  }
+  LivesManager::Instance().SetLifeCount(3, false);
+  PlayerDataManager::Instance().isFBLinked = true;  // as the settings' link leaves it
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunInRealTime(3);
+  menu_taps::Tap("LivesButton");
+  RunInRealTime(2);
+  ASSERT_NE(menu_taps::Shown("AskButton"), nullptr);
+  ASSERT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders.size(), 4u);
+
+  network->withheldPath = api::FunctionPath("DailyGiftAction");
+  const int before = GiftActionsSent();
+  menu_taps::Tap("AskButton");
+  RunFor(0.5f);
+  EXPECT_NE(menu_taps::Shown("LoadingPopup"), nullptr);
+  menu_taps::Tap("AskButton");
+  RunFor(1);
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
+
+  RunFor(3);
+  EXPECT_EQ(menu_taps::Shown("LoadingPopup"), nullptr);
+  ASSERT_NE(menu_taps::Shown("ShopNoConnectionPopup"), nullptr) << "after 4 s";
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup")->Find("Text")->Require<Text>().GetText(),
+            LocalizationManager::Instance().GetString("FB_Gift_Accept_Pending"));
+  // A tap that reaches the button past the notice.
+  TheWorld()
+      .FindScene(scenes::kMainMenu)
+      ->GetInChildren<FriendGiftPanel>()
+      ->MainPanelAskButtonHandler();
+  EXPECT_EQ(GiftActionsSent(), before + 1) << "still held";
+
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  RunFor(1);
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(menu_taps::Shown("AskButton"), nullptr) << "the lives popup closed";
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({senders[2], senders[3]}));
 }
 
 // A resent accept that the server refuses, as one whose senders another copy took meanwhile:

@@ -46,6 +46,17 @@ bool IsAccept(const api::DailyGiftParameters& action) {
   return action.action == "none" && action.list && !action.list->empty();
 }
 
+/// The senders named by the accepts still waiting for their answers.
+std::vector<std::string> SendersOnTheirWay() {
+  std::vector<std::string> named;
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    const std::optional<api::DailyGiftParameters> action = GiftActionOf(request);
+    if (action && IsAccept(*action))
+      named.insert(named.end(), action->list->begin(), action->list->end());
+  }
+  return named;
+}
+
 std::string LocalDateText() {
   const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(LocalNow())};
   return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
@@ -80,6 +91,11 @@ void FacebookGiftManager::DailyListSuccess(const std::optional<std::string>& sto
     }
   }
   _dailyLists = std::move(lists);
+  // An accept still on its way has these senders already, as far as this copy can tell: they
+  // come back if its answer leaves them.
+  std::erase_if(_dailyLists.giftSenders, [onTheirWay = SendersOnTheirWay()](const std::string& id) {
+    return Holds(onTheirWay, id);
+  });
   ResetIfNewDay();
   if (setupAfter) SetupLifePanel();
 }
@@ -159,7 +175,16 @@ GiftRow FacebookGiftManager::SendersRow() const {
 
 bool FacebookGiftManager::CanAccept() const {
   const LivesManager& lives = LivesManager::Instance();
-  return lives.GetLifeCount() >= 0 && lives.GetLifeCount() < lives.GetMaxLife();
+  return lives.GetLifeCount() >= 0 && lives.GetLifeCount() < lives.GetMaxLife() &&
+         MissingLives() > 0;
+}
+
+int FacebookGiftManager::LivesOnTheirWay() const {
+  return static_cast<int>(SendersOnTheirWay().size());
+}
+
+int FacebookGiftManager::MissingLives() const {
+  return std::max(0, kAcceptUpTo - LivesManager::Instance().GetLifeCount() - LivesOnTheirWay());
 }
 
 std::vector<std::string> FacebookGiftManager::AskCandidates() const {
@@ -181,8 +206,11 @@ std::vector<std::string> FacebookGiftManager::SendCandidates() const {
 }
 
 void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
-  const int missing = kAcceptUpTo - LivesManager::Instance().GetLifeCount();
-  const int n = std::clamp(missing, 0, static_cast<int>(_dailyLists.giftSenders.size()));
+  const int n = std::min(MissingLives(), static_cast<int>(_dailyLists.giftSenders.size()));
+  if (LivesManager::Instance().GetLifeCount() < 0 || n <= 0) {
+    if (done) done(false);
+    return;
+  }
   auto& senders = _dailyLists.giftSenders;
   const std::vector<std::string> accepted(senders.begin(), senders.begin() + n);
   _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), accepted.begin(),
