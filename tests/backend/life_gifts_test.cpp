@@ -87,6 +87,16 @@ class LifeGifts : public OnlineGame {
           {"parameters", {{"DailyLists", lists}, {"action", action}, {"list", {me}}}}},
          other.ticket);
   }
+  /// That many friends, "Sender 0" on, each of whom has sent the player a life.
+  std::vector<std::string> FriendsWhoSent(int count) {
+    std::vector<std::string> senders;
+    for (int i = 0; i < count; ++i) {
+      const OtherPlayer sender = Friend("Sender " + std::to_string(i));
+      Acts(sender, "send");
+      senders.push_back(sender.id);
+    }
+    return senders;
+  }
   /// What the server holds, read through the game's own session.
   Json StoredLists() {
     std::optional<std::string> text;
@@ -161,12 +171,7 @@ TEST_F(LifeGifts, SevenAskersShowFourPicturesTheLastCountingFour) {
 }
 
 TEST_F(LifeGifts, ThreeSendersAtFourLivesGiveOneLifeAndTheOthersWait) {
-  std::vector<std::string> senders;
-  for (int i = 0; i < 3; ++i) {
-    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
-    Acts(sender, "send");
-    senders.push_back(sender.id);
-  }
+  const std::vector<std::string> senders = FriendsWhoSent(3);
   LivesManager::Instance().SetLifeCount(4, false);
   OpenThePanel();
   FacebookGiftManager& gifts = FacebookGiftManager::Instance();
@@ -310,12 +315,7 @@ TEST_F(LifeGifts, AnAcceptKeptThroughARestartAndAnsweredAfterTheRefillTakesNoSen
 // The lives an accept on its way brings are missing no more: while it waits, another takes none,
 // and once it is answered the senders it left wait for a later one.
 TEST_F(LifeGifts, AnAcceptWhileAnotherWaitsTakesOnlyTheLivesStillMissing) {
-  std::vector<std::string> senders;
-  for (int i = 0; i < 4; ++i) {
-    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
-    Acts(sender, "send");
-    senders.push_back(sender.id);
-  }
+  const std::vector<std::string> senders = FriendsWhoSent(4);
   LivesManager::Instance().SetLifeCount(3, false);
   OpenThePanel();
   FacebookGiftManager& gifts = FacebookGiftManager::Instance();
@@ -340,12 +340,7 @@ TEST_F(LifeGifts, AnAcceptWhileAnotherWaitsTakesOnlyTheLivesStillMissing) {
 // held under the spinner, and after 4 s a notice says that the lives come once the server
 // answers. The answer closes the notice and the popup.
 TEST_F(LifeGifts, TheLivesPopupHoldsAnAcceptUntilItsAnswerAndTellsOfALongWait) {
-  std::vector<std::string> senders;
-  for (int i = 0; i < 4; ++i) {
-    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
-    Acts(sender, "send");
-    senders.push_back(sender.id);
-  }
+  const std::vector<std::string> senders = FriendsWhoSent(4);
   LivesManager::Instance().SetLifeCount(3, false);
   PlayerDataManager::Instance().isFBLinked = true;  // as the settings' link leaves it
   TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
