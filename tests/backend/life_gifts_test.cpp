@@ -13,16 +13,20 @@
 #include "backend/social/identity_dialog.h"
 #include "backend/social/social_network_sdk.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "server/api/gifts.h"
 #include "server/api/social.h"
+#include "server/api/time_text.h"
 #include "server/http/http_client.h"
+#include "shell/main_menu/friends/friend_gift_panel.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/popups/facebook_friends_popup.h"
+#include "support/menu_taps.h"
 #include "support/no_timed_events.h"
 #include "support/temp_folder.h"
 
@@ -83,6 +87,16 @@ class LifeGifts : public OnlineGame {
           {"parameters", {{"DailyLists", lists}, {"action", action}, {"list", {me}}}}},
          other.ticket);
   }
+  /// That many friends, "Sender 0" on, each of whom has sent the player a life.
+  std::vector<std::string> FriendsWhoSent(int count) {
+    std::vector<std::string> senders;
+    for (int i = 0; i < count; ++i) {
+      const OtherPlayer sender = Friend("Sender " + std::to_string(i));
+      Acts(sender, "send");
+      senders.push_back(sender.id);
+    }
+    return senders;
+  }
   /// What the server holds, read through the game's own session.
   Json StoredLists() {
     std::optional<std::string> text;
@@ -96,6 +110,13 @@ class LifeGifts : public OnlineGame {
     TickUntil([&] { return text.has_value(); }, "the stored lists");
     return Json::parse(*text);
   }
+  /// The daily lists, as the lives popup loads them again.
+  void LoadTheLists() {
+    int panels = 0;
+    FacebookGiftManager::Instance().panelChanged.Add(Scene(), [&] { ++panels; });
+    FacebookGiftManager::Instance().PopulateLists(true);
+    TickUntil([&] { return panels > 0; }, "the daily lists");
+  }
   /// The friends list and the daily lists, as the lives popup loads them.
   void OpenThePanel() {
     FacebookFriendsList& list = FacebookFriendsList::Instance();
@@ -108,6 +129,25 @@ class LifeGifts : public OnlineGame {
     FacebookGiftManager::Instance().PopulateLists(true);
     TickUntil([&] { return panels > 0; }, "the daily lists");
     Settle();
+  }
+
+  /// How many gift actions the game sent so far.
+  int GiftActionsSent() const {
+    return static_cast<int>(std::ranges::count_if(network->sent, [](const HttpRequest& request) {
+      return request.url.ends_with(api::FunctionPath("DailyGiftAction"));
+    }));
+  }
+  /// Holds the accept's answer back, or loses it as a kill before it left would, and keeps the
+  /// accept waiting to be sent again.
+  void AcceptAndHold(bool lose) {
+    const int before = GiftActionsSent();
+    network->withheldPath = api::FunctionPath("DailyGiftAction");
+    FacebookGiftManager::Instance().AcceptLives();
+    TickUntil([&] { return GiftActionsSent() > before; }, "the accept to leave");
+    if (!lose) return;
+    network->FailWithheld();
+    network->withheldPath.clear();
+    RunFor(0.5f);
   }
 
   TempFolder data;
@@ -131,12 +171,7 @@ TEST_F(LifeGifts, SevenAskersShowFourPicturesTheLastCountingFour) {
 }
 
 TEST_F(LifeGifts, ThreeSendersAtFourLivesGiveOneLifeAndTheOthersWait) {
-  std::vector<std::string> senders;
-  for (int i = 0; i < 3; ++i) {
-    const OtherPlayer sender = Friend("Sender " + std::to_string(i));
-    Acts(sender, "send");
-    senders.push_back(sender.id);
-  }
+  const std::vector<std::string> senders = FriendsWhoSent(3);
   LivesManager::Instance().SetLifeCount(4, false);
   OpenThePanel();
   FacebookGiftManager& gifts = FacebookGiftManager::Instance();
@@ -233,6 +268,122 @@ TEST_F(LifeGifts, AnAcceptWhoseAnswerWasLostGivesItsLivesOnceWhenSentAgain) {
     EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 4) << "once";
     EXPECT_EQ(ServerLives(), serverLives + 2) << "once";
   }
+}
+
+// An accept kept through a restart reaches the server only after the lives refilled: the server
+// takes none of its senders, no life is given for nothing, and they wait for a later accept.
+TEST_F(LifeGifts, AnAcceptKeptThroughARestartAndAnsweredAfterTheRefillTakesNoSender) {
+  const OtherPlayer one = Friend("One");
+  const OtherPlayer two = Friend("Two");
+  Acts(one, "send");
+  Acts(two, "send");
+  LivesManager::Instance().SetLifeCount(3, false);
+  OpenThePanel();
+  ASSERT_EQ(ServerLives(), 3);
+  AcceptAndHold(/*lose=*/true);
+  ASSERT_EQ(BackendClient::Instance().Waiting().size(), 1u);
+
+  // An hour passes before the game runs again: the lives refill, here and on the server.
+  const std::string serverNow = ServerCall(api::kTime.path).at("time").get<std::string>();
+  ServerCall(api::kSetClock.path,
+             {{"time", api::IsoUtc(*api::ParseIsoUtc(serverNow) + 3600 * 1000)}});
+  Clock().Advance(3600);
+  Restart();
+  FacebookGiftManager::Instance();
+  StartUp();
+  Settle();
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "answered";
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(ServerLives(), 5);
+  const Json stored = StoredLists();
+  EXPECT_EQ(stored["giftSenders"], Json({one.id, two.id})) << "their lives still wait";
+  EXPECT_EQ(stored["alreadyRedeemed"], Json::array());
+
+  // A life spent, a later accept takes the first sender's.
+  LivesManager::Instance().SetLifeCount(4, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  ASSERT_EQ(gifts._dailyLists.giftSenders, (std::vector<std::string>{one.id, two.id}));
+  std::optional<bool> given;
+  gifts.AcceptLives([&](bool was) { given = was; });
+  TickUntil([&] { return given.has_value(); }, "the later accept");
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({two.id}));
+  EXPECT_EQ(gifts._dailyLists.alreadyRedeemed, std::vector<std::string>{one.id});
+}
+
+// The lives an accept on its way brings are missing no more: while it waits, another takes none,
+// and once it is answered the senders it left wait for a later one.
+TEST_F(LifeGifts, AnAcceptWhileAnotherWaitsTakesOnlyTheLivesStillMissing) {
+  const std::vector<std::string> senders = FriendsWhoSent(4);
+  LivesManager::Instance().SetLifeCount(3, false);
+  OpenThePanel();
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  const int before = GiftActionsSent();
+  AcceptAndHold(/*lose=*/false);
+  EXPECT_FALSE(gifts.CanAccept());
+  std::optional<bool> second;
+  gifts.AcceptLives([&](bool was) { second = was; });
+  EXPECT_EQ(second, false) << "nothing to take";
+  LoadTheLists();  // the lives popup opened again meanwhile
+  EXPECT_EQ(gifts.SendersRow().friendIds, (std::vector<std::string>{senders[2], senders[3]}));
+
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({senders[2], senders[3]}));
+}
+
+// A second tap on Accept while the first waits on the server does nothing: the lives popup is
+// held under the spinner, and after 4 s a notice says that the lives come once the server
+// answers. The answer closes the notice and the popup.
+TEST_F(LifeGifts, TheLivesPopupHoldsAnAcceptUntilItsAnswerAndTellsOfALongWait) {
+  const std::vector<std::string> senders = FriendsWhoSent(4);
+  LivesManager::Instance().SetLifeCount(3, false);
+  PlayerDataManager::Instance().isFBLinked = true;  // as the settings' link leaves it
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunInRealTime(3);
+  menu_taps::Tap("LivesButton");
+  RunInRealTime(2);
+  ASSERT_NE(menu_taps::Shown("AskButton"), nullptr);
+  ASSERT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders.size(), 4u);
+
+  network->withheldPath = api::FunctionPath("DailyGiftAction");
+  const int before = GiftActionsSent();
+  menu_taps::Tap("AskButton");
+  RunFor(0.5f);
+  EXPECT_NE(menu_taps::Shown("LoadingPopup"), nullptr);
+  menu_taps::Tap("AskButton");
+  RunFor(1);
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
+
+  RunFor(3);
+  EXPECT_EQ(menu_taps::Shown("LoadingPopup"), nullptr);
+  ASSERT_NE(menu_taps::Shown("ShopNoConnectionPopup"), nullptr) << "after 4 s";
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup")->Find("Text")->Require<Text>().GetText(),
+            LocalizationManager::Instance().GetString("FB_Gift_Accept_Pending"));
+  // A tap that reaches the button past the notice.
+  TheWorld()
+      .FindScene(scenes::kMainMenu)
+      ->GetInChildren<FriendGiftPanel>()
+      ->MainPanelAskButtonHandler();
+  EXPECT_EQ(GiftActionsSent(), before + 1) << "still held";
+
+  network->SendWithheld();
+  network->withheldPath.clear();
+  Settle();
+  RunFor(1);
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(menu_taps::Shown("AskButton"), nullptr) << "the lives popup closed";
+  EXPECT_EQ(GiftActionsSent(), before + 1);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5);
+  EXPECT_EQ(StoredLists()["giftSenders"], Json({senders[2], senders[3]}));
 }
 
 // A resent accept that the server refuses, as one whose senders another copy took meanwhile:

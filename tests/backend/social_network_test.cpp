@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "backend/online_game.h"
 #include "backend/social/facebook_manager.h"
@@ -83,6 +84,20 @@ TEST_F(SocialNetwork, ALoginReadsTheProfileAndThePictureThenTheFriendsListNamesT
   EXPECT_EQ(list.friendOrder.size(), 2u);
   EXPECT_EQ(list._allFriends.at(friends[1].playfabID).fbID, friends[1].fbID);
   EXPECT_EQ(manager.fbFriends.size(), 2u) << "the profile query's friends: the samples";
+}
+
+// The profile's friends come a page at a time: the login reads on to the last page.
+TEST_F(SocialNetwork, ALoginReadsEveryPageOfTheProfilesFriends) {
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(server.Admin({"add-sample-friends", "100"}), 0);
+  LogIn("Mira Vale");
+  const FacebookManager& manager = FacebookManager::Instance();
+  TickUntil([&] { return manager.dataRetrieved; }, "every page of friends");
+  ASSERT_EQ(manager.fbFriends.size(), 600u);
+  std::set<std::string> ids(manager.idList.begin(), manager.idList.end());
+  EXPECT_EQ(ids.size(), 600u) << "each friend once";
+  EXPECT_EQ(manager.nameList.size(), 600u);
+  EXPECT_EQ(manager.fbFriends.back().photoUrl,
+            "/" + manager.fbFriends.back().fbID + "/picture?type=square&height=128&width=128");
 }
 
 TEST_F(SocialNetwork, AFriendsListThatComesAfterTheSceneChangedIsDropped) {

@@ -61,6 +61,14 @@ class LifeGifts : public ServerTest {
                    player.ticket);
     return player;
   }
+  /// Leaves `player` with `lives` on the server's count, as a level's start spends one.
+  void LeaveLives(const Player& player, int lives) {
+    Connect().Function(player, "SyncPlayCount", {{"playCount", ++plays_}, {"life", lives + 1}},
+                       "play-" + std::to_string(plays_));
+  }
+  void SetClock(const std::string& time) {
+    Connect().Call(Path(api::kSetClock.path), {{"time", time}});
+  }
   Json OpenTrade(const Player& player, Json allowed, Json requested, int status = 200) {
     return Connect().Call(Path(api::kOpenTrade.path),
                           {{"allowedPlayerIds", allowed},
@@ -68,6 +76,9 @@ class LifeGifts : public ServerTest {
                            {"requestedItems", requested}},
                           player.ticket, status);
   }
+
+ private:
+  int plays_ = 0;
 };
 
 TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
@@ -88,6 +99,7 @@ TEST_P(LifeGifts, AStoredRecordKeepsTheGiftsThatArrivedMeanwhile) {
 
 TEST_P(LifeGifts, AcceptingTakesOnlyTheNamedSendersAndOnlyOnce) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   std::vector<Player> senders;
   for (int i = 0; i < 3; ++i) {
     senders.push_back(Friend("Sender " + std::to_string(i)));
@@ -134,13 +146,17 @@ TEST_P(LifeGifts, SendingToAskersAnswersThemAndAsksReachEachFriend) {
 }
 
 TEST_P(LifeGifts, AnAcceptTakesTheSendersItNamesAndLeavesThoseWhoSentSinceTheRead) {
+  SetClock("2026-03-01T10:00:00Z");
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player early = Friend("Early");
   const Player late = Friend("Late");
   // Yesterday's accept of the same friend is still in the stored day list: the day's reset
   // never reached the server.
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   Act(me, Lists{.alreadyRedeemed = {early.id}}, "none", {early.id}, "accept-yesterday");
+  SetClock("2026-03-02T10:00:00Z");
+  LeaveLives(me, 0);
   Act(early, Lists{.alreadySent = {me.id}}, "send", {me.id});
   // The game reads its lists now; then a friend sends, before the game accepts.
   ASSERT_EQ(Stored(me)["giftSenders"], Json::array({early.id}));
@@ -260,6 +276,7 @@ TEST_P(LifeGifts, ListsAsLongAsTheFriendsListAreTaken) {
 // An accept is given a life for each sender it names, so it may name each once.
 TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player sender = Friend("Sender");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
   const Json refused = Act(me, Lists{.alreadyRedeemed = {sender.id, sender.id}}, "none",
@@ -272,6 +289,7 @@ TEST_P(LifeGifts, AnAcceptThatNamesASenderTwiceIsRefused) {
 // sent again after today's reset takes its senders and leaves today's lists alone.
 TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
   const Player me = Friend("Me");
+  LeaveLives(me, 0);
   const Player sender = Friend("Sender");
   const Player pal = Friend("Pal");
   Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
@@ -297,6 +315,66 @@ TEST_P(LifeGifts, ACallForAnOlderDayLeavesTheDayListsOfTheStoredDay) {
     SCOPED_TRACE(day);
     Act(me, Lists{.listsDay = day}, "none", nullptr, std::nullopt, 400);
   }
+}
+
+// An accept is answered with the senders that the server took: no more than the lives missing on
+// its own count, refilled to the moment. The others wait for a later accept, and are not counted
+// as accepted today.
+TEST_P(LifeGifts, AnAcceptTakesNoMoreSendersThanTheServerCountsLivesMissing) {
+  SetClock("2026-03-01T10:00:00Z");
+  const Player me = Friend("Me");
+  std::vector<std::string> senders;
+  for (int i = 0; i < 3; ++i) {
+    const Player sender = Friend("Sender " + std::to_string(i));
+    Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+    senders.push_back(sender.id);
+  }
+  LeaveLives(me, 3);
+
+  const Json all = senders;
+  Json first = Act(me, Lists{.alreadyRedeemed = all}, "none", all, "accept-1");
+  EXPECT_EQ(first["redeemed"], Json({senders[0], senders[1]})) << "in the order named";
+  EXPECT_EQ(Act(me, Lists{.alreadyRedeemed = all}, "none", all, "accept-1"), first)
+      << "a resend hears the same";
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({senders[2]}));
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json({senders[0], senders[1]}));
+
+  // An accept kept through a restart arrives an hour later: the lives have refilled meanwhile.
+  SetClock("2026-03-01T11:01:00Z");
+  Json late = Act(me, Lists{.alreadyRedeemed = all}, "none", {senders[2]}, "accept-2");
+  EXPECT_EQ(late["redeemed"], Json::array());
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({senders[2]})) << "the life still waits";
+  EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json({senders[0], senders[1]}));
+}
+
+// However often two friends trade in a day, a sender's life reaches the friend once a UTC day of
+// the server's clock; the next day it goes again. A friend passed over is no refusal.
+TEST_P(LifeGifts, ASenderGivesAFriendOneLifeADayByTheServersClock) {
+  SetClock("2026-03-01T23:00:00Z");
+  const Player me = Friend("Me");
+  const Player pal = Friend("Pal");
+  const Player other = Friend("Other");
+  LeaveLives(pal, 0);
+  const auto palAccepts = [&](const std::string& requestId) {
+    const Json waiting = Stored(pal)["giftSenders"];
+    Act(pal, Lists{}, "none", waiting, requestId);
+    return waiting;
+  };
+
+  Act(me, Lists{.alreadySent = {pal.id}}, "send", {pal.id});
+  EXPECT_EQ(palAccepts("accept-1"), Json({me.id}));
+  // The game's day list lost, or never sent: the server keeps its own record of the pair.
+  Act(me, Lists{}, "send", {pal.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array()) << "the same day";
+  Act(me, Lists{}, "send", {pal.id, other.id});
+  EXPECT_EQ(Stored(pal)["giftSenders"], Json::array());
+  EXPECT_EQ(Stored(other)["giftSenders"], Json({me.id})) << "a friend not sent to today";
+  Act(pal, Lists{}, "send", {me.id});
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({pal.id})) << "the record is the sender's";
+
+  SetClock("2026-03-02T00:30:00Z");
+  Act(me, Lists{}, "send", {pal.id});
+  EXPECT_EQ(palAccepts("accept-2"), Json({me.id})) << "the next UTC day";
 }
 
 MISTVALE_ON_BOTH_STORAGES(LifeGifts);

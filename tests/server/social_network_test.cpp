@@ -285,6 +285,41 @@ TEST_P(SocialNetwork, SamplesAreNumberedOnFromThoseBefore) {
       0);
 }
 
+// The friends come 500 to a page, as many as the friends list and the gift lists take; each page
+// leads to the next, and together they name every other identity once, in order.
+TEST_P(SocialNetwork, TheGraphsFriendsComeInPagesThatLeadToEveryOtherIdentityOnce) {
+  const Identity me = Make("Me");
+  const Identity shy = Make("Shy", 0, {"public_profile"});
+  std::vector<std::string> others{shy.id};
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<std::string> samples = AddSamples(100);
+    others.insert(others.end(), samples.begin(), samples.end());
+  }
+  ASSERT_EQ(others.size(), 601u);
+
+  std::vector<std::string> ids, names;
+  std::vector<std::size_t> pageSizes;
+  Json edge = Graph(me, kProfileQuery)["friends"];
+  for (int pages = 0; pages < 4; ++pages) {
+    pageSizes.push_back(edge["data"].size());
+    for (const Json& entry : edge["data"]) {
+      ids.push_back(entry["id"]);
+      names.push_back(entry["name"]);
+      EXPECT_TRUE(entry.contains("picture")) << "each page has the fields asked";
+    }
+    if (!edge.contains("paging") || !edge["paging"].contains("next")) break;
+    edge = Graph(me, edge["paging"]["next"].get<std::string>());
+  }
+  EXPECT_EQ(pageSizes, (std::vector<std::size_t>{api::kMostFriends, 101}));
+  EXPECT_TRUE(std::ranges::is_sorted(names));
+  std::ranges::sort(ids);
+  std::ranges::sort(others);
+  EXPECT_EQ(ids, others);
+
+  EXPECT_EQ(Graph(shy, "me/friends?fields=id")["data"], Json::array()) << "no user_friends";
+  EXPECT_EQ(Graph(me, "me/friends?fields=id&after=99999999", 400)["code"], "InvalidArgument");
+}
+
 MISTVALE_ON_BOTH_STORAGES(SocialNetwork);
 
 }  // namespace

@@ -30,6 +30,33 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
   return std::ranges::find(list, id) != list.end();
 }
 
+/// The gift action a stored call makes, if it reads as one.
+std::optional<api::DailyGiftParameters> GiftActionOf(const WaitingRequest& request) {
+  if (request.path != api::FunctionPath("DailyGiftAction")) return std::nullopt;
+  try {
+    return api::ReadRecord<api::DailyGiftParameters>(
+        api::Json::parse(request.body).at("parameters"));
+  } catch (const std::exception& error) {
+    LogWarning("FB : a stored gift action is unreadable: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+bool IsAccept(const api::DailyGiftParameters& action) {
+  return action.action == "none" && action.list && !action.list->empty();
+}
+
+/// The senders named by the accepts still waiting for their answers.
+std::vector<std::string> SendersOnTheirWay() {
+  std::vector<std::string> named;
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    const std::optional<api::DailyGiftParameters> action = GiftActionOf(request);
+    if (action && IsAccept(*action))
+      named.insert(named.end(), action->list->begin(), action->list->end());
+  }
+  return named;
+}
+
 std::string LocalDateText() {
   const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(LocalNow())};
   return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()),
@@ -64,6 +91,11 @@ void FacebookGiftManager::DailyListSuccess(const std::optional<std::string>& sto
     }
   }
   _dailyLists = std::move(lists);
+  // An accept still on its way has these senders already, as far as this copy can tell: they
+  // come back if its answer leaves them.
+  std::erase_if(_dailyLists.giftSenders, [onTheirWay = SendersOnTheirWay()](const std::string& id) {
+    return Holds(onTheirWay, id);
+  });
   ResetIfNewDay();
   if (setupAfter) SetupLifePanel();
 }
@@ -143,7 +175,16 @@ GiftRow FacebookGiftManager::SendersRow() const {
 
 bool FacebookGiftManager::CanAccept() const {
   const LivesManager& lives = LivesManager::Instance();
-  return lives.GetLifeCount() >= 0 && lives.GetLifeCount() < lives.GetMaxLife();
+  return lives.GetLifeCount() >= 0 && lives.GetLifeCount() < lives.GetMaxLife() &&
+         MissingLives() > 0;
+}
+
+int FacebookGiftManager::LivesOnTheirWay() const {
+  return static_cast<int>(SendersOnTheirWay().size());
+}
+
+int FacebookGiftManager::MissingLives() const {
+  return std::max(0, kAcceptUpTo - LivesManager::Instance().GetLifeCount() - LivesOnTheirWay());
 }
 
 std::vector<std::string> FacebookGiftManager::AskCandidates() const {
@@ -165,8 +206,11 @@ std::vector<std::string> FacebookGiftManager::SendCandidates() const {
 }
 
 void FacebookGiftManager::AcceptLives(std::function<void(bool)> done) {
-  const int missing = kAcceptUpTo - LivesManager::Instance().GetLifeCount();
-  const int n = std::clamp(missing, 0, static_cast<int>(_dailyLists.giftSenders.size()));
+  const int n = std::min(MissingLives(), static_cast<int>(_dailyLists.giftSenders.size()));
+  if (LivesManager::Instance().GetLifeCount() < 0 || n <= 0) {
+    if (done) done(false);
+    return;
+  }
   auto& senders = _dailyLists.giftSenders;
   const std::vector<std::string> accepted(senders.begin(), senders.begin() + n);
   _dailyLists.alreadyRedeemed.insert(_dailyLists.alreadyRedeemed.end(), accepted.begin(),
@@ -187,21 +231,31 @@ void FacebookGiftManager::OnCreate() {
 }
 
 void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
-  // The stored call names its senders, one life each: what it gives is kept with it, on disk,
-  // for as long as it waits for its answer.
-  api::DailyGiftParameters asked;
-  try {
-    asked = api::ReadRecord<api::DailyGiftParameters>(
-        api::Json::parse(answer.request.body).at("parameters"));
-  } catch (const std::exception& error) {
-    LogWarning("FB : a stored accept is unreadable: {}", error.what());
-    return;
-  }
+  // The stored call names its senders: it is kept with them, on disk, for as long as it waits
+  // for its answer, which says whose lives the server took.
+  const std::optional<api::DailyGiftParameters> read = GiftActionOf(answer.request);
+  if (!read) return;
+  const api::DailyGiftParameters& asked = *read;
+  const bool accepts = IsAccept(asked);
   const int lives = static_cast<int>(asked.list.value_or(std::vector<std::string>{}).size());
-  const bool accepts = asked.action == "none" && lives > 0;
   if (answer.isSuccess) {
+    if (!accepts) return;
+    std::vector<std::string> redeemed;
+    try {
+      const std::string result =
+          api::ReadRecord<api::FunctionResult>(api::Json::parse(answer.body)).result.text;
+      redeemed = api::ReadRecord<api::DailyGiftResult>(api::Json::parse(result)).redeemed;
+    } catch (const std::exception& error) {
+      LogWarning("FB : an accept's answer is unreadable: {}", error.what());
+      PopulateLists(true);
+      return;
+    }
     // Through the purse, which tells the server of the lives as it does of any given.
-    if (accepts) Transact({.source = TransactionSource::Grant, .goods = {.lives = lives}});
+    if (!redeemed.empty()) {
+      Transact({.source = TransactionSource::Grant,
+                .goods = {.lives = static_cast<int>(redeemed.size())}});
+    }
+    GiveBack(*asked.list, redeemed);
     return;
   }
   // Without an answer, or with the session lost, the call waits to be sent again as it is.
@@ -212,6 +266,27 @@ void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
              answer.error.Report());
   // The lists here are not the server's.
   PopulateLists(true);
+}
+
+void FacebookGiftManager::GiveBack(const std::vector<std::string>& named,
+                                   const std::vector<std::string>& redeemed) {
+  std::vector<std::string> left;
+  for (const std::string& id : named) {
+    if (!Holds(redeemed, id)) left.push_back(id);
+  }
+  if (left.empty()) return;
+  LogInfo("FB : the server took {} of {} senders' lives; the others wait", redeemed.size(),
+          named.size());
+  auto& accepted = _dailyLists.alreadyRedeemed;
+  for (const std::string& id : left) {
+    const auto last = std::ranges::find(accepted.rbegin(), accepted.rend(), id);
+    if (last != accepted.rend()) accepted.erase(std::next(last).base());
+  }
+  // First, where they stood as the accept took them; a reload may have brought them back already.
+  auto& senders = _dailyLists.giftSenders;
+  std::erase_if(left, [&](const std::string& id) { return Holds(senders, id); });
+  senders.insert(senders.begin(), left.begin(), left.end());
+  SetupLifePanel();
 }
 
 void FacebookGiftManager::AnswerAskers(std::function<void()> done) {

@@ -54,16 +54,18 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   GiftRow SendersRow() const;
   /// The senders' row's button: accept while friends sent lives, else ask.
   bool IsAccepting() const { return !_dailyLists.giftSenders.empty(); }
+  /// While lives are missing that no accept on its way brings already.
   bool CanAccept() const;
   /// Friends who may be asked today: neither asked nor accepted from today.
   std::vector<std::string> AskCandidates() const;
   /// Friends who may be sent a life today.
   std::vector<std::string> SendCandidates() const;
 
-  /// Takes as many senders' lives as are missing up to five, naming those senders to the server.
-  /// The call is kept until the server answers it, also across a restart, and its lives are
-  /// given once the server has taken them: a refusal gives none and reloads the lists. `done`
-  /// hears whether this first sending was answered with the lives.
+  /// Names to the server as many senders as lives are missing up to five, less those on their
+  /// way. The call is kept until the server answers it, also across a restart. The answer names
+  /// the senders whose lives the server took, no more than it counts missing then: those lives
+  /// are given, and the others wait again. A refusal gives none and reloads the lists. `done`
+  /// hears whether this first sending was answered; with nothing to take it hears false at once.
   void AcceptLives(std::function<void(bool given)> done = {});
   /// Sends a life to every friend who asked.
   void AnswerAskers(std::function<void()> done = {});
@@ -78,8 +80,14 @@ class FacebookGiftManager : public Singleton<FacebookGiftManager> {
   void OnCreate() override;
 
  private:
-  /// An accept's answer: the lives of the senders it named, or on a refusal none.
+  /// An accept's answer: the lives of the senders the server took, or on a refusal none.
   void HearAccept(const WaitingAnswer& answer);
+  /// Senders an accept named and the server left: they wait as before.
+  void GiveBack(const std::vector<std::string>& named, const std::vector<std::string>& redeemed);
+  /// The lives that the accepts still waiting for their answers may bring, one a sender named.
+  int LivesOnTheirWay() const;
+  /// To five, less the lives on their way.
+  int MissingLives() const;
   void UpdatePlayfabLists(std::function<void(bool)> success,
                           const std::optional<std::vector<std::string>>& userList,
                           const std::string& actionType);

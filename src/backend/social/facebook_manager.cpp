@@ -21,6 +21,37 @@ std::string TextAt(const nlohmann::json& object, const char* key) {
   return found != object.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+/// A page of friends, and the pages after it.
+void ReadFriends(FacebookManager& manager, const nlohmann::json& page, bool interactive) {
+  if (page.is_object() && page.contains("data") && page["data"].is_array()) {
+    for (const nlohmann::json& entry : page["data"]) {
+      const std::string id = TextAt(entry, "id");
+      const std::string path = "/" + id + std::string(FacebookManager::kFriendPicturePath);
+      manager.idList.push_back(id);
+      manager.nameList.push_back(TextAt(entry, "name"));
+      manager.photoUrlList.push_back(path);
+      manager.fbFriends.push_back({.name = TextAt(entry, "name"), .fbID = id, .photoUrl = path});
+    }
+    // The friends come a page at a time; a page that is not the last names the next.
+    const auto paging = page.find("paging");
+    const std::string next =
+        paging != page.end() && paging->is_object() ? TextAt(*paging, "next") : "";
+    if (!next.empty() && !page["data"].empty()) {
+      SocialNetworkSdk::Instance().Graph(
+          next, manager, [&manager, interactive](const GraphResult& reply) {
+            if (!reply.isSuccess) {
+              LogWarning("social network: a page of friends failed: {}", reply.error);
+              if (interactive) manager.dataRetrieved = true;
+              return;
+            }
+            ReadFriends(manager, nlohmann::json::parse(reply.json, nullptr, false), interactive);
+          });
+      return;
+    }
+  }
+  if (interactive) manager.dataRetrieved = true;
+}
+
 }  // namespace
 
 bool FacebookManager::FbAvailable() {
@@ -115,18 +146,7 @@ void FacebookManager::ReadProfile(const GraphResult& reply, bool interactive) {
         loginBool = true;
       });
   const auto friends = profile.find("friends");
-  if (friends != profile.end() && friends->is_object() && friends->contains("data") &&
-      (*friends)["data"].is_array()) {
-    for (const nlohmann::json& entry : (*friends)["data"]) {
-      const std::string id = TextAt(entry, "id");
-      const std::string path = "/" + id + std::string(kFriendPicturePath);
-      idList.push_back(id);
-      nameList.push_back(TextAt(entry, "name"));
-      photoUrlList.push_back(path);
-      fbFriends.push_back({.name = TextAt(entry, "name"), .fbID = id, .photoUrl = path});
-    }
-  }
-  if (interactive) dataRetrieved = true;
+  ReadFriends(*this, friends != profile.end() ? *friends : nlohmann::json(), interactive);
 }
 
 void FacebookManager::Resumed() {

@@ -262,12 +262,14 @@ struct DailyLists {
 };
 
 /// The server keeps `giftSenders` and `giftAskers` itself and takes the day's three lists from
-/// the game. `action` "none" also takes from `giftSenders` the ids newly added to
-/// `alreadyRedeemed` (refused if one sent nothing); "send" takes the players of `list` from
-/// `giftAskers` and adds the player to each one's `giftSenders`; "request" adds the player to
-/// each one's `giftAskers`. An accept carries a request id, so that a resend changes nothing.
-/// The day lists of a call made for an older `listsDay` than the stored one are not taken, and an
-/// accept may name each sender once.
+/// the game. `action` "none" with a `list` is an accept of those senders (refused if one sent
+/// nothing): it takes from `giftSenders`, in the order named, no more of them than the lives the
+/// server counts missing to the most, and the others stay there and out of `alreadyRedeemed`.
+/// "send" takes the players of `list` from `giftAskers` and adds the player to each one's
+/// `giftSenders`, passing over those it sent a life to on the same UTC day; "request" adds the
+/// player to each one's `giftAskers`. An accept carries a request id, so that a resend changes
+/// nothing. The day lists of a call made for an older `listsDay` than the stored one are not
+/// taken, and an accept may name each sender once.
 struct DailyGiftParameters {
   DailyLists dailyLists;
   std::string action;
@@ -278,6 +280,16 @@ struct DailyGiftParameters {
     visit("DailyLists", self.dailyLists);
     visit("action", self.action);
     visit("list", self.list);
+  }
+};
+
+/// The senders whose lives an accept took, one life each; empty for the other actions.
+struct DailyGiftResult {
+  std::vector<std::string> redeemed;
+
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("redeemed", self.redeemed);
   }
 };
 

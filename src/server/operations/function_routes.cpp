@@ -343,18 +343,57 @@ void CheckDay(const std::string& day) {
 // The day lists belong to the day the game last emptied them on, which the record keeps, so that
 // every copy of the game on the account empties them once a day. A call made for an older day, as
 // an accept sent again after another copy began today, leaves today's lists as they are.
-void TakeDayLists(api::DailyLists& stored, const api::DailyLists& sent) {
-  if (sent.listsDay.value_or("") < stored.listsDay.value_or("")) return;
+bool TakeDayLists(api::DailyLists& stored, const api::DailyLists& sent) {
+  if (sent.listsDay.value_or("") < stored.listsDay.value_or("")) return false;
   stored.alreadySent = sent.alreadySent;
   stored.alreadyRequested = sent.alreadyRequested;
   stored.alreadyRedeemed = sent.alreadyRedeemed;
   stored.listsDay = sent.listsDay;
+  return true;
+}
+
+/// Lives are given only up to the most, counted here: a kept accept that arrives after the lives
+/// refilled takes nothing.
+std::vector<std::string> Redeem(Account& own, api::DailyLists& lists,
+                                const std::vector<std::string>& named, bool tookDayLists) {
+  const std::int64_t lives = own.Balance(api::kLives);
+  const std::size_t missing =
+      lives < 0 ? 0 : static_cast<std::size_t>(std::max<std::int64_t>(0, api::kMostLives - lives));
+  const std::vector<std::string> taken(named.begin(),
+                                       named.begin() + std::min(missing, named.size()));
+  RemoveEach(lists.giftSenders, taken);
+  // The game counted every sender it named as accepted today; those left wait as they were.
+  if (tookDayLists) {
+    for (auto left = named.begin() + static_cast<std::ptrdiff_t>(taken.size()); left != named.end();
+         ++left) {
+      auto& redeemed = lists.alreadyRedeemed;
+      const auto last = std::ranges::find(redeemed.rbegin(), redeemed.rend(), *left);
+      if (last != redeemed.rend()) redeemed.erase(std::next(last).base());
+    }
+  }
+  return taken;
+}
+
+// A sender's life reaches a friend once a UTC day of the server's clock, whatever the game's own
+// day lists say.
+bool SentLifeToday(Call& call, const std::string& friendId) {
+  const std::optional<Row> row =
+      call.tx.One("SELECT utc_day FROM life_sends WHERE player_id = ?1 AND friend_id = ?2",
+                  {call.Own().Id(), friendId});
+  return row && row->Int(0) == api::UtcDay(call.now);
+}
+
+void RecordLifeSent(Call& call, const std::string& friendId) {
+  call.tx.Run(
+      "INSERT INTO life_sends (player_id, friend_id, utc_day) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (player_id, friend_id) DO UPDATE SET utc_day = excluded.utc_day",
+      {call.Own().Id(), friendId, api::UtcDay(call.now)});
 }
 
 // Who sent and who asked is the server's alone: friends add to those lists while the game holds
 // an older copy, so storing the game's copy would lose them. The game's record is taken only for
 // the day's own actions.
-api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
+api::DailyGiftResult DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   const api::DailyLists& sent = in.dailyLists;
   for (const auto* list : {&sent.giftSenders, &sent.giftAskers, &sent.alreadySent,
                            &sent.alreadyRequested, &sent.alreadyRedeemed}) {
@@ -365,8 +404,9 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
     Refuse("action must be none, send or request");
   }
   if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
-  std::vector<std::string> named = in.list.value_or(std::vector<std::string>{});
-  CheckList(named, api::kMostFriends, "list");
+  const std::vector<std::string> inOrder = in.list.value_or(std::vector<std::string>{});
+  CheckList(inOrder, api::kMostFriends, "list");
+  std::vector<std::string> named = inOrder;
   std::ranges::sort(named);
   const auto [repeats, end] = std::ranges::unique(named);
   // The game gives a life for each sender its accept names.
@@ -376,13 +416,15 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
 
   Account& own = call.Own();
   api::DailyLists lists = ListsOf(own);
-  TakeDayLists(lists, sent);
+  const bool tookDayLists = TakeDayLists(lists, sent);
   if (in.action == "none") {
     // An accept names the senders whose lives it takes, and each must still be waiting, so that
     // one life cannot be taken twice; whoever sent one since the game read the lists stays.
-    if (!RemoveEach(lists.giftSenders, named)) Refuse("list names a player who sent nothing");
+    std::vector<std::string> waiting = lists.giftSenders;
+    if (!RemoveEach(waiting, named)) Refuse("list names a player who sent nothing");
+    api::DailyGiftResult result{Redeem(own, lists, inOrder, tookDayLists)};
     own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
-    return {};
+    return result;
   }
 
   // Lives go only between friends: anyone else named is passed over.
@@ -393,9 +435,12 @@ api::Empty DailyGiftAction(Call& call, const api::DailyGiftParameters& in) {
   if (sends) {
     std::erase_if(lists.giftAskers,
                   [&](const std::string& id) { return std::ranges::binary_search(friends, id); });
+    // So is a friend who has had this sender's life today: an asker is answered all the same.
+    std::erase_if(friends, [&](const std::string& id) { return SentLifeToday(call, id); });
   }
   own.SetData("dailyGiftLists", api::WriteRecord(lists).dump());
   for (const std::string& id : friends) {
+    if (sends) RecordLifeSent(call, id);
     Account other(call.tx, id, call.now);
     if (!other.Lock()) Refuse("there is no player " + id);
     api::DailyLists theirs = ListsOf(other);

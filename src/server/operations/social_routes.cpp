@@ -59,6 +59,51 @@ struct Person {
   std::string name;
 };
 
+Json Describe(Call& call, const Person& person, const std::vector<GraphField>& fields,
+              const SocialGrant* grant);
+
+std::string FieldsText(const std::vector<GraphField>& fields) {
+  std::string text;
+  for (const GraphField& field : fields) text += (text.empty() ? "" : ",") + field.name;
+  return text;
+}
+
+/// One page of the friends of `person`, every other identity, by name: those after the friend
+/// `after`, as many as the lists of friends take. A page that is not the last says where the next
+/// one is read.
+Json FriendsPage(Call& call, const Person& person, std::vector<GraphField> fields,
+                 std::string_view after) {
+  if (fields.empty()) fields = {{"id", {}}, {"name", {}}};
+  // One more than a page tells whether another follows.
+  const std::string order = " ORDER BY name, id LIMIT " + std::to_string(api::kMostFriends + 1);
+  std::vector<Row> rows;
+  if (after.empty()) {
+    rows = call.tx.Rows("SELECT id, name FROM social_accounts WHERE id <> ?1" + order, {person.id});
+  } else {
+    const std::optional<Row> last =
+        call.tx.One("SELECT name FROM social_accounts WHERE id = ?1", {std::string(after)});
+    if (!last) throw ApiError(api::ErrorCode::kInvalidArgument, "there is no friend to go on from");
+    rows = call.tx.Rows(
+        "SELECT id, name FROM social_accounts WHERE id <> ?1 AND (name > ?2 OR (name = ?2 AND"
+        " id > ?3))" +
+            order,
+        {person.id, last->Text(0), std::string(after)});
+  }
+  const bool more = rows.size() > api::kMostFriends;
+  if (more) rows.resize(api::kMostFriends);
+  Json data = Json::array();
+  for (const Row& row : rows) {
+    data.push_back(Describe(call, Person{row.Text(0), row.Text(1)}, fields, nullptr));
+  }
+  Json page = {{"data", std::move(data)}};
+  if (more) {
+    const std::string last = rows.back().Text(0);
+    page["paging"] = {{"cursors", {{"after", last}}},
+                      {"next", "me/friends?fields=" + FieldsText(fields) + "&after=" + last}};
+  }
+  return page;
+}
+
 /// What `fields` ask of one person. `friends` are given only where the grant allows them.
 Json Describe(Call& call, const Person& person, const std::vector<GraphField>& fields,
               const SocialGrant* grant) {
@@ -78,15 +123,7 @@ Json Describe(Call& call, const Person& person, const std::vector<GraphField>& f
                           {"is_silhouette", false}}}};
     } else if (field.name == "friends" && grant) {
       if (!grant->Allows("user_friends")) continue;
-      Json data = Json::array();
-      for (const Row& row :
-           call.tx.Rows("SELECT id, name FROM social_accounts WHERE id <> ?1 ORDER BY name, id",
-                        {person.id})) {
-        const std::vector<GraphField> inner =
-            field.fields.empty() ? std::vector<GraphField>{{"id", {}}, {"name", {}}} : field.fields;
-        data.push_back(Describe(call, Person{row.Text(0), row.Text(1)}, inner, nullptr));
-      }
-      out["friends"] = {{"data", std::move(data)}};
+      out["friends"] = FriendsPage(call, person, field.fields, {});
     } else {
       throw ApiError(api::ErrorCode::kInvalidArgument, "there is no field " + field.name);
     }
@@ -104,21 +141,34 @@ api::GraphReply Graph(Call& call, const api::GraphQuery& in) {
   std::string_view node = path.substr(0, query);
   while (node.starts_with('/')) node.remove_prefix(1);
   while (node.ends_with('/')) node.remove_suffix(1);
+  // The friends edge of a node reads on from where an earlier page of friends ended.
+  const bool friendsEdge = node.ends_with("/friends");
+  if (friendsEdge) node.remove_suffix(std::string_view("/friends").size());
   if (node != "me" && node != grant.socialId) {
     throw ApiError(api::ErrorCode::kInvalidArgument, "a token reads only its own identity");
   }
-  std::string_view fields = "id,name";
+  std::string_view fields = friendsEdge ? "" : "id,name";
+  std::string_view after;
   for (std::string_view rest = path.substr(std::min(query + 1, path.size())); !rest.empty();) {
     const std::size_t end = std::min(rest.find('&'), rest.size());
     const std::string_view pair = rest.substr(0, end);
     if (pair.starts_with("fields=")) fields = pair.substr(7);
+    if (pair.starts_with("after=")) after = pair.substr(6);
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   const std::optional<Row> me =
       call.tx.One("SELECT name FROM social_accounts WHERE id = ?1", {grant.socialId});
   if (!me) throw ApiError(api::ErrorCode::kSocialTokenNotLive, "the token's identity is gone");
-  const Json data =
-      Describe(call, Person{grant.socialId, me->Text(0)}, ParseFields(fields), &grant);
+  const Person person{grant.socialId, me->Text(0)};
+  Json data;
+  if (!friendsEdge) {
+    data = Describe(call, person, ParseFields(fields), &grant);
+  } else if (!grant.Allows("user_friends")) {
+    data = {{"data", Json::array()}};
+  } else {
+    std::vector<GraphField> inner = ParseFields(fields, 1);
+    data = FriendsPage(call, person, std::move(inner), after);
+  }
   return api::GraphReply{api::JsonText{data.dump()}};
 }
 

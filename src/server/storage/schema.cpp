@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 33> kSchema{
+constexpr std::array<std::string_view, 34> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -92,6 +92,10 @@ constexpr std::array<std::string_view, 33> kSchema{
     "CREATE TABLE IF NOT EXISTS trade_players (trade_id TEXT NOT NULL, player_id TEXT NOT NULL,"
     " PRIMARY KEY (trade_id, player_id))",
     "CREATE INDEX IF NOT EXISTS trade_players_by_player ON trade_players (player_id)",
+    // The last UTC day on which a player sent a friend a life, since days count as numbers from
+    // 1970-01-01.
+    "CREATE TABLE IF NOT EXISTS life_sends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL,"
+    " utc_day BIGINT NOT NULL, PRIMARY KEY (player_id, friend_id))",
     // The salted slow hash of the password of an identity of the social network ("social:ID") or
     // of the game services ("games:ID"); one without a row cannot be picked. A wrong try makes the
     // identity refuse tries until `refused_until_ms`.

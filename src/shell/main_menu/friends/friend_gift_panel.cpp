@@ -10,12 +10,15 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/widgets/button_setup.h"
 #include "foundation/widgets/kit.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
+#include "shell/loading/loading_popup.h"
 
 namespace mv {
 namespace {
@@ -75,6 +78,14 @@ Image& AddFriendPicture(NodeArg parent, std::string name, const std::string& byt
   return photo;
 }
 
+/// The screen's own canvas, over the popups: what shows there stays when the lives popup goes.
+Node& ScreenOf(Node& node) {
+  for (Node* up = &node; up; up = up->Parent()) {
+    if (up->Get<RootCanvas>()) return *up;
+  }
+  return node;
+}
+
 const FacebookFriendMV* FriendOf(const std::string& id) {
   for (const FacebookFriendMV& f : PlayfabProfile::Instance().fbFriends) {
     if (f.playfabID == id) return &f;
@@ -99,6 +110,7 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
   FriendGiftPanel& panel = root.Add<FriendGiftPanel>();
   panel.closeAll_ = std::move(closeAll);
   panel.mainFade_ = std::move(mainFade);
+  panel.over_ = over;
 
   // The connected part: askers above, senders below.
   Node& connected = AddStretch(root, "Connected").GetNode();
@@ -230,7 +242,7 @@ void FriendGiftPanel::SetupLifePanel() {
   FillPictures(*askProfileHolder, senders.friendIds, senders.badge);
   askButtonText->SetText(LocalizationManager::Instance().GetString(
       gifts.IsAccepting() ? "FB_GiftButton_Accept" : "FB_GiftButton_Ask"));
-  askButton->interactable = !gifts.IsAccepting() || gifts.CanAccept();
+  askButton->interactable = !accepting_ && (!gifts.IsAccepting() || gifts.CanAccept());
 }
 
 void FriendGiftPanel::ShowPictures() {
@@ -314,11 +326,9 @@ void FriendGiftPanel::OpenLater(Node& panel) {
 }
 
 void FriendGiftPanel::MainPanelAskButtonHandler() {
+  if (accepting_) return;
   FacebookGiftManager& gifts = FacebookGiftManager::Instance();
-  if (gifts.IsAccepting()) {
-    gifts.AcceptLives([this](bool) { closeAll_(); });
-    return;
-  }
+  if (gifts.IsAccepting()) return Accept();
   if (FacebookFriendsList::Instance()._allFriends.empty()) {
     askFriendNoFriendPanel->SetActive(true);
     askFriendButton->GetNode().Require<MvButtonSetup>().ChangeColor(ButtonColor::Grey);
@@ -331,6 +341,37 @@ void FriendGiftPanel::MainPanelAskButtonHandler() {
   FillRows(*askFriendHolder, candidates);
   ShowFriends(*askFriendNoFriendPanel, *askFriendButton, *askFriendAllToggle);
   OpenLater(*askGiftPanel);
+}
+
+void FriendGiftPanel::Accept() {
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  if (!gifts.CanAccept()) return;
+  accepting_ = true;
+  askButton->interactable = false;
+  spinner_ = LoadingPopup::Show(ScreenOf(*over_));
+  waitingTooLong_ = After(kServerWaitSeconds, [this] {
+    if (spinner_) spinner_->KillObj();
+    spinner_ = {};
+    ShopNoConnectionPopup& shown = ShopNoConnectionPopup::Create(ScreenOf(*over_));
+    shown.SetSign(Localized("FB_Gift_Accept_Sign"));
+    shown.SetText(Localized("FB_Gift_Accept_Pending"));
+    notice = shown;
+  });
+  gifts.AcceptLives([panel = Ref<FriendGiftPanel>(*this)](bool) {
+    if (!panel) return;
+    panel->EndWaiting();
+    panel->SetupLifePanel();
+    // The player may have closed the lives popup while the notice was up.
+    if (panel->GetNode().IsActiveInHierarchy()) panel->closeAll_();
+  });
+}
+
+void FriendGiftPanel::EndWaiting() {
+  accepting_ = false;
+  waitingTooLong_.Kill();
+  if (spinner_) spinner_->KillObj();
+  spinner_ = {};
+  if (notice) notice->HideSettingsPopup();
 }
 
 void FriendGiftPanel::MainPanelSendButtonHandler() {

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "foundation/records/account.h"
 
 namespace mv {
 
 class Image;
+class LoadingPopup;
 class MVButton;
+class ShopNoConnectionPopup;
 class Text;
 class Toggle;
 
@@ -42,6 +45,9 @@ class FriendGiftStart : public Component {
 class FriendGiftPanel : public Component {
  public:
   static constexpr float sendAnimationDuration = 0.4f;
+  /// How long an accept waits for the server under the spinner before the player is told that
+  /// its lives come once the server answers.
+  static constexpr float kServerWaitSeconds = 4;
 
   /// `rows` is where the panel sits, `over` what its sub-panels cover; `closeAll` closes the
   /// lives popup. `mainFade` gives the darkness behind the lives popup while it is up: a
@@ -54,6 +60,7 @@ class FriendGiftPanel : public Component {
   void ShowMainPanel();
   /// Fills the two rows from the lists as they stand.
   void SetupLifePanel();
+  /// An accept holds the panel until the server answers it: a second tap meanwhile does nothing.
   void MainPanelAskButtonHandler();
   void MainPanelSendButtonHandler();
   void PopupAskButtonHandler();
@@ -72,6 +79,8 @@ class FriendGiftPanel : public Component {
   Ref<Toggle> askFriendAllToggle, sendFriendAllToggle;
   Ref<Node> askFriendNoFriendPanel, sendFriendNoFriendPanel;
   Ref<Image> secondaryFadePanel;
+  /// The notice of an accept that waits on the server, while it is up.
+  Ref<ShopNoConnectionPopup> notice;
 
  private:
   /// Shows the friends' pictures that arrived after their rows were drawn.
@@ -82,9 +91,15 @@ class FriendGiftPanel : public Component {
   /// The choose-friends panel lists friends: no note, and a green confirm button.
   void ShowFriends(Node& noFriends, MVButton& confirm, Toggle& all);
   void OpenLater(Node& panel);
+  void Accept();
+  void EndWaiting();
 
   std::function<void()> closeAll_;
   std::function<Image*()> mainFade_;
+  Ref<Node> over_;
+  bool accepting_ = false;
+  Ref<LoadingPopup> spinner_;
+  TweenHandle waitingTooLong_;
 };
 
 }  // namespace mv
