@@ -178,6 +178,17 @@ bool Purchases::IsWaitingForServer() const {
                              [](const WaitingRequest& each) { return each.path == GrantPath(); });
 }
 
+std::vector<api::MVPurchaseProducts> Purchases::WaitingForServer() const {
+  std::vector<api::MVPurchaseProducts> waiting;
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    if (request.path != GrantPath()) continue;
+    const auto parameters = ParametersOf(request);
+    const api::Product* row = parameters ? api::ProductNamed(parameters->product) : nullptr;
+    if (row) waiting.push_back(row->product);
+  }
+  return waiting;
+}
+
 void Purchases::HearGrant(const WaitingAnswer& answer) {
   const std::optional<api::PurchaseParameters> asked = ParametersOf(answer.request);
   if (!asked) return;

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "foundation/player/transaction.h"
@@ -68,6 +69,8 @@ class Purchases : public Singleton<Purchases> {
 
   /// Whether a purchase waits for the server's answer.
   bool IsWaitingForServer() const;
+  /// The products whose purchases wait for the server's answer, from this run or an earlier one.
+  std::vector<api::MVPurchaseProducts> WaitingForServer() const;
 
   /// Every grant as it is applied, also one resumed after a restart or whose screen is gone.
   Signal<const api::PurchaseGrant&> granted;
