@@ -117,6 +117,12 @@ void Purchases::Buy(const api::Product& product, api::MinutesTable table, const 
                                      });
 }
 
+void Purchases::LetGo(const Referable& owner) {
+  std::erase_if(callers_, [handle = owner.GetHandle()](const auto& each) {
+    return each.second.owner == handle;
+  });
+}
+
 void Purchases::AskTheStore(const api::Product& product, api::MinutesTable table, int ticket) {
   const StoreOffer offer{std::string(product.suffix), std::string(product.nameKey),
                          std::string(product.price)};

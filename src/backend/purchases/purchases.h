@@ -64,6 +64,10 @@ class Purchases : public Singleton<Purchases> {
   void Buy(const api::Product& product, api::MinutesTable table, const Referable& owner,
            PurchaseCallbacks callbacks);
 
+  /// `owner`'s screen has closed on its purchases: those still on their way are paid out all the
+  /// same, and heard of as a screen's that is gone, through `unclaimed`.
+  void LetGo(const Referable& owner);
+
   /// Pays out what the store sold and the game never acknowledged; done as the game starts.
   void ResumeUnacknowledged();
 
