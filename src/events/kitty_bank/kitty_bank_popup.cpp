@@ -238,11 +238,14 @@ void KittyBankPopup::Buy() {
                ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*GetNode().Parent());
                notice.SetSign(Localized("seasonalOffer_Sign"));
                notice.SetText(Localized("seasonalOffer_Waiting"));
+               pendingNotice_ = notice;
              });
            },
        .granted =
            [this, product = row->product](const api::PurchaseGrant&) {
              StopWaiting();
+             // The reward screen comes next, and the player's next tap is its own.
+             if (pendingNotice_) pendingNotice_->HideSettingsPopup();
              buying_ = false;
              if (hooks_.bought) hooks_.bought(product);
            },

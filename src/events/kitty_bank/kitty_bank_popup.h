@@ -21,6 +21,7 @@ class KittyBankWholeImage;
 class LoadingPopup;
 class MVButton;
 class RectTransform;
+class ShopNoConnectionPopup;
 class Text;
 
 class KittyBankPopup : public Component {
@@ -74,6 +75,8 @@ class KittyBankPopup : public Component {
   std::string_view product_;
   bool buying_ = false;
   Ref<LoadingPopup> spinner_;
+  /// That the bank comes once the server answers; it goes as the bank comes.
+  Ref<ShopNoConnectionPopup> pendingNotice_;
 };
 
 }  // namespace mv

@@ -203,6 +203,25 @@ TEST_F(KittyBankPopupTest, BuyingItBreaksTheBankHidesItsSymbolAndMarksItTakenWit
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
 }
 
+// The notice of a bank on its way goes as the grant comes, so that the player's next tap is the
+// reward screen's.
+TEST_F(KittyBankPopupTest, TheNoticeOfABankOnItsWayClosesAsItsGrantComes) {
+  RunningBank(1450);
+  Enter();
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(KittyBankPopup::kServerWaitSeconds + 0.5f);
+  ASSERT_TRUE(Shown("ShopNoConnectionPopup"));
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shown("ShopNoConnectionPopup"));
+}
+
 // The grant may land once the menu, and the popup with it, is gone: a level started meanwhile.
 // The bank is taken all the same, so that the next won level puts no gems back into it.
 TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfterAWin) {

@@ -356,25 +356,30 @@ void MainMenuEventController::BuyOffer(MVPurchaseProducts product) {
   const auto dropSpinner = [spinner] {
     if (*spinner) (*spinner)->KillObj();
   };
+  // That the pack comes once the server answers; it goes as the pack comes, so that the player's
+  // next tap is the reward screen's.
+  auto notice = std::make_shared<Ref<ShopNoConnectionPopup>>();
   Purchases::Instance().Buy(
       *row, api::MinutesTable::kBank, *this,
       {.waitingForServer =
-           [this, spinner, canvas] {
+           [this, spinner, notice, canvas] {
              LoadingPopup& shown = LoadingPopup::Show(*canvas);
              shown.SetBGDarkness(0.4f, false);
              *spinner = shown;
              // The goods come whenever the server answers; the player is told so, and the menu is
              // theirs again meanwhile.
-             After(kBackendTimeoutSeconds, [spinner, canvas] {
+             After(kBackendTimeoutSeconds, [spinner, notice, canvas] {
                if (!*spinner) return;
                (*spinner)->KillObj();
-               ShopNoConnectionPopup::Create(*canvas).SetText(Localized("offerPurchasePending"));
+               *notice = ShopNoConnectionPopup::Create(*canvas);
+               (*notice)->SetText(Localized("offerPurchasePending"));
              });
            },
        .granted =
-           [this, product, popup = *popup, dropSpinner](const api::PurchaseGrant&) {
+           [this, product, popup = *popup, dropSpinner, notice](const api::PurchaseGrant&) {
              buying_.erase(popup);
              dropSpinner();
+             if (*notice) (*notice)->HideSettingsPopup();
              mmpcRef->ShowPurchaseSuccessPopup(product);
            },
        .failed =

@@ -78,6 +78,8 @@ TEST_F(OfferPurchase, AnUnreachableServerHoldsTheMenuThenSaysTheGoodsWillCome) {
   network->withheldPath.clear();
   network->SendWithheld();
   TickUntil([&] { return LocalGems() == before + 350; }, "the late grant");
+  RunFor(0.5f);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr) << "the notice goes as the grant comes";
   Settle();
   EXPECT_EQ(ServerGems(), before + 350);
 }
