@@ -62,6 +62,8 @@ class KittyBankPopup : public Component {
   Ref<Text> fillText, textCurrentOffer, passiveDescText, textDiscount, fullText;
   Ref<Text> textKittySymbolTime, textKittyCounter;
   Ref<Node> discountBadge;
+  /// The gem beside the offer, shown while there is one.
+  Ref<Node> offerGem;
   TimeSpan kittyRemainingTime{};
   bool _canTimerUpdate = false;
   MVGameEvent _kittyEvent;
