@@ -272,15 +272,19 @@ void PopupBank::RefreshGems() {
 
 void PopupBank::OpenBackdrop() {
   if (backdrop_ != 0) return;
-  // The back key is the close button's, but for a purchase, which it must not leave halfway.
-  backdrop_ = PopupHost::Of(GetNode()).Open(*this, {.node = GetNode(), .onBack = [this] {
-                                                      if (!MayClose()) return;
-                                                      if (noConnectionPopup->IsActiveSelf()) {
-                                                        CloseNoConnection();
-                                                      } else {
-                                                        CloseButtonClicked();
-                                                      }
-                                                    }});
+  backdrop_ = PopupHost::Of(GetNode()).Open(
+      *this, {.node = GetNode(), .onBack = [this] { BackPressed(); }});
+}
+
+void PopupBank::BackPressed() {
+  // The back key does what the close button does, and is as deaf while a purchase must not be
+  // left halfway.
+  if (!MayClose()) return;
+  if (noConnectionPopup->IsActiveSelf()) {
+    CloseNoConnection();
+  } else {
+    CloseButtonClicked();
+  }
 }
 
 void PopupBank::CloseBackdrop() {

@@ -147,6 +147,7 @@ class PopupBank : public MainMenuShopAnimation {
  private:
   bool BelongsToLevel() const { return type == ShopPopupType::BoosterMatch3; }
   void OpenBackdrop();
+  void BackPressed();
   void CloseBackdrop();
   /// Hidden, tweens killed, and destroyed `destroyAfter` later.
   void EndAfter(float hideAfter, float destroyAfter);
