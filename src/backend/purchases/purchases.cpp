@@ -117,6 +117,12 @@ void Purchases::Buy(const api::Product& product, api::MinutesTable table, const 
                                      });
 }
 
+void Purchases::LetGo(const Referable& owner) {
+  std::erase_if(callers_, [handle = owner.GetHandle()](const auto& each) {
+    return each.second.owner == handle;
+  });
+}
+
 void Purchases::AskTheStore(const api::Product& product, api::MinutesTable table, int ticket) {
   const StoreOffer offer{std::string(product.suffix), std::string(product.nameKey),
                          std::string(product.price)};
@@ -176,6 +182,17 @@ void Purchases::ResumeUnacknowledged() {
 bool Purchases::IsWaitingForServer() const {
   return std::ranges::any_of(BackendClient::Instance().Waiting(),
                              [](const WaitingRequest& each) { return each.path == GrantPath(); });
+}
+
+std::vector<api::MVPurchaseProducts> Purchases::WaitingForServer() const {
+  std::vector<api::MVPurchaseProducts> waiting;
+  for (const WaitingRequest& request : BackendClient::Instance().Waiting()) {
+    if (request.path != GrantPath()) continue;
+    const auto parameters = ParametersOf(request);
+    const api::Product* row = parameters ? api::ProductNamed(parameters->product) : nullptr;
+    if (row) waiting.push_back(row->product);
+  }
+  return waiting;
 }
 
 void Purchases::HearGrant(const WaitingAnswer& answer) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "foundation/player/transaction.h"
@@ -63,11 +64,17 @@ class Purchases : public Singleton<Purchases> {
   void Buy(const api::Product& product, api::MinutesTable table, const Referable& owner,
            PurchaseCallbacks callbacks);
 
+  /// `owner`'s screen has closed on its purchases: those still on their way are paid out all the
+  /// same, and heard of as a screen's that is gone, through `unclaimed`.
+  void LetGo(const Referable& owner);
+
   /// Pays out what the store sold and the game never acknowledged; done as the game starts.
   void ResumeUnacknowledged();
 
   /// Whether a purchase waits for the server's answer.
   bool IsWaitingForServer() const;
+  /// The products whose purchases wait for the server's answer, from this run or an earlier one.
+  std::vector<api::MVPurchaseProducts> WaitingForServer() const;
 
   /// Every grant as it is applied, also one resumed after a restart or whose screen is gone.
   Signal<const api::PurchaseGrant&> granted;

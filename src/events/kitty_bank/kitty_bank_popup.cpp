@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/text/text.h"
+#include "engine/ui/layout.h"
 #include "events/kitty_bank/kitty_bank_whole_image.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/labels.h"
@@ -37,6 +38,9 @@ constexpr Place kDesc{Anchor::Top, {0, -585}, {800, 150}, {0.5f, 1}};
 constexpr float kDescSize = 40;
 /// The bar, and the fill's widths along it in its own units: 100 at the least, 728 when full.
 constexpr Place kBar{Anchor::Top, {0, -780}, {790, 84}, {0.5f, 1}};
+/// The bar stands a little smaller than its units, so that the full bank's label under its end
+/// stays clear of the frame.
+constexpr float kBarScale = 0.9f;
 constexpr float kFillStart = 30;
 constexpr float kFillHeight = 56;
 constexpr std::array kMilestoneWidths{320.f, 508.f, 728.f};
@@ -105,13 +109,16 @@ KittyBankPopup& KittyBankPopup::Build(Node& layer) {
   Node& offer = AddRow(body, "Offer", kOffer, 14).GetNode();
   AddLocalizedLabel(offer, "Caption", "kittyBankOffer", {.size = {420, 80}}, kOfferSize,
                     TextStyles::kOnCream);
-  AddImage(offer, "Gem", "ui/gem", {.size = {76, 76}});
+  popup.offerGem = AddImage(offer, "Gem", "ui/gem", {.size = {76, 76}}).GetNode();
   popup.textCurrentOffer =
       AddLabel(offer, "Gems", "-", {.size = {200, 80}}, kOfferSize, TextStyles::kCounter);
+  // As wide as what it says, so that the row stands centred with a dash as with a number.
+  popup.textCurrentOffer->GetNode().Add<FitToText>();
   AddParagraph(body, "Description", Localized("kittyBankDesc"), kDesc, kDescSize,
                TextStyles::kOnCream);
 
   Image& bar = AddPanel(body, "Bar", "events/kitty_bank/bar", kBar);
+  bar.GetNode().SetLocalScale(kBarScale);
   RectTransform& barRect = bar.GetNode().Require<RectTransform>();
   popup.fillImg = AddPanel(bar, "Fill", "events/kitty_bank/bar_fill",
                            {Anchor::Left, {kFillStart, 0}, {100, kFillHeight}, {0, 0.5f}})
@@ -166,10 +173,14 @@ void KittyBankPopup::ArrangeFillLocationAndMilestones() {
   milestone2->SetActive(tier.milestonesPassed < 2);
   milestone3->SetActive(tier.milestonesPassed < 3);
   textCurrentOffer->SetText(tier.offer);
+  // Before the first milestone there are no gems on offer: a plain dash, rather than a number's
+  // heavy lettering around nothing.
+  const bool sells = !tier.product.empty();
+  textCurrentOffer->style = sells ? TextStyles::kCounter : TextStyles::kOnCream;
+  offerGem->SetActive(sells);
   if (!tier.discount.empty()) textDiscount->SetText(tier.discount);
   // Before the first milestone there is no discount to show.
   discountBadge->SetActive(!tier.discount.empty());
-  const bool sells = !tier.product.empty();
   buyIAPButton->GetNode().SetActive(sells);
   passiveButton->GetNode().SetActive(!sells);
   const std::string price = PriceOf(sells ? tier.product : "kitty1");
@@ -238,11 +249,14 @@ void KittyBankPopup::Buy() {
                ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*GetNode().Parent());
                notice.SetSign(Localized("seasonalOffer_Sign"));
                notice.SetText(Localized("seasonalOffer_Waiting"));
+               pendingNotice_ = notice;
              });
            },
        .granted =
            [this, product = row->product](const api::PurchaseGrant&) {
              StopWaiting();
+             // The reward screen comes next, and the player's next tap is its own.
+             if (pendingNotice_) pendingNotice_->HideSettingsPopup();
              buying_ = false;
              if (hooks_.bought) hooks_.bought(product);
            },

@@ -21,6 +21,7 @@ class KittyBankWholeImage;
 class LoadingPopup;
 class MVButton;
 class RectTransform;
+class ShopNoConnectionPopup;
 class Text;
 
 class KittyBankPopup : public Component {
@@ -61,6 +62,8 @@ class KittyBankPopup : public Component {
   Ref<Text> fillText, textCurrentOffer, passiveDescText, textDiscount, fullText;
   Ref<Text> textKittySymbolTime, textKittyCounter;
   Ref<Node> discountBadge;
+  /// The gem beside the offer, shown while there is one.
+  Ref<Node> offerGem;
   TimeSpan kittyRemainingTime{};
   bool _canTimerUpdate = false;
   MVGameEvent _kittyEvent;
@@ -74,6 +77,8 @@ class KittyBankPopup : public Component {
   std::string_view product_;
   bool buying_ = false;
   Ref<LoadingPopup> spinner_;
+  /// That the bank comes once the server answers; it goes as the bank comes.
+  Ref<ShopNoConnectionPopup> pendingNotice_;
 };
 
 }  // namespace mv

@@ -408,9 +408,22 @@ void MVBank::ReleaseBackKey() {
 void MVBank::PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack) {
   LogDebug("Bank purchase success {} {}", ToString(currentBankPlace), ToString(activeBank));
   if (currentBankPlace != activeBank) return;
+  // Each purchase has its screens to itself, and its own hand-back.
+  if (showingPurchase_) {
+    waitingPurchases_.push_back({product, std::move(handedBack)});
+    return;
+  }
+  ShowPurchase(product, std::move(handedBack));
+}
+
+void MVBank::ShowPurchase(MVPurchaseProducts product, Callback handedBack) {
   // A spawned bank that has handed its caller the screen back keeps the place in front for a
   // moment; a grant that comes then must not run the caller's close action a second time.
-  if (closed_ && currentBankPlace != BankPlace::MainMenu) return;
+  if (closed_ && currentBankPlace != BankPlace::MainMenu) {
+    if (handedBack) handedBack();
+    return;
+  }
+  showingPurchase_ = true;
   handedBack_ = std::move(handedBack);
   OnPurchaseScreenOpen();
   InstantiatePurchaseSuccessScreen(product);
@@ -433,9 +446,9 @@ void MVBank::InstantiatePurchaseSuccessScreen(MVPurchaseProducts product) {
 }
 
 void MVBank::ShowPurchaseSuccessScreen(MVPurchaseProducts product) {
-  const auto show = [this, product] {
-    if (!successScreen) return;
-    successScreen->Init(product, *this);
+  const auto show = [this, product, screen = successScreen] {
+    if (!screen) return;
+    screen->Init(product, *this);
     freeLifeMinutesEarned_ = GetFreeLifeMinutesFromProductType(product);
   };
   if (currentBankPlace == BankPlace::MainMenu) {
@@ -461,9 +474,14 @@ void MVBank::PurchaseScreenTapToContinueTapped() {
 
 void MVBank::HandBack() {
   closed_ = true;
+  showingPurchase_ = false;
   OnBankClosed();
   if (auto handedBack = std::exchange(handedBack_, {})) handedBack();
   HandleDestroy();
+  if (waitingPurchases_.empty()) return;
+  WaitingPurchase next = std::move(waitingPurchases_.front());
+  waitingPurchases_.pop_front();
+  ShowPurchase(next.product, std::move(next.handedBack));
 }
 
 void MVBank::ShowFreeBoosterPopup() {
@@ -472,10 +490,11 @@ void MVBank::ShowFreeBoosterPopup() {
     const InfLifePopupView view = DrawInfLifePopup(canvas);
     infLifePopup = view.root;
     infLifeTimeText = view.timeText;
-    infLifeTimeText->SetText(InfLifeTimeText(freeLifeMinutesEarned_));
     view.root.SetActive(false);
     view.claimButton.onClick.Add(*this, [this] { HideInfLifePopup(); });
   }
+  // Reused for a purchase that follows within a moment, with that one's minutes.
+  infLifeTimeText->SetText(InfLifeTimeText(freeLifeMinutesEarned_));
   // The minutes were stored with the purchase's other goods, on the server and here.
   claimTaken_ = false;
   infLifePopup->SetAsLastSibling();

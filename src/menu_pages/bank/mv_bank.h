@@ -12,6 +12,7 @@
 //   MVBank::SpawnBank(layer, 0.5f, BankPlace::LevelEnter, *this, [this] { HideBank(); });
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "backend/purchases/products.h"
@@ -88,7 +89,8 @@ class MVBank : public Component {
   /// A purchase that the server has paid out, the goods already in the player's record. Only the
   /// bank in front reacts: it shows the reward screen, then the unlimited-lives gift where the
   /// product brings one, and then hands back: `OnBankClosed`, and then `handedBack`, once. The
-  /// menu's offer popups pass their purchases to the menu's bank through this.
+  /// menu's offer popups pass their purchases to the menu's bank through this. A purchase that
+  /// comes while another one is shown waits for that one's hand-back.
   void PurchaseSucceeded(MVPurchaseProducts product, Callback handedBack = {});
   void InstantiatePurchaseSuccessScreen(MVPurchaseProducts product);
   void ShowPurchaseSuccessScreen(MVPurchaseProducts product);
@@ -135,10 +137,19 @@ class MVBank : public Component {
   void ReleaseBackKey();
   void EndWaiting();
   void ShowNotice(std::string_view textKey);
+  void ShowPurchase(MVPurchaseProducts product, Callback handedBack);
+
+  struct WaitingPurchase {
+    MVPurchaseProducts product;
+    Callback handedBack;
+  };
 
   Vec2 secondPageFirstPosition_{0, 0};
   int freeLifeMinutesEarned_ = 0;
   Callback handedBack_;
+  /// From a purchase's reward screen to its hand-back.
+  bool showingPurchase_ = false;
+  std::deque<WaitingPurchase> waitingPurchases_;
   Ref<PageHost> pages_;
   int centrePage_ = 0;
   Ref<LoadingPopup> loading_;

@@ -272,14 +272,19 @@ void PopupBank::RefreshGems() {
 
 void PopupBank::OpenBackdrop() {
   if (backdrop_ != 0) return;
-  // The back key is the close button's, but for a purchase, which it must not leave halfway.
   backdrop_ = PopupHost::Of(GetNode()).Open(
-      *this, {.node = GetNode(), .onBack = [this] {
-                if (!purchaseRunning_ && noConnectionPopup->IsActiveSelf())
-                  CloseNoConnection();
-                else if (!purchaseRunning_)
-                  CloseButtonClicked();
-              }});
+      *this, {.node = GetNode(), .onBack = [this] { BackPressed(); }});
+}
+
+void PopupBank::BackPressed() {
+  // The back key does what the close button does, and is as deaf while a purchase must not be
+  // left halfway.
+  if (!MayClose()) return;
+  if (noConnectionPopup->IsActiveSelf()) {
+    CloseNoConnection();
+  } else {
+    CloseButtonClicked();
+  }
 }
 
 void PopupBank::CloseBackdrop() {
@@ -356,7 +361,8 @@ void PopupBank::EndAfter(float hideAfter, float destroyAfter) {
 void PopupBank::CloseButtonClicked() {
   // The close button's own press is running as it calls this, so a tap is told from a second one
   // by the close it asked for.
-  if (purchaseRunning_ || std::exchange(closeRequested_, true)) return;
+  if (!MayClose() || std::exchange(closeRequested_, true)) return;
+  if (purchaseRunning_) LetThePurchaseGo();
   After(kCloseButtonAfter, [this] {
     BrontelEventManager& analytics = BrontelEventManager::Instance();
     switch (type) {
@@ -396,10 +402,12 @@ void PopupBank::Buy(const api::Product& product) {
                                    waitingTooLong_ = After(kServerWaitSeconds, [this] {
                                      EndWaiting();
                                      Tell("BankPopup_Purchase_Pending");
+                                     toldPending_ = true;
                                    });
                                  },
                              .granted =
                                  [this, id](const api::PurchaseGrant&) {
+                                   toldPending_ = false;
                                    EndWaiting();
                                    if (notice_) notice_->HideSettingsPopup();
                                    PurchaseSucceeded(id);
@@ -407,10 +415,18 @@ void PopupBank::Buy(const api::Product& product) {
                              .failed =
                                  [this](PurchaseFailure why) {
                                    EndWaiting();
-                                   purchaseRunning_ = false;
+                                   purchaseRunning_ = toldPending_ = false;
                                    if (why != PurchaseFailure::Cancelled)
                                      Tell("BankPopup_Purchase_Failed");
                                  }});
+}
+
+void PopupBank::LetThePurchaseGo() {
+  // Its grant may still come while the owner's screen is back: then it must show nothing here and
+  // hand nothing back, and goes the way of a grant whose screen is gone.
+  Purchases::Instance().LetGo(*this);
+  purchaseRunning_ = toldPending_ = false;
+  EndWaiting();
 }
 
 void PopupBank::EndWaiting() {

@@ -147,6 +147,7 @@ class PopupBank : public MainMenuShopAnimation {
  private:
   bool BelongsToLevel() const { return type == ShopPopupType::BoosterMatch3; }
   void OpenBackdrop();
+  void BackPressed();
   void CloseBackdrop();
   /// Hidden, tweens killed, and destroyed `destroyAfter` later.
   void EndAfter(float hideAfter, float destroyAfter);
@@ -154,6 +155,9 @@ class PopupBank : public MainMenuShopAnimation {
   void EndWaiting();
   void Tell(std::string_view textKey);
   void RefreshGems();
+  /// Whether the close button and the back key close it now.
+  bool MayClose() const { return !purchaseRunning_ || toldPending_; }
+  void LetThePurchaseGo();
 
   Ref<LoadingPopup> loading_;
   Ref<ShopNoConnectionPopup> notice_;
@@ -162,6 +166,9 @@ class PopupBank : public MainMenuShopAnimation {
   /// From the store's dialog until the gift panel's claim: another purchase, the close button
   /// and the back key wait.
   bool purchaseRunning_ = false;
+  /// The player has been told that the purchase comes once the server answers: until it does,
+  /// the close button and the back key close the popup, and let the purchase go.
+  bool toldPending_ = false;
   bool closeRequested_ = false;
 };
 

@@ -1,6 +1,11 @@
 // The menu's gift popups and the hooks of the rewarded videos: the boosters given at the level
 // after their unlock, the video-try popup, the fortune tower's video and the unlimited-lives gift.
 
+#include <charconv>
+#include <ranges>
+#include <set>
+#include <string>
+
 #include "backend/admost_manager.h"
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
@@ -8,6 +13,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
+#include "platform/platform.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
@@ -29,15 +35,48 @@ constexpr float kTowerSpinnerDarkness = 0.4f;
 
 enum VideoReward { kLife = 1, kLevelEnterBooster = 2, kBooster = 3, kTower = 4 };
 
-/// The in-level boosters first, then those chosen before a level.
+/// The boosters whose gift a visit found due and has not given yet, as "1,8". A visit that never
+/// comes to the gift, its queue held up by an earlier popup, leaves it due for the next ones,
+/// also past its level and after a restart.
+constexpr std::string_view kGiftsDueKey = "freeBoosterGiftsDue";
+
+std::set<int> StoredDue() {
+  std::set<int> due;
+  const std::string text = Prefs().GetString(kGiftsDueKey);
+  for (const auto part : std::views::split(text, ',')) {
+    const std::string_view digits(part.begin(), part.end());
+    int type = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), type).ec == std::errc{})
+      due.insert(type);
+  }
+  return due;
+}
+
+void StoreDue(const std::vector<BoosterItemData*>& due) {
+  std::string text;
+  for (const BoosterItemData* item : due) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(static_cast<int>(item->type));
+  }
+  if (text == Prefs().GetString(kGiftsDueKey)) return;
+  if (text.empty()) return Prefs().DeleteKey(kGiftsDueKey);
+  Prefs().SetString(kGiftsDueKey, text);
+}
+
+/// The in-level boosters first, then those chosen before a level: those unlocked at the level
+/// before `level`, and those found due at an earlier visit and not given since. What is due now
+/// is remembered until it is given.
 std::vector<BoosterItemData*> GiftsDueAt(int level) {
   PlayerDataManager& player = PlayerDataManager::Instance();
+  const std::set<int> stored = StoredDue();
   std::vector<BoosterItemData*> due;
   for (auto section : {player.GetInGameBoosterItems(), player.GetPreGameBoosterItems()}) {
     for (BoosterItemData* item : section) {
-      if (item->canGiveFree && item->unlockLevel + 1 == level) due.push_back(item);
+      const bool wasDue = stored.contains(static_cast<int>(item->type));
+      if (item->canGiveFree && (item->unlockLevel + 1 == level || wasDue)) due.push_back(item);
     }
   }
+  StoreDue(due);
   return due;
 }
 
@@ -58,9 +97,14 @@ void MainMenuSceneController::GiveFreeBoosters() {
     return;
   }
   Node* built = mmpcRef->host->Popup(PopupType::FreeBoosterPopup);
+  {
+    // The gifts and the end of their being due reach the disk together.
+    const CommitHold whole(Prefs());
+    for (BoosterItemData* item : due) PlayerDataManager::Instance().GiveFreeBoosters(item->type);
+    StoreDue({});
+  }
   for (BoosterItemData* item : due) {
     const BoosterType type = item->type;
-    PlayerDataManager::Instance().GiveFreeBoosters(type);
     // A second gift at the same level takes the first one's place on the popup.
     if (built) built->Require<FreeBoosterPopup>().ShowPanelOf(type);
     BrontelEventManager::Instance().EarnedFreeBooster(type);

@@ -26,6 +26,19 @@ bool Contains(std::string_view id, std::string_view part) {
   return id.find(part) != std::string_view::npos;
 }
 
+/// The kitty bank is bought: taken for the rest of the run too, where the levels read the running
+/// bank and would put gems back into it, and stored with the credit, so that a kill on the reward
+/// screen cannot offer it again. Nothing sells it again until the next bank starts.
+void TakeKittyBank() {
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  if (player.IsGameEventActive(KittyBankEvent::kType)) {
+    MVGameEvent kitty = player.GetGameEventByType(KittyBankEvent::kType);
+    kitty.currentProgress = KittyBankEvent::kTaken;
+    player.SetGameEvent(kitty);
+  }
+  player.SaveKittyBankEvent(KittyBankEvent::kTaken);
+}
+
 }  // namespace
 
 // The seasonal offer.
@@ -86,16 +99,7 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
     Prefs().SetInt(Contains(id, "halloween") ? kHalloweenBoughtKey : _currentSpecialOffer, 1);
     HidHalloweenPopupForPurchase();
   } else if (id.starts_with("kitty")) {
-    PlayerDataManager& player = PlayerDataManager::Instance();
-    // Taken for the rest of the run too: the levels put no more gems in, and nothing sells it
-    // again until the next bank starts.
-    if (player.IsGameEventActive(KittyBankEvent::kType)) {
-      MVGameEvent kitty = player.GetGameEventByType(KittyBankEvent::kType);
-      kitty.currentProgress = KittyBankEvent::kTaken;
-      player.SetGameEvent(kitty);
-    }
-    // Stored with the credit, so that a kill on the reward screen cannot offer the bank again.
-    player.SaveKittyBankEvent(KittyBankEvent::kTaken);
+    TakeKittyBank();
     KittyBankSymbol::SwitchOff(GetNode());
     HideKittyBankAfterPurchase();
   } else if (id == "internationalcatdayoffer") {
@@ -130,7 +134,8 @@ void MainMenuPopupController::EndOfferBoughtUnseen(MVPurchaseProducts product) {
     MainMenuPopupController* popups = menu ? menu->mmpcRef.Get() : nullptr;
     if (popups && popups->halloweenSymbol) popups->halloweenSymbol->GetNode().SetActive(false);
   } else if (id.starts_with("kitty")) {
-    PlayerDataManager::Instance().SaveKittyBankEvent(-1);
+    TakeKittyBank();
+    if (menu) KittyBankSymbol::SwitchOff(menu->GetNode());
   } else if (id == "internationalcatdayoffer") {
     if (events) return events->DisableCatDay();
     Prefs().SetInt(Offers::kCatDayBoughtKey, 1);

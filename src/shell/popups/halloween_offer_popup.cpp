@@ -152,11 +152,14 @@ void HallowenOffer::Buy() {
                    ShopNoConnectionPopup::Create(*menuPopupController->GetNode().Parent());
                notice.SetSign(Localized("seasonalOffer_Sign"));
                notice.SetText(Localized("seasonalOffer_Waiting"));
+               pendingNotice_ = notice;
              });
            },
        .granted =
            [this](const api::PurchaseGrant&) {
              StopWaiting();
+             // The reward screen comes next, and the player's next tap is its own.
+             if (pendingNotice_) pendingNotice_->HideSettingsPopup();
              buying_ = false;
              menuPopupController->ShowPurchaseSuccessPopup(Sold().product);
            },

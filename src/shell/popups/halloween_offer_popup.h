@@ -14,6 +14,7 @@ class LoadingPopup;
 class MainMenuPopupController;
 class MVButton;
 class PopupHost;
+class ShopNoConnectionPopup;
 class Text;
 
 class HallowenOffer : public Component {
@@ -48,6 +49,8 @@ class HallowenOffer : public Component {
 
   bool buying_ = false;
   Ref<LoadingPopup> spinner_;
+  /// That the pack comes once the server answers; it goes as the pack comes.
+  Ref<ShopNoConnectionPopup> pendingNotice_;
 };
 
 /// Registers it with the menu's host.

@@ -164,6 +164,37 @@ TEST_F(Bank, ThePurchaseRightAfterAHandBackKeepsItsRewardScreen) {
   EXPECT_EQ(handedBack, 1);
 }
 
+// Two grants may reach the menu's bank in the same moment: each shows its own reward screen and
+// its own gift, the second once the first has handed back.
+TEST_F(Bank, TwoGrantsTogetherShowTheirOwnRewardAndGiftOneAfterTheOther) {
+  PageHost& pages = PageHost::Build(canvas, "Pages");
+  for (const char* name : {"Shop", "Inventory", "Play"}) pages.AddPage(name, {});
+  pages.Show(0);
+  MVBank& menu = MVBank::BuildMainMenuBank(pages.Page(0).Require<RectTransform>());
+  menu.InitMainMenuBank(pages, 2);
+  std::vector<int> handedBack;
+  menu.PurchaseSucceeded(MVPurchaseProducts::BundlePack1, [&] { handedBack.push_back(1); });
+  menu.PurchaseSucceeded(MVPurchaseProducts::GemPack6, [&] { handedBack.push_back(2); });
+  const struct {
+    const char* nameKey;
+    int minutes;
+  } shown[] = {{"Shop_Pack1", 30}, {"Shop_Gem_Pack", 720}};
+  for (std::size_t i = 0; i < std::size(shown); ++i) {
+    RunFor(1);
+    ASSERT_TRUE(IsShown(menu.successScreen)) << i;
+    EXPECT_EQ(menu.successScreen->textBundleName->GetText(), Localized(shown[i].nameKey)) << i;
+    menu.successScreen->ButtonTapped();
+    RunFor(0.5f);
+    ASSERT_TRUE(menu.infLifePopup && menu.infLifePopup->IsActiveInHierarchy()) << i;
+    EXPECT_EQ(menu.infLifeTimeText->GetText(), InfLifeTimeText(shown[i].minutes)) << i;
+    EXPECT_EQ(handedBack.size(), i) << "the gift comes before the hand-back";
+    menu.HideInfLifePopup();
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(handedBack, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(menu.IsBackKeyHeld());
+}
+
 TEST_F(Bank, TheGiftTellsTheMinutesInTheLargestUnitAndItsClaimHandsBack) {
   const struct {
     MVPurchaseProducts product;

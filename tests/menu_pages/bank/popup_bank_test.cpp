@@ -5,6 +5,7 @@
 #include "menu_pages/bank/popup_bank.h"
 
 #include "backend/online_game.h"
+#include "backend/purchases/purchases.h"
 #include "backend/store/test_store.h"
 #include "engine/engine.h"
 #include "engine/text/text.h"
@@ -12,7 +13,9 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "menu_pages/bank/purchase_succesful_screen.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
 #include "server/api/time_text.h"
+#include "support/menu_taps.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -121,6 +124,61 @@ TEST_F(BankPopupBuying, TheCloseButtonsTapHandsBackToTheTowerOnce) {
   RunFor(1.5f);
   EXPECT_EQ(towerBack, 1);
   EXPECT_FALSE(bank.GetNode().IsActiveInHierarchy());
+}
+
+// With the server out of reach the popup holds the player only until its notice: then its close
+// button and the back key work, and the grant that lands later goes the way of a grant whose screen
+// is gone, with no reward screen and no hand-back of its purchase over the owner's screen.
+TEST_F(BankPopupBuying, AfterItsNoticeItClosesAndALateGrantHandsNothingBack) {
+  const struct {
+    ShopPopupType type;
+    bool byBackKey;
+  } cases[] = {{ShopPopupType::FortuneTOwerScene, false}, {ShopPopupType::BoosterMatch3, true}};
+  int unclaimed = 0;
+  Purchases::Instance().unclaimed.Add(Scene(), [&](const api::PurchaseGrant&) { ++unclaimed; });
+  for (const auto& c : cases) {
+    const std::string name = c.byBackKey ? "the back key" : "the close button";
+    bankClosed = hudBack = 0;
+    PopupBank& opened = Open(c.type);
+    const Ref<PopupBank> bank = opened;
+    int towerBack = 0;
+    bank->owner.ftcRef.FortuneTowerBankClosed.Set(Scene(), [&towerBack] { ++towerBack; });
+    bank->owner.hpcRef.lastBType = BoosterType::HammerLevel1;
+    const auto close = [&] {
+      if (c.byBackKey) {
+        menu_taps::PressBack();
+      } else {
+        TapOn(*bank->GetNode().Find("CloseButton"));
+      }
+      RunFor(1);
+    };
+    network->withheldPath = api::FunctionPath("GrantPurchase");
+    const int gems = PlayerDataManager::Instance().GetGemCount();
+    bank->Buy(*api::ProductNamed("bundlepack3"));
+    TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+    RunFor(1);
+    close();
+    EXPECT_EQ(towerBack + bankClosed, 0) << name << ": under the spinner";
+    RunFor(PopupBank::kServerWaitSeconds);
+    Node* notice = Scene().Find("ShopNoConnectionPopup");
+    ASSERT_NE(notice, nullptr) << name;
+    notice->Require<ShopNoConnectionPopup>().HideSettingsPopup();
+    RunFor(1);
+    close();
+    EXPECT_EQ(towerBack + bankClosed, 1) << name;
+
+    network->withheldPath.clear();
+    network->SendWithheld();
+    TickUntil([&] { return PlayerDataManager::Instance().GetGemCount() == gems + 1200; },
+              "the late grant");
+    RunFor(8);
+    EXPECT_EQ(unclaimed, c.byBackKey ? 2 : 1) << name;
+    EXPECT_FALSE(bank && bank->pssRef) << name << ": a reward screen over the owner's screen";
+    EXPECT_EQ(towerBack + bankClosed, 1) << name;
+    EXPECT_EQ(hudBack, 0) << name << ": the hammer's hand-back after the close";
+    if (bank) bank->GetNode().Destroy();
+    RunFor(0.1f);
+  }
 }
 
 TEST_F(BankPopupBuying, AFailingStoreGivesNothingAndLeavesThePopupUsable) {

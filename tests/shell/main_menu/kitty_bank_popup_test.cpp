@@ -20,6 +20,7 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
+#include "level_flow/match3_scene_game_event_controller.h"
 #include "menu_pages/bank/mv_bank.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
@@ -200,6 +201,57 @@ TEST_F(KittyBankPopupTest, BuyingItBreaksTheBankHidesItsSymbolAndMarksItTakenWit
   EXPECT_FALSE(Shown(KittyBankPopup::kNodeName));
   EXPECT_FALSE(Shown(KittyBankSymbol::kNodeName));
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+// The notice of a bank on its way goes as the grant comes, so that the player's next tap is the
+// reward screen's.
+TEST_F(KittyBankPopupTest, TheNoticeOfABankOnItsWayClosesAsItsGrantComes) {
+  RunningBank(1450);
+  Enter();
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(KittyBankPopup::kServerWaitSeconds + 0.5f);
+  ASSERT_TRUE(Shown("ShopNoConnectionPopup"));
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shown("ShopNoConnectionPopup"));
+}
+
+// The grant may land once the menu, and the popup with it, is gone: a level started meanwhile.
+// The bank is taken all the same, so that the next won level puts no gems back into it.
+TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfterAWin) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+  RunningBank(1960);
+  Enter();
+  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  TheWorld().LoadScene(scenes::kLevel);
+  RunFor(1);
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+
+  // The level that is won next, 50 gems from the filled bank.
+  auto& level = Scene().AddChild("Level").Add<BasicMatch3::Match3SceneGameEventController>();
+  level.InitKittyBankEvent();
+  level.ProggressKittyBank();
+  EXPECT_EQ(MVGameEventLocalDatas::Load().kittyBankCollectedGem, KittyBankEvent::kTaken);
+  EXPECT_EQ(PlayerDataManager::Instance().GetGameEventByType(KittyBankEvent::kType).currentProgress,
+            KittyBankEvent::kTaken);
+  EXPECT_FALSE(TimedEvents::Instance().kittyBank.canShowKittyBank)
+      << "the summary would say a bigger discount is there";
+  Enter();
+  EXPECT_FALSE(Shown(KittyBankPopup::kNodeName));
+  EXPECT_FALSE(Shown(KittyBankSymbol::kNodeName));
 }
 
 TEST_F(KittyBankPopupTest, TheSymbolShowsFromNothingTo2100GemsAndOpensThePopup) {

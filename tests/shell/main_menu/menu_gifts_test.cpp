@@ -101,6 +101,28 @@ TEST_F(MenuGifts, ThreeBoostersComeAtTheLevelAfterTheirUnlockAndOnlyOnce) {
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
+// A visit whose queue never came to the gift, as one stalled by an earlier popup, leaves it due:
+// the next visit gives it, past its level and after a restart too, and then no more.
+TEST_F(MenuGifts, AGiftThatWasDueStaysDueUntilItIsGiven) {
+  Player().ResetPrefs();
+  const int before = Count(BoosterType::HammerLevel1);
+  MainMenuSceneController& menu = Enter(9);
+  menu.mmpcRef->host->Enqueue(Scene(), [] {});  // an entry that never hands on
+  RunFor(3);
+  EXPECT_EQ(Shown("FreeBoosterPopup"), nullptr);
+  EXPECT_EQ(Count(BoosterType::HammerLevel1), before);
+
+  for (const int level : {10, 11}) {
+    Restart();
+    RegisterScenes();
+    Enter(level);
+    RunFor(3);
+    EXPECT_EQ(Count(BoosterType::HammerLevel1), before + 3) << level;
+    EXPECT_EQ(Shown("FreeBoosterPopup") != nullptr, level == 10) << level;
+  }
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
 // The menu's controllers may stand in any order, as just after an offer has brought one to the
 // front: the popup comes all the same, and its claim hands the queue on to the next entry, once.
 TEST_F(MenuGifts, ThePopupComesWhateverStandsInFrontAndItsClaimMovesTheQueueOn) {

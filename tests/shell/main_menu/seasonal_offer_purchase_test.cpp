@@ -1,6 +1,7 @@
 // The seasonal offer bought from its popup, through the stand-in store and a real server.
 
 #include "backend/online_game.h"
+#include "backend/purchases/purchases.h"
 #include "backend/store/test_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -104,6 +105,24 @@ TEST_F(SeasonalOfferPurchase, BoughtFromTheQueueItMovesTheQueueOnOnceAndNeverCom
   EXPECT_FALSE(ButtonOn());
   EXPECT_FALSE(PopupShown());
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+// The notice of a pack on its way goes as the grant comes, so that the player's next tap is the
+// reward screen's.
+TEST_F(SeasonalOfferPurchase, TheNoticeOfAPackOnItsWayClosesAsItsGrantComes) {
+  Enter();
+  ASSERT_TRUE(PopupShown());
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapBuy();
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(HallowenOffer::kServerWaitSeconds + 0.5f);
+  ASSERT_NE(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([] { return Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer) == 1; },
+            "the late grant");
+  RunFor(0.5f);
+  EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
 }
 
 // The server's answer may come after the player has closed the popup, whose close moved the queue

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -153,7 +154,9 @@ class MainMenuEventController : public Component {
   /// The popups' times, once they are built.
   void ShowSoapTimes();
   /// An offer popup's buy button: the store, then the server's grant, which the menu's reward
-  /// screen shows. The loading popup holds the menu while the server is unreachable.
+  /// screen shows. The loading popup holds the menu while the server is unreachable. Each popup
+  /// sells one purchase at a time: a tap while one of its products is on its way, also from an
+  /// earlier visit, does nothing.
   void BuyOffer(api::MVPurchaseProducts product);
   /// The close action of a bank that the fortune tower's entry popup opened. Ignored while the tap
   /// lock is closed; otherwise it closes the lock for a moment, as a tap would.
@@ -278,6 +281,8 @@ class MainMenuEventController : public Component {
   bool soapCountdown_ = false;
   int soapDays_ = 0;
   bool soapSingular_ = false;
+  /// The offer popups with a purchase between the store's dialog and the server's answer.
+  std::set<MVPopup::PopupType> buying_;
 };
 
 }  // namespace mv

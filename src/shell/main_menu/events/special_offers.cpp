@@ -1,5 +1,6 @@
 // The adventurer pack and cat day: when each starts, shows its popup and ends.
 
+#include <algorithm>
 #include <charconv>
 
 #include "backend/analytics/brontel_event_manager.h"
@@ -74,6 +75,27 @@ void SetShopOpener(std::string_view name, std::string_view scene) {
 
 std::string DaysText(int wholeDays, bool singular) {
   return Localized(singular ? "amountDay" : "amountDays", wholeDays);
+}
+
+/// The offer popup that sells `product`, if one of these does.
+std::optional<PopupType> PopupSelling(MVPurchaseProducts product) {
+  switch (product) {
+    case MVPurchaseProducts::AdventurerPack1:
+    case MVPurchaseProducts::AdventurerPack2:
+    case MVPurchaseProducts::AdventurerPack3:
+      return PopupType::SpecialOfferAdventurerPackPopup;
+    case MVPurchaseProducts::CatDayOffer:
+      return PopupType::CatDayPopup;
+    default:
+      return std::nullopt;
+  }
+}
+
+/// A purchase of that popup's waits for the server, perhaps from a visit or a run before.
+bool IsOnItsWay(PopupType popup) {
+  return std::ranges::any_of(
+      Purchases::Instance().WaitingForServer(),
+      [popup](MVPurchaseProducts each) { return PopupSelling(each) == popup; });
 }
 
 }  // namespace
@@ -324,34 +346,45 @@ void MainMenuEventController::HideCatAndBubble() {
 
 void MainMenuEventController::BuyOffer(MVPurchaseProducts product) {
   const api::Product* row = api::ProductOf(product);
-  if (!row || !mmpcRef) return;
+  const std::optional<PopupType> popup = PopupSelling(product);
+  if (!row || !popup || !mmpcRef) return;
+  // A one-time offer sells once: its popup takes no second purchase until the first is answered.
+  if (buying_.contains(*popup) || IsOnItsWay(*popup)) return;
+  buying_.insert(*popup);
   const Ref<Node> canvas(*GetNode().Parent());
   auto spinner = std::make_shared<Ref<LoadingPopup>>();
   const auto dropSpinner = [spinner] {
     if (*spinner) (*spinner)->KillObj();
   };
+  // That the pack comes once the server answers; it goes as the pack comes, so that the player's
+  // next tap is the reward screen's.
+  auto notice = std::make_shared<Ref<ShopNoConnectionPopup>>();
   Purchases::Instance().Buy(
       *row, api::MinutesTable::kBank, *this,
       {.waitingForServer =
-           [this, spinner, canvas] {
+           [this, spinner, notice, canvas] {
              LoadingPopup& shown = LoadingPopup::Show(*canvas);
              shown.SetBGDarkness(0.4f, false);
              *spinner = shown;
              // The goods come whenever the server answers; the player is told so, and the menu is
              // theirs again meanwhile.
-             After(kBackendTimeoutSeconds, [spinner, canvas] {
+             After(kBackendTimeoutSeconds, [spinner, notice, canvas] {
                if (!*spinner) return;
                (*spinner)->KillObj();
-               ShopNoConnectionPopup::Create(*canvas).SetText(Localized("offerPurchasePending"));
+               *notice = ShopNoConnectionPopup::Create(*canvas);
+               (*notice)->SetText(Localized("offerPurchasePending"));
              });
            },
        .granted =
-           [this, product, dropSpinner](const api::PurchaseGrant&) {
+           [this, product, popup = *popup, dropSpinner, notice](const api::PurchaseGrant&) {
+             buying_.erase(popup);
              dropSpinner();
+             if (*notice) (*notice)->HideSettingsPopup();
              mmpcRef->ShowPurchaseSuccessPopup(product);
            },
        .failed =
-           [dropSpinner, canvas](PurchaseFailure why) {
+           [this, popup = *popup, dropSpinner, canvas](PurchaseFailure why) {
+             buying_.erase(popup);
              dropSpinner();
              if (why == PurchaseFailure::Cancelled) return;
              ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*canvas);

@@ -10,11 +10,14 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/menu_taps.h"
 #include "support/no_timed_events.h"
 
@@ -75,8 +78,89 @@ TEST_F(OfferPurchase, AnUnreachableServerHoldsTheMenuThenSaysTheGoodsWillCome) {
   network->withheldPath.clear();
   network->SendWithheld();
   TickUntil([&] { return LocalGems() == before + 350; }, "the late grant");
+  RunFor(0.5f);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr) << "the notice goes as the grant comes";
   Settle();
   EXPECT_EQ(ServerGems(), before + 350);
+}
+
+// The notice of a pack on its way gives the popup back to the player, whose second Buy must not
+// sell a second pack of a one-time offer; the one grant then moves the queue on, once.
+TEST_F(OfferPurchase, OnePackIsOnItsWayAtATimeAndItsGrantMovesTheQueueOnOnce) {
+  ASSERT_NE(Shown("SpecialOfferPopup"), nullptr);
+  PopupHost& host = *MainMenuSceneController::Current()->mmpcRef->host;
+  int next = 0, after = 0;
+  host.Enqueue(Scene(), [&] { ++next; });
+  host.Enqueue(Scene(), [&] { ++after; });
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  const int before = LocalGems();
+  Tap("SpecialOfferPopup/Pack1/Buy");
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(MainMenuEventController::kBackendTimeoutSeconds + 0.5f);
+  Tap("ShopNoConnectionPopup/Ok");
+  RunFor(1);
+  Tap("SpecialOfferPopup/Pack2/Buy");
+  RunFor(2);
+  EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second pack was sold";
+
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([&] { return LocalGems() >= before + 350; }, "the late grant");
+  menu_taps::PassRewardScreens();
+  menu_taps::PassRewardScreens();
+  RunFor(2);
+  Settle();
+  EXPECT_EQ(ServerGems(), before + 350);
+  EXPECT_EQ(next, 1);
+  EXPECT_EQ(after, 0);
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+TEST_F(OfferPurchase, APackOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  const int before = LocalGems();
+  Tap("SpecialOfferPopup/Pack1/Buy");
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunFor(3);
+  Tap("SpecialOfferPopup/Pack3/Buy");
+  RunFor(2);
+  EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second pack was sold";
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([&] { return LocalGems() >= before + 350; }, "the late grant");
+  Settle();
+  EXPECT_EQ(ServerGems(), before + 350);
+}
+
+// Two offers' grants may come in the same moment, the popup of one of them closed already: the
+// queue goes on once, for the popup that the grants close, whichever comes first.
+TEST_F(OfferPurchase, TwoGrantsTogetherMoveTheQueueOnOnceInEitherOrder) {
+  const std::array<MVPurchaseProducts, 2> pack{MVPurchaseProducts::AdventurerPack1,
+                                               MVPurchaseProducts::CatDayOffer};
+  const struct {
+    const char* name;
+    std::array<MVPurchaseProducts, 2> order;
+  } cases[] = {{"the open popup's first", {pack[0], pack[1]}},
+               {"the open popup's last", {pack[1], pack[0]}}};
+  for (const auto& c : cases) {
+    // The pack's popup opens again, as at the first return from a level.
+    PlayfabProfile::Instance().SaveCustomParams(MainMenuEventController::kSoapParam, "0");
+    Prefs().DeleteKey(MainMenuEventController::kSoapButtonKey);
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunFor(3);
+    ASSERT_NE(Shown("SpecialOfferPopup"), nullptr) << c.name;
+    MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
+    int next = 0, after = 0;
+    popups.host->Enqueue(Scene(), [&] { ++next; });
+    popups.host->Enqueue(Scene(), [&] { ++after; });
+    for (const MVPurchaseProducts product : c.order) popups.ShowPurchaseSuccessPopup(product);
+    menu_taps::PassRewardScreens();
+    menu_taps::PassRewardScreens();
+    RunFor(2);
+    EXPECT_EQ(next, 1) << c.name;
+    EXPECT_EQ(after, 0) << c.name;
+  }
 }
 
 TEST_F(OfferPurchase, AFailedStoreSaysSoAndACancelSaysNothing) {
