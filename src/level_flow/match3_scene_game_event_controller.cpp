@@ -9,6 +9,7 @@
 #include "board_view/animations/level_end_animations.h"
 #include "engine/core/random.h"
 #include "events/hidden_treasure/hidden_treasure_platform_gem_anim.h"
+#include "events/model/kitty_bank_event.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
@@ -161,6 +162,8 @@ void Match3SceneGameEventController::InitKittyBankEvent() {
 void Match3SceneGameEventController::ProggressKittyBank() {
   MVGameEvent* bank = Running(MVEventType::KittyBank);
   if (!bank || !isKittyBankEnabled) return;
+  // A bank bought while this level played is taken: its gems went to the player, none come back.
+  if (bank->currentProgress == KittyBankEvent::kTaken) return;
   const int gems = std::min(startKittyBankGemCount + KittyBankGemsForWin(), kKittyBankCapacity);
   kittyBankGemDiff = gems - startKittyBankGemCount;
   if (KittyBankEvent::PassesMilestone(startKittyBankGemCount, gems)) {

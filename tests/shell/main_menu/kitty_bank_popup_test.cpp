@@ -254,6 +254,32 @@ TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfte
   EXPECT_FALSE(Shown(KittyBankSymbol::kNodeName));
 }
 
+// A level that read the bank as it started, before the grant took it, still puts nothing back.
+TEST_F(KittyBankPopupTest, ABankTakenWhileALevelPlaysStaysTakenWhenThatLevelIsWon) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+  RunningBank(1960);
+  Enter();
+  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  TheWorld().LoadScene(scenes::kLevel);
+  RunFor(1);
+  auto& level = Scene().AddChild("Level").Add<BasicMatch3::Match3SceneGameEventController>();
+  level.InitKittyBankEvent();
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+
+  level.ProggressKittyBank();
+  EXPECT_EQ(MVGameEventLocalDatas::Load().kittyBankCollectedGem, KittyBankEvent::kTaken);
+  EXPECT_EQ(PlayerDataManager::Instance().GetGameEventByType(KittyBankEvent::kType).currentProgress,
+            KittyBankEvent::kTaken);
+  EXPECT_FALSE(TimedEvents::Instance().kittyBank.canShowKittyBank);
+}
+
 TEST_F(KittyBankPopupTest, TheSymbolShowsFromNothingTo2100GemsAndOpensThePopup) {
   const struct {
     int gems;
