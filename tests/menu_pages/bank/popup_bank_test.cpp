@@ -73,10 +73,11 @@ class BankPopupBuying : public OnlineGame {
   int bankClosed = 0, buttonsRedrawn = 0, hudBack = 0, backToBuyPanel = 0, boosterBrought = 0;
 };
 
-TEST_F(BankPopupBuying, AKittyOfferBringsTheServersTwelveHoursAndTheClaimNothingMore) {
+// The kitty and the other offers are never sold here, and the server refuses this table for them.
+TEST_F(BankPopupBuying, BundlePackSixBringsTheServersTwelveHoursAndTheClaimNothingMore) {
   PopupBank& bank = Open(ShopPopupType::BoosterMainMenu);
   bank.owner.pgbcRef.currentBuyBooster = BoosterType::Triple;
-  BuyToTheGift(bank, "kitty1");
+  BuyToTheGift(bank, "bundlepack6");
 
   ASSERT_TRUE(bank.infLivePopup->IsActiveSelf());
   EXPECT_EQ(bank.purchaseGiftInfLivesText->GetText(), "12h");
