@@ -63,10 +63,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
                  "connections served at once; more wait until one closes (default: half the "
                  "descriptors that the limit leaves)")
       ->check(CLI::Range(1, 1'000'000));
-  app.add_option(
-         "--request-memory", line.serve.requestMemoryMib,
-         "MiB that the requests and WebSocket messages being read may hold together; more are "
-         "refused as busy")
+  app.add_option("--request-memory", line.serve.requestMemoryMib,
+                 "MiB that the requests and WebSocket messages being read may hold together, the "
+                 "messages at most half; more are refused as busy")
       ->check(CLI::Range(1, 1'000'000));
   app.add_option("--public-url", line.serve.publicUrl,
                  "http://HOST:PORT that content links name (default: the --listen address)");

@@ -375,6 +375,27 @@ TEST_P(Connections, MessagesBeingReadOnChannelsShareTheMemoryAllowedForRequests)
       << "the memory of closed connections did not come back";
 }
 
+TEST_P(Connections, ChannelsHoldingMessagesLeaveRoomForRequests) {
+  constexpr int kHolders = 200;
+  constexpr std::size_t kMessage = api::kMostRequestBytes - 16;
+  ServerProcess& server = StartServer({"--request-memory", "4"});
+
+  // A client that answers the server's pings may hold a message begun for as long as it likes.
+  const std::string almost = TextFrameHead(kMessage) + std::string(kMessage - 1, ' ');
+  std::vector<Socket> channels;
+  int open = 0;
+  for (int i = 0; i < kHolders; ++i) {
+    Socket& channel = channels.emplace_back(server.Port());
+    ASSERT_TRUE(channel.SendAll(kUpgrade)) << i;
+    if (StatusOf(channel.ReadHead()) != 101) continue;
+    ++open;
+    channel.SendAll(almost);
+  }
+  ASSERT_GT(open, 0);
+  EXPECT_EQ(UpgradeStatus(server.Port()), 503) << "the channels' share is spent";
+  EXPECT_EQ(LoginOn(server.Port()), 200) << "requests find no room beside the channels";
+}
+
 MISTVALE_ON_BOTH_STORAGES(Connections);
 
 }  // namespace

@@ -108,6 +108,7 @@ class Front {
       : handler(std::move(handler)),
         opener(std::move(opener)),
         memory(limits.mostRequestMemory),
+        channelMemory(limits.mostRequestMemory / 2),
         mostConnections_(limits.mostConnections > 0 ? limits.mostConnections
                                                     : DefaultMostConnections()) {}
 
@@ -136,9 +137,25 @@ class Front {
         memory.Most());
   }
 
+  /// Takes room for a WebSocket's message from both budgets, or from neither.
+  bool ReserveForChannel(std::size_t bytes) {
+    if (!channelMemory.Reserve(bytes)) return false;
+    if (memory.Reserve(bytes)) return true;
+    channelMemory.Release(bytes);
+    return false;
+  }
+  void ReleaseForChannel(std::size_t bytes) {
+    memory.Release(bytes);
+    channelMemory.Release(bytes);
+  }
+
   const HttpServer::Handler handler;
   const HttpServer::ChannelOpener opener;
   RequestMemory memory;
+  /// The share of `memory` that WebSocket messages may hold. A client that answers the pings may
+  /// keep a message unfinished for good, where a request must arrive within the idle timeout:
+  /// without a share of their own, a few hundred such channels would leave no room for requests.
+  RequestMemory channelMemory;
 
  private:
   /// Counts a connection in, and says whether there is room for another.
@@ -344,7 +361,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         front_.opener ? front_.opener(target.substr(0, target.find('?'))) : ChannelHandler{};
     if (!handler)
       return Send(Refusal(api::ErrorCode::kUnknownRoute, "there is no such route"), false);
-    if (!front_.memory.Reserve(kFirstChannelPieceBytes)) return RefuseAsBusy();
+    if (!front_.ReserveForChannel(kFirstChannelPieceBytes)) return RefuseAsBusy();
     std::make_shared<Channel>(stream_.release_socket(), std::move(handler), shared_from_this(),
                               front_, kFirstChannelPieceBytes)
         ->Accept(std::move(message));
@@ -437,7 +454,7 @@ Channel::Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<voi
       front_(front),
       held_(held) {}
 
-Channel::~Channel() { front_.memory.Release(held_); }
+Channel::~Channel() { front_.ReleaseForChannel(held_); }
 
 void Channel::ReadNext() {
   if (!Hold(RoomForNextPiece())) {
@@ -460,9 +477,9 @@ std::size_t Channel::RoomForNextPiece() const {
 
 bool Channel::Hold(std::size_t bytes) {
   if (bytes > held_) {
-    if (!front_.memory.Reserve(bytes - held_)) return false;
+    if (!front_.ReserveForChannel(bytes - held_)) return false;
   } else {
-    front_.memory.Release(held_ - bytes);
+    front_.ReleaseForChannel(held_ - bytes);
   }
   held_ = bytes;
   return true;

@@ -21,8 +21,8 @@ struct HttpLimits {
   /// file that it sends.
   int mostConnections = 0;
   /// Bytes that the bodies of the requests and the WebSocket messages being read may hold
-  /// together; a request or an upgrade that would pass them is refused as busy, and a WebSocket
-  /// whose message would is closed.
+  /// together, the messages at most half of them; a request or an upgrade that would pass them is
+  /// refused as busy, and a WebSocket whose message would is closed.
   std::size_t mostRequestMemory = 64 * 1024 * 1024;
 };
 
