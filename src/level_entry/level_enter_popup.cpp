@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/general_helper.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
@@ -23,6 +24,7 @@
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/hero_selection_panel.h"
 #include "level_entry/level_enter_event.h"
+#include "level_entry/level_enter_kitty_badge.h"
 #include "level_entry/pre_game_booster_button.h"
 #include "level_entry/pre_game_booster_controller.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -46,6 +48,8 @@ constexpr float kBoosterPanelGrowSeconds = 0.4f;
 constexpr float kInfoFadeDelay = 0.4f;
 constexpr float kBuyPanelShare = 0.4f;
 constexpr float kEventsBackDelay = 0.5f;
+/// Between the plate of the life lost and the kitty bank's badge beside it.
+constexpr float kLifeLostKittyGap = 16;
 
 // The locked hero's hint comes in slowly and goes quickly.
 constexpr const char* kHintInId = "textHeroSelectionHeroCardStatus";
@@ -216,6 +220,7 @@ void LevelEnterPopup::PlayShow() {
   After(kBackdropSeconds + kBlockAfterBackdrop, [this] { BlockClicks(false); });
   Tween(boosters).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack);
   leeRef->ScaleUpEvents(0);
+  KeepLifeLostClearOfKittyBadge();
   Tween(hero).MoveLocalX(0, kSlideInSeconds).Ease(Ease::OutBack).OnComplete([this] {
     // Saved as soon as the panels are in, since the buy panel may open from then on: it puts the
     // close button back here as it closes.
@@ -225,6 +230,22 @@ void LevelEnterPopup::PlayShow() {
     if (hero.activeBadge) hero.activeBadge->PlayAnimation();
     OnOpened();
   });
+}
+
+void LevelEnterPopup::KeepLifeLostClearOfKittyBadge() {
+  if (!lifeLostNotice->IsActiveSelf()) return;
+  RectTransform& plate = lifeLostNotice->Require<RectTransform>();
+  // Centred on the title again, undoing a cut made for an earlier showing.
+  plate.SetOffsets({-plate.OffsetMax().x, plate.OffsetMin().y}, plate.OffsetMax());
+  const Node* kitty = leeRef->GetNode().Find(LevelEnterKittyBadge::kNodeName);
+  if (!kitty || !kitty->IsActiveSelf()) return;
+  // In the content's space, with the booster panel as it stands once it has slid in.
+  const Node& content = *boosterPanel->Parent();
+  const float slid = boosterPanel->LocalPosition().x;
+  const float kittyRight = content.WorldToLocal(kitty->Require<RectTransform>().WorldRect().max).x;
+  const float plateLeft = content.WorldToLocal(plate.WorldRect().min).x - slid;
+  const float cut = kittyRight + kLifeLostKittyGap - plateLeft;
+  if (cut > 0) plate.SetOffsets(plate.OffsetMin() + Vec2{cut, 0}, plate.OffsetMax());
 }
 
 std::vector<Ref<Node>> LevelEnterPopup::VisibleParts() const {

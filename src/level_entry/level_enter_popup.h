@@ -152,6 +152,9 @@ class LevelEnterPopup : public Component {
   void InitHeroPanel(const BasicMatch3::LevelData& level);
   void BindButtons(bool closesAfterPress);
   void PlayShow();
+  /// On a harder level the kitty bank's badge stands by the title's left end: the plate of the
+  /// life lost then begins past it, its right end staying where it was.
+  void KeepLifeLostClearOfKittyBadge();
   void SlidePanelsOut(Callback arrived);
   void OpenBackdrop();
   void CloseBackdrop();

@@ -1,10 +1,12 @@
 #include "engine/ui/canvas.h"
+#include "events/model/kitty_bank_event.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/level_ending.h"
 #include "hud/popups/popup_fixture.h"
+#include "level_entry/level_enter_kitty_badge.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "play/boosters/in_game_boosters.h"
 #include "play/level_scene.h"
@@ -14,8 +16,12 @@ namespace {
 
 class Retry : public PopupTest {
  protected:
-  void GiveUp(int playerLevel, int lives) {
+  /// A level of the hard kind, on which the kitty bank fills faster.
+  static constexpr int kHardLevel = 40;
+
+  void GiveUp(int playerLevel, int lives, std::vector<MVGameEvent> running = {}) {
     PlayWithGems(0);
+    Player().currentEvent = std::move(running);
     TheSceneHandOver().comesFromGameScene = false;
     Player().SetPlayerLevel(playerLevel, false);
     LivesManager::Instance().SetLifeCount(lives, false);
@@ -62,6 +68,30 @@ TEST_F(Retry, SaysThatTheLostLevelCostALifeUnlessLivesAreUnlimited) {
     session.Wait(1);
     ASSERT_TRUE(IsShown("LevelEnterPopup")) << unlimited;
     EXPECT_EQ(IsShown("LifeLost"), !unlimited) << unlimited;
+  }
+}
+
+// The kitty bank's badge stands over the title's left end on a hard level; the plate makes room.
+TEST_F(Retry, TheLifeLostPlateLeavesTheKittyBankBadgeInSight) {
+  const MVGameEvent bank{.eventType = KittyBankEvent::kType, .currentProgress = 600};
+  const MVGameEvent treasure{
+      .eventType = MVEventType::HiddenTreasure, .progressCaps = {50, 150, 250}, .currentLevel = 1};
+  const struct {
+    const char* name;
+    std::vector<MVGameEvent> running;
+  } cases[] = {
+      {"the bank alone", {bank}},
+      {"the bank under a flag", {bank, treasure}},
+  };
+  for (const auto& c : cases) {
+    GiveUp(kHardLevel, 3, c.running);
+    session.Wait(1.5f);
+    ASSERT_TRUE(IsShown(LevelEnterKittyBadge::kNodeName)) << c.name;
+    ASSERT_TRUE(IsShown("LifeLost")) << c.name;
+    const Rect kitty =
+        playtest::ScreenRectOf(playtest::VisibleNode(LevelEnterKittyBadge::kNodeName));
+    const Rect plate = playtest::ScreenRectOf(playtest::VisibleNode("LifeLost"));
+    EXPECT_TRUE(kitty.Intersection(plate).IsEmpty()) << c.name;
   }
 }
 
