@@ -18,7 +18,6 @@
 #include "level_flow/quest_manager_match3_scene.h"
 #include "level_flow/summary/kitty_bank_level_summary.h"
 #include "level_flow/summary/summary_event_panels.h"
-#include "platform/platform.h"
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "play/success_sequence.h"
@@ -250,23 +249,14 @@ void LevelSummary::AnimateCatAndBanner() {
       });
 }
 
-// The stages that the level won and the one event chest that they give reach the save in one
-// commit, so that a game killed on the summary neither loses the chest nor gives it twice. The
-// chest's screen, after the tap, only shows this draw.
+// The stages that the level won and the one event chest that they give reached the save with the
+// win, so that a game killed after it neither loses the chest nor gives it twice. The chest's
+// screen, after the tap, only shows that draw.
 void LevelSummary::AnimateEvents() {
-  const CommitHold whole(Prefs());
   Match3SceneGameEventController& events = *gsc->gameEventController;
+  events.CommitWin();
   ShowEventPanels(*stage_, events);
-  DrawEventChest(events);
-}
-
-void LevelSummary::DrawEventChest(const Match3SceneGameEventController& events) {
-  if (!events.canGiveChestReward) return;
-  const auto kind = static_cast<ChestType>(events.chestLevel);
-  if (kind < ChestType::Chest1 || kind > ChestType::Chest3) return;
-  crRefFeast_ = std::make_shared<ChestRewardM3Scene>();
-  crRefFeast_->Init();
-  crRefFeast_->GetChestRewards(kind, /*giveHearth=*/true);
+  crRefFeast_ = events.eventChest;
 }
 
 void LevelSummary::AnimateChestPanel() {

@@ -24,7 +24,6 @@ namespace mv::BasicMatch3 {
 
 class GameSceneController;
 class KittyBankLevelSummary;
-class Match3SceneGameEventController;
 struct QuestTally;
 struct StarResult;
 
@@ -91,8 +90,6 @@ class LevelSummary : public Component {
   /// The level put gems into a running kitty bank that was not full.
   bool ShowsKittyBank() const;
   void PlayKittyBankAnim();
-  /// Draws and grants the event chest that the level won, if it won one.
-  void DrawEventChest(const Match3SceneGameEventController& events);
   void OpenChestAnimFeast();
   struct QuestChest {
     bool& done;
@@ -125,7 +122,7 @@ class LevelSummary : public Component {
   Ref<Node> tapToContinue_;
   Ref<Node> tapCatcher_;
   Ref<KittyBankLevelSummary> kittyBankScreen_;
-  /// The event chest that the level won, drawn and granted as the summary shows the events.
+  /// The event chest that the level won, drawn and granted with the win.
   std::shared_ptr<ChestRewardM3Scene> crRefFeast_;
 };
 

@@ -15,8 +15,10 @@
 #include "hud/hud_controller.h"
 #include "hud/throws/animate_pre_game_booster.h"
 #include "level_flow/victory_feast_match3_cat_bubble_info.h"
+#include "platform/platform.h"
 #include "play/animation_locks.h"
 #include "play/game_scene_controller.h"
+#include "rewards/model/chest_rewards.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -221,13 +223,15 @@ void Match3SceneGameEventController::VictoryFeastTrimExtraProggress() {
   canGiveChestReward = true;
 }
 
+// The working copy stays as the level left it, for the summary's badge to show.
 void Match3SceneGameEventController::HandleVictoryFeastAfterWinLevel() {
   if (!isFestEnabled) return;
   BrontelEventManager::Instance().FeastEventCookieCollectedEvent(
       collectedFishOrFireworkCountThisLevel_, festPointsForAnalytics_, festKind);
-  if (festLevelUp_) tempFestEvent.currentProgress = 0;
-  Player().SetGameEvent(tempFestEvent);
-  Player().SaveVictoryFeastEvent(tempFestEvent.currentProgress, tempFestEvent.currentLevel);
+  MVGameEvent fest = tempFestEvent;
+  if (festLevelUp_) fest.currentProgress = 0;
+  Player().SetGameEvent(fest);
+  Player().SaveVictoryFeastEvent(fest.currentProgress, fest.currentLevel);
 }
 
 void Match3SceneGameEventController::InitHiddenTreasure() {
@@ -272,7 +276,7 @@ void Match3SceneGameEventController::HiddenTreasureTrimExtraProggress() {
 
 void Match3SceneGameEventController::HandleHiddenTreasureWinLevel() {
   if (!isHiddenTreasureEnabled) return;
-  MVGameEvent& treasure = tempHiddenTreasureEvent;
+  MVGameEvent treasure = tempHiddenTreasureEvent;
   if (hiddenTreasureLevelUp_) treasure.currentProgress = 0;
   Player().SetGameEvent(treasure);
   Player().SaveHiddenTreasureEvent(treasure.currentProgress, treasure.currentLevel);
@@ -285,6 +289,31 @@ void Match3SceneGameEventController::LevelSuccess() {
       if (pile) pile->GetNode().SetActive(false);
     }
   });
+}
+
+// The fest's and the treasure's stages before the rescue mission's step: a level opens one event
+// chest, of the level written last.
+void Match3SceneGameEventController::CommitWin() {
+  if (std::exchange(isWinCommitted_, true)) return;
+  const CommitHold whole(Prefs());
+  if (!Player().currentEvent.empty()) {
+    HandleVictoryFeastAfterWinLevel();
+    HandleHiddenTreasureWinLevel();
+  }
+  if (Player().IsGameEventActive(RescueMissionEvent::kType)) {
+    rescueStep = RescueMissionEvent::CountWin();
+    if (rescueStep.chestLevel > 0) {
+      canGiveChestReward = true;
+      chestLevel = rescueStep.chestLevel;
+    }
+  } else {
+    Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
+  }
+  const auto kind = static_cast<ChestType>(chestLevel);
+  if (!canGiveChestReward || kind < ChestType::Chest1 || kind > ChestType::Chest3) return;
+  eventChest = std::make_shared<ChestRewardM3Scene>();
+  eventChest->Init();
+  eventChest->GetChestRewards(kind, /*giveHearth=*/true);
 }
 
 void Match3SceneGameEventController::Announce(int kind, int level, bool isAllCollected) {

@@ -1,18 +1,21 @@
 // Counts what a level does for the timed events. The acorn streak and the kitty bank are stored as
-// they change; the fest and the hidden treasure advance in working copies, which the summary of a
-// won level commits.
+// they change; the fest and the hidden treasure advance in working copies, which a won level
+// commits, with the rescue mission's step and the event chest, as the win is credited.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "board/detection/swap_data.h"
 #include "engine/scene/component.h"
+#include "events/model/rescue_mission_event.h"
 #include "events/model/victory_feast_event.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
+class ChestRewardM3Scene;
 class HiddenTreasurePlatformGemAnim;
-}
+}  // namespace mv
 
 namespace mv::BasicMatch3 {
 
@@ -55,6 +58,11 @@ class Match3SceneGameEventController : public Component {
   /// Clears the gems off the rats' platform.
   void LevelSuccess();
 
+  /// Stores what the won level did for the fest, the treasure and the rescue mission, and draws
+  /// and grants the one event chest that they give, once. In the commit that credits the win, so
+  /// that a save holds the win, the stages and their chest together or none of them.
+  void CommitWin();
+
   Ref<GameSceneController> gsc;
   Ref<VictoryFeastMatch3CatBubbleInfo> festMatch3CatBubbleInfo;
   /// The show after the win has begun, whose fireworks do not count for the fest.
@@ -63,6 +71,10 @@ class Match3SceneGameEventController : public Component {
   /// never run together, so they share these.
   bool canGiveChestReward = false;
   int chestLevel = 1;
+  /// The event chest that the won level gave, drawn and granted; null when it gave none.
+  std::shared_ptr<ChestRewardM3Scene> eventChest;
+  /// What the won level did for the rescue mission, if that runs.
+  RescueMissionEvent::WinStep rescueStep;
 
   /// The streak's rewards are still to be thrown.
   bool isAcornEnabled = false;
@@ -105,6 +117,7 @@ class Match3SceneGameEventController : public Component {
   bool festCatAnimated_ = false;
   bool hiddenTreasureLevelUp_ = false;
   bool festLevelUp_ = false;
+  bool isWinCommitted_ = false;
 };
 
 }  // namespace mv::BasicMatch3

@@ -108,6 +108,7 @@ void SuccessSequence::CreditWin() {
   gsc.gameEventController->ProggressAcornStreak();
   gsc.gameEventController->ProggressKittyBank();
   Prefs().SetInt(kRescueCountKey, Prefs().GetInt(kRescueCountKey, -1) + 1);
+  gsc.gameEventController->CommitWin();
 }
 
 void SuccessSequence::CloseThePlayRecord() {

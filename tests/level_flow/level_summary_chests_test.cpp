@@ -191,5 +191,68 @@ TEST_F(SummaryChests, AnEventChestIsGivenOnceWhetherTheGameIsKilledOnTheSummaryO
   session.platform.preferences = Preferences();
 }
 
+// The win is credited as the stars start to fill, seconds before the summary shows. A save that
+// holds the level won holds the stage that its win reached, and that stage's chest: a game killed
+// while the stars fill keeps both.
+TEST_F(SummaryChests, ASaveThatHoldsTheWinHoldsTheStageItReachedAndItsChest) {
+  const auto stored = [](const PreferenceValues& save, std::string_view key) {
+    const auto value = save.find(key);
+    return value == save.end() ? nlohmann::json::object()
+                               : nlohmann::json::parse(std::get<std::string>(value->second));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> beforeTheLevel, inTheLevel;
+    const char* stageKey;
+    int stage;
+  } cases[] = {
+      {"the feast's first chest", [] {}, [this] { EarnTheFeastsFirstChest(); }, "victoryFeastLevel",
+       1},
+      {"the rescue mission's first checkpoint",
+       [] {
+         Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
+         RunRescueMissionAtItsFirstCheckpoint();
+       },
+       [] { RunRescueMissionAtItsFirstCheckpoint(); }, "rescueMissionProgress", 2},
+      {"the treasure's first chest", [] {},
+       [this] {
+         Player().currentEvent = {{.eventType = MVEventType::HiddenTreasure,
+                                   .currentProgress = 49,
+                                   .progressCaps = {50, 150, 300}}};
+         Match3SceneGameEventController& events = *Level().gameEventController;
+         events.InitHiddenTreasure();
+         events.ProgressHiddenTreasure(RatType::Type1, {0, 0}, 1);
+       },
+       "hiddenTreasureLevel", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<PreferenceValues> saves;
+    session.Quit();
+    session.platform.preferences = Preferences(std::make_unique<RecordedSaves>(saves));
+    session.Running();
+    c.beforeTheLevel();
+    StartLevel();
+    c.inTheLevel();
+    const std::size_t firstOfTheWin = saves.size();
+    const nlohmann::json cardsBefore =
+        stored(saves.back(), PlayerDataManager::kPreferenceKey)["cards"];
+    WinLevel();
+    int credited = 0;
+    for (std::size_t i = firstOfTheWin; i < saves.size(); ++i) {
+      const nlohmann::json player = stored(saves[i], PlayerDataManager::kPreferenceKey);
+      if (player.value("playerLevel", 0) != 46) continue;
+      ++credited;
+      EXPECT_EQ(stored(saves[i], MVGameEventLocalDatas::kPreferenceKey).value(c.stageKey, 0),
+                c.stage)
+          << "save " << i;
+      EXPECT_NE(player["cards"], cardsBefore) << "save " << i;
+    }
+    EXPECT_GT(credited, 0) << "the level is won";
+  }
+  session.Quit();
+  session.platform.preferences = Preferences();
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

@@ -43,6 +43,7 @@ TEST_F(SummaryFestChest, TwoEventsWonInOneLevelGiveOneChestAndBothStagesMoveOn) 
   Events().tempFestEvent.currentProgress = 50;
   Events().HiddenTreasureTrimExtraProggress();
   Events().VictoryFeastTrimExtraProggress();
+  Events().CommitWin();
   ShowEventPanels(*Level().canvas, Events());
   EXPECT_TRUE(Events().canGiveChestReward);
   EXPECT_EQ(Events().chestLevel, 1);
@@ -57,6 +58,7 @@ TEST_F(SummaryFestChest, TheTreasuresChestLeavesTheFestsProgressAlone) {
   Run({Fest(20), Treasure(249)});
   Events().tempFestEvent.currentProgress = 30;
   Events().HiddenTreasureTrimExtraProggress();
+  Events().CommitWin();
   ShowEventPanels(*Level().canvas, Events());
   EXPECT_TRUE(Events().canGiveChestReward);
   EXPECT_EQ(Stored().victoryFeastLevel, 0);

@@ -116,6 +116,7 @@ TEST_F(SummaryRescueMission, TheRescuesCheckpointChestIsWrittenAfterTheOtherEven
     Match3SceneGameEventController& events = *Level().gameEventController;
     events.canGiveChestReward = c.earlierChest;
     events.chestLevel = c.earlierChest ? 3 : 0;
+    events.CommitWin();
     ShowEventPanels(*Level().canvas, events);
     EXPECT_TRUE(events.canGiveChestReward) << c.name;
     EXPECT_EQ(events.chestLevel, c.chestLevel) << c.name;

@@ -81,15 +81,11 @@ void RescueMissionBadge::ActivateLevels() {
   }
 }
 
-RescueMissionEvent::WinStep RescueMissionBadge::BadgeSummaryInit() {
-  if (RescueMissionEvent::IsOver(Mission())) {
-    GetNode().Destroy();
-    return {.wasOver = true};
-  }
+void RescueMissionBadge::BadgeSummaryInit(const RescueMissionEvent::WinStep& step) {
+  if (step.wasOver) return GetNode().Destroy();
   Node& node = GetNode();
   const float home = node.LocalPosition().x;
   node.SetLocalPosition({home + kSlideUnits * kPixelsPerUnit, node.LocalPosition().y});
-  const RescueMissionEvent::WinStep step = RescueMissionEvent::CountWin();
   Tween(node).MoveLocalX(home, kSlideSeconds).Ease(Ease::OutBack).OnComplete([this, step] {
     if (step.chestLevel > 0) PlayMilestone();
   });
@@ -98,7 +94,6 @@ RescueMissionEvent::WinStep RescueMissionBadge::BadgeSummaryInit() {
     ActivateOverlay();
     ActivateLevels();
   }
-  return step;
 }
 
 void RescueMissionBadge::PlayMilestone() {

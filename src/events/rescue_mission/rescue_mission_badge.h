@@ -1,10 +1,10 @@
 // The rescue mission's badge: on the level-enter popup's strip, where a tap opens the mission's
 // panel and where the loss of a level that was never won is applied; and on the summary of a won
-// level, where it counts the win and gives a checkpoint's chest.
+// level, where it shows the step that the win made and a checkpoint's chest.
 //
 //   RescueMissionBadge& badge = RescueMissionBadge::Create(strip, place);
 //   badge.levelEnterPopup = popup;                                // on the level-enter popup
-//   const RescueMissionEvent::WinStep step = badge.BadgeSummaryInit();  // on the summary
+//   badge.BadgeSummaryInit(RescueMissionEvent::CountWin());       // on the summary
 #pragma once
 
 #include <array>
@@ -44,9 +44,9 @@ class RescueMissionBadge : public Component {
   void SetupBadge();
   void ActivateOverlay();
   void ActivateLevels();
-  /// The summary's step after a won level: slides in, counts the win and, at a checkpoint, opens
-  /// its chest on the plank. A mission that had ended takes the badge away.
-  RescueMissionEvent::WinStep BadgeSummaryInit();
+  /// The summary's step after a won level, which counted the win as `step`: slides in and, at a
+  /// checkpoint, opens its chest on the plank. A mission that had ended takes the badge away.
+  void BadgeSummaryInit(const RescueMissionEvent::WinStep& step);
   /// Opens the panel over the level-enter popup, which comes back once the panel has closed.
   void ButtonClickHandler();
 

@@ -14,7 +14,6 @@
 #include "foundation/player/player_data_manager.h"
 #include "level_flow/acorn_badge_match3_prefab.h"
 #include "level_flow/match3_scene_game_event_controller.h"
-#include "platform/platform.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -118,8 +117,8 @@ void FitIntoRow(EventProgressBadge& badge, const Slot& slot) {
   badge.GetNode().SetLocalScale(kProgressScale * slot.scale);
 }
 
-// The badge compares the level's start with its end before the level's progress is stored, and
-// the excess is cut only after that, so the bar runs to the cap and the chest levels up.
+// The badge compares the level's start with its end, which the commit of the win left as they
+// were, so the bar runs to the cap and the chest levels up.
 void ShowFest(Node& stage, Match3SceneGameEventController& events) {
   if (!AnyEventRuns() || !events.isFestEnabled) return;
   const Slot slot = *LayOutBadges(events).fest;
@@ -127,7 +126,6 @@ void ShowFest(Node& stage, Match3SceneGameEventController& events) {
                          ? static_cast<FestBadge&>(FireworkFestBadgePrefab::Create(stage, slot.at))
                          : VictoryFeastBadgePrefab::Create(stage, slot.at);
   badge.InitVictoryFeastBadge(events.initFestEvent, events.tempFestEvent, /*_forPopup=*/false);
-  events.HandleVictoryFeastAfterWinLevel();
   badge.SlideIn();
   FitIntoRow(badge, slot);
   events.VictoryFeastTrimExtraProggress();
@@ -139,7 +137,6 @@ void ShowHiddenTreasure(Node& stage, Match3SceneGameEventController& events) {
   const Slot slot = *LayOutBadges(events).treasure;
   HiddenTreasureBadge& badge = HiddenTreasureBadge::Create(stage, slot.at);
   badge.InitBadgeForSummary(events.initHiddenTreasureEvent, events.tempHiddenTreasureEvent);
-  events.HandleHiddenTreasureWinLevel();
   badge.SlideIn();
   FitIntoRow(badge, slot);
   events.HiddenTreasureTrimExtraProggress();
@@ -157,20 +154,12 @@ void ShowAcornStreak(Node& stage, Match3SceneGameEventController& events) {
 constexpr Vec2 kRescueBadgeAt{0, 787};
 constexpr float kRescueBadgeScale = 0.5f;
 
-// The badge counts the win. A level opens one event chest, of the level written last, and this
-// step comes after the fest's and the treasure's.
+// Shows the step that the commit of the win counted.
 void ShowRescueMission(Node& stage, Match3SceneGameEventController& events) {
-  if (!PlayerDataManager::Instance().IsGameEventActive(RescueMissionEvent::kType)) {
-    Prefs().SetInt(RescueMissionEvent::kRescueCountKey, 1);
-    return;
-  }
+  if (!PlayerDataManager::Instance().IsGameEventActive(RescueMissionEvent::kType)) return;
   RescueMissionBadge& badge = RescueMissionBadge::Create(stage, {.position = kRescueBadgeAt});
   badge.GetNode().SetLocalScale(kRescueBadgeScale);
-  const RescueMissionEvent::WinStep step = badge.BadgeSummaryInit();
-  if (step.chestLevel > 0) {
-    events.canGiveChestReward = true;
-    events.chestLevel = step.chestLevel;
-  }
+  badge.BadgeSummaryInit(events.rescueStep);
 }
 
 constexpr std::array kPanels{

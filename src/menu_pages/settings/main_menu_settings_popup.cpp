@@ -35,7 +35,8 @@ constexpr float kTabX = 230;
 constexpr float kTabY = kFrameTop + 40;
 constexpr Place kSettingsTab{Anchor::Center, {-kTabX, kTabY}, kTabSize};
 constexpr Place kCommunityTab{Anchor::Center, {kTabX, kTabY}, kTabSize};
-constexpr Place kTabTitle{Anchor::Center, {0, 34}, {320, 90}};
+// Low enough that the tall letters of some scripts clear the dark rim of the tab in front.
+constexpr Place kTabTitle{Anchor::Center, {0, 26}, {320, 90}};
 constexpr float kTabTitleSize = 60;
 constexpr Color kActiveTitle = Color::Bytes(152, 35, 10);
 constexpr Color kInactiveTitle = Color::Bytes(255, 228, 198);

@@ -2,6 +2,7 @@
 // toggles heard and stored, the links that leave the game, and how each popup over the settings
 // closes back to them.
 
+#include <limits>
 #include <ranges>
 
 #include "backend/playfab_profile.h"
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
@@ -534,6 +536,48 @@ TEST_F(MenuSettings, EveryTitleAndButtonLabelKeepsItsSizeInEveryLanguage) {
         PressBack();
         RunFor(1);
       }
+    }
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
+}
+
+/// The foot of the dark line that rims the cream of the tab in front, in units down from the top
+/// of its art; over its gold the letters still read.
+constexpr float kFrontTabRimFoot = 40.5f;
+
+/// How high the ink of `label`'s letters reaches, in world units.
+float InkTop(const Text& label) {
+  float top = -std::numeric_limits<float>::infinity();
+  for (const PlacedLetter& letter : label.Layout().letters) {
+    if (!letter.glyph || letter.glyph->bounds.Size().x <= 0) continue;
+    const float ink =
+        letter.position.y + (letter.glyph->bounds.max.y - Font::kFieldReach) * letter.size;
+    top = std::max(top, label.GetNode().LocalToWorld({letter.position.x, ink}).y);
+  }
+  return top;
+}
+
+// The title of the tab in front stands on the tab's cream, in every language: letters that rise
+// into its dark rim lose their tops there.
+TEST_F(MenuSettings, TheFrontTabsTitleStandsUnderTheTabsRimInEveryLanguage) {
+  OpenSettings();
+  const struct {
+    const char* tap;
+    const char* tab;
+  } tabs[] = {{"SettingsPopup/Main_Menu_Settings_CommTabTab/Tap", "Main_Menu_Settings_CommTabTab"},
+              {"SettingsPopup/settings_SignTab/Tap", "settings_SignTab"}};
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    RunFor(0.2f);
+    for (const auto& t : tabs) {
+      Tap(t.tap);
+      RunFor(0.2f);
+      Node& tab = *Shown(std::string("SettingsPopup/") + t.tab);
+      const float rimBottom =
+          tab.LocalToWorld({0, tab.Require<RectTransform>().LocalRect().max.y - kFrontTabRimFoot})
+              .y;
+      const Text& title = *tab.GetInChildren<Text>();
+      EXPECT_LE(InkTop(title), rimBottom) << language.code << " " << title.PlainText();
     }
   }
   LocalizationManager::Instance().ChangeLanguage("en");
