@@ -43,5 +43,43 @@ TEST_F(LivesRecharge, ALifeSpentFromFullComesBackHalfAnHourAfterTheSpendAcrossAR
   EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 27.5, 0.1);
 }
 
+TEST_F(LivesRecharge, APeriodThatRanOutWhileClosedGivesNoLivesAtALaterRestart) {
+  StartUp();
+  SameTimeOnTheServer();
+  Lives().InfiteLives(60);
+  Settle();
+  Restart([&] { Later(2 * 3600); });
+  SameTimeOnTheServer();
+  StartUp();
+  Lives().RemaningTimeToNextLife();  // the menu's counter
+  ASSERT_EQ(Lives().GetLifeCount(), 5);
+  Lives().UseLife();
+  Settle();
+  Later(150);
+  ASSERT_EQ(Lives().GetLifeCount(), 4);
+
+  Restart();
+  SameTimeOnTheServer();
+  StartUp();
+  Lives().RemaningTimeToNextLife();
+  EXPECT_EQ(Lives().GetLifeCount(), 4) << "the period ended an hour ago";
+  EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 27.5, 0.1);
+}
+
+TEST_F(LivesRecharge, APeriodThatStillRunsIsTakenUpWhereTheDeviceKnowsNothingOfIt) {
+  StartUp();
+  SameTimeOnTheServer();
+  Lives().InfiteLives(60);
+  Settle();
+  Restart([&] {
+    Prefs().DeleteKey(LivesManager::kPreferenceKey);  // as on another device
+    Later(600);
+  });
+  SameTimeOnTheServer();
+  StartUp();
+  EXPECT_LT(Lives().GetLifeCount(), 0);
+  EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 50, 0.1);
+}
+
 }  // namespace
 }  // namespace mv

@@ -94,6 +94,10 @@ TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
       {"menuPlaylist", 0.2},   // the title and the main menu
       {"gamePlaylist", 0.75},  // a level
   };
+  // A tune that no row names would be heard at whatever level it happens to have.
+  std::vector<std::string> listed;
+  for (const auto& row : tunes) listed.emplace_back(row.tune);
+  EXPECT_THAT(TestContent().List("music", ".wav"), testing::UnorderedElementsAreArray(listed));
   std::vector<double> heard;
   for (const auto& [tune, volume] : tunes) {
     const double file =

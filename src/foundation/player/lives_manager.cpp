@@ -178,7 +178,11 @@ void LivesManager::SetLifeRecharge(int seconds) {
 }
 
 void LivesManager::SetInfiniteLife(const InfLifeMetadata& period) {
-  data_.unlimitedMinutes = period.unlimitedMinutes;
+  // A period that ran out with no push since stays in the record, and is none: taken up, it would
+  // end at once into a full set of lives.
+  const std::optional<DateTime> start = ParseDateTime(period.lastTick);
+  const bool over = start && TotalMinutes(LocalNow() - *start) >= period.unlimitedMinutes;
+  data_.unlimitedMinutes = over ? 0 : period.unlimitedMinutes;
   // Without a period the mark is the refill's, as of the last push: a life spent since then
   // started its own, and the backend's recharge has just said where that one stands.
   if (IsUnlimitedTimesActive()) {

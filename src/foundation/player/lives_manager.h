@@ -79,7 +79,7 @@ class LivesManager : public Singleton<LivesManager> {
   void SetMaxLives(int max) { data_.maxLifeAmount = max; }
   /// Makes the next life fall due after `seconds`.
   void SetLifeRecharge(int seconds);
-  /// A period's mark comes with it; without minutes the refill keeps its own.
+  /// A period's mark comes with it; without minutes, or once it is over, the refill keeps its own.
   void SetInfiniteLife(const InfLifeMetadata& period);
   void SetFirstTime(bool value) { data_.firstTime = value; }
 

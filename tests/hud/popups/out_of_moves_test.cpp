@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "engine/render/draw_order.h"
@@ -190,6 +191,27 @@ TEST_F(OutOfMoves, GemsBoughtInTheBankBringTheOfferBack) {
   EXPECT_EQ(Settle(), Rest::PlayersTurn);
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(Player().GetGemCount(), 10);
+}
+
+TEST_F(OutOfMoves, TheGemCountFollowsTheServersOverwritesAndGrants) {
+  PlayWithGems(89);
+  RunOutOfMoves();
+  const std::vector<BoosterItemData> boosters = Player().Data().boosterItems;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* shown;
+  } cases[] = {
+      {"the login's inventory", [&] { Player().SyncBoostersWithPlayfab(boosters, 300); }, "300"},
+      {"a grant", [] { Player().SetGemCount(40, false); }, "340"},
+      {"the account server's profile",
+       [] { Player().SetProfileData({.gem = 25, .level = Player().GetPlayerLevel(false)}); }, "25"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    session.Wait(1);
+    EXPECT_EQ(TextOf("GemCount"), c.shown) << c.change;
+  }
 }
 
 TEST_F(OutOfMoves, OnlyTheFirstChoiceCounts) {
