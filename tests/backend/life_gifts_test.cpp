@@ -407,7 +407,7 @@ TEST_F(LifeGifts, AResentAcceptThatTheServerRefusesGivesNothingAndReloadsTheList
   network->FailWithheld();  // it never reached the server
   network->withheldPath.clear();
   RunFor(0.5f);
-  // Another copy of the same account takes the life first.
+  // Another copy of the same account takes the life first, which the server gives the account.
   ServerCall(path, {{"revision", 96},
                     {"parameters",
                      {{"DailyLists", StoredLists()}, {"action", "none"}, {"list", {sender.id}}}}});
@@ -418,7 +418,8 @@ TEST_F(LifeGifts, AResentAcceptThatTheServerRefusesGivesNothingAndReloadsTheList
   StartUp();
   Settle();
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "a refusal is an answer";
-  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 2);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3) << "the other copy's life, once";
+  EXPECT_EQ(ServerLives(), 3);
   EXPECT_TRUE(std::ranges::any_of(network->sent, [](const HttpRequest& request) {
     return request.url.ends_with(api::kReadOnlyUserData.path) &&
            request.body.find("dailyGiftLists") != std::string::npos;

@@ -250,10 +250,11 @@ void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
       PopulateLists(true);
       return;
     }
-    // Through the purse, which tells the server of the lives as it does of any given.
+    // The server gave these lives as it took the senders.
     if (!redeemed.empty()) {
       Transact({.source = TransactionSource::Grant,
-                .goods = {.lives = static_cast<int>(redeemed.size())}});
+                .goods = {.lives = static_cast<int>(redeemed.size())},
+                .server = ServerHears::AlreadyApplied});
     }
     GiveBack(*asked.list, redeemed);
     return;
