@@ -312,6 +312,32 @@ TEST_F(LifeGifts, AnAcceptKeptThroughARestartAndAnsweredAfterTheRefillTakesNoSen
   EXPECT_EQ(gifts._dailyLists.alreadyRedeemed, std::vector<std::string>{one.id});
 }
 
+// An accept's answer gives a life for each sender it names, and names only senders the accept
+// named, each once: an answer that reads otherwise gives nothing, and the lists are read again.
+TEST_F(LifeGifts, AnAcceptsAnswerThatNamesOtherSendersOrOneTwiceGivesNothing) {
+  const std::vector<std::string> senders = FriendsWhoSent(1);
+  const std::string& sender = senders[0];
+  const std::vector<std::pair<const char*, Json>> answers{
+      {"a sender not named", Json{{"redeemed", {sender, "F00D"}}}},
+      {"the sender twice", Json{{"redeemed", {sender, sender}}}},
+      {"no list", Json::object()},
+      {"not a list", Json{{"redeemed", sender}}},
+  };
+  for (const auto& [what, result] : answers) {
+    SCOPED_TRACE(what);
+    LivesManager::Instance().SetLifeCount(3, false);
+    OpenThePanel();
+    ASSERT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders, senders);
+    AcceptAndHold(/*lose=*/false);
+    network->AnswerWithheld({.status = 200, .body = Json{{"result", result}}.dump()});
+    network->withheldPath.clear();
+    Settle();
+    EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3);
+    EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "answered";
+    EXPECT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders, senders) << "read again";
+  }
+}
+
 // The lives an accept on its way brings are missing no more: while it waits, another takes none,
 // and once it is answered the senders it left wait for a later one.
 TEST_F(LifeGifts, AnAcceptWhileAnotherWaitsTakesOnlyTheLivesStillMissing) {
@@ -407,7 +433,7 @@ TEST_F(LifeGifts, AResentAcceptThatTheServerRefusesGivesNothingAndReloadsTheList
   network->FailWithheld();  // it never reached the server
   network->withheldPath.clear();
   RunFor(0.5f);
-  // Another copy of the same account takes the life first.
+  // Another copy of the same account takes the life first, which the server gives the account.
   ServerCall(path, {{"revision", 96},
                     {"parameters",
                      {{"DailyLists", StoredLists()}, {"action", "none"}, {"list", {sender.id}}}}});
@@ -418,7 +444,8 @@ TEST_F(LifeGifts, AResentAcceptThatTheServerRefusesGivesNothingAndReloadsTheList
   StartUp();
   Settle();
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty()) << "a refusal is an answer";
-  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 2);
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 3) << "the other copy's life, once";
+  EXPECT_EQ(ServerLives(), 3);
   EXPECT_TRUE(std::ranges::any_of(network->sent, [](const HttpRequest& request) {
     return request.url.ends_with(api::kReadOnlyUserData.path) &&
            request.body.find("dailyGiftLists") != std::string::npos;

@@ -81,6 +81,10 @@ class HeldNetwork : public Network {
       withheld->Finish({.error = "lost on the way"});
     }
   }
+  /// Ends the withheld requests with this answer, none of them having reached the server.
+  void AnswerWithheld(const HttpResponse& answer) {
+    for (auto& [request, withheld] : std::exchange(withheld_, {})) withheld->Finish(answer);
+  }
   /// Lets the withheld requests reach the server, and loses its answers on their way back.
   void DropWithheldAnswers() {
     for (auto& [request, withheld] : std::exchange(withheld_, {})) {

@@ -347,6 +347,26 @@ TEST_P(LifeGifts, AnAcceptTakesNoMoreSendersThanTheServerCountsLivesMissing) {
   EXPECT_EQ(Stored(me)["alreadyRedeemed"], Json({senders[0], senders[1]}));
 }
 
+// Two copies of the game on one account each accept a sender while one life is missing: the
+// server counts the lives its accepts gave, so the second takes nothing and its sender waits.
+TEST_P(LifeGifts, TwoCopiesAcceptingTogetherTakeNoMoreSendersThanLivesAreMissing) {
+  const Player me = Friend("Me");
+  const Player first = Friend("First");
+  const Player second = Friend("Second");
+  Act(first, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  Act(second, Lists{.alreadySent = {me.id}}, "send", {me.id});
+  LeaveLives(me, 4);
+
+  // Both copies read both senders before either accepted.
+  const Json one = Act(me, Lists{.alreadyRedeemed = {first.id}}, "none", {first.id}, "copy-a");
+  const Json other = Act(me, Lists{.alreadyRedeemed = {second.id}}, "none", {second.id}, "copy-b");
+  EXPECT_EQ(one["redeemed"], Json({first.id}));
+  EXPECT_EQ(other["redeemed"], Json::array()) << "no life is missing any more";
+  EXPECT_EQ(Stored(me)["giftSenders"], Json({second.id}));
+  EXPECT_EQ(
+      Connect().Call(Path(api::kInventory.path), Json::object(), me.ticket)["currencies"]["LF"], 5);
+}
+
 // However often two friends trade in a day, a sender's life reaches the friend once a UTC day of
 // the server's clock; the next day it goes again. A friend passed over is no refusal.
 TEST_P(LifeGifts, ASenderGivesAFriendOneLifeADayByTheServersClock) {

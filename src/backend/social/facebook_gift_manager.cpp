@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
+#include <stdexcept>
 
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
@@ -245,15 +246,23 @@ void FacebookGiftManager::HearAccept(const WaitingAnswer& answer) {
       const std::string result =
           api::ReadRecord<api::FunctionResult>(api::Json::parse(answer.body)).result.text;
       redeemed = api::ReadRecord<api::DailyGiftResult>(api::Json::parse(result)).redeemed;
+      // Each life given is a sender this accept named, once.
+      std::vector<std::string> named = *asked.list;
+      for (const std::string& id : redeemed) {
+        const auto found = std::ranges::find(named, id);
+        if (found == named.end()) throw std::runtime_error("it names a sender not asked: " + id);
+        named.erase(found);
+      }
     } catch (const std::exception& error) {
       LogWarning("FB : an accept's answer is unreadable: {}", error.what());
       PopulateLists(true);
       return;
     }
-    // Through the purse, which tells the server of the lives as it does of any given.
+    // The server gave these lives as it took the senders.
     if (!redeemed.empty()) {
       Transact({.source = TransactionSource::Grant,
-                .goods = {.lives = static_cast<int>(redeemed.size())}});
+                .goods = {.lives = static_cast<int>(redeemed.size())},
+                .server = ServerHears::AlreadyApplied});
     }
     GiveBack(*asked.list, redeemed);
     return;

@@ -264,12 +264,12 @@ struct DailyLists {
 /// The server keeps `giftSenders` and `giftAskers` itself and takes the day's three lists from
 /// the game. `action` "none" with a `list` is an accept of those senders (refused if one sent
 /// nothing): it takes from `giftSenders`, in the order named, no more of them than the lives the
-/// server counts missing to the most, and the others stay there and out of `alreadyRedeemed`.
-/// "send" takes the players of `list` from `giftAskers` and adds the player to each one's
-/// `giftSenders`, passing over those it sent a life to on the same UTC day; "request" adds the
-/// player to each one's `giftAskers`. An accept carries a request id, so that a resend changes
-/// nothing. The day lists of a call made for an older `listsDay` than the stored one are not
-/// taken, and an accept may name each sender once.
+/// server counts missing to the most, whose lives it adds to the balance itself; the others stay
+/// there and out of `alreadyRedeemed`. "send" takes the players of `list` from `giftAskers` and
+/// adds the player to each one's `giftSenders`, passing over those it sent a life to on the same
+/// UTC day; "request" adds the player to each one's `giftAskers`. An accept carries a request id,
+/// so that a resend changes nothing. The day lists of a call made for an older `listsDay` than the
+/// stored one are not taken, and an accept may name each sender once.
 struct DailyGiftParameters {
   DailyLists dailyLists;
   std::string action;

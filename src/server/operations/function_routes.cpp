@@ -352,8 +352,9 @@ bool TakeDayLists(api::DailyLists& stored, const api::DailyLists& sent) {
   return true;
 }
 
-/// Lives are given only up to the most, counted here: a kept accept that arrives after the lives
-/// refilled takes nothing.
+/// Lives are given only up to the most, counted and given here: a kept accept that arrives after
+/// the lives refilled takes nothing, and of two copies accepting at once the second finds the
+/// lives the first took.
 std::vector<std::string> Redeem(Account& own, api::DailyLists& lists,
                                 const std::vector<std::string>& named, bool tookDayLists) {
   const std::int64_t lives = own.Balance(api::kLives);
@@ -362,6 +363,7 @@ std::vector<std::string> Redeem(Account& own, api::DailyLists& lists,
   const std::vector<std::string> taken(named.begin(),
                                        named.begin() + std::min(missing, named.size()));
   RemoveEach(lists.giftSenders, taken);
+  if (!taken.empty()) own.SetBalance(api::kLives, lives + static_cast<std::int64_t>(taken.size()));
   // The game counted every sender it named as accepted today; those left wait as they were.
   if (tookDayLists) {
     for (auto left = named.begin() + static_cast<std::ptrdiff_t>(taken.size()); left != named.end();
