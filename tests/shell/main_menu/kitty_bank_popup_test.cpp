@@ -254,6 +254,33 @@ TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfte
   EXPECT_FALSE(Shown(KittyBankSymbol::kNodeName));
 }
 
+// A bank whose grant is late is bought all the same: the popup of a later visit sells no second
+// one, and the one grant pays the bank once.
+TEST_F(KittyBankPopupTest, ABankOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+  RunningBank(1450);
+  Enter();
+  const int gems = PlayerDataManager::Instance().GetGemCount();
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  Enter();
+  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+  TapOn(In("Buy"));
+  RunInRealTime(2);
+  EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second bank was sold";
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+  // The grant took the bank under the open popup, which sells it no more.
+  if (Shown(KittyBankPopup::kNodeName)) TapOn(In("Buy"));
+  RunInRealTime(2);
+  Settle();
+  EXPECT_EQ(ServerGems(), gems + 1450);
+}
+
 // A level that read the bank as it started, before the grant took it, still puts nothing back.
 TEST_F(KittyBankPopupTest, ABankTakenWhileALevelPlaysStaysTakenWhenThatLevelIsWon) {
   MainMenuPopupController::EndOffersOfUnclaimedPurchases();
