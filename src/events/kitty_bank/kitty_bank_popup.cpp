@@ -84,6 +84,17 @@ Node& AddMilestone(RectTransform& bar, int index) {
   return mark;
 }
 
+/// The bank is sold once: bought already, or on its way from a visit or a run before, whose grant
+/// takes it whenever the server answers.
+bool IsSold() {
+  if (MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken) return true;
+  return std::ranges::any_of(Purchases::Instance().WaitingForServer(),
+                             [](api::MVPurchaseProducts each) {
+                               const api::Product* row = api::ProductOf(each);
+                               return row && row->suffix.starts_with("kitty");
+                             });
+}
+
 }  // namespace
 
 KittyBankPopup& KittyBankPopup::Build(Node& layer) {
@@ -232,7 +243,7 @@ void KittyBankPopup::PassiveButtonPressed() {
 
 void KittyBankPopup::Buy() {
   const api::Product* row = api::ProductNamed(product_);
-  if (buying_ || !row) return;
+  if (buying_ || !row || IsSold()) return;
   buying_ = true;
   Node& canvas = *GetNode().Parent();
   Purchases::Instance().Buy(

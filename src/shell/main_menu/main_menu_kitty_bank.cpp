@@ -38,7 +38,7 @@ void RegisterKittyBankPopup(PopupHost& host, MainMenuPopupController& controller
           popup.Init({.close = [owner] { owner->HideKittyBankPopup(); },
                       .bought =
                           [owner](MVPurchaseProducts product) {
-                            owner->ShowPurchaseSuccessPopup(product);
+                            owner->ShowPurchaseSuccessPopup(product, !owner->host->IsShown(kType));
                           }},
                      PlayerDataManager::Instance().GetGameEventByType(KittyBankEvent::kType));
         }

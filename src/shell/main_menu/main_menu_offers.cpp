@@ -69,7 +69,8 @@ void MainMenuPopupController::HidHalloweenPopupForPurchase() {
 
 // After a purchase.
 
-void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts product) {
+void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts product,
+                                                       bool popupClosedAlready) {
   const api::Product* row = api::ProductOf(product);
   const std::string_view id = row ? row->suffix : std::string_view{};
   MainMenuEventController* events = mmscRef ? mmscRef->mmecRef.Get() : nullptr;
@@ -83,6 +84,8 @@ void MainMenuPopupController::ShowPurchaseSuccessPopup(MVPurchaseProducts produc
     closesItsPopup = shown(PopupType::HalloweenPopup);
   } else if (id == "internationalcatdayoffer") {
     closesItsPopup = shown(PopupType::CatDayPopup);
+  } else if (id.starts_with("kitty")) {
+    closesItsPopup = !popupClosedAlready;
   }
   const auto moveQueueOn = [closesItsPopup] {
     if (closesItsPopup) MainMenuAnimationController::DecideNextAnim();

@@ -83,8 +83,10 @@ class MainMenuPopupController : public Component {
 
   // The offers (main_menu_offers.cpp).
   /// A purchase from one of the menu's offer popups that the server has paid out: the menu's
-  /// bank shows its reward screen, and the offer that sold it ends.
-  void ShowPurchaseSuccessPopup(MVPurchaseProducts product);
+  /// bank shows its reward screen, and the offer that sold it ends. `popupClosedAlready`: the
+  /// player closed the kitty bank's popup while its purchase was on its way, and that close moved
+  /// the queue on.
+  void ShowPurchaseSuccessPopup(MVPurchaseProducts product, bool popupClosedAlready = false);
   /// An offer's purchase that its popup never saw through, paid out after a kill: the offer
   /// that sold it ends all the same, so that it does not come back.
   static void EndOfferBoughtUnseen(MVPurchaseProducts product);

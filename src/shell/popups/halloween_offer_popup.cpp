@@ -1,5 +1,8 @@
 #include "shell/popups/halloween_offer_popup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/text/text.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"
@@ -9,6 +12,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "menu_pages/bank/shop_no_connection_popup.h"
+#include "platform/platform.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -54,6 +58,14 @@ constexpr BackdropExit kExit{.delay = 0.5f, .seconds = 0.3f};
 constexpr std::array kShownBoosters{BoosterType::Disco, BoosterType::Triple, BoosterType::Double};
 
 const api::Product& Sold() { return *api::ProductNamed(HallowenOffer::kProduct); }
+
+/// The offer is sold once: bought already, or on its way from a visit or a run before, whose grant
+/// ends it whenever the server answers.
+bool IsSold() {
+  if (Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer) != 0) return true;
+  const std::vector<api::MVPurchaseProducts> waiting = Purchases::Instance().WaitingForServer();
+  return std::ranges::find(waiting, Sold().product) != waiting.end();
+}
 
 int BoosterCountOf(const api::Product& product, BoosterType type) {
   for (std::size_t slot = 0; slot < api::kProductBoosterIds.size(); ++slot) {
@@ -135,7 +147,7 @@ void HallowenOffer::HandleClose() {
 }
 
 void HallowenOffer::Buy() {
-  if (buying_) return;
+  if (buying_ || IsSold()) return;
   buying_ = true;
   Purchases::Instance().Buy(
       Sold(), api::MinutesTable::kBank, *this,

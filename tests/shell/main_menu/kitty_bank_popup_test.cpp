@@ -254,6 +254,62 @@ TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfte
   EXPECT_FALSE(Shown(KittyBankSymbol::kNodeName));
 }
 
+// A bank whose grant is late is bought all the same: the popup of a later visit sells no second
+// one, and the one grant pays the bank once.
+TEST_F(KittyBankPopupTest, ABankOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+  RunningBank(1450);
+  Enter();
+  const int gems = PlayerDataManager::Instance().GetGemCount();
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  Enter();
+  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+  TapOn(In("Buy"));
+  RunInRealTime(2);
+  EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second bank was sold";
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+  // The grant took the bank under the open popup, which sells it no more.
+  if (Shown(KittyBankPopup::kNodeName)) TapOn(In("Buy"));
+  RunInRealTime(2);
+  Settle();
+  EXPECT_EQ(ServerGems(), gems + 1450);
+}
+
+// The player may close the popup once told that the bank comes later, and that close moved the
+// queue on; the late grant's reward screen leaves the queue where it is.
+TEST_F(KittyBankPopupTest, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItIs) {
+  RunningBank(1450);
+  MainMenuPopupController& popups = Enter();
+  int first = 0, second = 0;
+  popups.host->Enqueue(Scene(), [&] { ++first; });
+  popups.host->Enqueue(Scene(), [&] { ++second; });
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(KittyBankPopup::kServerWaitSeconds + 0.5f);
+  ASSERT_TRUE(Shown("ShopNoConnectionPopup"));
+  TapOn(*Find("ShopNoConnectionPopup")->Find("Ok"));
+  RunFor(1);
+  popups.HideKittyBankPopup();
+  RunFor(1);
+  EXPECT_EQ(first, 1);
+
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil(
+      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
+      "the late grant");
+  menu_taps::PassRewardScreens();
+  RunInRealTime(2);
+  EXPECT_EQ(second, 0) << "the queue moved on twice for one popup";
+}
+
 // A level that read the bank as it started, before the grant took it, still puts nothing back.
 TEST_F(KittyBankPopupTest, ABankTakenWhileALevelPlaysStaysTakenWhenThatLevelIsWon) {
   MainMenuPopupController::EndOffersOfUnclaimedPurchases();

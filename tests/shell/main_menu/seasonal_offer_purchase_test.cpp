@@ -125,6 +125,32 @@ TEST_F(SeasonalOfferPurchase, TheNoticeOfAPackOnItsWayClosesAsItsGrantComes) {
   EXPECT_EQ(menu_taps::Shown("ShopNoConnectionPopup"), nullptr);
 }
 
+// A pack whose grant is late is bought all the same: the popup of a later visit sells no second
+// pack of the one-time offer.
+TEST_F(SeasonalOfferPurchase, APackOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+  Enter();
+  ASSERT_TRUE(PopupShown());
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapBuy();
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  Enter();
+  ASSERT_TRUE(PopupShown());
+  TapBuy();
+  RunInRealTime(2);
+  EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second pack was sold";
+  network->withheldPath.clear();
+  network->SendWithheld();
+  TickUntil([] { return Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer) == 1; },
+            "the late grant");
+  // The grant ended the offer under the open popup, which sells it no more.
+  const int gems = PlayerDataManager::Instance().GetGemCount();
+  if (PopupShown()) TapBuy();
+  RunInRealTime(2);
+  Settle();
+  EXPECT_EQ(ServerGems(), gems);
+}
+
 // The server's answer may come after the player has closed the popup, whose close moved the queue
 // on already; the reward screen of that late grant leaves the queue where it is.
 TEST_F(SeasonalOfferPurchase, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItIs) {

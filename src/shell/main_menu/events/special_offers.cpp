@@ -98,6 +98,15 @@ bool IsOnItsWay(PopupType popup) {
       [popup](MVPurchaseProducts each) { return PopupSelling(each) == popup; });
 }
 
+/// The popup's offer has been bought, perhaps through a grant that landed while it stood open.
+bool HasEnded(PopupType popup) {
+  if (popup == PopupType::CatDayPopup) {
+    return Prefs().GetInt(MainMenuEventController::kCatDayBoughtKey) != 0;
+  }
+  return MainMenuEventController::IsOfferShowedBeforePlayfab(MainMenuEventController::kSoapParam) ==
+         "1";
+}
+
 }  // namespace
 
 std::string MainMenuEventController::IsOfferShowedBeforePlayfab(int offerIndex) {
@@ -348,8 +357,9 @@ void MainMenuEventController::BuyOffer(MVPurchaseProducts product) {
   const api::Product* row = api::ProductOf(product);
   const std::optional<PopupType> popup = PopupSelling(product);
   if (!row || !popup || !mmpcRef) return;
-  // A one-time offer sells once: its popup takes no second purchase until the first is answered.
-  if (buying_.contains(*popup) || IsOnItsWay(*popup)) return;
+  // A one-time offer sells once: its popup takes no second purchase while the first is on its way,
+  // nor once it has been paid, as by a grant that lands under the open popup.
+  if (buying_.contains(*popup) || IsOnItsWay(*popup) || HasEnded(*popup)) return;
   buying_.insert(*popup);
   const Ref<Node> canvas(*GetNode().Parent());
   auto spinner = std::make_shared<Ref<LoadingPopup>>();

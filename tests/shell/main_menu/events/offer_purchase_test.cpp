@@ -117,6 +117,7 @@ TEST_F(OfferPurchase, OnePackIsOnItsWayAtATimeAndItsGrantMovesTheQueueOnOnce) {
 }
 
 TEST_F(OfferPurchase, APackOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
+  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
   network->withheldPath = api::FunctionPath("GrantPurchase");
   const int before = LocalGems();
   Tap("SpecialOfferPopup/Pack1/Buy");
@@ -129,6 +130,10 @@ TEST_F(OfferPurchase, APackOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
   network->withheldPath.clear();
   network->SendWithheld();
   TickUntil([&] { return LocalGems() >= before + 350; }, "the late grant");
+  // The grant ended the offer under the open popup, which sells it no more.
+  ASSERT_NE(Shown("SpecialOfferPopup"), nullptr);
+  Tap("SpecialOfferPopup/Pack3/Buy");
+  RunFor(2);
   Settle();
   EXPECT_EQ(ServerGems(), before + 350);
 }
