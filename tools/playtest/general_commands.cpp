@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/render/draw_order.h"
 #include "engine/scene/screen.h"
 #include "foundation/player/player_data_manager.h"
 #include "playtest/contact_sheet.h"
@@ -77,12 +78,34 @@ void SetPlayerField(Session& session, Arguments& arguments) {
 /// aimed at.
 constexpr float kFingerPixels = 40;
 
+/// On the screen, where the clips above `node` let touches through: those that cut off what it
+/// draws, or else what the first of the nodes below it draws.
+Rect TouchableArea(const Node& node) {
+  const auto isUnder = [&](const Node* drawn) {
+    while (drawn && drawn != &node) drawn = drawn->Parent();
+    return drawn != nullptr;
+  };
+  std::optional<Rect> clip;
+  for (const PlacedRenderer& placed : DrawOrder(TheWorld())) {
+    const Node& drawn = placed.renderer->GetNode();
+    if (&drawn == &node) {
+      clip = placed.clip;
+      break;
+    }
+    if (!clip && isUnder(&drawn)) clip = placed.clip;
+  }
+  const Rect screen{{0, 0}, TheScreen().Size()};
+  if (!clip) return screen;
+  const Vec2 a = MainCamera().WorldToScreen(clip->min), b = MainCamera().WorldToScreen(clip->max);
+  return screen.Intersection({glm::min(a, b), glm::max(a, b)});
+}
+
 // Anywhere on the part of the node that the screen shows, as a player would tap it.
 void TapNode(Session& session, Arguments& arguments) {
   session.Running();
   const std::string name = arguments.Rest();
-  const Rect screen{{0, 0}, TheScreen().Size()};
-  const Rect shown = ScreenRectOf(VisibleNode(name)).Intersection(screen);
+  const Node& node = VisibleNode(name);
+  const Rect shown = ScreenRectOf(node).Intersection(TouchableArea(node));
   if (shown.IsEmpty() || shown.Size().x < kFingerPixels || shown.Size().y < kFingerPixels) {
     throw std::runtime_error(
         fmt::format("\"{}\" shows {:.0f}x{:.0f} pixels, too small for a finger", name,
