@@ -68,8 +68,9 @@ void Bind(Service& service, const api::Route<Request, Reply>& route, Handle hand
   });
 }
 
-/// As `Bind`, for a login by password (`PasswordLogin`): the handler runs in a first write, which
-/// either claims the guess or is the whole login, and after a checked match in a second one.
+/// As `Bind`, for a login by password: the handler, which also takes the request's
+/// `PasswordLogin`, runs in a first write, which either claims the guess or is the whole login,
+/// and after a checked match in a second one.
 template <class Request, class Reply, class Handle>
 void BindPasswordLogin(Service& service, const api::Route<Request, Reply>& route, Handle handle) {
   const ServiceContext& context = service.Context();
@@ -79,13 +80,11 @@ void BindPasswordLogin(Service& service, const api::Route<Request, Reply>& route
     const Request in = ReadArguments<Request>(body);
     PasswordLogin login(in.password, in.name.has_value());
     const auto work = [&](Call& call) {
-      return login.Use([&] {
-        try {
-          return api::WriteRecord<Reply>(handle(call, in)).dump();
-        } catch (const PasswordClaimed&) {
-          return std::string();
-        }
-      });
+      try {
+        return api::WriteRecord<Reply>(handle(call, in, login)).dump();
+      } catch (const PasswordClaimed&) {
+        return std::string();
+      }
     };
     HttpReply reply = Perform(context, request, route.access, body, std::nullopt, work);
     if (!login.HasClaim()) return reply;
@@ -95,14 +94,9 @@ void BindPasswordLogin(Service& service, const api::Route<Request, Reply>& route
 }
 
 /// As `Bind`, for a route whose refusal `kept` must still commit what the handler wrote before it.
-/// A request that carries a password is a login by it, bound as `BindPasswordLogin` binds it.
 template <class Request, class Reply, class Handle>
 void BindCommittingRefusal(Service& service, const api::Route<Request, Reply>& route,
                            api::ErrorCode kept, Handle handle) {
-  if constexpr (requires(const Request& in) { in.password; }) {
-    BindPasswordLogin(service, route, handle);
-    return;
-  }
   const ServiceContext& context = service.Context();
   service.Add(std::string(route.path), [&context, route, kept, handle](const HttpRequest& request) {
     RequireMethod(request, "POST");

@@ -31,7 +31,7 @@ bool IsAchievement(std::string_view id) {
 }  // namespace
 
 api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServicesSignIn& in,
-                                            std::int64_t now) {
+                                            PasswordLogin& password, std::int64_t now) {
   if (in.id.has_value() == in.name.has_value()) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    "a sign-in names either the id of an identity or the name of a new one");
@@ -41,7 +41,7 @@ api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServ
     const std::optional<Row> known =
         tx.One("SELECT name FROM game_services_players WHERE id = ?1", {*in.id});
     if (!known) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
-    CheckPasswordOf(tx, "games:" + *in.id, in.password, now);
+    CheckPasswordOf(tx, password, "games:" + *in.id, now);
     session.playerId = *in.id;
     session.name = known->Text(0);
   } else {
@@ -53,7 +53,7 @@ api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServ
     } while (tx.One("SELECT id FROM game_services_players WHERE id = ?1", {session.playerId}));
     tx.Run("INSERT INTO game_services_players (id, name, created_ms) VALUES (?1, ?2, ?3)",
            {session.playerId, session.name, now});
-    KeepPassword(tx, "games:" + session.playerId, in.password);
+    KeepPassword(tx, password, "games:" + session.playerId);
   }
   session.signInToken = RandomHex(24);
   session.secondsValid = static_cast<int>(kGameServicesTokenMs / 1000);

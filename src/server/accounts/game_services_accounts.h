@@ -10,6 +10,7 @@
 
 namespace mv::server {
 
+class PasswordLogin;
 class Transaction;
 
 /// Long enough that a remembered sign-in outlasts any break from the game; each use starts it over.
@@ -19,9 +20,10 @@ inline constexpr std::int64_t kAuthCodeMs = 5LL * 60 * 1000;
 /// The identity kind under which a game account links a game-services identity.
 inline constexpr std::string_view kGameServicesKind = "android-games";
 
-/// Makes an identity, or picks one, and hands out a sign-in token for it.
+/// Makes an identity with its password, or picks one by its password, and hands out a sign-in
+/// token for it; `password` is the request's `PasswordLogin`.
 api::GameServicesSession GameServicesSignIn(Transaction& tx, const api::GameServicesSignIn& in,
-                                            std::int64_t now);
+                                            PasswordLogin& password, std::int64_t now);
 
 /// The identity of a live sign-in token, whose time runs from now again; else an `ApiError` of
 /// `kGameServicesSignInNotLive`, which leaves the game's own session standing.

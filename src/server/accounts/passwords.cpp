@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "server/api/social.h"
 #include "server/api_error.h"
@@ -12,19 +11,11 @@
 namespace mv::server {
 namespace {
 
-/// The login whose handler runs on this thread.
-thread_local PasswordLogin* tCurrent = nullptr;
-
 bool IsChoosable(std::string_view password) {
   const auto characters = std::ranges::count_if(
       password, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
   return static_cast<std::size_t>(characters) >= api::kFewestPasswordCharacters &&
          password.size() <= api::kMostPasswordBytes;
-}
-
-PasswordLogin& Current() {
-  if (!tCurrent) throw std::logic_error("a password is used only by a login by password");
-  return *tCurrent;
 }
 
 }  // namespace
@@ -40,10 +31,6 @@ PasswordLogin::PasswordLogin(std::string_view password, bool makesIdentity) : pa
   if (makesIdentity && IsChoosable(password)) newHash_ = PasswordHash(password);
 }
 
-PasswordLogin::Using::Using(PasswordLogin& login) : outer_(std::exchange(tCurrent, &login)) {}
-
-PasswordLogin::Using::~Using() { tCurrent = outer_; }
-
 void PasswordLogin::CheckClaim() {
   if (!HasClaim()) throw std::logic_error("no guess was claimed");
   if (!PasswordMatches(password_, claim_->keptHash)) {
@@ -52,19 +39,14 @@ void PasswordLogin::CheckClaim() {
   matched_ = true;
 }
 
-void KeepPassword(Transaction& tx, const std::string& identity, std::string_view password) {
-  const PasswordLogin& login = Current();
-  if (login.newHash_.empty() || login.password_ != password) {
-    throw std::logic_error("the login makes no identity with this password");
-  }
+void KeepPassword(Transaction& tx, const PasswordLogin& login, const std::string& identity) {
+  if (login.newHash_.empty()) throw std::logic_error("the login makes no identity");
   tx.Run("INSERT INTO identity_passwords (identity, hash) VALUES (?1, ?2)",
          {identity, login.newHash_});
 }
 
-void CheckPasswordOf(Transaction& tx, const std::string& identity, std::string_view password,
+void CheckPasswordOf(Transaction& tx, PasswordLogin& login, const std::string& identity,
                      std::int64_t now) {
-  PasswordLogin& login = Current();
-  if (login.password_ != password) throw std::logic_error("the login tries another password");
   if (login.matched_ && login.claim_->identity == identity) {
     // A check that outlasted its wait may have let another guess claim a wait of its own.
     tx.Run(

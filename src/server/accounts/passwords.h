@@ -25,21 +25,14 @@ inline constexpr std::int64_t kWaitAfterWrongPasswordMs = 3000;
 void CheckNewPassword(std::string_view password);
 
 /// Where one login by password stands between its writes. The binding of a login route keeps one
-/// for the request and lets the route's handler run within `Use`, where `CheckPasswordOf` and
-/// `KeepPassword` act on it; a handler may run on another thread than its request's.
+/// for the request and hands it to the route's handler in each write, for `CheckPasswordOf` and
+/// `KeepPassword`.
 class PasswordLogin {
  public:
   /// `makesIdentity`: the login chooses the password of a new identity, hashed here.
   PasswordLogin(std::string_view password, bool makesIdentity);
   PasswordLogin(const PasswordLogin&) = delete;
   PasswordLogin& operator=(const PasswordLogin&) = delete;
-
-  /// Runs `work`, a handler's run inside a write, with this login at hand.
-  template <class Work>
-  decltype(auto) Use(Work&& work) {
-    const Using using_(*this);
-    return work();
-  }
 
   /// Whether a write claimed a guess that is yet to be checked.
   bool HasClaim() const { return claim_.has_value() && !matched_; }
@@ -48,19 +41,8 @@ class PasswordLogin {
   void CheckClaim();
 
  private:
-  friend void CheckPasswordOf(Transaction&, const std::string&, std::string_view, std::int64_t);
-  friend void KeepPassword(Transaction&, const std::string&, std::string_view);
-
-  class Using {
-   public:
-    explicit Using(PasswordLogin& login);
-    ~Using();
-    Using(const Using&) = delete;
-    Using& operator=(const Using&) = delete;
-
-   private:
-    PasswordLogin* outer_;
-  };
+  friend void CheckPasswordOf(Transaction&, PasswordLogin&, const std::string&, std::int64_t);
+  friend void KeepPassword(Transaction&, const PasswordLogin&, const std::string&);
 
   struct Claim {
     std::string identity;
@@ -79,14 +61,14 @@ class PasswordLogin {
 /// handler goes no further until the guess is checked.
 struct PasswordClaimed {};
 
-/// Keeps the hash of `password`, already checked, for the identity `identity` ("kind:id"); the
-/// login must be one that makes an identity.
-void KeepPassword(Transaction& tx, const std::string& identity, std::string_view password);
+/// Keeps the hash of the login's password, already checked, for the identity `identity`
+/// ("kind:id"); the login must be one that makes an identity.
+void KeepPassword(Transaction& tx, const PasswordLogin& login, const std::string& identity);
 
 /// In a login's first write, refuses a try during the identity's wait with `TryAgainSoon`, else
 /// claims the guess and throws `PasswordClaimed`; in its second, after a match, ends the wait. An
 /// identity without a password is one that no player chose, and cannot be picked.
-void CheckPasswordOf(Transaction& tx, const std::string& identity, std::string_view password,
+void CheckPasswordOf(Transaction& tx, PasswordLogin& login, const std::string& identity,
                      std::int64_t now);
 
 }  // namespace mv::server

@@ -62,7 +62,8 @@ bool SocialGrant::Allows(std::string_view permission) const {
   return std::ranges::find(permissions, permission) != permissions.end();
 }
 
-api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, std::int64_t now) {
+api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login,
+                               PasswordLogin& password, std::int64_t now) {
   if (login.id.has_value() == login.name.has_value()) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    "a login names either the id of an identity or the name of a new one");
@@ -73,7 +74,7 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
     const std::optional<Row> known =
         tx.One("SELECT name FROM social_accounts WHERE id = ?1 AND sample = 0", {*login.id});
     if (!known) throw ApiError(api::ErrorCode::kAccountNotFound, "there is no such identity");
-    CheckPasswordOf(tx, "social:" + *login.id, login.password, now);
+    CheckPasswordOf(tx, password, "social:" + *login.id, now);
     session.userId = *login.id;
     session.name = known->Text(0);
   } else {
@@ -84,7 +85,7 @@ api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, s
     session.name = CheckedName(*login.name);
     CheckNewPassword(login.password);
     session.userId = MakeIdentity(tx, session.name, ppId, false, now);
-    KeepPassword(tx, "social:" + session.userId, login.password);
+    KeepPassword(tx, password, "social:" + session.userId);
   }
   session.accessToken = RandomHex(24);
   session.permissions = login.permissions;

@@ -11,6 +11,7 @@
 
 namespace mv::server {
 
+class PasswordLogin;
 class Transaction;
 
 /// Long enough that a kept login outlasts any break from the game.
@@ -26,9 +27,9 @@ struct SocialGrant {
 };
 
 /// Makes an identity with its password, or picks one that can log in by its password, and hands
-/// out a token for `permissions`. A wrong password is an `ApiError` of `kWrongPassword` thrown
-/// after the identity's wait is written, which the caller commits.
-api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login, std::int64_t now);
+/// out a token for `permissions`; `password` is the request's `PasswordLogin`.
+api::SocialSession SocialLogIn(Transaction& tx, const api::SocialLogin& login,
+                               PasswordLogin& password, std::int64_t now);
 
 /// The identity and permissions of a live token, or an `ApiError` of `kSocialTokenNotLive`.
 SocialGrant SocialTokenGrant(Transaction& tx, std::string_view token, std::int64_t now);

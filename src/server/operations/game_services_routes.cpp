@@ -45,8 +45,8 @@ void AddGameServicesRoutes(Service& service) {
     return reply;
   });
   BindPasswordLogin(service, api::kGameServicesSignIn,
-                    [](Call& call, const api::GameServicesSignIn& in) {
-                      return GameServicesSignIn(call.tx, in, call.now);
+                    [](Call& call, const api::GameServicesSignIn& in, PasswordLogin& password) {
+                      return GameServicesSignIn(call.tx, in, password, call.now);
                     });
   Bind(service, api::kGameServicesAuthCode, [](Call& call, const api::GameServicesToken& in) {
     return NewAuthCode(call.tx, GameServicesTokenOwner(call.tx, in.signInToken, call.now),

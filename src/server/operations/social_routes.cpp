@@ -272,9 +272,10 @@ void AddSocialRoutes(Service& service) {
     }
     return reply;
   });
-  BindCommittingRefusal(
-      service, api::kSocialLogin, api::ErrorCode::kWrongPassword,
-      [](Call& call, const api::SocialLogin& in) { return SocialLogIn(call.tx, in, call.now); });
+  BindPasswordLogin(service, api::kSocialLogin,
+                    [](Call& call, const api::SocialLogin& in, PasswordLogin& password) {
+                      return SocialLogIn(call.tx, in, password, call.now);
+                    });
   Bind(service, api::kSocialLogout, Logout);
   Bind(service, api::kSocialGraph, Graph);
   Bind(service, api::kLinkSocialAccount, Link);
