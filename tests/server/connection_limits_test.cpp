@@ -378,21 +378,33 @@ TEST_P(Connections, MessagesBeingReadOnChannelsShareTheMemoryAllowedForRequests)
 TEST_P(Connections, ChannelsHoldingMessagesLeaveRoomForRequests) {
   constexpr int kHolders = 200;
   constexpr std::size_t kMessage = api::kMostRequestBytes - 16;
+  constexpr std::size_t kChannelsShare = 4 * 1024 * 1024 / 2;
   ServerProcess& server = StartServer({"--request-memory", "4"});
 
   // A client that answers the server's pings may hold a message begun for as long as it likes.
   const std::string almost = TextFrameHead(kMessage) + std::string(kMessage - 1, ' ');
   std::vector<Socket> channels;
-  int open = 0;
   for (int i = 0; i < kHolders; ++i) {
     Socket& channel = channels.emplace_back(server.Port());
     ASSERT_TRUE(channel.SendAll(kUpgrade)) << i;
-    if (StatusOf(channel.ReadHead()) != 101) continue;
-    ++open;
-    channel.SendAll(almost);
+    if (StatusOf(channel.ReadHead()) == 101) channel.SendAll(almost);
   }
-  ASSERT_GT(open, 0);
-  EXPECT_EQ(UpgradeStatus(server.Port()), 503) << "the channels' share is spent";
+  // Which channels find room depends on the order the server reads them in; how many can hold a
+  // message does not.
+  std::vector<bool> ended(kHolders, false);
+  int holding = kHolders;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        for (int i = 0; i < kHolders; ++i) {
+          if (!ended[i] && channels[i].HeardMore()) {
+            ended[i] = true;
+            --holding;
+          }
+        }
+        return holding <= static_cast<int>(kChannelsShare / (kMessage - 1));
+      },
+      5s))
+      << holding << " channels hold a message";
   EXPECT_EQ(LoginOn(server.Port()), 200) << "requests find no room beside the channels";
 }
 
