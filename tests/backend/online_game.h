@@ -85,6 +85,11 @@ class HeldNetwork : public Network {
   void AnswerWithheld(const HttpResponse& answer) {
     for (auto& [request, withheld] : std::exchange(withheld_, {})) withheld->Finish(answer);
   }
+  /// Ends the withheld requests as the server ends a request it refuses, having applied nothing.
+  void RefuseWithheld() {
+    AnswerWithheld(
+        {.status = 400, .body = R"({"code":"InvalidArgument","message":"refused by the server"})"});
+  }
   /// Lets the withheld requests reach the server, and loses its answers on their way back.
   void DropWithheldAnswers() {
     for (auto& [request, withheld] : std::exchange(withheld_, {})) {

@@ -8,9 +8,11 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
 #include "menu_pages/bank/mv_bank.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
 #include "support/engine_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -36,6 +38,16 @@ void Tap(std::string_view path) {
   Tick();
   TheEngine().input.Push({Kind::PointerUp, at, {}});
   Tick();
+}
+
+std::vector<std::string> NoticesShown() {
+  std::vector<std::string> texts;
+  Node* scene = TheWorld().FindScene(scenes::kMainMenu);
+  if (!scene) return texts;
+  for (const ShopNoConnectionPopup* notice : scene->GetAllInChildren<ShopNoConnectionPopup>()) {
+    if (notice->GetNode().IsActiveInHierarchy()) texts.push_back(notice->text->PlainText());
+  }
+  return texts;
 }
 
 void PressBack() {

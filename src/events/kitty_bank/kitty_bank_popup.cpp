@@ -281,6 +281,8 @@ void KittyBankPopup::StopWaiting() {
 
 void KittyBankPopup::Failed(PurchaseFailure why) {
   StopWaiting();
+  // The pack will not come after all: only the refusal's notice tells of it.
+  if (pendingNotice_) pendingNotice_->HideSettingsPopup();
   buying_ = false;
   // The player who cancelled knows why nothing came.
   if (why == PurchaseFailure::Cancelled) return;

@@ -253,7 +253,12 @@ void MVBank::SpawnedBankCloseAnim(bool fromButton) {
 
 void MVBank::HandleDestroy() {
   const bool spawned = spawnedBank.Get() == this;
-  if (spawned) spawnedBank = nullptr;
+  if (spawned) {
+    spawnedBank = nullptr;
+    // A grant that lands while its screens go shows nothing here, and is heard of as one whose
+    // screen is gone.
+    Purchases::Instance().LetGo(*this);
+  }
   // A bank spawned meanwhile keeps the purchases it is there for.
   After(kActiveResetSeconds, [] {
     if (!spawnedBank) activeBank = BankPlace::MainMenu;

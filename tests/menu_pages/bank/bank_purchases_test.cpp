@@ -197,5 +197,35 @@ TEST_F(BankPurchases, AServerOutOfReachShowsTheSpinnerThenANoticeAndTheRewardWhe
   EXPECT_EQ(Gems(), gems + 1200);
 }
 
+// The bank's screens linger a moment after its close: a grant that lands then comes to the bank no
+// more, and goes the way of one whose screen is gone, so that the menu still hears of it.
+TEST_F(BankPurchases, AGrantThatLandsJustAfterTheCloseGoesTheWayOfOneWhoseScreenIsGone) {
+  int unclaimed = 0;
+  Purchases::Instance().unclaimed.Add(Scene(), [&](const api::PurchaseGrant&) { ++unclaimed; });
+  for (const float landsAfter : {0.1f, 1.0f}) {
+    closed = unclaimed = 0;
+    const Ref<MVBank> bank = Spawn();
+    const int gems = Gems();
+    network->withheldPath = api::FunctionPath("GrantPurchase");
+    bank->bundles->bundlePrefabsMain.at(4)->buyButton->Click();
+    TickUntil([&] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+    RunFor(MVBank::kServerWaitSeconds + 0.5f);
+    ASSERT_TRUE(bank->notice) << landsAfter;
+    bank->notice->HideSettingsPopup();
+    RunFor(1);
+    bank->closeButton->Click();
+    RunFor(landsAfter);
+    ASSERT_EQ(closed, 1) << landsAfter;
+    ASSERT_TRUE(bank) << landsAfter << ": the grant was to land before the bank is gone";
+
+    network->withheldPath.clear();
+    network->SendWithheld();
+    TickUntil([&] { return Gems() == gems + 1200; }, "the late grant");
+    RunFor(MVBank::kDestroySeconds + 1);
+    EXPECT_EQ(unclaimed, 1) << landsAfter;
+    EXPECT_EQ(closed, 1) << landsAfter;
+  }
+}
+
 }  // namespace
 }  // namespace mv

@@ -402,5 +402,23 @@ TEST_F(KittyBankPopupTest, TheSymbolsCountdownTicksInTheLastDayAndStopsAtNothing
   EXPECT_EQ(timer.PlainText(), "00:00:00");
 }
 
+// A late grant that the server refuses ends the purchase: its notice takes the place of the one
+// that said the bank would come.
+TEST_F(KittyBankPopupTest, ARefusedLateGrantsNoticeTakesThePlaceOfTheOneThatSaidItWouldCome) {
+  RunningBank(1450);
+  Enter();
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapOn(In("Buy"));
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(KittyBankPopup::kServerWaitSeconds + 0.5f);
+  ASSERT_THAT(menu_taps::NoticesShown(),
+              ::testing::ElementsAre(Localized("seasonalOffer_Waiting")));
+  network->withheldPath.clear();
+  network->RefuseWithheld();
+  TickUntil([] { return !Purchases::Instance().IsWaitingForServer(); }, "the refusal");
+  RunFor(1);
+  EXPECT_THAT(menu_taps::NoticesShown(), ::testing::ElementsAre(Localized("seasonalOffer_Failed")));
+}
+
 }  // namespace
 }  // namespace mv

@@ -1,10 +1,13 @@
 // The seasonal offer bought from its popup, through the stand-in store and a real server.
 
+#include <gmock/gmock.h>
+
 #include "backend/online_game.h"
 #include "backend/purchases/purchases.h"
 #include "backend/store/test_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
@@ -168,6 +171,24 @@ TEST_F(SeasonalOfferPurchase, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItI
   EXPECT_EQ(second, 0) << "the queue moved on twice for one popup";
   EXPECT_FALSE(ButtonOn());
   EXPECT_EQ(Prefs().GetInt(MainMenuPopupController::_currentSpecialOffer), 1);
+}
+
+// A late grant that the server refuses ends the purchase: its notice takes the place of the one
+// that said the pack would come.
+TEST_F(SeasonalOfferPurchase, ARefusedLateGrantsNoticeTakesThePlaceOfTheOneThatSaidItWouldCome) {
+  Enter();
+  ASSERT_TRUE(PopupShown());
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  TapBuy();
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(HallowenOffer::kServerWaitSeconds + 0.5f);
+  ASSERT_THAT(menu_taps::NoticesShown(),
+              ::testing::ElementsAre(Localized("seasonalOffer_Waiting")));
+  network->withheldPath.clear();
+  network->RefuseWithheld();
+  TickUntil([] { return !Purchases::Instance().IsWaitingForServer(); }, "the refusal");
+  RunFor(1);
+  EXPECT_THAT(menu_taps::NoticesShown(), ::testing::ElementsAre(Localized("seasonalOffer_Failed")));
 }
 
 }  // namespace

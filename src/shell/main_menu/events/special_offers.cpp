@@ -393,13 +393,15 @@ void MainMenuEventController::BuyOffer(MVPurchaseProducts product) {
              mmpcRef->ShowPurchaseSuccessPopup(product);
            },
        .failed =
-           [this, popup = *popup, dropSpinner, canvas](PurchaseFailure why) {
+           [this, popup = *popup, dropSpinner, notice, canvas](PurchaseFailure why) {
              buying_.erase(popup);
              dropSpinner();
+             // The pack will not come after all: only the refusal's notice tells of it.
+             if (*notice) (*notice)->HideSettingsPopup();
              if (why == PurchaseFailure::Cancelled) return;
-             ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(*canvas);
-             notice.SetSign(Localized("offerPurchaseFailedSign"));
-             notice.SetText(Localized("offerPurchaseFailed"));
+             ShopNoConnectionPopup& refusal = ShopNoConnectionPopup::Create(*canvas);
+             refusal.SetSign(Localized("offerPurchaseFailedSign"));
+             refusal.SetText(Localized("offerPurchaseFailed"));
            }});
 }
 

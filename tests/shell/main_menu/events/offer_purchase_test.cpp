@@ -182,5 +182,20 @@ TEST_F(OfferPurchase, AFailedStoreSaysSoAndACancelSaysNothing) {
   EXPECT_NE(Shown("SpecialOfferPopup"), nullptr) << "the offer stays open to try again";
 }
 
+// A late grant that the server refuses ends the purchase: its notice takes the place of the one
+// that said the pack would come.
+TEST_F(OfferPurchase, ARefusedLateGrantsNoticeTakesThePlaceOfTheOneThatSaidItWouldCome) {
+  network->withheldPath = api::FunctionPath("GrantPurchase");
+  Tap("SpecialOfferPopup/Pack1/Buy");
+  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+  RunFor(MainMenuEventController::kBackendTimeoutSeconds + 0.5f);
+  ASSERT_THAT(menu_taps::NoticesShown(), ::testing::ElementsAre(Localized("offerPurchasePending")));
+  network->withheldPath.clear();
+  network->RefuseWithheld();
+  TickUntil([] { return !Purchases::Instance().IsWaitingForServer(); }, "the refusal");
+  RunFor(1);
+  EXPECT_THAT(menu_taps::NoticesShown(), ::testing::ElementsAre(Localized("offerPurchaseFailed")));
+}
+
 }  // namespace
 }  // namespace mv
