@@ -386,7 +386,9 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
 void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTime) {
   PlayerDataManager& player = TheRecord();
   if (player.IsScratch() || !IsLoggedIn() || !(firstSyncCompleted || firstTime)) return;
-  const LivesManager& lives = LivesManager::Instance();
+  LivesManager& lives = LivesManager::Instance();
+  // Settled first, so that the count and the next life's time go up together.
+  const std::optional<std::int64_t> nextLifeAt = lives.NextLifeUnixMs();
   api::SyncLifeParameters push{
       .life = lives.GetLifeCount(),
       .starCount = player.GetStarCount(),
@@ -396,7 +398,8 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
       .ppId = Prefs().GetInt(kAvatarKey, 0),
       .cards = ToJson(player.GetAllCards()),
       .unlimitedLife = ToJson(lives.GetInfiniteLifeObject()),
-      .unlimitedLifeEnd = LivesManager::Instance().UnlimitedEndUnixMs(),
+      .unlimitedLifeEnd = lives.UnlimitedEndUnixMs(),
+      .nextLifeAt = nextLifeAt,
   };
   // Developer mode's word stays on the device; the server keeps the name it had.
   if (!GeneralHelper::IsCheatWord(player.GetProfileName()))

@@ -43,6 +43,27 @@ TEST_F(LivesRecharge, ALifeSpentFromFullComesBackHalfAnHourAfterTheSpendAcrossAR
   EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 27.5, 0.1);
 }
 
+TEST_F(LivesRecharge, ALifeSpentBeforeTheLoginRefillsFromTheSpendOnBothSides) {
+  StartUp();
+  SameTimeOnTheServer();
+  ASSERT_EQ(Lives().GetLifeCount(), 5);
+  Restart();
+  Lives().UseLife();  // before the login has come through, so the server hears nothing of it
+  Later(600);
+  StartUp();  // the play count is ahead: the login pushes
+  Later(900);
+  EXPECT_NEAR(Lives().RemaningTimeToNextLife(), 5, 0.1);
+  Later(360);
+  Lives().RemaningTimeToNextLife();  // the menu's counter
+  ASSERT_EQ(Lives().GetLifeCount(), 5);
+
+  Restart();
+  SameTimeOnTheServer();
+  StartUp();  // a pull now
+  Lives().RemaningTimeToNextLife();
+  EXPECT_EQ(Lives().GetLifeCount(), 5) << "the life came back six minutes ago";
+}
+
 TEST_F(LivesRecharge, APeriodThatRanOutWhileClosedGivesNoLivesAtALaterRestart) {
   StartUp();
   SameTimeOnTheServer();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "server/api/economy.h"
@@ -130,6 +131,54 @@ TEST_P(Operations, LivesRefillOneEveryHalfHourUpToFive) {
   EXPECT_EQ(Balance(player, "LF"), 3);
   SetClock("2026-03-01T18:00:00Z");
   EXPECT_EQ(Balance(player, "LF"), 5);
+}
+
+TEST_P(Operations, APushBelowFullRefillsFromWhenTheGamesNextLifeIsDueIfThatIsWithinAnInterval) {
+  struct Case {
+    std::string name;
+    /// The server heard of a life spent ten minutes before the push.
+    bool spentBefore;
+    int life;
+    /// From the push, in seconds; none from a game that sends none.
+    std::optional<int> nextLifeIn;
+    int secondsToRecharge;
+    int lives;
+    int livesHalfAnHourOn;
+  };
+  const Case cases[] = {
+      {"due in 20 minutes", false, 4, 1200, 1200, 4, 5},
+      {"due in 25 minutes, where the server counted 20", true, 4, 1500, 1500, 4, 5},
+      {"due three hours ago, by a clock behind ours", false, 2, -3 * 3600, 1800, 2, 3},
+      {"due now, by a clock a little behind ours", false, 4, 0, 1800, 4, 5},
+      {"due in two hours, by a clock ahead of ours", true, 4, 2 * 3600, 1200, 4, 5},
+      {"left out, from full", false, 4, std::nullopt, 1800, 4, 5},
+      {"left out, where the server counts its own", true, 4, std::nullopt, 1200, 4, 5},
+  };
+  const std::string pushAt = "2026-03-01T10:10:00Z";
+  int id = 0;
+  for (const Case& c : cases) {
+    SetClock("2026-03-01T10:00:00Z");
+    const Player player = NewPlayer();
+    if (c.spentBefore) {
+      Connect().Function(player, "SyncPlayCount", {{"playCount", 1}, {"life", 5}},
+                         "spend" + std::to_string(++id));
+    }
+    SetClock(pushAt);
+    Json push = {{"life", c.life}, {"starCount", 0},       {"events", "{}"},
+                 {"ppId", 0},      {"profileName", "Kit"}, {"cards", "{}"},
+                 {"lang", "en"},   {"unlimitedLife", "{}"}};
+    if (c.nextLifeIn) {
+      push["nextLifeAt"] = *api::ParseIsoUtc(pushAt) + std::int64_t{*c.nextLifeIn} * 1000;
+    }
+    Connect().Function(player, "SyncLifeRemote", push, "push" + std::to_string(++id));
+    const Json inventory = Inventory(player);
+    EXPECT_NEAR(inventory["recharges"]["LF"]["secondsToRecharge"].get<int>(), c.secondsToRecharge,
+                2)
+        << c.name;
+    EXPECT_EQ(inventory["currencies"]["LF"], c.lives) << c.name;
+    SetClock("2026-03-01T10:40:05Z");
+    EXPECT_EQ(Balance(player, "LF"), c.livesHalfAnHourOn) << c.name;
+  }
 }
 
 TEST_P(Operations, UnlimitedLivesAreKeptAsSentAndNeverRefill) {

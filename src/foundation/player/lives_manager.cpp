@@ -160,6 +160,12 @@ std::int64_t LivesManager::UnlimitedEndUnixMs() {
   return ThePlatform().clock->UnixMilliseconds() + static_cast<std::int64_t>(minutesLeft * 60'000);
 }
 
+std::optional<std::int64_t> LivesManager::NextLifeUnixMs() {
+  const double minutesLeft = RemaningTimeToNextLife();
+  if (data_.lifeAmount < 0 || data_.lifeAmount >= data_.maxLifeAmount) return std::nullopt;
+  return ThePlatform().clock->UnixMilliseconds() + static_cast<std::int64_t>(minutesLeft * 60'000);
+}
+
 InfLifeMetadata LivesManager::GetInfiniteLifeObject() const {
   return {data_.lastTimeCounterTicked, data_.unlimitedMinutes};
 }

@@ -2,6 +2,8 @@
 // They follow the device's clock, so that they refill offline too.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,9 @@ class LivesManager : public Singleton<LivesManager> {
   InfLifeMetadata GetInfiniteLifeObject() const;
   /// When unlimited lives end, in UTC milliseconds by the device's clock; 0 when they do not run.
   std::int64_t UnlimitedEndUnixMs();
+  /// When the next life falls due, in UTC milliseconds by the device's clock; none while lives
+  /// are full or unlimited. Grants what has fallen due first.
+  std::optional<std::int64_t> NextLifeUnixMs();
   bool GetFirstTime() const { return data_.firstTime; }
   std::string StringifyLifeData() const;
 

@@ -63,7 +63,6 @@ constexpr Vec2 kLowGlowAt{0, 280};
 // The screen's timeline, from `Init`.
 constexpr float kMusicDown = 0.05f;
 constexpr float kMusicDownSeconds = 0.2f;
-constexpr float kMusicBack = 0.2f;
 constexpr float kMusicBackSeconds = 0.3f;
 constexpr float kBundleFadeSeconds = 0.8f;
 constexpr float kGlowAt = 0.7f;
@@ -291,6 +290,8 @@ PurchaseSuccesfulScreen& PurchaseSuccesfulScreen::Create(Node& parent) {
 void PurchaseSuccesfulScreen::Init(std::string_view idd, bool mainMenu) {
   GetNode().SetActive(true);
   GetNode().SetAsLastSibling();
+  // The screen shows over a level as well as over the menu, whose music stands at other volumes.
+  musicBelow_ = Sounds().PlaylistTargetVolume();
   Sounds().FadePlaylistsTo(kMusicDown, kMusicDownSeconds);
   isMainMenu = mainMenu;
   if (mainMenu) GetNode().Find("Content")->SetLocalScale(ScreenFitScale());
@@ -394,7 +395,7 @@ void PurchaseSuccesfulScreen::ButtonTapped() {
   if (std::exchange(isSkipButtonTapped, true)) return;
   NotificationCenter::Instance().PostNotification(
       Ref<const Object>(*this), NotificationType::PurchaseSuccessTapped, isMainMenu);
-  Sounds().FadePlaylistsTo(kMusicBack, kMusicBackSeconds);
+  Sounds().FadePlaylistsTo(musicBelow_, kMusicBackSeconds);
 }
 
 }  // namespace mv

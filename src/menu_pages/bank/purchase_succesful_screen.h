@@ -93,6 +93,9 @@ class PurchaseSuccesfulScreen : public Component {
  private:
   void LayOutPicture();
   void FillCounts();
+
+  /// Where the music stood when the screen came, and where it goes back to.
+  float musicBelow_ = 0;
 };
 
 }  // namespace mv

@@ -74,7 +74,8 @@ std::int64_t Account::Balance(std::string_view currency) {
   return std::min<std::int64_t>(Refilled(currency).balance, api::kMostBalance);
 }
 
-void Account::SetBalance(std::string_view currency, std::int64_t value) {
+void Account::SetBalance(std::string_view currency, std::int64_t value,
+                         std::optional<std::int64_t> refillFrom) {
   if (value > api::kMostBalance) {
     throw ApiError(api::ErrorCode::kInvalidArgument,
                    Text(currency) + " may hold at most " + std::to_string(api::kMostBalance));
@@ -82,7 +83,11 @@ void Account::SetBalance(std::string_view currency, std::int64_t value) {
   const Stored before = Refilled(currency);
   // A balance that starts to refill counts its first interval from now.
   const bool wasRefilling = before.balance >= 0 && before.balance < api::kMostLives;
-  const std::int64_t tick = Refills(currency) && wasRefilling ? before.tickMs : now_;
+  std::int64_t tick = Refills(currency) && wasRefilling ? before.tickMs : now_;
+  const bool refilling = value >= 0 && value < api::kMostLives;
+  const bool withinAnInterval =
+      refillFrom && *refillFrom > now_ - kMsPerLife && *refillFrom <= now_;
+  if (Refills(currency) && refilling && withinAnInterval) tick = *refillFrom;
   tx_.Run(
       "INSERT INTO currencies (player_id, code, balance, tick_ms) VALUES (?1, ?2, ?3, ?4)"
       " ON CONFLICT (player_id, code) DO UPDATE SET balance = excluded.balance,"

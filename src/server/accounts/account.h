@@ -36,8 +36,13 @@ class Account {
 
   /// At most `api::kMostBalance`, also for a balance stored past it before there was a most.
   std::int64_t Balance(std::string_view currency);
-  /// Refuses a balance past `api::kMostBalance` with an `ApiError`.
-  void SetBalance(std::string_view currency, std::int64_t value);
+  /// Refuses a balance past `api::kMostBalance` with an `ApiError`. Lives left refilling count
+  /// their running interval from `refillFrom` if it started within the last interval: one further
+  /// off was read on a clock that is not ours, and would give a life at once or make the player
+  /// wait more than an interval. Otherwise, and without it, lives that were refilling keep their
+  /// interval and others start one now.
+  void SetBalance(std::string_view currency, std::int64_t value,
+                  std::optional<std::int64_t> refillFrom = std::nullopt);
   api::Recharge RechargeOf(std::string_view currency);
 
   std::int64_t Uses(std::string_view item);

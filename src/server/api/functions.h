@@ -121,6 +121,11 @@ struct SyncLifeParameters {
   /// When unlimited lives end, in UTC milliseconds; 0 or left out when they are not running. The
   /// server keeps the later of this and the end it granted.
   std::optional<std::int64_t> unlimitedLifeEnd;
+  /// When the game's next life falls due, in UTC milliseconds by the device's clock; left out
+  /// while its lives are full or unlimited. Lives it sets below full refill from half an hour
+  /// before, if that is within the last half hour by the server's clock; otherwise, and for a
+  /// game that sends none, their refill goes on as the server counts it.
+  std::optional<std::int64_t> nextLifeAt;
 
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
@@ -135,6 +140,7 @@ struct SyncLifeParameters {
     visit("lang", self.lang);
     visit("unlimitedLife", self.unlimitedLife);
     visit("unlimitedLifeEnd", self.unlimitedLifeEnd);
+    visit("nextLifeAt", self.nextLifeAt);
   }
 };
 

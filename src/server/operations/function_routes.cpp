@@ -188,6 +188,7 @@ bool UnlimitedLivesRun(Account& account) { return UnlimitedLifeEnd(account) > ac
 Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool setsLives) {
   const std::string& language = in.language ? *in.language : *in.lang;
   if (in.unlimitedLifeEnd) CheckRange(*in.unlimitedLifeEnd, 0, kMostPushes, "unlimitedLifeEnd");
+  if (in.nextLifeAt) CheckRange(*in.nextLifeAt, 0, kMostPushes, "nextLifeAt");
   const std::int64_t pushedEnd = in.unlimitedLifeEnd.value_or(0);
   // A snapshot taken before a grant reached the game would shorten what was bought: the later
   // end is kept, and the period of an earlier one is not written over it.
@@ -196,7 +197,12 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
   if (setsLives) {
     // A negative count is the unlimited marker, kept as it comes.
     const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
-    account.SetBalance(api::kLives, UnlimitedLivesRun(account) ? api::kUnlimitedLivesMarker : life);
+    // Lives spent before the game's login came through were never heard of here: their refill
+    // runs from the spend, as the game counts it, not from this push.
+    std::optional<std::int64_t> refillFrom;
+    if (in.nextLifeAt) refillFrom = *in.nextLifeAt - api::kSecondsPerLife * 1000LL;
+    account.SetBalance(api::kLives, UnlimitedLivesRun(account) ? api::kUnlimitedLivesMarker : life,
+                       refillFrom);
   }
   if (in.playCountDifference) {
     account.SetUses(api::kPlayCountItem, api::kPlayCountClass,

@@ -3,6 +3,7 @@
 
 #include "menu_pages/bank/purchase_succesful_screen.h"
 
+#include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
@@ -114,6 +115,21 @@ TEST_F(RewardScreen, ASecondTapPostsNothing) {
   screen.ButtonTapped();
   RunFor(0.5f);
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(RewardScreen, TheMusicDucksAndComesBackToTheVolumeOfTheScreenBelow) {
+  for (const float below : {0.75f, 0.2f}) {  // a level's, the menu's
+    Sounds().FadePlaylistsTo(below, 0);
+    Tick();
+    PurchaseSuccesfulScreen& screen = Open("gempack2");
+    RunFor(0.5f);
+    EXPECT_NEAR(Sounds().PlaylistVolume(), 0.05f, 1e-4f) << below;
+    RunFor(2.5f);
+    screen.ButtonTapped();
+    RunFor(0.5f);
+    EXPECT_NEAR(Sounds().PlaylistVolume(), below, 1e-4f) << below;
+    screen.GetNode().Destroy();
+  }
 }
 
 }  // namespace
