@@ -99,10 +99,12 @@ Bars BuildBars(Node& safeArea) {
   return {top, progress, holder, left, right, leftHome, rightHome};
 }
 
-/// The cog on the play page, which opens the settings.
-void AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
+/// The cog on the play page, which opens the settings; in a holder of its own, which the HUD's
+/// hider moves with the bottom bar.
+Node& AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
   Node& page = pages.Built(PageIndex(MenuPage::Play));
-  MVButton& cog = AddRoundButton(page, "SettingsButton", ButtonColor::Blue, "hud/gear",
+  Node& holder = AddStretch(page, "SettingsHolder").GetNode();
+  MVButton& cog = AddRoundButton(holder, "SettingsButton", ButtonColor::Blue, "hud/gear",
                                  {Anchor::BottomLeft, {115, 370}, {150, 150}});
   // The settings refuse to come while a press plays, so this one's press follows the tap.
   cog.onClick.Clear();
@@ -112,6 +114,7 @@ void AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
         owner->ShowSettingsPopup();
         press->MvClicked();
       });
+  return holder;
 }
 
 Node& AddSortedBlocker(Node& canvas, std::string name) {
@@ -227,7 +230,7 @@ void BuildMainMenuScene(Node& root) {
   popups.mmscRef = controller;
   popups.livesPopupRef = lives;
   popups.hssRef = pages;
-  AddSettingsButton(pages, popups);
+  hud.settingsButton = AddSettingsButton(pages, popups);
   queue.mmpcRef = popups;
   queue.mmscRef = controller;
   queue.hssRef = pages;
