@@ -1,8 +1,23 @@
 #include "support/ui_fixture.h"
 
+#include "engine/render/renderer.h"
+
 namespace mv {
 
 using Kind = InputEvent::Kind;
+
+float DrawnAlpha(const Node& node) {
+  if (!node.IsActiveInHierarchy()) return 0;
+  float alpha = 1;
+  if (const Renderer* drawn = node.Get<Renderer>()) alpha = drawn->color.a;
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const AlphaGroup* group = at->Get<AlphaGroup>();
+    if (!group) continue;
+    alpha *= group->alpha;
+    if (group->ignoreParentGroups) break;
+  }
+  return alpha;
+}
 
 Rect ScreenRect(NodeArg target) {
   const Rect world = RectOf(target.node).WorldRect();

@@ -11,6 +11,8 @@ MATCHER_P(IsAbout, expected, "") { return glm::distance(arg, Vec2(expected)) < 0
 
 /// The screen pixels that the node's rectangle covers.
 Rect ScreenRect(NodeArg target);
+/// How opaque `node` is drawn: its own colour through the groups above it; 0 when switched off.
+float DrawnAlpha(const Node& node);
 
 /// A base class, so that it outlives the engine.
 struct StandInDevice {

@@ -32,6 +32,7 @@ void MainMenuHideHud::RecordHome() {
   firstPosBottomBar_ = bottombar->LocalPosition().y;
   firstPosTopBar_ = topBar->LocalPosition().y;
   firstPosProgressBar_ = progressBar->LocalPosition().y;
+  if (settingsButton) firstPosSettings_ = settingsButton->LocalPosition().y;
 }
 
 void MainMenuHideHud::SlideBarsOut(bool fadeBool) {
@@ -42,6 +43,10 @@ void MainMenuHideHud::SlideBarsOut(bool fadeBool) {
   KillTweensOf(*progressBar);
   if (fadeBool) HudFade();
   Tween(*bottombar).MoveLocalY(firstPosBottomBar_ - Travel(), kSlideSeconds);
+  if (settingsButton) {
+    KillTweensOf(*settingsButton);
+    Tween(*settingsButton).MoveLocalY(firstPosSettings_ - Travel(), kSlideSeconds);
+  }
   Tween(*topBar).MoveLocalY(firstPosTopBar_ + Travel(), kSlideSeconds);
   Tween(*progressBar).MoveLocalY(firstPosProgressBar_ + Travel(), kSlideSeconds);
 }
@@ -77,6 +82,10 @@ void MainMenuHideHud::SlideBarsHome() {
   KillTweensOf(*topBar);
   KillTweensOf(*progressBar);
   Tween(*bottombar).MoveLocalY(firstPosBottomBar_, kSlideSeconds);
+  if (settingsButton) {
+    KillTweensOf(*settingsButton);
+    Tween(*settingsButton).MoveLocalY(firstPosSettings_, kSlideSeconds);
+  }
   Tween(*topBar).MoveLocalY(firstPosTopBar_, kSlideSeconds);
   Tween(*progressBar).MoveLocalY(firstPosProgressBar_, kSlideSeconds);
   if (!IsTweening(*eventsFade)) {

@@ -1,6 +1,7 @@
 // Clears the main menu for its full-screen moments (popups, chest screens, a story being read):
-// the bottom bar slides down, the top bar and the star bar slide up, the event buttons at the
-// edges slide out, and a dark fade may cover the rest. Callers pair every hide with a show.
+// the bottom bar slides down with the play page's cog, the top bar and the star bar slide up, the
+// event buttons at the edges slide out, and a dark fade may cover the rest. Callers pair every hide
+// with a show.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -30,6 +31,8 @@ class MainMenuHideHud : public Component {
   bool IsHidden() const { return hided; }
 
   Ref<Node> bottombar, topBar, progressBar;
+  /// The play page's settings cog, which stands just over the bottom bar and goes with it.
+  Ref<Node> settingsButton;
   Ref<Image> fade, eventsFade;
   /// Holds the event buttons while the menu is hidden.
   Ref<Node> mainMenu;
@@ -47,6 +50,7 @@ class MainMenuHideHud : public Component {
   /// The bars move by this share of the screen's height.
   float Travel() const;
 
+  float firstPosSettings_ = 0;
   float firstPosBottomBar_ = 0, firstPosTopBar_ = 0, firstPosProgressBar_ = 0;
   bool firstTime_ = true;
 };

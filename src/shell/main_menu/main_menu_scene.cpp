@@ -52,6 +52,7 @@ constexpr float kProgressBarDrop = 200;
 constexpr Vec2 kBackdropSize{1440, 2560};
 constexpr float kEventButtonSpacing = 16;
 constexpr float kEventButtonsBelowChests = 24;
+constexpr float kEventButtonsFadeSeconds = 0.2f;
 
 struct Bars {
   Node& top;
@@ -99,10 +100,29 @@ Bars BuildBars(Node& safeArea) {
   return {top, progress, holder, left, right, leftHome, rightHome};
 }
 
-/// The cog on the play page, which opens the settings.
-void AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
+/// The event buttons are the play page's, like its cog: the other pages fill the width under the
+/// star bar where the columns stand, and however many events run, a column can reach far down. So
+/// the columns fade out, and let taps through, while another page is shown.
+void KeepEventButtonsOnThePlayPage(PageHost& pages, const Bars& bars) {
+  const std::array<Ref<CanvasGroup>, 2> columns{bars.left.Add<CanvasGroup>(),
+                                                bars.right.Add<CanvasGroup>()};
+  pages.onPageChanged.Add(pages, [&pages, columns](int page) {
+    const bool play = page == PageIndex(MenuPage::Play);
+    for (const Ref<CanvasGroup>& column : columns) {
+      KillTweensOf(*column);
+      column->Fade(pages, play ? 1.f : 0.f, kEventButtonsFadeSeconds);
+      column->interactable = play;
+      column->blocksTaps = play;
+    }
+  });
+}
+
+/// The cog on the play page, which opens the settings; in a holder of its own, which the HUD's
+/// hider moves with the bottom bar.
+Node& AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
   Node& page = pages.Built(PageIndex(MenuPage::Play));
-  MVButton& cog = AddRoundButton(page, "SettingsButton", ButtonColor::Blue, "hud/gear",
+  Node& holder = AddStretch(page, "SettingsHolder").GetNode();
+  MVButton& cog = AddRoundButton(holder, "SettingsButton", ButtonColor::Blue, "hud/gear",
                                  {Anchor::BottomLeft, {115, 370}, {150, 150}});
   // The settings refuse to come while a press plays, so this one's press follows the tap.
   cog.onClick.Clear();
@@ -112,6 +132,7 @@ void AddSettingsButton(PageHost& pages, MainMenuPopupController& popups) {
         owner->ShowSettingsPopup();
         press->MvClicked();
       });
+  return holder;
 }
 
 Node& AddSortedBlocker(Node& canvas, std::string name) {
@@ -147,6 +168,7 @@ void BuildMainMenuScene(Node& root) {
   MainMenuSafeArea::Build(canvas, safeArea.GetNode());
   const auto [pages, story] = BuildPages(safeArea.GetNode());
   const Bars bars = BuildBars(safeArea.GetNode());
+  KeepEventButtonsOnThePlayPage(pages, bars);
   MainMenuTabBar& tabBar = MainMenuTabBar::Build(safeArea.GetNode(), pages);
   AcornPlayButtonSticker::Create(tabBar.buttons[MainMenuTabBar::kPlayTab]->GetNode());
   // The stars fly over the pages and both bars.
@@ -227,7 +249,7 @@ void BuildMainMenuScene(Node& root) {
   popups.mmscRef = controller;
   popups.livesPopupRef = lives;
   popups.hssRef = pages;
-  AddSettingsButton(pages, popups);
+  hud.settingsButton = AddSettingsButton(pages, popups);
   queue.mmpcRef = popups;
   queue.mmscRef = controller;
   queue.hssRef = pages;

@@ -3,9 +3,11 @@
 
 #include "board/records/level_loader.h"
 #include "engine/render/picture.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
@@ -22,6 +24,8 @@
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "support/game_fixture.h"
+#include "support/menu_taps.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -141,6 +145,49 @@ TEST_F(HeroPage, TheNewMarkerStaysGoneOnceTheInfoPopupHasOpenedAlsoAfterARestart
   Enter(40);
   EXPECT_FALSE(Card(CatType::Sphynx).firstTimeImage->IsActiveSelf());
   EXPECT_TRUE(Card(CatType::EuropeanShortHair).firstTimeImage->IsActiveSelf());
+}
+
+// The event buttons stand under the star bar, where the clans' first cards are: on the heroes page
+// none of them may lie over a card, or take its taps, on a tall, a short or a wide screen. On the
+// play page they are there.
+TEST_F(HeroPage, NoEventButtonLiesOverACardOnAnyScreen) {
+  for (const Vec2& window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+    TheScreen().FitToWindow(window);
+    Enter(40);
+    // The week's hidden treasure greets the player on the first visit, and its button joins the
+    // left column.
+    RunFor(5);
+    if (menu_taps::Shown("HiddenTreasurePopup/Panel/CloseButton")) {
+      menu_taps::Tap("HiddenTreasurePopup/Panel/CloseButton");
+    }
+    RunFor(2);
+    PageHost& pages = Menu().Find("MenuSlider")->Require<PageHost>();
+    const std::string where = fmt::format("at {}x{}", window.x, window.y);
+    std::vector<Node*> buttons;
+    for (const char* column : {"EventButtonsLeft", "EventButtonsRight"}) {
+      for (const auto& button : Menu().Find(column)->Children()) {
+        if (button->IsActiveInHierarchy()) buttons.push_back(button.get());
+      }
+    }
+    ASSERT_GE(std::ssize(buttons), 4)
+        << where << ": the treasure's, the quest's, the gift's and the tower's";
+    // A button draws nothing of its own, only its icon and its pill, so its column tells.
+    const auto seen = [](const Node& button) { return DrawnAlpha(*button.Parent()); };
+    for (Node* button : buttons) {
+      EXPECT_GT(seen(*button), 0.99f) << where << ": " << button->name << " on the play page";
+      EXPECT_TRUE(GroupsAllow(*button, &CanvasGroup::blocksTaps)) << where << ": " << button->name;
+    }
+    pages.Select(PageIndex(MenuPage::Heroes));
+    RunFor(1);
+    for (Node* button : buttons) {
+      const bool met = seen(*button) > 0.01f || GroupsAllow(*button, &CanvasGroup::blocksTaps);
+      if (!met) continue;
+      for (const Ref<HeroPageCardPrefab>& card : Page().cards) {
+        EXPECT_TRUE(ScreenRect(*button).Intersection(ScreenRect(card->GetNode())).IsEmpty())
+            << where << ": " << button->name << " over " << card->GetNode().name;
+      }
+    }
+  }
 }
 
 TEST_F(HeroPage, ACardOfAHeroNotYetOwnedOpensNoInfoPopup) {

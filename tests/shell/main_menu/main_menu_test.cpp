@@ -472,6 +472,10 @@ TEST_F(MainMenu, QuestsComeAsTheMenuStartsAndTheNextDaysStartRenewsThemAndTheDai
   EXPECT_EQ(Prefs().GetInt(kQuestButtonWiggles), 1) << "the new quests ask for attention again";
 
   RunFor(3);
+  // The chapter reached at 21 took the menu to the story page; the quest's button is the play
+  // page's.
+  Tap("Tabs/Play");
+  RunFor(1);
   Tap("DailyQuestButton");
   // The back key waits a moment after the close button, the last part in, has taken it.
   RunFor(1.5f);

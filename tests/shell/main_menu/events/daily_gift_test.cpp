@@ -22,6 +22,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/menu_taps.h"
 #include "support/no_timed_events.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -333,20 +334,6 @@ TEST_F(DailyGift, TodaysChestShakesOnItsAnimatorInTheStateOfItsKind) {
   }
 }
 
-/// How opaque `node` is drawn: its own colour through the groups above it; 0 when switched off.
-float DrawnAlpha(const Node& node) {
-  if (!node.IsActiveInHierarchy()) return 0;
-  float alpha = 1;
-  if (const Renderer* drawn = node.Get<Renderer>()) alpha = drawn->color.a;
-  for (const Node* at = &node; at; at = at->Parent()) {
-    const AlphaGroup* group = at->Get<AlphaGroup>();
-    if (!group) continue;
-    alpha *= group->alpha;
-    if (group->ignoreParentGroups) break;
-  }
-  return alpha;
-}
-
 // While today's chest goes to its screen, its card stands alone under the title: the frame goes
 // with the other cards, and the title's ribbon never stands blank. The bonus panel brings the
 // frame back, and takes it and the title away as it leaves.
@@ -395,6 +382,40 @@ TEST_F(DailyGift, TheHandOverLeavesTodaysCardUnderItsTitleWithNoEmptyFrameOrBlan
     }
   }
   EXPECT_TRUE(left);
+}
+
+// The chest screen has the menu to itself: the settings cog leaves with the bars while it shows,
+// and is back, taking taps, once the chest has closed.
+TEST_F(DailyGift, TheSettingsCogLeavesWithTheBarsWhileTheChestScreenShows) {
+  MainMenuEventController& events = Enter();
+  const Rect screen = RectOf(*Shown("Canvas")).WorldRect();
+  const auto cogSeen = [&screen] {
+    const Node* cog = Shown("SettingsButton");
+    return cog && !RectOf(*cog).WorldRect().Intersection(screen).IsEmpty() &&
+           DrawnAlpha(*cog) > 0.01f;
+  };
+  ASSERT_TRUE(cogSeen()) << "on the play page";
+  const Rect home = RectOf(*Shown("SettingsButton")).WorldRect();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  NewChestAnimController* chest = ClaimAndWatch();
+  ASSERT_NE(chest, nullptr);
+  for (int step = 0; step < 60 && !chest->IsClosed(); ++step) {
+    EXPECT_FALSE(cogSeen()) << "over the chest screen, at its step " << step;
+    if (Shown("BonusScene/BonusExit")) {
+      Tap("BonusScene/BonusExit");
+    } else if (chest->CanTapToOpen() || chest->CanTapToContinue()) {
+      Tap("TapButton");
+    }
+    RunFor(1);
+  }
+  ASSERT_TRUE(chest->IsClosed());
+  RunFor(1.5f);
+  ASSERT_TRUE(cogSeen()) << "after the chest";
+  EXPECT_THAT(RectOf(*Shown("SettingsButton")).WorldRect().min, IsAbout(home.min));
+  Tap("SettingsButton");
+  RunFor(1);
+  EXPECT_NE(Shown("SettingsPopup"), nullptr);
 }
 
 TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
