@@ -195,6 +195,23 @@ bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds wit
   return true;
 }
 
+/// Whether, within five seconds, the server has ended all but `most` of `channels`.
+bool EventuallyHolding(std::vector<Socket>& channels, int most, int& holding) {
+  std::vector<bool> ended(channels.size(), false);
+  holding = static_cast<int>(channels.size());
+  return Eventually(
+      [&] {
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+          if (!ended[i] && channels[i].HeardMore()) {
+            ended[i] = true;
+            --holding;
+          }
+        }
+        return holding <= most;
+      },
+      5s);
+}
+
 std::size_t Count(const std::string& text, std::string_view part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -344,19 +361,8 @@ TEST_P(Connections, MessagesBeingReadOnChannelsShareTheMemoryAllowedForRequests)
       EXPECT_EQ(status, 503) << i;
     }
   }
-  std::vector<bool> ended(kHolders, false);
-  int holding = kHolders;
-  EXPECT_TRUE(Eventually(
-      [&] {
-        for (int i = 0; i < kHolders; ++i) {
-          if (!ended[i] && channels[i].HeardMore()) {
-            ended[i] = true;
-            --holding;
-          }
-        }
-        return holding <= static_cast<int>(kAllowed / (kMessage - 1));
-      },
-      5s))
+  int holding = 0;
+  EXPECT_TRUE(EventuallyHolding(channels, static_cast<int>(kAllowed / (kMessage - 1)), holding))
       << holding << " channels hold a message";
   const long held = ResidentKib(server.Pid()) - before;
   EXPECT_LT(held, 32 * 1024) << "KiB held by " << kHolders << " channels";
@@ -391,19 +397,9 @@ TEST_P(Connections, ChannelsHoldingMessagesLeaveRoomForRequests) {
   }
   // Which channels find room depends on the order the server reads them in; how many can hold a
   // message does not.
-  std::vector<bool> ended(kHolders, false);
-  int holding = kHolders;
-  EXPECT_TRUE(Eventually(
-      [&] {
-        for (int i = 0; i < kHolders; ++i) {
-          if (!ended[i] && channels[i].HeardMore()) {
-            ended[i] = true;
-            --holding;
-          }
-        }
-        return holding <= static_cast<int>(kChannelsShare / (kMessage - 1));
-      },
-      5s))
+  int holding = 0;
+  EXPECT_TRUE(
+      EventuallyHolding(channels, static_cast<int>(kChannelsShare / (kMessage - 1)), holding))
       << holding << " channels hold a message";
   EXPECT_EQ(LoginOn(server.Port()), 200) << "requests find no room beside the channels";
 }

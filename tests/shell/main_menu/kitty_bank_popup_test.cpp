@@ -75,6 +75,30 @@ class KittyBankPopupTest : public OnlineGame {
     return *MainMenuSceneController::Current()->mmpcRef;
   }
 
+  /// The bank of 1960 gems bought from its popup, its grant held back while a level starts.
+  void BuyWhileTheGrantIsHeldThenStartALevel() {
+    MainMenuPopupController::EndOffersOfUnclaimedPurchases();
+    RunningBank(1960);
+    Enter();
+    ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+    network->withheldPath = api::FunctionPath("GrantPurchase");
+    TapOn(In("Buy"));
+    TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(1);
+  }
+
+  /// Lets the held grant through and waits until it has taken the bank.
+  void LandTheHeldGrant() {
+    network->withheldPath.clear();
+    network->SendWithheld();
+    TickUntil(
+        [] {
+          return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken;
+        },
+        "the late grant");
+  }
+
   static Node* Find(std::string_view name) {
     const Node* scene = TheWorld().FindScene(scenes::kMainMenu);
     return scene ? scene->Find(name) : nullptr;
@@ -213,11 +237,7 @@ TEST_F(KittyBankPopupTest, TheNoticeOfABankOnItsWayClosesAsItsGrantComes) {
   TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
   RunFor(KittyBankPopup::kServerWaitSeconds + 0.5f);
   ASSERT_TRUE(Shown("ShopNoConnectionPopup"));
-  network->withheldPath.clear();
-  network->SendWithheld();
-  TickUntil(
-      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
-      "the late grant");
+  LandTheHeldGrant();
   RunFor(0.5f);
   EXPECT_FALSE(Shown("ShopNoConnectionPopup"));
 }
@@ -225,20 +245,8 @@ TEST_F(KittyBankPopupTest, TheNoticeOfABankOnItsWayClosesAsItsGrantComes) {
 // The grant may land once the menu, and the popup with it, is gone: a level started meanwhile.
 // The bank is taken all the same, so that the next won level puts no gems back into it.
 TEST_F(KittyBankPopupTest, ABankWhoseGrantLandsAfterItsPopupIsGoneStaysTakenAfterAWin) {
-  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
-  RunningBank(1960);
-  Enter();
-  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
-  network->withheldPath = api::FunctionPath("GrantPurchase");
-  TapOn(In("Buy"));
-  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
-  TheWorld().LoadScene(scenes::kLevel);
-  RunFor(1);
-  network->withheldPath.clear();
-  network->SendWithheld();
-  TickUntil(
-      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
-      "the late grant");
+  BuyWhileTheGrantIsHeldThenStartALevel();
+  LandTheHeldGrant();
 
   // The level that is won next, 50 gems from the filled bank.
   auto& level = Scene().AddChild("Level").Add<BasicMatch3::Match3SceneGameEventController>();
@@ -269,11 +277,7 @@ TEST_F(KittyBankPopupTest, ABankOnItsWayFromAnEarlierVisitSellsNoSecondOne) {
   TapOn(In("Buy"));
   RunInRealTime(2);
   EXPECT_EQ(platform.store->Unacknowledged().size(), 1u) << "a second bank was sold";
-  network->withheldPath.clear();
-  network->SendWithheld();
-  TickUntil(
-      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
-      "the late grant");
+  LandTheHeldGrant();
   // The grant took the bank under the open popup, which sells it no more.
   if (Shown(KittyBankPopup::kNodeName)) TapOn(In("Buy"));
   RunInRealTime(2);
@@ -300,11 +304,7 @@ TEST_F(KittyBankPopupTest, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItIs) 
   RunFor(1);
   EXPECT_EQ(first, 1);
 
-  network->withheldPath.clear();
-  network->SendWithheld();
-  TickUntil(
-      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
-      "the late grant");
+  LandTheHeldGrant();
   menu_taps::PassRewardScreens();
   RunInRealTime(2);
   EXPECT_EQ(second, 0) << "the queue moved on twice for one popup";
@@ -312,22 +312,10 @@ TEST_F(KittyBankPopupTest, AGrantAfterItsPopupWasClosedLeavesTheQueueWhereItIs) 
 
 // A level that read the bank as it started, before the grant took it, still puts nothing back.
 TEST_F(KittyBankPopupTest, ABankTakenWhileALevelPlaysStaysTakenWhenThatLevelIsWon) {
-  MainMenuPopupController::EndOffersOfUnclaimedPurchases();
-  RunningBank(1960);
-  Enter();
-  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
-  network->withheldPath = api::FunctionPath("GrantPurchase");
-  TapOn(In("Buy"));
-  TickUntil([] { return Purchases::Instance().IsWaitingForServer(); }, "the store's sale");
-  TheWorld().LoadScene(scenes::kLevel);
-  RunFor(1);
+  BuyWhileTheGrantIsHeldThenStartALevel();
   auto& level = Scene().AddChild("Level").Add<BasicMatch3::Match3SceneGameEventController>();
   level.InitKittyBankEvent();
-  network->withheldPath.clear();
-  network->SendWithheld();
-  TickUntil(
-      [] { return MVGameEventLocalDatas::Load().kittyBankCollectedGem == KittyBankEvent::kTaken; },
-      "the late grant");
+  LandTheHeldGrant();
 
   level.ProggressKittyBank();
   EXPECT_EQ(MVGameEventLocalDatas::Load().kittyBankCollectedGem, KittyBankEvent::kTaken);
