@@ -136,7 +136,7 @@ inline constexpr std::array<std::string_view, 2> kStones{"stone/cracked", "stone
 /// 2 columns by 3 rows; its pivot is the head cell's middle.
 inline constexpr std::string_view kOrangutan = "editor/cell/orangutan";
 /// 2 by 2; pivot at the head cell's middle.
-inline constexpr std::string_view kCoconutTree = "editor/cell/coconut_tree";
+inline constexpr std::string_view kCoconutTree = "coconut_tree/tree";
 /// 2 by 2: the basket, then its two covers (children 0 and 1 of the basket view) over it.
 inline constexpr std::string_view kOrangeBasket = "editor/cell/orange_basket";
 inline constexpr std::array<std::string_view, 2> kOrangeBasketCovers{

@@ -122,6 +122,21 @@ void SealIds(Element included, const std::string& prefix) {
   });
 }
 
+/// Puts a whole drawing in a frame of its own size and view box, so that it lands where it would
+/// stand alone, at the include's place.
+void KeepFrame(Element place, Element root) {
+  const Element frame =
+      xmlNewDocNode(place->doc, place->ns, reinterpret_cast<const xmlChar*>("svg"), nullptr);
+  xmlAddPrevSibling(place, frame);
+  for (const char* attribute : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+    if (const auto value = xml::Get(root, attribute)) xml::Set(frame, attribute, *value);
+  }
+  xml::Set(frame, "overflow", "visible");
+  for (Element child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child)) {
+    xmlAddChild(frame, xmlDocCopyNode(child, place->doc, /*recursive=*/1));
+  }
+}
+
 void Include(Element place, const fs::path& artFolder, const fs::path& from, int depth) {
   Parameters arguments = xml::GetAll(place);
   const std::string href = arguments["href"];
@@ -133,6 +148,10 @@ void Include(Element place, const fs::path& artFolder, const fs::path& from, int
     Substitute(included.Root(), arguments, Unknown::IsKept);
     if (arguments.contains("variant")) PickVariant(included.Root(), arguments["variant"]);
     if (arguments.contains("as")) SealIds(included.Root(), arguments["as"]);
+    if (hash == std::string::npos && arguments.contains("as")) {
+      KeepFrame(place, included.Root());
+      return;
+    }
     if (hash == std::string::npos) {
       for (Element child = xmlFirstElementChild(included.Root()); child;
            child = xmlNextElementSibling(child)) {
@@ -140,8 +159,10 @@ void Include(Element place, const fs::path& artFolder, const fs::path& from, int
       }
       return;
     }
+    const std::string id = arguments.contains("as") ? arguments["as"] + "-" + href.substr(hash + 1)
+                                                    : href.substr(hash + 1);
     for (Element element : xml::WithAttribute(included.Root(), "id")) {
-      if (xml::Get(element, "id") != href.substr(hash + 1)) continue;
+      if (xml::Get(element, "id") != id) continue;
       xml::InsertCopyBefore(place, element);
       return;
     }
