@@ -68,7 +68,7 @@ TEST_F(PictureBakerTest, TablesIncludesAndConditionsMakeAFamily) {
   EXPECT_EQ(picture.borderRightTop, Vec2(3, 4));
 }
 
-TEST_F(PictureBakerTest, AnIncludeCanTakeOneVariantAndSealItsIds) {
+TEST_F(PictureBakerTest, AnIncludeCanTakeOneVariantAndSealItsFrameAndIds) {
   // Both families name their fill "paint"; each copy must keep its own.
   Write("gems.svg", R"svg(
     <variants><variant name="red" tint="#f00"/><variant name="blue" tint="#00f"/></variants>
@@ -77,7 +77,8 @@ TEST_F(PictureBakerTest, AnIncludeCanTakeOneVariantAndSealItsIds) {
     <rect data-if="name!=red" y="60" width="60" height="60" fill="url(#paint)"/>)svg");
   Write("plate.svg", R"svg(
     <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
-    <rect width="60" height="120" fill="url(#paint)"/>)svg");
+    <rect width="30" height="60" fill="url(#paint)"/>)svg",
+        R"(viewBox="0 0 30 60")");
   Write("pair.svg", R"svg(
     <variants><variant name="one"/></variants>
     <include href="plate.svg" as="plate"/>
@@ -86,7 +87,8 @@ TEST_F(PictureBakerTest, AnIncludeCanTakeOneVariantAndSealItsIds) {
   EXPECT_THAT(PictureNames(), ElementsAre("gems/blue", "gems/red", "pair/one", "plate"))
       << "no row leaks out";
   const Bitmap pair = LoadTexture(*content, *FindPicture("pair/one")->texture);
-  EXPECT_EQ(pair.At(pair.Width() / 2, pair.Height() / 4), (Pixel{0, 255, 0, 255})) << "the plate";
+  EXPECT_EQ(pair.At(pair.Width() * 3 / 4, pair.Height() / 4), (Pixel{0, 255, 0, 255}))
+      << "the plate, in its own view box";
   EXPECT_EQ(pair.At(pair.Width() / 2, pair.Height() * 3 / 4), (Pixel{0, 0, 255, 255}))
       << "the blue gem, below";
 
