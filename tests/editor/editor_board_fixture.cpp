@@ -58,12 +58,18 @@ EditorBoardTest::~EditorBoardTest() {
 }
 
 void EditorBoardTest::Build(int size) {
+  if (root_) {
+    root_->Destroy();
+    Tick();
+  }
   LE_Controller::rows = LE_Controller::colums = size;
-  Node& canvas = AddCanvas(scene, "Canvas").GetNode();
+  Node& root = scene.AddChild("Editor");
+  root_ = root;
+  Node& canvas = AddCanvas(root, "Canvas").GetNode();
   TileChildPrefabs& templates = canvas.Add<TileChildPrefabs>();
   templates.FillWithEditorArt();
   Image& board = AddPanel(canvas, "Board", kBoardBack, {Anchor::Center, {100, 0}, {1, 1}});
-  LE_Controller& made = scene.AddChild("Editor").Add<LE_Controller>();
+  LE_Controller& made = root.AddChild("Controller").Add<LE_Controller>();
   // Its start would load a board of its own; the test builds the grid itself.
   made.SetEnabled(false);
   made.tileChildPrefabs = templates;
@@ -71,7 +77,7 @@ void EditorBoardTest::Build(int size) {
   made.CreateLevel(size, size);
   controller = made;
 
-  Node& holder = scene.AddChild("Panels");
+  Node& holder = root.AddChild("Panels");
   panels = holder;
   const auto special = AddHiddenPanel<LE_SpecialSpawnerSettings>(holder, "SpecialSpawner");
   const auto pattern = AddHiddenPanel<LE_PatternSpawnerSettings>(holder, "PatternSpawner");

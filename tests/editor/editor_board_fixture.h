@@ -16,7 +16,7 @@ class EditorBoardTest : public EngineTest {
   EditorBoardTest();
   ~EditorBoardTest() override;
 
-  /// A fresh board of `size` x `size` cells.
+  /// A fresh board of `size` x `size` cells, in place of the last.
   void Build(int size);
   LE_TileData& Cell(int index) const { return *controller->tiles.at(index); }
   /// The cell at a row (0 at the bottom) and column.
@@ -43,6 +43,9 @@ class EditorBoardTest : public EngineTest {
   Ref<LE_Controller> controller;
   Ref<Node> panels;
   Ref<LE_TileData> hovered_;
+
+ private:
+  Ref<Node> root_;
 };
 
 }  // namespace mv::editor
