@@ -15,8 +15,10 @@
 #include "editor/le_portal.h"
 #include "editor/le_seal_pack.h"
 #include "editor/le_special_spawner_settings.h"
+#include "editor/level_editor_scene.h"
 #include "editor/tile_child_prefabs.h"
 #include "engine/ui/builders.h"
+#include "foundation/sorting_layers.h"
 
 namespace mv::editor {
 namespace {
@@ -106,6 +108,11 @@ void EditorBoardTest::Build(int size) {
     tile->orangeBasketSEttings = basket;
   }
   Tick();
+}
+
+void EditorBoardTest::BuildToolParts() {
+  Node& canvas = AddCanvas(*root_, "ToolParts", Sorting{Layer::HUD, 0}).GetNode();
+  BuildEditorToolParts(canvas, *controller);
 }
 
 std::vector<std::string> EditorBoardTest::Visuals(const LE_TileData& cell) {

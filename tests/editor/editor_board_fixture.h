@@ -18,6 +18,8 @@ class EditorBoardTest : public EngineTest {
 
   /// A fresh board of `size` x `size` cells, in place of the last.
   void Build(int size);
+  /// The drag box and the snow areas, as the editor's scene has them.
+  void BuildToolParts();
   LE_TileData& Cell(int index) const { return *controller->tiles.at(index); }
   /// The cell at a row (0 at the bottom) and column.
   LE_TileData& Cell(int row, int column) const {
