@@ -1,7 +1,10 @@
 // The editor's look: small type and plain wells, sized for its 1500 x 800 screen.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
+#include "engine/render/picture.h"
 #include "engine/text/text_format.h"
 
 namespace mv::editor {
@@ -23,5 +26,12 @@ inline constexpr TextStyle kFieldStyle{.faceColor = {0.12f, 0.10f, 0.08f, 1}};
 
 /// The well under an input's text.
 inline constexpr const char* kWellPicture = "ui/well_cream";
+
+/// The editor's picture of that name while it is not drawn yet gives way to `fallback`, or to a
+/// plain plate.
+inline std::string_view EditorPicture(std::string_view name, std::string_view fallback = {}) {
+  if (HasPicture(name)) return name;
+  return fallback.empty() || !HasPicture(fallback) ? std::string_view() : fallback;
+}
 
 }  // namespace mv::editor
