@@ -16,8 +16,6 @@ constexpr float kGlideRate = 20;
 
 }  // namespace
 
-Vec2 LE_SelectionIndicator::selectedToolPos{0, 0};
-
 Vec2 SlerpPosition(Vec2 from, Vec2 to, float t) {
   const float fromLength = glm::length(from), toLength = glm::length(to);
   if (fromLength < 1e-6f || toLength < 1e-6f) return glm::mix(from, to, t);

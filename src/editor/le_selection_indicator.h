@@ -12,7 +12,7 @@ namespace mv::editor {
 class LE_SelectionIndicator : public Component {
  public:
   /// Where the highlight goes, in world units; (0, 0) while nothing was chosen.
-  static Vec2 selectedToolPos;
+  static inline Vec2 selectedToolPos{0, 0};
 
   /// The highlight itself, rather than a tool button.
   bool isIndicator = false;
