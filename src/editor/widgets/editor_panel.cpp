@@ -45,11 +45,13 @@ Button& AddPictureButton(NodeArg parent, std::string name, std::string_view pict
   Image& face = AddFill(parent, std::move(name), kButtonColor, place);
   Button& button = face.GetNode().Add<Button>();
   const float captionHeight = caption.empty() ? 0 : 12;
-  Image& icon = AddImage(face, "Icon", picture,
-                         {Anchor::Center,
-                          {0, captionHeight / 2},
-                          {place.size.x - 6, place.size.y - 6 - captionHeight}});
-  icon.preserveAspect = true;
+  if (!picture.empty()) {
+    Image& icon = AddImage(face, "Icon", picture,
+                           {Anchor::Center,
+                            {0, captionHeight / 2},
+                            {place.size.x - 6, place.size.y - 6 - captionHeight}});
+    icon.preserveAspect = true;
+  }
   if (!caption.empty()) {
     AddLabel(face, "Caption", caption,
              {Anchor::Bottom, {0, 1}, {place.size.x - 2, captionHeight}, {0.5f, 0}}, 11,

@@ -57,24 +57,48 @@ std::string PercentText(double fraction) {
   return text;
 }
 
-void NumberInput::OnCreate() {}
+namespace {
 
-void NumberInput::ReportNotANumber() const {
+void ReportNotANumber(const Node& input, std::string_view text) {
   LogWarning("The editor's input {} holds \"{}\", which is not a number; the rest is not applied",
-             GetNode().name, GetText());
+             input.name, text);
 }
 
-bool NumberInput::Read(int& value) const {
-  const std::string text = GetText();
+/// The input a field belongs to, for the log: the labelled input, or the field itself.
+const Node& InputNode(const TextField& field) {
+  const Node& node = field.GetNode();
+  return node.GetInChildren<NumberInput>() == nullptr && node.Parent() &&
+                 node.Parent()->Get<NumberInput>()
+             ? *node.Parent()
+             : node;
+}
+
+}  // namespace
+
+bool ReadNumber(const TextField& field, int& value) {
+  const std::string text = field.GetText();
   if (text.empty()) return true;
   const std::optional<int> number = ParseWholeNumber(text);
   if (!number) {
-    ReportNotANumber();
+    ReportNotANumber(InputNode(field), text);
     return false;
   }
   value = *number;
   return true;
 }
+
+bool ReadLimitNumber(const TextField& field, int& limit) {
+  int read = 0;
+  if (!ReadNumber(field, read)) return false;
+  limit = read == 0 ? -1 : read;
+  return true;
+}
+
+void NumberInput::OnCreate() {}
+
+void NumberInput::ReportNotANumber() const { mv::editor::ReportNotANumber(GetNode(), GetText()); }
+
+bool NumberInput::Read(int& value) const { return ReadNumber(*field, value); }
 
 bool NumberInput::ReadRequired(int& value) const {
   if (IsEmpty()) {
@@ -84,12 +108,7 @@ bool NumberInput::ReadRequired(int& value) const {
   return Read(value);
 }
 
-bool NumberInput::ReadLimit(int& limit) const {
-  int read = 0;
-  if (!Read(read)) return false;
-  limit = read == 0 ? -1 : read;
-  return true;
-}
+bool NumberInput::ReadLimit(int& limit) const { return ReadLimitNumber(*field, limit); }
 
 bool NumberInput::ReadPercent(double& fraction) const {
   const std::string text = GetText();

@@ -30,6 +30,11 @@ std::string LimitText(int limit);
 /// A fraction of 1 as a percent, without needless decimals: 0.125 as "12.5", 0 as empty text.
 std::string PercentText(double fraction);
 
+/// As `NumberInput::Read` and its kin, for a bare field: false, with a log entry, for a text that
+/// is not a number.
+bool ReadNumber(const TextField& field, int& value);
+bool ReadLimitNumber(const TextField& field, int& limit);
+
 class NumberInput : public Component {
  public:
   std::string GetText() const { return field->GetText(); }
