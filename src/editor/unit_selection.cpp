@@ -49,6 +49,13 @@ void Utils::DrawScreenRectBorder(ScreenOverlay& overlay, Rect rect, float thickn
 
 void UnitSelectionComponent::OnCreate() { overlay_ = GetNode().GetOrAdd<ScreenOverlay>(); }
 
+void UnitSelectionComponent::OnStart() {
+  // The palette is built after the box, and switches it on and off with multi-select.
+  if (!uiController && leController) uiController = leController->uiContRef;
+  if (uiController) uiController->dragBox = *this;
+  SetEnabled(LE_Controller::multipleSelectActive);
+}
+
 bool UnitSelectionComponent::IsWithinSelectionBounds(const Node& object) const {
   if (!isSelecting) return false;
   const Rect box = Utils::GetViewportBounds(mousePosition1, TheInput().PointerPosition());
@@ -118,10 +125,12 @@ void UnitSelectionComponent::Release(bool left) {
   }
   LogInfo("{}", SelectionReport(inside));
   if (placesSnow) {
-    if (!uiController && leController) uiController = leController->uiContRef;
-    // TODO(editor): the palette's ShortcutMultiSingleForSnow, which also sends its highlight to
-    // its first button; until it comes, the box switches multi-select off itself.
-    LE_Controller::multipleSelectActive = false;
+    // Multi-select goes off, and with it this box; the palette's highlight goes to its first tool.
+    if (uiController) {
+      uiController->ShortcutMultiSingleForSnow();
+    } else {
+      LE_Controller::multipleSelectActive = false;
+    }
   }
   isSelecting = false;
 }

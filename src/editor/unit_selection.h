@@ -64,7 +64,9 @@ class UnitSelectionComponent : public Component {
   static std::string SelectionReport(const std::vector<LE_TileData*>& cells);
 
   void OnCreate() override;
-  /// Idle while multi-select is off: the palette's switch turns the box on and off.
+  /// Hands itself to the palette, whose multi-select switch turns it on and off.
+  void OnStart() override;
+  /// Idle while multi-select is off.
   void Update() override;
   /// Draws the box, for this tick, over everything.
   void LateUpdate() override;

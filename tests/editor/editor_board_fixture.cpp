@@ -3,18 +3,6 @@
 #include <fmt/format.h>
 
 #include "editor/editor_pictures.h"
-#include "editor/le_bird_cage_settings.h"
-#include "editor/le_cannon.h"
-#include "editor/le_generator_settings.h"
-#include "editor/le_grass_settings.h"
-#include "editor/le_ice_settings.h"
-#include "editor/le_ivy_settings.h"
-#include "editor/le_orange_basket.h"
-#include "editor/le_orangutan_data.h"
-#include "editor/le_pattern_spawner_settings.h"
-#include "editor/le_portal.h"
-#include "editor/le_seal_pack.h"
-#include "editor/le_special_spawner_settings.h"
 #include "editor/level_editor_scene.h"
 #include "editor/tile_child_prefabs.h"
 #include "engine/ui/builders.h"
@@ -26,13 +14,6 @@ namespace {
 /// The art of the editor's own pictures may still be on its way; the tools do not depend on it.
 bool IsMissingEditorPicture(const std::string& error) {
   return error.starts_with("There is no picture \"editor/");
-}
-
-template <class Panel>
-Ref<Panel> AddHiddenPanel(Node& parent, std::string name) {
-  Node& node = parent.AddChild(std::move(name));
-  node.SetActive(false);
-  return node.Add<Panel>();
 }
 
 }  // namespace
@@ -79,40 +60,12 @@ void EditorBoardTest::Build(int size) {
   made.CreateLevel(size, size);
   controller = made;
 
-  Node& holder = root.AddChild("Panels");
-  panels = holder;
-  const auto special = AddHiddenPanel<LE_SpecialSpawnerSettings>(holder, "SpecialSpawner");
-  const auto pattern = AddHiddenPanel<LE_PatternSpawnerSettings>(holder, "PatternSpawner");
-  const auto generator = AddHiddenPanel<LE_GeneratorSettings>(holder, "Generator");
-  const auto ice = AddHiddenPanel<LE_IceSettings>(holder, "Ice");
-  const auto grass = AddHiddenPanel<LE_GrassSettings>(holder, "Grass");
-  const auto ivy = AddHiddenPanel<LE_IvySettings>(holder, "Ivy");
-  const auto sealPack = AddHiddenPanel<LE_SealPack>(holder, "SealPack");
-  const auto portal = AddHiddenPanel<LE_Portal>(holder, "Portal");
-  const auto cage = AddHiddenPanel<LE_BirdCageSettings>(holder, "BirdCage");
-  const auto orangutan = AddHiddenPanel<LE_OrangutanData>(holder, "Orangutan");
-  const auto cannon = AddHiddenPanel<LE_Cannon>(holder, "Cannon");
-  const auto basket = AddHiddenPanel<LE_OrangeBasket>(holder, "OrangeBasket");
-  for (const Ref<LE_TileData>& tile : made.tiles) {
-    tile->specialSpawnerSettings = special;
-    tile->patternSpawnerSettings = pattern;
-    tile->generatorSettings = generator;
-    tile->iceSettings = ice;
-    tile->grassSettings = grass;
-    tile->ivySettings = ivy;
-    tile->sealPackSettings = sealPack;
-    tile->portalSettings = portal;
-    tile->birdCageSettings = cage;
-    tile->orangutanSettings = orangutan;
-    tile->cannonSettings = cannon;
-    tile->orangeBasketSEttings = basket;
-  }
-  Tick();
-}
-
-void EditorBoardTest::BuildToolParts() {
-  Node& canvas = AddCanvas(*root_, "ToolParts", Sorting{Layer::HUD, 0}).GetNode();
-  BuildEditorToolParts(canvas, *controller);
+  Node& panels = AddCanvas(root, "Panels", Sorting{Layer::HUD, 0}).GetNode();
+  BuildEditorToolParts(panels, made);
+  BuildEditorPanels(panels, made);
+  palette = made.uiContRef;
+  // The panels register into the cells as they start.
+  RunFor(0.2f);
 }
 
 std::vector<std::string> EditorBoardTest::Visuals(const LE_TileData& cell) {

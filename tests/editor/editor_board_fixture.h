@@ -1,25 +1,30 @@
-// A small editor board for the tools' tests: the cells, their templates and the controller, with
-// the controller's own start held back so that the board stays as the test makes it.
+// A small editor board for the tools' tests: the cells, their templates, the controller and the
+// panels as the editor's scene builds them, with the controller's own start held back so that the
+// board stays as the test makes it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "editor/le_bird_cage_settings.h"
+#include "editor/le_cannon.h"
 #include "editor/le_controller.h"
+#include "editor/le_orange_basket.h"
+#include "editor/le_orangutan_data.h"
+#include "editor/le_special_spawner_settings.h"
 #include "editor/le_tile_data.h"
-#include "support/engine_fixture.h"
+#include "editor/le_ui_controller.h"
+#include "support/ui_fixture.h"
 
 namespace mv::editor {
 
-class EditorBoardTest : public EngineTest {
+class EditorBoardTest : public UiTest {
  protected:
   EditorBoardTest();
   ~EditorBoardTest() override;
 
   /// A fresh board of `size` x `size` cells, in place of the last.
   void Build(int size);
-  /// The drag box and the snow areas, as the editor's scene has them.
-  void BuildToolParts();
   LE_TileData& Cell(int index) const { return *controller->tiles.at(index); }
   /// The cell at a row (0 at the bottom) and column.
   LE_TileData& Cell(int row, int column) const {
@@ -43,7 +48,12 @@ class EditorBoardTest : public EngineTest {
   void Step(std::vector<InputEvent> events);
 
   Ref<LE_Controller> controller;
-  Ref<Node> panels;
+  Ref<LE_UIController> palette;
+
+  template <class Panel>
+  static bool Shown(const Ref<Panel>& panel) {
+    return panel && panel->GetNode().IsActiveInHierarchy();
+  }
   Ref<LE_TileData> hovered_;
 
  private:

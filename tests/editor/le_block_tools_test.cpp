@@ -4,6 +4,7 @@
 #include "editor/editor_pictures.h"
 #include "editor/le_tile_tool_steps.h"
 #include "editor/tile_child_prefabs.h"
+#include "editor/widgets/number_input.h"
 
 namespace mv::editor {
 namespace {
@@ -51,8 +52,6 @@ class BlockTest : public EditorBoardTest {
     for (const LE_TileData* cell : cells) types.push_back(cell->obstacleType);
     return types;
   }
-
-  bool Shown(std::string_view panel) const { return panels->Find(panel)->IsActiveSelf(); }
 };
 
 TEST_F(BlockTest, AHeadChangesNoCellInTheLastColumnOrWithoutItsRowsBelowOnBothBoards) {
@@ -157,7 +156,7 @@ TEST_F(BlockTest, ABlocksOwnToolOnItsOwnHeadKeepsItAndItsSettings) {
   EXPECT_TRUE(orangutan.isOrangutanHead);
   EXPECT_EQ(orangutan.orangTotalFW, 7);
   EXPECT_EQ(orangutan.orangDropTypeIndex, 3);
-  EXPECT_TRUE(Shown("Orangutan"));
+  EXPECT_TRUE(Shown(orangutan.orangutanSettings));
   EXPECT_EQ(Visuals(orangutan).size(), 1u);
   EXPECT_THAT(Types(orangutan.BlockCells(2)), Each(ObstacleType::Orangutan));
 
@@ -165,12 +164,42 @@ TEST_F(BlockTest, ABlocksOwnToolOnItsOwnHeadKeepsItAndItsSettings) {
   Place(basket, ToolType::orangeBasket);
   basket.orangeBasketOrangeCount = 12;
   basket.orangeBasketCoverCount = 3;
-  panels->Find("OrangeBasket")->SetActive(false);
+  basket.orangeBasketSEttings->GetNode().SetActive(false);
   const std::vector<std::string> before = Board();
   Place(basket, ToolType::orangeBasket);
   EXPECT_EQ(Board(), before);
-  EXPECT_TRUE(Shown("OrangeBasket"));
+  EXPECT_TRUE(Shown(basket.orangeBasketSEttings));
   EXPECT_EQ(basket.orangeBasketOrangeCount, 12);
+}
+
+TEST_F(BlockTest, TheCannonBasketAndOrangutanPanelsReopenWithTheirCellsNumbers) {
+  Build(kSmallBoardSize);
+  LE_TileData& cannon = Cell(6, 1);
+  Left(cannon, ToolType::cannon);
+  cannon.cannonDropCount = 15;
+  Left(Cell(6, 4), ToolType::cannon);
+  Left(cannon, ToolType::cannon);
+  EXPECT_EQ(cannon.cannonSettings->selectedCannon, &cannon);
+  EXPECT_EQ(cannon.cannonSettings->dropCountIF->GetText(), "15");
+  EXPECT_EQ(Visuals(cannon).size(), 1u);
+
+  LE_TileData& basket = Cell(4, 1);
+  Place(basket, ToolType::orangeBasket);
+  basket.orangeBasketOrangeCount = 12;
+  basket.orangeBasketCoverCount = 2;
+  Place(Cell(4, 4), ToolType::orangeBasket);
+  Place(basket, ToolType::orangeBasket);
+  EXPECT_EQ(basket.orangeBasketSEttings->selectedBasket, &basket);
+  EXPECT_EQ(basket.orangeBasketSEttings->orangeCountIF->GetText(), "12");
+  EXPECT_EQ(basket.orangeBasketSEttings->coverCountIF->GetText(), "2");
+
+  LE_TileData& orangutan = Cell(2, 1);
+  Place(orangutan, ToolType::orangutan);
+  orangutan.orangTotalFW = 9;
+  Place(Cell(2, 4), ToolType::orangutan);
+  Place(orangutan, ToolType::orangutan);
+  EXPECT_EQ(orangutan.orangutanSettings->selectedOrangutan, &orangutan);
+  EXPECT_EQ(orangutan.orangutanSettings->totalFWIF->GetText(), "9");
 }
 
 TEST_F(BlockTest, AnOrangutanOnAnotherOnesBodyTakesThatOneOffOnlyIfItCanStand) {

@@ -11,7 +11,6 @@ class SnowTest : public EditorBoardTest {
  protected:
   SnowTest() {
     Build(kSmallBoardSize);
-    BuildToolParts();
     snow = *controller->snowController;
   }
 

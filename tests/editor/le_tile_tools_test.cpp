@@ -38,8 +38,6 @@ class ToolsTest : public EditorBoardTest {
     for (const Ref<LE_TileData>& tile : controller->tiles) all.push_back(Describe(*tile));
     return all;
   }
-
-  bool Shown(std::string_view panel) const { return panels->Find(panel)->IsActiveSelf(); }
 };
 
 TEST_F(ToolsTest, EachToolsClickPlacesWhatItStandsForAndItsRightClickTakesItOff) {
@@ -54,9 +52,7 @@ TEST_F(ToolsTest, EachToolsClickPlacesWhatItStandsForAndItsRightClickTakesItOff)
       {ToolType::tilePlace, none, "tile", "hole"},
       {ToolType::tileDelete, none, "tile", "hole"},
       {ToolType::spawnerPlace, none, "tile spawner editor/cell/spawner_normal", "tile"},
-      // The first right click only closes the panel that the left click opened.
-      {ToolType::specialSpawnerPlace, none, "tile special editor/cell/spawner_special",
-       "tile special editor/cell/spawner_special"},
+      {ToolType::specialSpawnerPlace, none, "tile special editor/cell/spawner_special", "tile"},
       {ToolType::patternSpawnerPlace, none, "tile pattern editor/cell/spawner_pattern", "tile"},
       {ToolType::emptyBird, none, "tile obstacle9 cage bird_cage/cage/plain_1", "tile"},
       {ToolType::bird, [] { LE_Controller::birdType = 6; },
@@ -87,7 +83,7 @@ TEST_F(ToolsTest, EachToolsClickPlacesWhatItStandsForAndItsRightClickTakesItOff)
       {ToolType::owlNest, none, "tile nest #10", "tile"},
       {ToolType::resin, none, "tile resin #11", "tile"},
       {ToolType::ivy, none, "tile obstacle2 ivy #13", "tile"},
-      {ToolType::portal, none, "tile portal", "tile"},
+      {ToolType::portal, none, "tile portal #16", "tile"},
       {ToolType::chineseFirework, [] { LE_Controller::isChineseFireworkHorizontal = true; },
        "tile obstacle18 chinese editor/cell/chinese_firework_horizontal", "tile"},
       {ToolType::mole, none, "tile obstacle19 mole editor/cell/mole_2", "tile"},
@@ -177,14 +173,17 @@ TEST_F(ToolsTest, NoneMultiplePlaceAndSnowChangeNoCellAndMultiSelectHoldsOffSing
 
 TEST_F(ToolsTest, TheSpecialSpawnersRightClickActsOnlyOnThePress) {
   LE_TileData& cell = Cell(7, 4);
+  Node& panel = scene.AddChild("SpecialSpawnerPanel");
+  panel.SetActive(false);
+  cell.specialSpawnerSettings = panel.Add<LE_SpecialSpawnerSettings>();
   Click(cell, ToolType::specialSpawnerPlace);
-  ASSERT_TRUE(Shown("SpecialSpawner"));
+  ASSERT_TRUE(Shown(cell.specialSpawnerSettings));
 
   // Held for many frames, the first right click closes the panel and no more.
   cell.ToggleMouseActionControl(true);
   engine.input.Push({Kind::KeyDown, ScreenOf(cell), std::string(kRightMouseButton)});
   Tick(10);
-  EXPECT_FALSE(Shown("SpecialSpawner"));
+  EXPECT_FALSE(Shown(cell.specialSpawnerSettings));
   EXPECT_TRUE(cell.isSpecialSpawner);
   // The drag box lets go in a later frame, so it never reaches it.
   Right(cell, ToolType::specialSpawnerPlace);

@@ -14,10 +14,9 @@ class DragBoxTest : public EditorBoardTest {
  protected:
   DragBoxTest() {
     Build(kSmallBoardSize);
-    BuildToolParts();
     box = scene.GetInChildren<UnitSelectionComponent>();
     snow = *controller->snowController;
-    LE_Controller::multipleSelectActive = true;
+    palette->ShortcutMultiMulti();
   }
 
   /// Presses on one point, drags to another over two ticks and lets go there.
@@ -142,7 +141,7 @@ TEST_F(DragBoxTest, ASnowBoxOfFourCellsOrMoreMakesARedAreaOfTenAndEndsMultiSelec
   Drag(Cell(4, 1), Cell(5, 2));
   EXPECT_TRUE(snow->snowList.empty());
 
-  LE_Controller::multipleSelectActive = true;
+  palette->ShortcutMultiMulti();
   Drag(Cell(4, 1), Cell(5, 2));
   ASSERT_EQ(snow->snowList.size(), 1u);
   const LE_Snow& area = *snow->snowList[0];
