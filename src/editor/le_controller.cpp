@@ -71,7 +71,8 @@ void LE_Controller::CheckBoardType() {
 }
 
 void LE_Controller::SetResolution() {
-  // TODO(engine): the editor's landscape screen and window size.
+  TheScreen().Pick(kLandscapeScreen);
+  TheScreen().RequestWindowSize(kLandscapeReferenceScreen);
 }
 
 void LE_Controller::SetLimits() {

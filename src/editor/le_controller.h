@@ -46,8 +46,6 @@ class LE_UIController;
 class LE_UIHandle;
 class TileChildPrefabs;
 
-/// The screen the editor is laid out on, landscape, in pixels.
-inline constexpr Vec2 kEditorScreen{1500, 800};
 /// The palette keeps to this many pixels at the left; the board and the drag box stay right of it.
 inline constexpr float kPaletteWidth = 200;
 /// The board sizes the editor makes.
