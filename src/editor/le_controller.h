@@ -245,8 +245,16 @@ class LE_Controller : public Component {
  private:
   void ZoomAndPan();
   void FollowPointer();
+  static Vec2 WindowPixelsPerScreenPixel();
+  /// A pan keeps part of the board in the area right of the palette.
+  Vec2 KeptOnScreen(Vec2 boardPosition) const;
+  void LoadZones(const BasicMatch3::LevelData& level);
+  void LoadSpawnerChances(const BasicMatch3::LevelData& level);
+  void LoadTiles(const BasicMatch3::LevelData& level);
+  void LoadHeroCats(const BasicMatch3::LevelData& level);
 
   Ref<LE_TileData> pointerCell_;
+  Vec2 lastPointer_{0, 0};
 };
 
 }  // namespace mv::editor
