@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/records/board_types.h"
+#include "engine/core/math.h"
 
 namespace mv::editor {
 
@@ -133,10 +134,14 @@ inline constexpr std::array<std::string_view, 2> kStones{"stone/cracked", "stone
 
 // ---- Multi-cell elements, drawn from the head (top-left) cell over the block -----------------
 
-/// 2 columns by 3 rows; its pivot is the head cell's middle.
+/// 2 columns by 3 rows, drawn over the middle of its block.
 inline constexpr std::string_view kOrangutan = "editor/cell/orangutan";
-/// 2 by 2; pivot at the head cell's middle.
-inline constexpr std::string_view kCoconutTree = "editor/cell/coconut_tree";
+/// Where the orangutan's colour drop sits on its board, and its size, in cells from the block's
+/// middle (y up), as the level seats it.
+inline constexpr Vec2 kOrangutanDropAt{-0.37f, -1.02f};
+inline constexpr float kOrangutanDropCells = 0.5f;
+/// 2 by 2, drawn over the middle of its block.
+inline constexpr std::string_view kCoconutTree = "coconut_tree/tree";
 /// 2 by 2: the basket, then its two covers (children 0 and 1 of the basket view) over it.
 inline constexpr std::string_view kOrangeBasket = "editor/cell/orange_basket";
 inline constexpr std::array<std::string_view, 2> kOrangeBasketCovers{

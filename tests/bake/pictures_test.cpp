@@ -68,6 +68,34 @@ TEST_F(PictureBakerTest, TablesIncludesAndConditionsMakeAFamily) {
   EXPECT_EQ(picture.borderRightTop, Vec2(3, 4));
 }
 
+TEST_F(PictureBakerTest, AnIncludeCanTakeOneVariantAndSealItsFrameAndIds) {
+  // Both families name their fill "paint"; each copy must keep its own.
+  Write("gems.svg", R"svg(
+    <variants><variant name="red" tint="#f00"/><variant name="blue" tint="#00f"/></variants>
+    <linearGradient id="paint"><stop stop-color="{{tint}}"/></linearGradient>
+    <rect data-if="name=red" width="60" height="60" fill="url(#paint)"/>
+    <rect data-if="name!=red" y="60" width="60" height="60" fill="url(#paint)"/>)svg");
+  Write("plate.svg", R"svg(
+    <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
+    <rect width="30" height="60" fill="url(#paint)"/>)svg",
+        R"(viewBox="0 0 30 60")");
+  Write("pair.svg", R"svg(
+    <variants><variant name="one"/></variants>
+    <include href="plate.svg" as="plate"/>
+    <include href="gems.svg" variant="blue" as="gem"/>)svg");
+  ASSERT_EQ(Bake(), "");
+  EXPECT_THAT(PictureNames(), ElementsAre("gems/blue", "gems/red", "pair/one", "plate"))
+      << "no row leaks out";
+  const Bitmap pair = LoadTexture(*content, *FindPicture("pair/one")->texture);
+  EXPECT_EQ(pair.At(pair.Width() * 3 / 4, pair.Height() / 4), (Pixel{0, 255, 0, 255}))
+      << "the plate, in its own view box";
+  EXPECT_EQ(pair.At(pair.Width() / 2, pair.Height() * 3 / 4), (Pixel{0, 0, 255, 255}))
+      << "the blue gem, below";
+
+  Write("pair.svg", R"(<include href="gems.svg" variant="green"/>)");
+  EXPECT_THAT(Bake(), AllOf(HasSubstr("art/pair.svg"), HasSubstr("\"green\"")));
+}
+
 TEST_F(PictureBakerTest, APartIsCroppedAloneAroundItsJoint) {
   Write("cat.svg", R"(
     <rect width="60" height="120" fill="#00f"/>

@@ -71,9 +71,71 @@ bool Holds(const std::string& conditions, const Parameters& parameters) {
   return true;
 }
 
+// Variants.
+
+struct Variant {
+  std::string name;
+  Parameters parameters;
+};
+
+std::vector<Variant> TakeVariants(Element root);
+void Apply(const Variant& variant, Element root, Unknown unknown = Unknown::IsAFault);
+
 // Includes.
 
 xml::Document ReadWithIncludes(const fs::path& artFolder, const fs::path& file, int depth = 0);
+
+/// Draws one row of the included family's tables into it, so that none of them reaches the
+/// including file: `variant="plain_2"` names the row as the family names its picture.
+void PickVariant(Element included, const std::string& name) {
+  for (const Variant& variant : TakeVariants(included)) {
+    if (variant.name != name) continue;
+    Apply(variant, included, Unknown::IsKept);
+    // What was kept of the conditions is settled; the includer's rows must not test them again.
+    for (Element element : xml::WithAttribute(included, "data-if")) {
+      xmlUnsetProp(element, reinterpret_cast<const xmlChar*>("data-if"));
+    }
+    return;
+  }
+  Fail("no variant is named \"{}\"", name);
+}
+
+/// Gives every id of the included drawing, and every reference to one, the prefix `as-`, so that
+/// two drawings that both name a gradient "paint" can stand in one picture.
+void SealIds(Element included, const std::string& prefix) {
+  std::vector<std::string> ids;
+  for (Element element : xml::WithAttribute(included, "id")) {
+    const std::string id = *xml::Get(element, "id");
+    xml::Set(element, "id", prefix + "-" + id);
+    ids.push_back(id);
+  }
+  xml::RewriteTexts(included, [&](std::string text) {
+    for (const std::string& id : ids) {
+      if (text == "#" + id) return "#" + prefix + "-" + id;
+      const std::string reference = "url(#" + id + ")";
+      for (std::size_t at = 0; (at = text.find(reference, at)) != std::string::npos;) {
+        text.replace(at, reference.size(), "url(#" + prefix + "-" + id + ")");
+        at += reference.size();
+      }
+    }
+    return text;
+  });
+}
+
+/// Puts a whole drawing in a frame of its own size and view box, so that it lands where it would
+/// stand alone, at the include's place.
+void KeepFrame(Element place, Element root) {
+  const Element frame =
+      xmlNewDocNode(place->doc, place->ns, reinterpret_cast<const xmlChar*>("svg"), nullptr);
+  xmlAddPrevSibling(place, frame);
+  for (const char* attribute : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+    if (const auto value = xml::Get(root, attribute)) xml::Set(frame, attribute, *value);
+  }
+  xml::Set(frame, "overflow", "visible");
+  for (Element child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child)) {
+    xmlAddChild(frame, xmlDocCopyNode(child, place->doc, /*recursive=*/1));
+  }
+}
 
 void Include(Element place, const fs::path& artFolder, const fs::path& from, int depth) {
   Parameters arguments = xml::GetAll(place);
@@ -84,6 +146,12 @@ void Include(Element place, const fs::path& artFolder, const fs::path& from, int
   try {
     const xml::Document included = ReadWithIncludes(artFolder, file, depth + 1);
     Substitute(included.Root(), arguments, Unknown::IsKept);
+    if (arguments.contains("variant")) PickVariant(included.Root(), arguments["variant"]);
+    if (arguments.contains("as")) SealIds(included.Root(), arguments["as"]);
+    if (hash == std::string::npos && arguments.contains("as")) {
+      KeepFrame(place, included.Root());
+      return;
+    }
     if (hash == std::string::npos) {
       for (Element child = xmlFirstElementChild(included.Root()); child;
            child = xmlNextElementSibling(child)) {
@@ -91,8 +159,10 @@ void Include(Element place, const fs::path& artFolder, const fs::path& from, int
       }
       return;
     }
+    const std::string id = arguments.contains("as") ? arguments["as"] + "-" + href.substr(hash + 1)
+                                                    : href.substr(hash + 1);
     for (Element element : xml::WithAttribute(included.Root(), "id")) {
-      if (xml::Get(element, "id") != href.substr(hash + 1)) continue;
+      if (xml::Get(element, "id") != id) continue;
       xml::InsertCopyBefore(place, element);
       return;
     }
@@ -110,13 +180,6 @@ xml::Document ReadWithIncludes(const fs::path& artFolder, const fs::path& file, 
   xml::Remove(includes);
   return document;
 }
-
-// Variants.
-
-struct Variant {
-  std::string name;
-  Parameters parameters;
-};
 
 /// Takes the tables out of the document, and gives each way of picking one row from every table.
 std::vector<Variant> TakeVariants(Element root) {
@@ -143,13 +206,13 @@ std::vector<Variant> TakeVariants(Element root) {
   return variants;
 }
 
-void Apply(const Variant& variant, Element root) {
+void Apply(const Variant& variant, Element root, Unknown unknown) {
   std::vector<Element> unwanted = xml::WithAttribute(root, "data-if");
   std::erase_if(unwanted, [&](Element element) {
     return Holds(*xml::Get(element, "data-if"), variant.parameters);
   });
   xml::Remove(unwanted);
-  Substitute(root, variant.parameters, Unknown::IsAFault);
+  Substitute(root, variant.parameters, unknown);
 }
 
 // Drawings.
