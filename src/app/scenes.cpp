@@ -21,8 +21,8 @@
 
 namespace mv {
 
-void RegisterScenes(World& world) {
-  world.RegisterScene(scenes::kLogin, BuildLoginScene);
+void RegisterScenes(World& world, bool levelEditor) {
+  world.RegisterScene(scenes::kLogin, levelEditor ? BuildEditorLoginScene : BuildLoginScene);
   world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
   world.RegisterScene(scenes::kLevelEditor, editor::BuildLevelEditorScene);

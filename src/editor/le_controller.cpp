@@ -71,7 +71,8 @@ void LE_Controller::CheckBoardType() {
 }
 
 void LE_Controller::SetResolution() {
-  // TODO(engine): the editor's landscape screen and window size.
+  TheScreen().Pick(kLandscapeScreen);
+  TheScreen().RequestWindowSize(kLandscapeReferenceScreen);
 }
 
 void LE_Controller::SetLimits() {
@@ -178,7 +179,43 @@ void LE_Controller::FollowPointer() {
 }
 
 void LE_Controller::ZoomAndPan() {
-  // TODO(editor): zoom and pan.
+  const Input& input = TheInput();
+  const Vec2 pointer = input.PointerPosition();
+  const Vec2 pointerMoved = pointer - lastPointer_;
+  lastPointer_ = pointer;
+  if (!canInput || !_board || colums < kMultiboardColumns) return;
+  Node& board = _board->GetNode();
+
+  const float scale = board.LocalScale().x;
+  if (scale >= kMinZoom && scale <= kMaxZoom) {
+    const float zoomed = std::clamp(scale + input.Wheel().y * kZoomPerNotch, kMinZoom, kMaxZoom);
+    Tween(board).Scale(zoomed, kZoomSeconds);
+  }
+  if (input.KeyHeld(kMiddleMouseButton)) {
+    const Vec2 axes = pointerMoved * WindowPixelsPerScreenPixel() / kWindowPixelsPerAxisUnit;
+    const Vec2 moved = kPanFactor * axes / WindowPixelsPerScreenPixel();
+    const Vec2 anchored = _board->AnchoredPosition();
+    const Vec2 target = KeptOnScreen(anchored + moved);
+    Tween(board).MoveLocal(board.LocalPosition() + (target - anchored), kPanSeconds);
+  }
+  if (input.KeyHeld("O")) Tween(board).Scale(kMaxZoom, kZoomSeconds);
+}
+
+Vec2 LE_Controller::WindowPixelsPerScreenPixel() {
+  const Screen& screen = TheScreen();
+  return screen.Viewport().Size() / screen.Size();
+}
+
+Vec2 LE_Controller::KeptOnScreen(Vec2 boardPosition) const {
+  // The board's middle, from the middle of the screen, may go only so far that a strip of the
+  // board still lies inside the area right of the palette.
+  const Vec2 screen = TheScreen().Size();
+  const Vec2 half = _board->Size() * _board->GetNode().LocalScale() / 2.f;
+  const Vec2 areaMin{kPaletteWidth - screen.x / 2, -screen.y / 2};
+  const Vec2 areaMax = screen / 2.f;
+  const Vec2 least = areaMin - half + Vec2(kPanKeepsOnScreen);
+  const Vec2 most = areaMax + half - Vec2(kPanKeepsOnScreen);
+  return glm::clamp(boardPosition, least, most);
 }
 
 }  // namespace mv::editor

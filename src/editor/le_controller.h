@@ -46,8 +46,6 @@ class LE_UIController;
 class LE_UIHandle;
 class TileChildPrefabs;
 
-/// The screen the editor is laid out on, landscape, in pixels.
-inline constexpr Vec2 kEditorScreen{1500, 800};
 /// The palette keeps to this many pixels at the left; the board and the drag box stay right of it.
 inline constexpr float kPaletteWidth = 200;
 /// The board sizes the editor makes.
@@ -247,8 +245,16 @@ class LE_Controller : public Component {
  private:
   void ZoomAndPan();
   void FollowPointer();
+  static Vec2 WindowPixelsPerScreenPixel();
+  /// A pan keeps part of the board in the area right of the palette.
+  Vec2 KeptOnScreen(Vec2 boardPosition) const;
+  void LoadZones(const BasicMatch3::LevelData& level);
+  void LoadSpawnerChances(const BasicMatch3::LevelData& level);
+  void LoadTiles(const BasicMatch3::LevelData& level);
+  void LoadHeroCats(const BasicMatch3::LevelData& level);
 
   Ref<LE_TileData> pointerCell_;
+  Vec2 lastPointer_{0, 0};
 };
 
 }  // namespace mv::editor

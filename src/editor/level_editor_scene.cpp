@@ -4,6 +4,7 @@
 #include "editor/le_controller.h"
 #include "editor/le_copy_paste.h"
 #include "editor/tile_child_prefabs.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/builders.h"
 #include "foundation/sorting_layers.h"
 
@@ -17,6 +18,8 @@ constexpr Color kBackdrop = Color::Hex(0x1d2a24);
 }  // namespace
 
 void BuildLevelEditorScene(Node& root) {
+  // Laid out on the desktop's landscape screen, which the controller's start gives the window.
+  TheScreen().Pick(kLandscapeScreen);
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
   AddFill(canvas, "Backdrop", kBackdrop);
   TileChildPrefabs& templates = canvas.Add<TileChildPrefabs>();
