@@ -52,7 +52,7 @@ LE_GrassSettings& LE_GrassSettings::Build(NodeArg parent, const Place& place) {
   }
   for (Option& option : options) option.picture = std::string(EditorPicture(option.picture));
   settings.levels =
-      AddOptionRow(*panel.body, "Levels", Place::Stretch(4), std::move(options), {44, 44}, "Level");
+      AddOptionRow(*panel.body, "Levels", RowPlace(place), std::move(options), {44, 44}, "Level");
   settings.levels->onChoose.Add(settings, [&settings](int level) { settings.SetGrassData(level); });
   return settings;
 }

@@ -39,6 +39,8 @@ constexpr int kToolsPerRow = 5;
 constexpr Place kOptionDock{
     Anchor::TopLeft, {kPaletteWidth / 2, -402}, {kPaletteWidth - 4, 296}, {0.5f, 1}};
 constexpr Vec2 kOptionButton{44, 44};
+/// A panel that fills the dock.
+constexpr Place kInDock{Anchor::Center, {0, 0}, kOptionDock.size};
 
 struct ToolButton {
   ToolType tool;
@@ -104,10 +106,10 @@ static_assert(kToolButtons.size() == kToolTypeCount - 1, "every tool but none ha
 /// An option panel of the palette's own, in the dock: a row of buttons, each choosing a value.
 OptionRow& AddOptionPanel(Node& dock, std::string name, std::string_view title,
                           std::vector<Option> options, Ref<Node>& panelField) {
-  EditorPanel& panel = AddEditorPanel(dock, std::move(name), title, Place::Stretch());
+  EditorPanel& panel = AddEditorPanel(dock, std::move(name), title, kInDock);
   panelField = panel.GetNode();
   for (Option& option : options) option.picture = std::string(EditorPicture(option.picture));
-  OptionRow& row = AddOptionRow(*panel.body, "Options", Place::Stretch(4), std::move(options),
+  OptionRow& row = AddOptionRow(*panel.body, "Options", RowPlace(kInDock), std::move(options),
                                 kOptionButton, "Option");
   panel.Hide();
   return row;
@@ -242,16 +244,16 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
   stone.onChoose.Add(palette, [&palette](int level) { palette.StoneLevelClicked(level); });
 
   // The element settings panels start shown, register into the cells and hide themselves.
-  LE_IceSettings& ice = LE_IceSettings::Build(dock, Place::Stretch());
-  LE_GrassSettings& grass = LE_GrassSettings::Build(dock, Place::Stretch());
-  LE_IvySettings& ivy = LE_IvySettings::Build(dock, Place::Stretch());
-  LE_SealPack& sealPack = LE_SealPack::Build(dock, Place::Stretch());
-  LE_GeneratorSettings& generator = LE_GeneratorSettings::Build(dock, Place::Stretch());
-  LE_Cannon& cannon = LE_Cannon::Build(dock, Place::Stretch());
-  LE_OrangeBasket& basket = LE_OrangeBasket::Build(dock, Place::Stretch());
-  LE_Portal& portal = LE_Portal::Build(dock, Place::Stretch());
-  LE_RandomDrop& randomDrop = LE_RandomDrop::Build(dock, Place::Stretch());
-  LE_RandomSameDrop& randomSameDrop = LE_RandomSameDrop::Build(dock, Place::Stretch());
+  LE_IceSettings& ice = LE_IceSettings::Build(dock, kInDock);
+  LE_GrassSettings& grass = LE_GrassSettings::Build(dock, kInDock);
+  LE_IvySettings& ivy = LE_IvySettings::Build(dock, kInDock);
+  LE_SealPack& sealPack = LE_SealPack::Build(dock, kInDock);
+  LE_GeneratorSettings& generator = LE_GeneratorSettings::Build(dock, kInDock);
+  LE_Cannon& cannon = LE_Cannon::Build(dock, kInDock);
+  LE_OrangeBasket& basket = LE_OrangeBasket::Build(dock, kInDock);
+  LE_Portal& portal = LE_Portal::Build(dock, kInDock);
+  LE_RandomDrop& randomDrop = LE_RandomDrop::Build(dock, kInDock);
+  LE_RandomSameDrop& randomSameDrop = LE_RandomSameDrop::Build(dock, kInDock);
   cannon.colours->onChoose.Add(palette, [&palette](int x) { palette.CannonTypeClicked(x); });
   palette._icePanel = ice.GetNode();
   palette._grassPanel = grass.GetNode();
@@ -292,7 +294,7 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
                    &LE_UIController::_specialSpawnerSettingsPanel},
         std::tuple{"PatternSpawnerPanel", "Pattern spawner",
                    &LE_UIController::_patternSpawnerSettingsPanel}}) {
-    EditorPanel& panel = AddEditorPanel(dock, name, title, Place::Stretch());
+    EditorPanel& panel = AddEditorPanel(dock, name, title, kInDock);
     palette.*field = panel.GetNode();
     panel.Hide();
   }

@@ -88,7 +88,7 @@ LE_SealPack& LE_SealPack::Build(NodeArg parent, const Place& place) {
         {kind, kNames[kind - 1], std::string(EditorPicture(kSealedPackOptions[kind - 1]))});
   }
   settings.kinds =
-      AddOptionRow(*panel.body, "Kinds", Place::Stretch(4), std::move(options), {44, 44}, "Kind");
+      AddOptionRow(*panel.body, "Kinds", RowPlace(place), std::move(options), {44, 44}, "Kind");
   settings.kinds->onChoose.Add(settings, [&settings](int kind) { settings.SetSealPackData(kind); });
   return settings;
 }

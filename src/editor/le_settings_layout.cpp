@@ -120,7 +120,8 @@ void BuildLevelSettings(Node& canvas, LE_Controller& controller) {
     EditorToggle& playWith = AddEditorToggle(cats, fmt::format("Play{}", k + 1), "Play",
                                              {Anchor::TopLeft, {x, -206}, {column - 8, 40}});
     for (EditorToggle* toggle : {&recommend, &playWith}) {
-      toggle->onSet.Add(controller, [&controller](bool) { controller.SetCatPanelToggles(); });
+      toggle->onValueChanged.Add(controller,
+                                 [&controller](bool) { controller.SetCatPanelToggles(); });
     }
     controller.*recommended[k] = recommend;
     controller.*play[k] = playWith;

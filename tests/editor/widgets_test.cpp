@@ -112,7 +112,7 @@ TEST_F(EditorWidgetsTest, ATogglesHandlerRunsWheneverCodeSetsIt) {
   EditorToggle& toggle =
       AddEditorToggle(*panel.body, "Toggle", "Play", {Anchor::Bottom, {0, 10}, {200, 30}});
   std::vector<bool> heard;
-  toggle.onSet.Add(panel, [&](bool on) { heard.push_back(on); });
+  toggle.onValueChanged.Add(panel, [&](bool on) { heard.push_back(on); });
   toggle.Set(true);
   toggle.Set(true);
   Tick();

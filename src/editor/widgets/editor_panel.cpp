@@ -24,8 +24,7 @@ EditorPanel& AddEditorPanel(NodeArg parent, std::string name, std::string_view t
     AddLabel(plate, "Title", title, {Anchor::Top, {0, -3}, {place.size.x - 8, 20}, {0.5f, 1}},
              kTitleFontSize, kTitleStyle);
   }
-  panel.body = AddRect(plate, "Body",
-                       {Anchor::Top, {0, -top}, {place.size.x, place.size.y - top}, {0.5f, 1}});
+  panel.body = AddStretch(plate, "Body", Padding{.top = top});
   return panel;
 }
 

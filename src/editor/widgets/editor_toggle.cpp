@@ -7,7 +7,6 @@ namespace mv::editor {
 void EditorToggle::Set(bool isOn) {
   SetOnWithoutNotify(isOn);
   onValueChanged.Emit(isOn);
-  onSet.Emit(isOn);
 }
 
 void EditorToggle::Click() {

@@ -12,13 +12,10 @@ namespace mv::editor {
 
 class EditorToggle : public Toggle {
  public:
-  /// Sets it and runs `onSet` with the new state, whatever it was before.
+  /// Sets it and runs `onValueChanged` with the new state, whatever it was before.
   void Set(bool isOn);
 
   void Click() override;
-
-  /// After every change by a click and every `Set`.
-  Signal<bool> onSet;
 };
 
 /// A box with a check mark and a label to its right, in `place`.

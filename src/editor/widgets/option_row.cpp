@@ -29,6 +29,10 @@ Button* OptionRow::ButtonOf(int value) const {
   return nullptr;
 }
 
+Place RowPlace(const Place& panel) {
+  return {Anchor::TopLeft, {kGap, -kGap}, panel.size - Vec2{2 * kGap, 24 + 2 * kGap}, {0, 1}};
+}
+
 OptionRow& AddOptionRow(NodeArg parent, std::string name, const Place& place,
                         std::vector<Option> options, Vec2 buttonSize, std::string_view prefix) {
   // Placed by hand rather than by a layout, so that a hidden row's buttons already stand where

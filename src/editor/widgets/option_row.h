@@ -36,6 +36,9 @@ class OptionRow : public Component {
   int chosen_ = 0;
 };
 
+/// Where a row goes in the body of a panel at `panel`: all of it, less a margin.
+Place RowPlace(const Place& panel);
+
 /// Buttons of `buttonSize`, left to right and then on further lines, each named by `prefix` and
 /// its value ("Level1").
 OptionRow& AddOptionRow(NodeArg parent, std::string name, const Place& place,
