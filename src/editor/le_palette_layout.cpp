@@ -28,6 +28,7 @@
 #include "editor/widgets/editor_style.h"
 #include "editor/widgets/number_input.h"
 #include "editor/widgets/option_row.h"
+#include "engine/scene/screen.h"
 #include "engine/text/text.h"
 
 namespace mv::editor {
@@ -140,7 +141,8 @@ void CarryIndicators(const OptionRow& row) {
 
 LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
   EditorPanel& strip = AddEditorPanel(
-      canvas, "Palette", {}, {Anchor::Left, {0, 0}, {kPaletteWidth, kEditorScreen.y}, {0, 0.5f}});
+      canvas, "Palette", {},
+      {Anchor::Left, {0, 0}, {kPaletteWidth, kLandscapeReferenceScreen.y}, {0, 0.5f}});
   LE_UIController& palette = strip.GetNode().Add<LE_UIController>();
   palette.levelEditorControllerRef = controller;
   controller.uiContRef = palette;
