@@ -3,6 +3,7 @@
 #include "editor/editor_board_fixture.h"
 #include "editor/tile_child_prefabs.h"
 #include "engine/input/input.h"
+#include "engine/text/text.h"
 
 namespace mv::editor {
 namespace {
@@ -226,6 +227,28 @@ TEST_F(ToolsTest, ViewsHoldTheToolsBackAndThrowTargetsAreMarkedOnTilesOnly) {
   Left(tile, ToolType::dropPlaceRed);
   EXPECT_EQ(tile.dropType, DropType::None);
   EXPECT_FALSE(tile.isLeafLoc);
+}
+
+TEST_F(ToolsTest, TheObstacleLabelNamesTheObstacleAndKeepsItsLastName) {
+  LE_TileData& cell = Cell(1, 1);
+  Click(cell, ToolType::emptyBird);
+  EXPECT_EQ(cell.textObs->GetText(), "BirdCage");
+  Click(cell, ToolType::stone);
+  EXPECT_EQ(cell.textObs->GetText(), "Stone");
+  Click(cell, ToolType::stone, /*left=*/false);
+  EXPECT_EQ(cell.obstacleType, ObstacleType::None);
+  EXPECT_EQ(cell.textObs->GetText(), "Stone");
+}
+
+TEST_F(ToolsTest, ACellPannedUnderThePaletteTakesNoClickButTheBoxStillReachesIt) {
+  LE_TileData& cell = Cell(4, 0);
+  Node& board = controller->_board->GetNode();
+  board.SetLocalPosition(board.LocalPosition() - Vec2(ScreenOf(cell).x - kPaletteWidth / 2, 0));
+  ASSERT_LT(ScreenOf(cell).x, kPaletteWidth);
+  Click(cell, ToolType::dropPlaceRed);
+  EXPECT_EQ(cell.dropType, DropType::None);
+  Left(cell, ToolType::dropPlaceRed);
+  EXPECT_EQ(cell.dropType, DropType::Red);
 }
 
 TEST_F(ToolsTest, ADragWithAButtonHeldAppliesTheToolToEachCellThePointerCrosses) {
