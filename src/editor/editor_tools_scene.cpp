@@ -4,6 +4,7 @@
 #include "editor/le_snow_controller.h"
 #include "editor/level_editor_scene.h"
 #include "editor/unit_selection.h"
+#include "editor/widgets/editor_panel.h"
 #include "engine/ui/builders.h"
 
 namespace mv::editor {
@@ -15,6 +16,13 @@ void BuildEditorToolParts(Node& canvas, LE_Controller& controller) {
   snow.leController = controller;
   snow.boardParent = areas;
   controller.snowController = snow;
+
+  // Hides the areas to see the cells under them, and shows them again.
+  EditorPanel& corner =
+      AddEditorPanel(canvas, "SnowControls", {}, {Anchor::BottomRight, {-4, 4}, {80, 50}, {1, 0}});
+  AddPictureButton(corner, "SnowVisibility", kToolIcons[static_cast<int>(ToolType::snow)],
+                   {Anchor::Center, {0, 0}, {72, 42}}, "Snow")
+      .onClick.Add(snow, [&snow] { snow.ToggleVisible(); });
 
   // Its rectangle is drawn over everything, the panels too.
   Node& root = canvas.Parent() ? *canvas.Parent() : canvas;

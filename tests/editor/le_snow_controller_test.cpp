@@ -123,7 +123,7 @@ TEST_F(SnowTest, TheCountTakesOnlyWholeNumbersAndTheColourOnlyDrops) {
 TEST_F(SnowTest, TheFirstToggleHidesEveryAreaAndTheSecondShowsThem) {
   LE_Snow& first = Add({0, 1, 2, 3});
   LE_Snow& second = Add({8, 9, 10, 11});
-  snow->ToggleVisible();
+  Tap(*scene.Find("SnowVisibility"));
   EXPECT_FALSE(first.GetNode().IsActiveSelf());
   EXPECT_FALSE(second.GetNode().IsActiveSelf());
   snow->ToggleVisible();
