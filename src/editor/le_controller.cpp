@@ -192,11 +192,16 @@ void LE_Controller::ZoomAndPan() {
     Tween(board).Scale(zoomed, kZoomSeconds);
   }
   if (input.KeyHeld(kMiddleMouseButton)) {
+    // Each frame's movement adds to where the board is heading, not to where the last frame's
+    // short tween has brought it so far, so that the board keeps up with the pointer.
+    const Vec2 anchored = _board->AnchoredPosition();
+    if (!panTarget_) panTarget_ = anchored;
     const Vec2 axes = pointerMoved * WindowPixelsPerScreenPixel() / kWindowPixelsPerAxisUnit;
     const Vec2 moved = kPanFactor * axes / WindowPixelsPerScreenPixel();
-    const Vec2 anchored = _board->AnchoredPosition();
-    const Vec2 target = KeptOnScreen(anchored + moved);
-    Tween(board).MoveLocal(board.LocalPosition() + (target - anchored), kPanSeconds);
+    panTarget_ = KeptOnScreen(*panTarget_ + moved);
+    Tween(board).MoveLocal(board.LocalPosition() + (*panTarget_ - anchored), kPanSeconds);
+  } else {
+    panTarget_.reset();
   }
   if (input.KeyHeld("O")) Tween(board).Scale(kMaxZoom, kZoomSeconds);
 }

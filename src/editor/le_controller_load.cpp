@@ -1,7 +1,7 @@
 // Loading a level into the editor's board: the cells, the level-wide inputs and the zone panels.
-#include <filesystem>
-
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "editor/le_controller.h"
 #include "editor/le_tile_data.h"
@@ -89,30 +89,59 @@ void LE_Controller::LoadSpawnerChances(const LevelData& level) {
       }
     };
     switch (chance.dropData.dropType) {
-      case DropType::Red: ShowPercent(redRatioIF, chance.ratio); break;
-      case DropType::Yellow: ShowPercent(yellowRatioIF, chance.ratio); break;
-      case DropType::Purple: ShowPercent(purpleRatioIF, chance.ratio); break;
-      case DropType::Blue: ShowPercent(blueRatioIF, chance.ratio); break;
-      case DropType::Turquoise: ShowPercent(turquoiseRatioIF, chance.ratio); break;
-      case DropType::Green: ShowPercent(greenRatioIF, chance.ratio); break;
-      case DropType::SingleFirework: ShowPercent(singleFWRatioIF, chance.ratio); break;
+      case DropType::Red:
+        ShowPercent(redRatioIF, chance.ratio);
+        break;
+      case DropType::Yellow:
+        ShowPercent(yellowRatioIF, chance.ratio);
+        break;
+      case DropType::Purple:
+        ShowPercent(purpleRatioIF, chance.ratio);
+        break;
+      case DropType::Blue:
+        ShowPercent(blueRatioIF, chance.ratio);
+        break;
+      case DropType::Turquoise:
+        ShowPercent(turquoiseRatioIF, chance.ratio);
+        break;
+      case DropType::Green:
+        ShowPercent(greenRatioIF, chance.ratio);
+        break;
+      case DropType::SingleFirework:
+        ShowPercent(singleFWRatioIF, chance.ratio);
+        break;
       case DropType::DoubleFireworkHorizontal:
         ShowPercent(doubleHorizontalFWRatioIF, chance.ratio);
         break;
       case DropType::DoubleFireworkVertical:
         ShowPercent(doubleVerticalFWRatioIF, chance.ratio);
         break;
-      case DropType::TripleFirework: ShowPercent(tripleFWRatioIF, chance.ratio); break;
-      case DropType::DiscoBall: ShowPercent(discoBallRatioIF, chance.ratio); break;
-      case DropType::OwlEgg: ShowPercent(owlEggRatioIF, chance.ratio); break;
-      case DropType::DiscoFlower: levelled({&flower1IF, &flower2IF, &flower3IF, &flower4IF}); break;
+      case DropType::TripleFirework:
+        ShowPercent(tripleFWRatioIF, chance.ratio);
+        break;
+      case DropType::DiscoBall:
+        ShowPercent(discoBallRatioIF, chance.ratio);
+        break;
+      case DropType::OwlEgg:
+        ShowPercent(owlEggRatioIF, chance.ratio);
+        break;
+      case DropType::DiscoFlower:
+        levelled({&flower1IF, &flower2IF, &flower3IF, &flower4IF});
+        break;
       case DropType::DiscoFlowerEmpty:
         levelled({&emptyFlower1IF, &emptyFlower2IF, &emptyFlower3IF, &emptyFlower4IF});
         break;
-      case DropType::Firefly: levelled({&firefly1_1IF, &firefly1_2IF, &firefly1_3IF}); break;
-      case DropType::Firefly4: levelled({&firefly2_1IF, &firefly2_2IF, &firefly2_3IF}); break;
-      case DropType::Cheese: levelled({&cheese1IF, &cheese2If}); break;
-      default: break;
+      case DropType::Firefly:
+        levelled({&firefly1_1IF, &firefly1_2IF, &firefly1_3IF});
+        break;
+      case DropType::Firefly4:
+        levelled({&firefly2_1IF, &firefly2_2IF, &firefly2_3IF});
+        break;
+      case DropType::Cheese:
+        levelled({&cheese1IF, &cheese2If});
+        break;
+      default:
+        break;
     }
   }
 }

@@ -10,7 +10,9 @@ using namespace BasicMatch3;
 constexpr int kMultiboardFromColumns = 10;
 
 /// A colour's chance, for any level of the drop.
-DropChanceData Chance(DropType type, float ratio) { return {{.dropType = type, .level = -1}, ratio}; }
+DropChanceData Chance(DropType type, float ratio) {
+  return {{.dropType = type, .level = -1}, ratio};
+}
 
 /// Tile by tile, Normal where `isTile` says, with no drop.
 std::vector<TileData> Tiles(int side, bool (*isTile)(int row, int column)) {
@@ -46,8 +48,8 @@ LevelData SmallBoardTemplate() {
   }
   level.randomDropChances = {Chance(DropType::Red, 0), Chance(DropType::Yellow, 0),
                              Chance(DropType::Blue, 0)};
-  for (DropType color : {DropType::Red, DropType::Yellow, DropType::Purple, DropType::Blue,
-                         DropType::Green}) {
+  for (DropType color :
+       {DropType::Red, DropType::Yellow, DropType::Purple, DropType::Blue, DropType::Green}) {
     level.spawnerChances.push_back(Chance(color, 0.2f));
   }
   level.rowCount = kWindowSize;
