@@ -31,7 +31,7 @@ Json EditorState() {
   using editor::LE_Controller;
   const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
   const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
-  if (!editor || !editor->_board) return {};
+  if (!editor || !editor->_board) return Json::object();
   int tiles = 0;
   for (const Ref<editor::LE_TileData>& cell : editor->tiles) {
     tiles += cell && cell->tileType == BasicMatch3::TileType::Normal;
