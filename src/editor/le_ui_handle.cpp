@@ -81,6 +81,7 @@ void LE_UIHandle::ToggleZonesButton() {
   for (const Ref<LE_ZoneData>& zone : zones) {
     if (zone) zone->GetNode().SetActive(!shown);
   }
+  if (zoneHeadings) zoneHeadings->SetActive(!shown);
 }
 
 void LE_UIHandle::DebugModeClicked() { ToggleBoardView(*controllerRef, BoardView::Debug); }
@@ -192,11 +193,17 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   handle.areYouSurePanel = sure.GetNode();
   sure.Hide();
 
-  // The zone panels, under the board, two columns of them.
+  // The zone panels, under the board, two columns of them under their headings.
   RectTransform& zoneArea = AddRect(
-      canvas, "ZonePanels", {Anchor::Bottom, {kPaletteWidth / 2 + 40, 4}, {680, 238}, {0.5f, 0}});
+      canvas, "ZonePanels", {Anchor::Bottom, {kPaletteWidth / 2 + 40, 2}, {680, 260}, {0.5f, 0}});
+  Node& headings = AddStretch(zoneArea, "Headings").GetNode();
+  for (int column = 0; column < 2; ++column) {
+    AddZoneHeadings(headings, {Anchor::TopLeft, {column * 342.f + 168, -9}, {336, 18}});
+  }
+  handle.zoneHeadings = headings;
+  headings.SetActive(false);
   for (int i = 0; i < kZonePanelCount; ++i) {
-    const Place at{Anchor::TopLeft, {(i / 5) * 342.f + 168, -(i % 5) * 47.f - 22}, {336, 44}};
+    const Place at{Anchor::TopLeft, {(i / 5) * 342.f + 168, -(i % 5) * 47.f - 42}, {336, 44}};
     LE_ZoneData& zone = AddZonePanel(zoneArea, i, at, controller);
     zone.GetNode().SetActive(false);
     handle.zones.emplace_back(zone);

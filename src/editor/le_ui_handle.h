@@ -25,6 +25,8 @@ class LE_UIHandle : public Component {
   Ref<Image> toogleDrop, toggleGrass;
   /// The zone panels, in the order of the level's zones.
   std::vector<Ref<LE_ZoneData>> zones;
+  /// The names of the zone panels' inputs, shown with them.
+  Ref<Node> zoneHeadings;
   /// The save and load panel.
   // TODO(editor): its level number, Save and Load come with the files.
   Ref<Node> saveLoadPanel;
