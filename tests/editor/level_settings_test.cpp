@@ -178,7 +178,13 @@ TEST_F(LevelSettingsTest, ViewKeysActEvenWhileAFieldHasTheCaret) {
   ASSERT_TRUE(controller.movesIF->IsFocused());
   PressKey("Down");
   EXPECT_TRUE(Cell(0).ivyMode && Cell(63).ivyMode);
+  const Image& ivyButton = controller.uiHandleRef->viewButtons[static_cast<int>(BoardView::Ivy)]
+                               ->GetNode()
+                               .Require<Image>();
+  const Color off = controller.uiHandleRef->viewButtons[0]->GetNode().Require<Image>().color;
+  EXPECT_NE(ivyButton.color, off) << "its button shows the view is on";
   PressKey("Down");
+  EXPECT_EQ(ivyButton.color, off);
   EXPECT_FALSE(Cell(0).ivyMode || Cell(63).ivyMode);
   for (const auto& [key, mode] : {std::pair{"Up", &LE_TileData::cheeseMode},
                                   {"Right", &LE_TileData::leafMode},
