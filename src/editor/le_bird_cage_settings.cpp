@@ -49,7 +49,7 @@ void LE_BirdCageSettings::SetBirdCageDropType(DropType type) {
 LE_BirdCageSettings& LE_BirdCageSettings::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "BirdCageColorPanel", "Cage colour", place);
   LE_BirdCageSettings& settings = panel.GetNode().Add<LE_BirdCageSettings>();
-  constexpr Vec2 kButton{40, 40};
+  constexpr Vec2 kButton{42, 42};
   for (int i = 0; i <= 6; ++i) {
     const std::string_view picture =
         i == 0 ? EditorPicture(kOptionNoColor) : EditorPicture(kColorDrops[i - 1]);

@@ -35,7 +35,7 @@ LE_Cannon& LE_Cannon::Build(NodeArg parent, const Place& place) {
                                 {Anchor::Top, {0, -4}, {place.size.x - 8, 92}, {0.5f, 1}},
                                 std::move(options), {44, 44}, "Colour");
   cannon.dropCountIF = AddNumberInput(*panel.body, "DropCount", "Drops",
-                                      {Anchor::Top, {0, -104}, {place.size.x - 16, 40}, {0.5f, 1}});
+                                      {Anchor::Top, {0, -104}, {place.size.x - 16, 42}, {0.5f, 1}});
   cannon.dropCountIF->onEndEdit.Add(cannon, [&cannon] { cannon.SetCannonData(); });
   return cannon;
 }

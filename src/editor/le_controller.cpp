@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "editor/editor_pictures.h"
 #include "editor/le_tile_data.h"
 #include "editor/tile_child_prefabs.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/general_helper.h"
@@ -125,19 +127,25 @@ void LE_Controller::CreateLevel(int xCount, int yCount) {
   tiles.assign(static_cast<std::size_t>(xCount) * yCount, nullptr);
   const float pitch = CellPitch();
   if (_board) _board->SetSize(Vec2(yCount, xCount) * pitch);
+  const Vec2 origin = -Vec2(yCount, xCount) * pitch / 2.f;
+  const auto centre = [&](int i) { return origin + (Vec2(i % yCount, i / yCount) + 0.5f) * pitch; };
+  // Under the cells, so that a hole still shows where the grid runs.
+  Node& sockets = _board->GetNode().AddChild("Sockets");
   for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
     LE_TileData& tile = LE_TileData::Create(_board->GetNode(), *tileChildPrefabs);
+    tile.socket =
+        AddImage(sockets, "Socket", kHole, {Anchor::Center, centre(i), Vec2(pitch)}).GetNode();
+    tile.socket->SetActive(false);
     tiles[i] = tile;
     tile.tileIndex = i;
     tile.tileType = TileType::Normal;
     tile.le_ControllerRef = *this;
     tile.obstacleType = ObstacleType::None;
     // Row 0 at the bottom, as the level record counts.
-    const Vec2 cell(i % yCount, i / yCount);
-    const Vec2 origin = -Vec2(yCount, xCount) * pitch / 2.f;
     Node& node = tile.GetNode();
-    node.SetLocalPosition(origin + (cell + 0.5f) * pitch);
+    node.SetLocalPosition(centre(i));
     node.SetLocalScale(pitch / kCellPixels);
+    tile.image->SetPicture(TilePicture(i / yCount, i % yCount));
   }
   if (catGroupButtonText) catGroupButtonText->SetText("Protectors");
   DisableGridLayout();
@@ -192,11 +200,16 @@ void LE_Controller::ZoomAndPan() {
     Tween(board).Scale(zoomed, kZoomSeconds);
   }
   if (input.KeyHeld(kMiddleMouseButton)) {
+    // Each frame's movement adds to where the board is heading, not to where the last frame's
+    // short tween has brought it so far, so that the board keeps up with the pointer.
+    const Vec2 anchored = _board->AnchoredPosition();
+    if (!panTarget_) panTarget_ = anchored;
     const Vec2 axes = pointerMoved * WindowPixelsPerScreenPixel() / kWindowPixelsPerAxisUnit;
     const Vec2 moved = kPanFactor * axes / WindowPixelsPerScreenPixel();
-    const Vec2 anchored = _board->AnchoredPosition();
-    const Vec2 target = KeptOnScreen(anchored + moved);
-    Tween(board).MoveLocal(board.LocalPosition() + (target - anchored), kPanSeconds);
+    panTarget_ = KeptOnScreen(*panTarget_ + moved);
+    Tween(board).MoveLocal(board.LocalPosition() + (*panTarget_ - anchored), kPanSeconds);
+  } else {
+    panTarget_.reset();
   }
   if (input.KeyHeld("O")) Tween(board).Scale(kMaxZoom, kZoomSeconds);
 }

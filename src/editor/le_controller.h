@@ -255,6 +255,8 @@ class LE_Controller : public Component {
 
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};
+  /// Where a pan is taking the board, while the middle button is held.
+  std::optional<Vec2> panTarget_;
 };
 
 }  // namespace mv::editor

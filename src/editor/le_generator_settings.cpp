@@ -68,7 +68,7 @@ LE_GeneratorSettings& LE_GeneratorSettings::Build(NodeArg parent, const Place& p
   for (const auto& [label, member] : toggles) {
     EditorToggle& toggle =
         AddEditorToggle(*panel.body, std::string(label) + "Toggle", label,
-                        {Anchor::Top, {0, y}, {place.size.x - 16, 40}, {0.5f, 1}});
+                        {Anchor::Top, {0, y}, {place.size.x - 16, 42}, {0.5f, 1}});
     toggle.onValueChanged.Add(settings, [&settings](bool) { settings.SetGeneratorData(); });
     settings.*member = toggle;
     y -= 44;

@@ -73,9 +73,9 @@ LE_OrangeBasket& LE_OrangeBasket::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "OrangeBasketPanel", "Orange basket", place);
   LE_OrangeBasket& basket = panel.GetNode().Add<LE_OrangeBasket>();
   basket.orangeCountIF = AddNumberInput(*panel.body, "OrangeCount", "Oranges 1-8",
-                                        {Anchor::Top, {0, -6}, {place.size.x - 16, 40}, {0.5f, 1}});
+                                        {Anchor::Top, {0, -6}, {place.size.x - 16, 42}, {0.5f, 1}});
   basket.coverCountIF = AddNumberInput(*panel.body, "CoverCount", "Covers 1-3",
-                                       {Anchor::Top, {0, -52}, {place.size.x - 16, 40}, {0.5f, 1}});
+                                       {Anchor::Top, {0, -52}, {place.size.x - 16, 42}, {0.5f, 1}});
   for (NumberInput* input : {basket.orangeCountIF.Get(), basket.coverCountIF.Get()}) {
     input->onEndEdit.Add(basket, [&basket] { basket.SetOrangeBasketData(); });
   }

@@ -61,13 +61,13 @@ LE_OrangutanData& LE_OrangutanData::Build(NodeArg parent, const Place& place) {
     Place at;
     float labelWidth = 0;
     if (i < 5) {
-      at = {Anchor::TopLeft, {6, -20 - 42.f * i}, {column * 1.08f, 40}, {0, 1}};
+      at = {Anchor::TopLeft, {6, -20 - 44.f * i}, {column * 1.08f, 42}, {0, 1}};
       labelWidth = column * 0.62f;
     } else if (i < 10) {
       at = {
-          Anchor::TopLeft, {6 + column * 1.16f, -20 - 42.f * (i - 5)}, {column * 0.8f, 40}, {0, 1}};
+          Anchor::TopLeft, {6 + column * 1.16f, -20 - 44.f * (i - 5)}, {column * 0.8f, 42}, {0, 1}};
     } else {
-      at = {Anchor::TopLeft, {6 + column * (i - 10), -20 - 42.f * 5}, {column - 4, 40}, {0, 1}};
+      at = {Anchor::TopLeft, {6 + column * (i - 10), -20 - 44.f * 5}, {column - 4, 42}, {0, 1}};
       labelWidth = column * 0.55f;
     }
     NumberInput& input = AddNumberInput(body, field.name, field.label, at, labelWidth);
@@ -79,8 +79,8 @@ LE_OrangutanData& LE_OrangutanData::Build(NodeArg parent, const Place& place) {
     colours.push_back({index, "", std::string(EditorPicture(kColorDrops[index]))});
   }
   orangutan.selectedDrop = AddOptionRow(
-      body, "DropColour", {Anchor::TopLeft, {6, -20 - 42.f * 6}, {place.size.x - 12, 40}, {0, 1}},
-      std::move(colours), {40, 40}, "Colour");
+      body, "DropColour", {Anchor::TopLeft, {6, -20 - 44.f * 6}, {place.size.x - 12, 42}, {0, 1}},
+      std::move(colours), {42, 42}, "Colour");
   orangutan.selectedDrop->ShowChosen(0);
   orangutan.selectedDrop->onChoose.Add(orangutan,
                                        [&orangutan](int) { orangutan.SetOrangutanData(); });

@@ -158,7 +158,9 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
     Button& button = AddPictureButton(strip, tool.name, icon,
                                       {Anchor::TopLeft,
                                        {kToolSize * (column + 0.5f), -kToolSize * (row + 0.5f)},
-                                       {kToolSize - 2, kToolSize - 2}},
+                                       // A hair over the pitch, so that a finger's worth
+                                       // of every button shows whatever the rounding.
+                                       {kToolSize + 0.25f, kToolSize + 0.25f}},
                                       icon.empty() ? tool.caption : "");
     if (icon.empty()) {
       button.GetNode().Find("Caption")->Require<RectTransform>().SetSize(
@@ -303,7 +305,7 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
 
   // The orangutan's panel is taller than the dock: it opens at the right of the board.
   LE_OrangutanData& orangutan =
-      LE_OrangutanData::Build(canvas, {Anchor::TopRight, {-4, -150}, {306, 340}, {1, 1}});
+      LE_OrangutanData::Build(canvas, {Anchor::TopRight, {-4, -150}, {306, 362}, {1, 1}});
   palette._orangutanSettingsPanel = orangutan.GetNode();
 
   // The limit inputs, under the dock.
@@ -313,10 +315,10 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
   palette.limitPanel = limits.GetNode();
   palette._boardLimitInputField =
       AddNumberInput(*limits.body, "BoardLimit", "Board",
-                     {Anchor::Top, {0, -2}, {kPaletteWidth - 16, 40}, {0.5f, 1}});
+                     {Anchor::Top, {0, -2}, {kPaletteWidth - 16, 42}, {0.5f, 1}});
   palette._levelLimitInputField =
       AddNumberInput(*limits.body, "LevelLimit", "Level",
-                     {Anchor::Top, {0, -46}, {kPaletteWidth - 16, 40}, {0.5f, 1}});
+                     {Anchor::Top, {0, -46}, {kPaletteWidth - 16, 42}, {0.5f, 1}});
   controller.boardLimitIF = palette._boardLimitInputField->field;
   controller.levelLimitIF = palette._levelLimitInputField->field;
   for (NumberInput* input :

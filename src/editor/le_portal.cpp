@@ -58,7 +58,7 @@ LE_Portal& LE_Portal::Build(NodeArg parent, const Place& place) {
                        {Anchor::TopLeft, {12 + half * 1.5f, -28}, {half, 44}}, "Out");
   portal.portalIndexField =
       AddNumberInput(*panel.body, "PortalIndex", "Pair",
-                     {Anchor::Top, {0, -58}, {place.size.x - 16, 40}, {0.5f, 1}});
+                     {Anchor::Top, {0, -58}, {place.size.x - 16, 42}, {0.5f, 1}});
   return portal;
 }
 

@@ -38,10 +38,10 @@ void LE_ColourChances::BuildInputs(RectTransform& body, float width) {
   for (const Colour& colour : kColours) {
     NumberInput& input =
         AddNumberInput(body, std::string(colour.name) + "Ratio", std::string(colour.name) + " %",
-                       {Anchor::Top, {0, y}, {width, 40}, {0.5f, 1}});
+                       {Anchor::Top, {0, y}, {width, 42}, {0.5f, 1}});
     input.onEndEdit.Add(*this, [this] { SetRandomDrop(); });
     this->*colour.input = input;
-    y -= 43;
+    y -= 44;
   }
 }
 

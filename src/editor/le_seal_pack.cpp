@@ -80,12 +80,11 @@ void LE_SealPack::InitImgs() {
 LE_SealPack& LE_SealPack::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "SealPackPanel", "Sealed pack", place);
   LE_SealPack& settings = panel.GetNode().Add<LE_SealPack>();
-  static constexpr std::array<const char*, 8> kNames{"E|",  "E-", "R|",  "R-",
-                                                     "E||", "E=", "R||", "R="};
+
   std::vector<Option> options;
   for (int kind = 1; kind <= 8; ++kind) {
     options.push_back(
-        {kind, kNames[kind - 1], std::string(EditorPicture(kSealedPackOptions[kind - 1]))});
+        {kind, std::to_string(kind), std::string(EditorPicture(kSealedPackOptions[kind - 1]))});
   }
   settings.kinds =
       AddOptionRow(*panel.body, "Kinds", RowPlace(place), std::move(options), {44, 44}, "Kind");

@@ -19,7 +19,7 @@ namespace mv::editor {
 namespace {
 
 constexpr float kColumnWidth = 306;
-constexpr float kRowHeight = 42;
+constexpr float kRowHeight = 44;
 
 /// The hero's still picture, if the game has one.
 std::string CatPicture(int cat) {
@@ -70,7 +70,7 @@ void BuildLevelSettings(Node& canvas, LE_Controller& controller) {
   float y = -4;
   for (const Input& input : inputs) {
     NumberInput& number = AddNumberInput(body, input.name, input.label,
-                                         {Anchor::Top, {0, y}, {kColumnWidth - 16, 40}, {0.5f, 1}},
+                                         {Anchor::Top, {0, y}, {kColumnWidth - 16, 42}, {0.5f, 1}},
                                          kColumnWidth * 0.6f);
     number.onEndEdit.Add(controller, [&controller, apply = input.apply] { (controller.*apply)(); });
     controller.*input.field = number.field;
@@ -93,7 +93,7 @@ void BuildLevelSettings(Node& canvas, LE_Controller& controller) {
   RectTransform& cats = *heroes.body;
   for (int cat = 1; cat <= 9; ++cat) controller.catSprts[cat - 1] = CatPicture(cat);
   Button& group = AddEditorButton(cats, "CatGroup", {},
-                                  {Anchor::Top, {0, -4}, {kColumnWidth - 16, 40}, {0.5f, 1}});
+                                  {Anchor::Top, {0, -4}, {kColumnWidth - 16, 42}, {0.5f, 1}});
   controller.catGroupButtonText = AddLabel(
       group, "Name", "Protectors", {.size = {kColumnWidth - 20, 36}}, kTitleFontSize, kTitleStyle);
   group.onClick.Add(controller, [&controller] { controller.SetCatGroup(0); });
@@ -116,26 +116,40 @@ void BuildLevelSettings(Node& canvas, LE_Controller& controller) {
     if (!picture.picture) picture.color = kButtonColor;
     controller.CatImgs[k] = picture;
     EditorToggle& recommend = AddEditorToggle(cats, fmt::format("Recommended{}", k + 1), "Best",
-                                              {Anchor::TopLeft, {x, -162}, {column - 8, 40}});
+                                              {Anchor::TopLeft, {x, -162}, {column - 8, 42}});
     EditorToggle& playWith = AddEditorToggle(cats, fmt::format("Play{}", k + 1), "Play",
-                                             {Anchor::TopLeft, {x, -206}, {column - 8, 40}});
-    for (EditorToggle* toggle : {&recommend, &playWith}) {
-      toggle->onValueChanged.Add(controller,
-                                 [&controller](bool) { controller.SetCatPanelToggles(); });
-    }
+                                             {Anchor::TopLeft, {x, -206}, {column - 8, 42}});
     controller.*recommended[k] = recommend;
     controller.*play[k] = playWith;
     NumberInput& gauge = AddNumberInput(cats, fmt::format("Gauge{}", k + 1), {},
-                                        {Anchor::TopLeft, {x, -250}, {column - 8, 40}});
+                                        {Anchor::TopLeft, {x, -250}, {column - 8, 42}});
     gauge.Show(*gaugeValues[k]);
     gauge.onEndEdit.Add(controller, [&controller] { controller.SetCatGauges(); });
     controller.*gauges[k] = gauge.field;
+  }
+  // Each row chooses one cat: switching one on switches the others of its row off, and the one
+  // that is on stays on.
+  for (const auto& row : {recommended, play}) {
+    for (int k = 0; k < 3; ++k) {
+      Toggle& toggle = *(controller.*row[k]);
+      toggle.onValueChanged.Add(controller, [&controller, row, k](bool on) {
+        Toggle& self = *(controller.*row[k]);
+        if (!on) {
+          self.SetOnWithoutNotify(true);
+        } else {
+          for (int other = 0; other < 3; ++other) {
+            if (other != k) (controller.*row[other])->SetOnWithoutNotify(false);
+          }
+        }
+        controller.SetCatPanelToggles();
+      });
+    }
   }
   AddLabel(cats, "GaugeNote", "Gauges", {Anchor::TopLeft, {8, -274}, {120, 18}, {0, 1}},
            kLabelFontSize, kLabelStyle);
   NumberInput& catLevel = AddNumberInput(
       cats, "CatLevel", "Hero level for a test",
-      {Anchor::Top, {0, -296}, {kColumnWidth - 16, 40}, {0.5f, 1}}, kColumnWidth * 0.6f);
+      {Anchor::Top, {0, -296}, {kColumnWidth - 16, 42}, {0.5f, 1}}, kColumnWidth * 0.6f);
   controller.catLevelIF = catLevel.field;
   controller.LoadCatGroup(LE_Controller::catGroup);
 }

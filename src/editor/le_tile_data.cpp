@@ -251,6 +251,7 @@ Node& LE_TileData::AddBlockVisual(const TileChild& prefab) {
 
 void LE_TileData::SetTileColor(Color color) const {
   if (image) image->tint = color;
+  if (socket) socket->SetActive(color.a <= 0);
 }
 
 int LE_TileData::Row() const {

@@ -233,8 +233,10 @@ class LE_TileData : public Component {
   Ref<Node> PortalInGameObject;
   Ref<Node> portalOutGameObject;
 
-  // The cell's own look: the image whose colour tells a tile from a hole.
+  // The cell's own look: the image whose colour tells a tile from a hole, and the socket under it
+  // that shows where a hole lies.
   Ref<Image> image;
+  Ref<Node> socket;
 
   /// Builds a cell's node under `board`: its image, its fixed children and portal markers, with
   /// the board's set of templates.
@@ -275,7 +277,7 @@ class LE_TileData : public Component {
   Node& AddSpawnerVisual(const TileChild& prefab);
   /// At the template's own position, over the block of which this is the head.
   Node& AddBlockVisual(const TileChild& prefab);
-  /// Opaque white for a tile, clear for a hole.
+  /// Opaque white for a tile, clear for a hole, which shows its socket.
   void SetTileColor(Color color) const;
   /// The cells of the block whose head this is, head first; `rowsBelow` is 1 for the 2 x 2
   /// elements and 2 for the orangutan. Only for a head that fits the board.

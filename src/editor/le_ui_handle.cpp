@@ -8,6 +8,7 @@
 #include "editor/le_board_views.h"
 #include "editor/le_controller.h"
 #include "editor/le_palette_layout.h"
+#include "editor/le_tile_data.h"
 #include "editor/le_zone_data.h"
 #include "editor/widgets/editor_panel.h"
 #include "editor/widgets/editor_style.h"
@@ -81,15 +82,37 @@ void LE_UIHandle::ToggleZonesButton() {
   for (const Ref<LE_ZoneData>& zone : zones) {
     if (zone) zone->GetNode().SetActive(!shown);
   }
+  if (zoneHeadings) zoneHeadings->SetActive(!shown);
 }
 
-void LE_UIHandle::DebugModeClicked() { ToggleBoardView(*controllerRef, BoardView::Debug); }
-void LE_UIHandle::IvyMode() { ToggleBoardView(*controllerRef, BoardView::Ivy); }
-void LE_UIHandle::CheeseMode() { ToggleBoardView(*controllerRef, BoardView::Cheese); }
-void LE_UIHandle::LeafMode() { ToggleBoardView(*controllerRef, BoardView::Leaf); }
-void LE_UIHandle::ResinMode() { ToggleBoardView(*controllerRef, BoardView::Resin); }
-void LE_UIHandle::IndexMode() { ToggleBoardView(*controllerRef, BoardView::Index); }
-void LE_UIHandle::StoneMode() { ToggleBoardView(*controllerRef, BoardView::Stone); }
+void LE_UIHandle::ToggleView(BoardView view) {
+  if (!controllerRef) return;
+  ToggleBoardView(*controllerRef, view);
+  // The buttons show which views the board is in, by its first cell, since all cells switch.
+  const LE_TileData* first =
+      controllerRef->tiles.empty() ? nullptr : controllerRef->tiles.front().Get();
+  if (!first) return;
+  const std::array<std::pair<BoardView, bool>, 7> modes{{
+      {BoardView::Debug, first->debugMode},
+      {BoardView::Index, first->indexMode},
+      {BoardView::Cheese, first->cheeseMode},
+      {BoardView::Leaf, first->leafMode},
+      {BoardView::Resin, first->resinMode},
+      {BoardView::Ivy, first->ivyMode},
+      {BoardView::Stone, first->stoneMode},
+  }};
+  for (const auto& [shown, on] : modes) {
+    if (const Ref<Button>& button = viewButtons[static_cast<int>(shown)]) MarkChosen(*button, on);
+  }
+}
+
+void LE_UIHandle::DebugModeClicked() { ToggleView(BoardView::Debug); }
+void LE_UIHandle::IvyMode() { ToggleView(BoardView::Ivy); }
+void LE_UIHandle::CheeseMode() { ToggleView(BoardView::Cheese); }
+void LE_UIHandle::LeafMode() { ToggleView(BoardView::Leaf); }
+void LE_UIHandle::ResinMode() { ToggleView(BoardView::Resin); }
+void LE_UIHandle::IndexMode() { ToggleView(BoardView::Index); }
+void LE_UIHandle::StoneMode() { ToggleView(BoardView::Stone); }
 
 void LE_UIHandle::ToogleDropLayer() {
   if (dropLayerCount % 2 == 1) {
@@ -142,6 +165,7 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
     const char* label;
     std::string_view picture;
     void (LE_UIHandle::*action)();
+    std::optional<BoardView> view{};
   };
   const std::array<ControlButton, 12> buttons{{
       {"NewBoard", "New 8x8", kNewBoard, &LE_UIHandle::New_ButtonClicked},
@@ -149,15 +173,20 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
       {"Zones", "Zones", kZones, &LE_UIHandle::ToggleZonesButton},
       {"FadeDrops", "Drops", kFadeDrops, &LE_UIHandle::ToogleDropLayer},
       {"FadeGrass", "Grass", kFadeGrass, &LE_UIHandle::ToogleGrassLayer},
-      {"DebugView", "Debug", kViewDebug, &LE_UIHandle::DebugModeClicked},
-      {"IndexView", "Index .", kViewIndex, &LE_UIHandle::IndexMode},
-      {"CheeseView", "Cheese Up", kViewCheese, &LE_UIHandle::CheeseMode},
-      {"LeafView", "Leaf Right", kViewLeaf, &LE_UIHandle::LeafMode},
-      {"ResinView", "Resin Left", kViewResin, &LE_UIHandle::ResinMode},
-      {"IvyView", "Ivy Down", kViewIvy, &LE_UIHandle::IvyMode},
-      {"StoneView", "Stone ,", kViewStone, &LE_UIHandle::StoneMode},
+      {"DebugView", "Debug", kViewDebug, &LE_UIHandle::DebugModeClicked, BoardView::Debug},
+      {"IndexView", "Index .", kViewIndex, &LE_UIHandle::IndexMode, BoardView::Index},
+      {"CheeseView", "Cheese Up", kViewCheese, &LE_UIHandle::CheeseMode, BoardView::Cheese},
+      {"LeafView", "Leaf Right", kViewLeaf, &LE_UIHandle::LeafMode, BoardView::Leaf},
+      {"ResinView", "Resin Left", kViewResin, &LE_UIHandle::ResinMode, BoardView::Resin},
+      {"IvyView", "Ivy Down", kViewIvy, &LE_UIHandle::IvyMode, BoardView::Ivy},
+      {"StoneView", "Stone ,", kViewStone, &LE_UIHandle::StoneMode, BoardView::Stone},
   }};
   constexpr Vec2 kButton{72, 42};
+  // A fade button dims its picture, or its face while it has none.
+  const auto dimmed = [](Button& button) {
+    Node* icon = button.GetNode().Find("Icon");
+    return (icon ? icon : button.GetNode().Find("Face"))->Get<Image>();
+  };
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const ControlButton& control = buttons[i];
     const std::string_view picture = EditorPicture(control.picture);
@@ -170,12 +199,11 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
       button.GetNode().Find("Caption")->Require<RectTransform>().SetSize(kButton - Vec2{4, 4});
     }
     button.onClick.Add(handle, [&handle, action = control.action] { (handle.*action)(); });
+    if (control.view) handle.viewButtons[static_cast<int>(*control.view)] = button;
     if (control.action == &LE_UIHandle::ToggleZonesButton)
       controller.zonesButton = button.GetNode();
-    if (control.action == &LE_UIHandle::ToogleDropLayer)
-      handle.toogleDrop = button.GetNode().Get<Image>();
-    if (control.action == &LE_UIHandle::ToogleGrassLayer)
-      handle.toggleGrass = button.GetNode().Get<Image>();
+    if (control.action == &LE_UIHandle::ToogleDropLayer) handle.toogleDrop = dimmed(button);
+    if (control.action == &LE_UIHandle::ToogleGrassLayer) handle.toggleGrass = dimmed(button);
   }
   // The zones button shows on a multiboard only; the controller decides as it starts.
   controller.zonesButton->SetActive(LE_Controller::colums >= kMultiboardColumns);
@@ -192,11 +220,17 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   handle.areYouSurePanel = sure.GetNode();
   sure.Hide();
 
-  // The zone panels, under the board, two columns of them.
+  // The zone panels, under the board, two columns of them under their headings.
   RectTransform& zoneArea = AddRect(
-      canvas, "ZonePanels", {Anchor::Bottom, {kPaletteWidth / 2 + 40, 4}, {680, 238}, {0.5f, 0}});
+      canvas, "ZonePanels", {Anchor::Bottom, {kPaletteWidth / 2 + 40, 2}, {680, 260}, {0.5f, 0}});
+  Node& headings = AddStretch(zoneArea, "Headings").GetNode();
+  for (int column = 0; column < 2; ++column) {
+    AddZoneHeadings(headings, {Anchor::TopLeft, {column * 342.f + 168, -9}, {336, 18}});
+  }
+  handle.zoneHeadings = headings;
+  headings.SetActive(false);
   for (int i = 0; i < kZonePanelCount; ++i) {
-    const Place at{Anchor::TopLeft, {(i / 5) * 342.f + 168, -(i % 5) * 47.f - 22}, {336, 44}};
+    const Place at{Anchor::TopLeft, {(i / 5) * 342.f + 168, -(i % 5) * 47.f - 42}, {336, 44}};
     LE_ZoneData& zone = AddZonePanel(zoneArea, i, at, controller);
     zone.GetNode().SetActive(false);
     handle.zones.emplace_back(zone);

@@ -4,13 +4,16 @@
 // scene, which builds the board again from the controller's shared state.
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "editor/le_board_views.h"
 #include "engine/scene/component.h"
 
 namespace mv {
+class Button;
 class Image;
-}
+}  // namespace mv
 
 namespace mv::editor {
 
@@ -25,6 +28,8 @@ class LE_UIHandle : public Component {
   Ref<Image> toogleDrop, toggleGrass;
   /// The zone panels, in the order of the level's zones.
   std::vector<Ref<LE_ZoneData>> zones;
+  /// The names of the zone panels' inputs, shown with them.
+  Ref<Node> zoneHeadings;
   /// The save and load panel.
   // TODO(editor): its level number, Save and Load come with the files.
   Ref<Node> saveLoadPanel;
@@ -33,6 +38,8 @@ class LE_UIHandle : public Component {
   /// The board the confirmation would start is the 30 x 30 multiboard.
   bool isMulti = false;
   int dropLayerCount = 0, dropGrassCount = 0;
+  /// The view buttons, by view, which show the views the board is in.
+  std::array<Ref<Button>, 7> viewButtons;
 
   void OnStart() override;
   void Update() override;
@@ -59,6 +66,9 @@ class LE_UIHandle : public Component {
   void ShowDropLayer();
   void HideGrassLayer();
   void ShowGrassLayer();
+
+ private:
+  void ToggleView(BoardView view);
 };
 
 }  // namespace mv::editor

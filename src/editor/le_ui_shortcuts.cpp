@@ -9,7 +9,9 @@
 #include "editor/le_ivy_settings.h"
 #include "editor/le_seal_pack.h"
 #include "editor/le_ui_controller.h"
+#include "editor/widgets/option_row.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 
 namespace mv::editor {
 namespace {
@@ -233,6 +235,16 @@ void LE_UIController::HandleKeys() {
 void LE_UIController::Choose(const Choice& choice) {
   ToolClicked(choice.tool);
   Highlight(choice.slot);
+  // An option button shows itself chosen in its row, as a click on it would.
+  if (const RectTransform* button = SlotButton(choice.slot); button && button->GetNode().Parent()) {
+    if (OptionRow* row = button->GetNode().Parent()->Get<OptionRow>()) {
+      for (std::size_t i = 0; i < row->buttons.size(); ++i) {
+        if (row->buttons[i].Get() == button->GetNode().Get<Button>()) {
+          row->ShowChosen(row->options[i].value);
+        }
+      }
+    }
+  }
   if (choice.option) *choice.option = choice.value;
   LE_Controller* controller = levelEditorControllerRef.Get();
   if (!controller) return;

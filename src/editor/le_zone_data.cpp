@@ -51,6 +51,17 @@ void LE_ZoneData::Activate() {
   x1 = y1 = x2 = y2 = moveCount = -1;
 }
 
+void AddZoneHeadings(NodeArg parent, const Place& place) {
+  RectTransform& row = AddRect(parent, "ZoneHeadings", place);
+  const float width = (place.size.x - 66) / 5;
+  float x = 64;
+  for (const char* name : {"x1", "y1", "x2", "y2", "moves"}) {
+    AddLabel(row, name, name, {Anchor::Left, {x + (width - 4) / 2, 0}, {width - 4, place.size.y}},
+             kLabelFontSize, kTitleStyle);
+    x += width;
+  }
+}
+
 LE_ZoneData& AddZonePanel(NodeArg parent, int zoneIndex, const Place& place,
                           LE_Controller& controller) {
   EditorPanel& panel = AddEditorPanel(parent, fmt::format("Zone{}", zoneIndex + 1), {}, place);
@@ -70,9 +81,9 @@ LE_ZoneData& AddZonePanel(NodeArg parent, int zoneIndex, const Place& place,
   const float width = (place.size.x - 66) / inputs.size();
   float x = 64;
   for (const auto& [name, member] : inputs) {
+    // The headings over the column of zones name the inputs.
     NumberInput& input =
-        AddNumberInput(panel, name, name, {Anchor::Left, {x, 0}, {width - 4, 40}, {0, 0.5f}},
-                       name[0] == 'M' ? 44 : 20);
+        AddNumberInput(panel, name, {}, {Anchor::Left, {x, 0}, {width - 4, 42}, {0, 0.5f}});
     zone.*member = input;
     x += width;
   }

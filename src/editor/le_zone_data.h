@@ -49,7 +49,9 @@ class LE_ZoneData : public Component {
   bool activated_ = false;
 };
 
-/// A zone panel: its name and the five inputs in a row, x1, y1, x2, y2 and moves.
+/// A zone panel: its name and the five inputs in a row, x1, y1, x2, y2 and moves, under
+/// headings that `AddZoneHeadings` puts over them.
+void AddZoneHeadings(NodeArg parent, const Place& place);
 LE_ZoneData& AddZonePanel(NodeArg parent, int zoneIndex, const Place& place,
                           LE_Controller& controller);
 

@@ -14,6 +14,7 @@ namespace {
 /// Where the board lies when it is not zoomed: in the middle of the area right of the palette.
 constexpr Vec2 kBoardHome{kPaletteWidth / 2, 0};
 constexpr Color kBackdrop = Color::Hex(0x1d2a24);
+constexpr float kPlateMargin = 14;
 
 }  // namespace
 
@@ -25,7 +26,9 @@ void BuildLevelEditorScene(Node& root) {
   TileChildPrefabs& templates = canvas.Add<TileChildPrefabs>();
   templates.FillWithEditorArt();
 
-  Image& board = AddPanel(canvas, "Board", kBoardBack, {Anchor::Center, kBoardHome, {1, 1}});
+  // The board's rectangle is its cells'; its plate reaches a little beyond them.
+  Image& board = AddBlocker(canvas, "Board", {Anchor::Center, kBoardHome, {1, 1}});
+  AddImage(board, "Plate", kBoardBack, Place::Stretch(-kPlateMargin));
   LE_Controller& controller = root.Add<LE_Controller>();
   controller.tileChildPrefabs = templates;
   controller._board = board.GetNode().Require<RectTransform>();

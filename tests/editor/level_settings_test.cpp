@@ -22,22 +22,27 @@ class LevelSettingsTest : public EditorTest {
   std::string Shown(const Ref<Text>& label) const { return label->GetText(); }
 };
 
-TEST_F(LevelSettingsTest, CatTogglesChooseTheCatsOfTheShownGroup) {
+TEST_F(LevelSettingsTest, CatTogglesChooseOneCatOfTheShownGroupEach) {
+  controller.QuickFixControls();
+  EXPECT_TRUE(controller.catPlay1->IsOn()) << "the start switches the first cat on last";
+  EXPECT_FALSE(controller.catPlay2->IsOn());
+  EXPECT_EQ(LE_Controller::catPlay, 1);
   controller.LoadCatGroup(2);
-  controller.catPlay2->SetOn(false);
-  controller.catPlay2->SetOn(true);
+  Tap(*controller.catPlay2);
   EXPECT_EQ(LE_Controller::catPlay, 5);
   EXPECT_TRUE(controller.canPlay);
+  EXPECT_FALSE(controller.catPlay1->IsOn()) << "one cat plays";
+  Tap(*controller.catPlay2);
+  EXPECT_TRUE(controller.catPlay2->IsOn()) << "the cat that plays stays chosen";
   controller.LoadCatGroup(3);
   controller.catRecomm3->SetOn(true);
   EXPECT_EQ(LE_Controller::catRecommended, 9);
 
   // The kept test-play cat picks the toggle by its place in its group.
-  controller.catPlay1->SetOn(false);
-  controller.catPlay2->SetOn(false);
   GeneralHelper::Instance().levelEditorCatPlay = 7;
   controller.SetCatPlay();
   EXPECT_TRUE(controller.catPlay1->IsOn());
+  EXPECT_FALSE(controller.catPlay2->IsOn());
   EXPECT_EQ(LE_Controller::catPlay, 7);
 }
 
@@ -173,7 +178,13 @@ TEST_F(LevelSettingsTest, ViewKeysActEvenWhileAFieldHasTheCaret) {
   ASSERT_TRUE(controller.movesIF->IsFocused());
   PressKey("Down");
   EXPECT_TRUE(Cell(0).ivyMode && Cell(63).ivyMode);
+  const Image& ivyButton = controller.uiHandleRef->viewButtons[static_cast<int>(BoardView::Ivy)]
+                               ->GetNode()
+                               .Require<Image>();
+  const Color off = controller.uiHandleRef->viewButtons[0]->GetNode().Require<Image>().color;
+  EXPECT_NE(ivyButton.color, off) << "its button shows the view is on";
   PressKey("Down");
+  EXPECT_EQ(ivyButton.color, off);
   EXPECT_FALSE(Cell(0).ivyMode || Cell(63).ivyMode);
   for (const auto& [key, mode] : {std::pair{"Up", &LE_TileData::cheeseMode},
                                   {"Right", &LE_TileData::leafMode},

@@ -205,6 +205,15 @@ TEST_F(PaletteKeysTest, OnlyThePalettesInputsHoldTheDigitsBack) {
   PressKey("G");
   EXPECT_EQ(LEC::selectedTool, ToolType::tilePlace) << "letters act while an input is edited";
 
+  // Nor do the cannon's count while it has the caret.
+  PressKey("V");
+  RunFor(0.15f);
+  LE_Cannon& cannon = palette->_cannonPanel->Require<LE_Cannon>();
+  Tap(*cannon.dropCountIF->field);
+  PressKey("3");
+  EXPECT_EQ(LEC::cannonType, 1);
+  EXPECT_EQ(LEC::selectedTool, ToolType::cannon);
+
   // The moves input is not one of them.
   palette->RedDropToolClicked();
   Tap(*controller.movesIF);

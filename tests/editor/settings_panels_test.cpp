@@ -182,3 +182,48 @@ TEST_F(SettingsPanelsTest, ChancePanelsReadPercents) {
 
 }  // namespace
 }  // namespace mv::editor
+
+namespace mv::editor {
+namespace {
+
+// Through the cells' own tools: each placement or click opens the panel on that cell.
+TEST_F(SettingsPanelsTest, TheCannonBasketAndOrangutanPanelsReopenWithTheirCellsNumbers) {
+  LE_Cannon& cannon = palette->_cannonPanel->Require<LE_Cannon>();
+  palette->CannonToolClicked();
+  Cell(3).ObsCannonLeftClick();
+  cannon.dropCountIF->SetText("12");
+  cannon.SetCannonData();
+  Cell(4).ObsCannonLeftClick();
+  EXPECT_EQ(cannon.dropCountIF->GetText(), "");
+  Cell(3).ObsCannonLeftClick();
+  EXPECT_EQ(cannon.dropCountIF->GetText(), "12");
+
+  LE_OrangeBasket& basket = palette->_orangeBasketPanel->Require<LE_OrangeBasket>();
+  palette->OrangeBasketToolClicked();
+  LE_TileData& basketHead = Cell(5 * kSmallBoardSize + 1);
+  basketHead.ObsOrangeBasketLeftClick();
+  EXPECT_EQ(basket.coverCountIF->GetText(), "1");
+  basket.orangeCountIF->SetText("6");
+  basket.coverCountIF->SetText("3");
+  basket.SetOrangeBasketData();
+  Cell(2 * kSmallBoardSize + 4).ObsOrangeBasketLeftClick();
+  EXPECT_EQ(basket.orangeCountIF->GetText(), "");
+  basketHead.ObsOrangeBasketLeftClick();
+  EXPECT_EQ(basket.orangeCountIF->GetText(), "6");
+  EXPECT_EQ(basket.coverCountIF->GetText(), "3");
+
+  LE_OrangutanData& orangutan = palette->_orangutanSettingsPanel->Require<LE_OrangutanData>();
+  palette->OrangutanToolClicked();
+  LE_TileData& head = Cell(7 * kSmallBoardSize + 4);
+  head.ObsOrangLeftClick();
+  ASSERT_TRUE(head.isOrangutanHead);
+  orangutan.totalDropIF->SetText("40");
+  orangutan.SetOrangutanData();
+  Cell(4 * kSmallBoardSize + 6).ObsOrangLeftClick();
+  EXPECT_EQ(orangutan.totalDropIF->GetText(), "");
+  head.ObsOrangLeftClick();
+  EXPECT_EQ(orangutan.totalDropIF->GetText(), "40") << "rebuilt in place with its settings";
+}
+
+}  // namespace
+}  // namespace mv::editor

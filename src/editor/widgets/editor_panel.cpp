@@ -28,9 +28,20 @@ EditorPanel& AddEditorPanel(NodeArg parent, std::string name, std::string_view t
   return panel;
 }
 
+namespace {
+
+/// A button's rim, which shows the choice, around its face.
+Image& AddButtonFace(NodeArg parent, std::string name, const Place& place) {
+  Image& rim = AddFill(parent, std::move(name), kButtonRimColor, place);
+  AddImage(rim, "Face", {}, Place::Stretch(2)).color = kButtonColor;
+  return rim;
+}
+
+}  // namespace
+
 Button& AddEditorButton(NodeArg parent, std::string name, std::string_view label,
                         const Place& place) {
-  Image& face = AddFill(parent, std::move(name), kButtonColor, place);
+  Image& face = AddButtonFace(parent, std::move(name), place);
   Button& button = face.GetNode().Add<Button>();
   if (!label.empty()) {
     AddLabel(face, "Label", label, {.size = {place.size.x - 4, place.size.y - 2}}, kButtonFontSize,
@@ -41,7 +52,7 @@ Button& AddEditorButton(NodeArg parent, std::string name, std::string_view label
 
 Button& AddPictureButton(NodeArg parent, std::string name, std::string_view picture,
                          const Place& place, std::string_view caption) {
-  Image& face = AddFill(parent, std::move(name), kButtonColor, place);
+  Image& face = AddButtonFace(parent, std::move(name), place);
   Button& button = face.GetNode().Add<Button>();
   const float captionHeight = caption.empty() ? 0 : 12;
   if (!picture.empty()) {
@@ -61,7 +72,7 @@ Button& AddPictureButton(NodeArg parent, std::string name, std::string_view pict
 
 void MarkChosen(Button& button, bool chosen) {
   if (Image* face = button.GetNode().Get<Image>())
-    face->color = chosen ? kChosenColor : kButtonColor;
+    face->color = chosen ? kChosenColor : kButtonRimColor;
 }
 
 }  // namespace mv::editor

@@ -17,6 +17,7 @@ inline constexpr float kTitleFontSize = 19;
 inline constexpr Color kPanelColor{0.16f, 0.19f, 0.24f, 0.96f};
 inline constexpr Color kPanelEdgeColor{0.33f, 0.39f, 0.48f, 1};
 inline constexpr Color kButtonColor{0.27f, 0.32f, 0.40f, 1};
+inline constexpr Color kButtonRimColor{0.12f, 0.14f, 0.18f, 1};
 inline constexpr Color kChosenColor{0.95f, 0.74f, 0.25f, 1};
 inline constexpr Color kReadOnlyTint{0.55f, 0.55f, 0.55f, 1};
 
