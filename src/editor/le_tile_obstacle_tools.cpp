@@ -35,12 +35,6 @@ void Show(const Ref<Panel>& panel) {
   if (panel) panel->GetNode().SetActive(true);
 }
 
-/// The common reset before placing something, with the resin's marker following its flag.
-void ResetObstacles(LE_TileData& cell, bool deleteIce) {
-  cell.SetObstacleFlagsFalse(deleteIce);
-  cell.ShowSlot(Slot::resin, cell.isResin);
-}
-
 /// A hole that a block takes in becomes a tile, and looks like one.
 void MakeTile(LE_TileData& cell) {
   if (cell.tileType != TileType::Normal) cell.SetTileColor(kWhite);
@@ -117,7 +111,12 @@ bool AllOf(const std::vector<LE_TileData*>& cells, auto test) {
 
 }  // namespace
 
-// Finding and removing blocks, shared with the placement tools.
+// Steps shared with the placement tools.
+
+void ResetObstacles(LE_TileData& cell, bool deleteIce) {
+  cell.SetObstacleFlagsFalse(deleteIce);
+  cell.ShowSlot(Slot::resin, cell.isResin);
+}
 
 LE_TileData* BlockHeadOf(const LE_TileData& cell) {
   int rowsBelow = kSquareRowsBelow;

@@ -1,5 +1,6 @@
-// Steps that the placement tools and the obstacle tools of a cell share: finding and removing the
-// block a cell belongs to, removing one element's visuals, and naming the main obstacle.
+// Steps that the placement tools and the obstacle tools of a cell share: the reset before placing,
+// finding and removing the block a cell belongs to, removing one element's visuals, and naming the
+// main obstacle.
 #pragma once
 
 #include <span>
@@ -8,6 +9,10 @@
 #include "editor/le_tile_data.h"
 
 namespace mv::editor {
+
+/// The common reset before placing something (`SetObstacleFlagsFalse`), with the resin's marker
+/// following its flag.
+void ResetObstacles(LE_TileData& cell, bool deleteIce);
 
 /// The head of the orangutan, coconut tree or basket whose block holds `cell`, the cell itself
 /// if it is a head, or null when it belongs to no whole block.

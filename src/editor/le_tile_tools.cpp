@@ -144,12 +144,6 @@ bool IsInMouseArea(const LE_TileData& cell) {
   return at.x >= kPaletteWidth && at.x <= size.x && at.y >= 0 && at.y <= size.y;
 }
 
-/// The common reset before placing something, with the resin's marker following its flag.
-void ResetObstacles(LE_TileData& cell, bool deleteIce) {
-  cell.SetObstacleFlagsFalse(deleteIce);
-  cell.ShowSlot(Slot::resin, cell.isResin);
-}
-
 /// The tile tool: everything on the cell goes, but for its not-spreadable mark, its sealed pack,
 /// its throw targets and the numbers of its elements, and the cell becomes a tile or a hole.
 void ClearWholeCell(LE_TileData& cell, TileType becomes) {
@@ -173,6 +167,7 @@ void ClearWholeCell(LE_TileData& cell, TileType becomes) {
   cell.ShowSlot(Slot::resin, false);
   cell.isIce = false;
   cell.ShowSlot(Slot::ice, false);
+  // The ice has gone by hand, after the reset fell back to it.
   cell.obstacleType = ObstacleType::None;
   cell.tileType = becomes;
 }
