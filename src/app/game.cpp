@@ -15,6 +15,7 @@
 #include "foundation/sound_preferences.h"
 #include "level_entry/level_enter_badges.h"
 #include "level_flow/summary/summary_event_panels.h"
+#include "platform/save_file.h"
 #include "play/level_scene.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/menu_event_buttons.h"
@@ -48,7 +49,12 @@ void StartManagers() {
 
 }  // namespace
 
-Game::Game(Content& content, Platform& platform, std::uint64_t seed)
+std::string DataFolderFor(const GameStart& start, const std::string& given) {
+  if (!given.empty()) return given;
+  return start.levelEditor ? DefaultDataFolder("mistvale-editor") : DefaultDataFolder();
+}
+
+Game::Game(Content& content, Platform& platform, std::uint64_t seed, GameStart start)
     : binding_(platform), engine(content, seed) {
   binding_.Follow(engine);
   engine.Service<SaveWarning>();
@@ -58,7 +64,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed)
   MainMenuPopupController::EndOffersOfUnclaimedPurchases();
   Purchases::Instance().ResumeUnacknowledged();
   FacebookGiftManager::Instance();  // hears the accepts of friends' lives that a login resends
-  RegisterScenes(engine.world);
+  RegisterScenes(engine.world, start.levelEditor);
   engine.world.LoadScene(scenes::kLogin);
 }
 

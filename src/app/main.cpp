@@ -30,6 +30,7 @@ constexpr int kLargestWindow = 8192;
 struct Options {
   std::string dataFolder;
   std::pair<int, int> windowSize;
+  bool levelEditor = false;
 };
 
 // Reminders carry the game's own icon, large and small alike.
@@ -48,7 +49,8 @@ void GiveRemindersTheIcon(Platform& platform) {
 
 void Play(const Options& options) {
   Content content(Content::DefaultFolder());
-  const std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+  const GameStart start{.levelEditor = options.levelEditor};
+  const std::string folder = DataFolderFor(start, options.dataFolder);
   // Before the save is opened and its folder locked, so that a bad file changes nothing.
   Settings settings = LoadSettings(folder);
   // Before the game, which it outlives: the game's last requests go out as it closes.
@@ -78,7 +80,7 @@ void Play(const Options& options) {
   BasicMatch3::SetLevelSource(ReadBundledLevel);
   crashes.Install();
   try {
-    Game game(content, platform, std::random_device()());
+    Game game(content, platform, std::random_device()(), start);
     window.SetIcon("app/icon");
     GiveRemindersTheIcon(platform);
     Sounds().Attach(OpenAudioDevice());
@@ -97,7 +99,10 @@ int main(int argc, char** argv) {
   CLI::App app("Mistvale: a hero cat, four rats and a board of drops to match.", "mistvale");
   app.set_version_flag("--version", "Mistvale " + mv::Platform::GameVersion());
   mv::AddFolder(app, "--data-dir", options.dataFolder,
-                "Where the save and the settings live (default: ~/.local/share/mistvale)");
+                "Where the save and the settings live (default: ~/.local/share/mistvale, or "
+                "~/.local/share/mistvale-editor with --editor)");
+  app.add_flag("--editor", options.levelEditor,
+               "Starts in the level editor, on a save of its own unless --data-dir names one");
   mv::AddSize(app, "--window", options.windowSize, "The window's size", mv::kSmallestWindow,
               mv::kLargestWindow, "540x960");
   CLI11_PARSE(app, argc, argv);

@@ -12,6 +12,7 @@
 #include "app/quest_preview_scene.h"
 #include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
+#include "editor/level_editor_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
@@ -20,10 +21,11 @@
 
 namespace mv {
 
-void RegisterScenes(World& world) {
-  world.RegisterScene(scenes::kLogin, BuildLoginScene);
+void RegisterScenes(World& world, bool levelEditor) {
+  world.RegisterScene(scenes::kLogin, levelEditor ? BuildEditorLoginScene : BuildLoginScene);
   world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
+  world.RegisterScene(scenes::kLevelEditor, editor::BuildLevelEditorScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
   world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);

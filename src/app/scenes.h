@@ -5,6 +5,7 @@ namespace mv {
 
 class World;
 
-void RegisterScenes(World& world);
+/// With `levelEditor`, the start-up is in its editor configuration.
+void RegisterScenes(World& world, bool levelEditor = false);
 
 }  // namespace mv

@@ -28,6 +28,10 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   /// In screen pixels; kept by the safe-area fitters for the screens that scale themselves.
   float safeAreaHeight = 0;
   bool isFortuneTowerScreenActive = false;
+  /// Set for the rest of the run once the level editor has opened: a won level returns to it.
+  bool isLevelEditor = false;
+  /// The hero cat, 1 to 9, that the editor offers for its next test-play.
+  int levelEditorCatPlay = 1;
   /// Raised while a main-menu screen animates, and lowered, with the second raised, as it ends.
   /// The game draws every tick whatever they say; they are kept for the screens that set them.
   bool setMainMenuFpsMax = false, setMainMenuFpsBackToMin = false;

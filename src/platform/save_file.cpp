@@ -219,12 +219,12 @@ class SaveFile : public PreferenceStorage {
 
 }  // namespace
 
-std::string DefaultDataFolder() {
+std::string DefaultDataFolder(std::string_view name) {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && fs::path(data).is_absolute()) return fs::path(data) / "mistvale";
+  if (data && fs::path(data).is_absolute()) return fs::path(data) / name;
   const char* home = std::getenv("HOME");
   if (!home) throw std::runtime_error("HOME is not set, so there is no folder for saves");
-  return fs::path(home) / ".local/share/mistvale";
+  return fs::path(home) / ".local/share" / name;
 }
 
 std::unique_ptr<PreferenceStorage> OpenSaveFile(const std::string& folder) {

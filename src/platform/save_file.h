@@ -3,13 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/preferences.h"
 
 namespace mv {
 
-/// Under $XDG_DATA_HOME, or ~/.local/share.
-std::string DefaultDataFolder();
+/// The folder of that name under $XDG_DATA_HOME, or ~/.local/share.
+std::string DefaultDataFolder(std::string_view name = "mistvale");
 
 /// Opens the save in `folder`, or begins one there with the first commit that succeeds. A value
 /// found damaged gives way to the one it replaced. A save damaged beyond that is moved aside as it

@@ -5,6 +5,7 @@
 
 #include "backend/mv_playfab_api.h"
 #include "board/records/level_loader.h"
+#include "editor/le_controller.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/text_layout.h"
@@ -16,6 +17,7 @@
 #include "play/game_scene_controller.h"
 #include "play/level_scene.h"
 #include "playtest/commands.h"
+#include "playtest/editor/editor_session.h"
 #include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
@@ -269,6 +271,24 @@ double MeasureTextLayoutRatio(Content& content) {
   return byLanguage / atBlanks;
 }
 
+/// The heaviest frame, a tick drawn and waited for, while a designer's session of about 300 strokes
+/// and boxes plays on the multiboard, once every picture is in.
+double MeasureEditorFrameMax(Content& content) {
+  const std::vector<TimedInput> inputs =
+      ReadEditorInput(std::string(MISTVALE_TOOLS_DIR) + "/playtest/editor/strokes.input");
+  Session session(content);
+  OpenEditorBoard(session, editor::kMultiboardSize);
+  session.Draw();
+  double heaviest = 0;
+  ReplayEditorInput(session, inputs, [&] {
+    heaviest = std::max(heaviest, MillisecondsOf([&] {
+                          session.Tick();
+                          session.Draw();
+                        }));
+  });
+  return heaviest;
+}
+
 }  // namespace
 
 void Bench() {
@@ -298,6 +318,7 @@ void Bench() {
       MillisecondsOf);
 
   const MenuFigures menu = MeasureMenu(content);
+  const double editorFrameMaxMs = MeasureEditorFrameMax(content);
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
@@ -305,13 +326,13 @@ void Bench() {
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
              R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
              R"("startup_work_ms":{:.0f},"menu_build_work_ms":{:.0f},"menu_entry_work_ms":{:.0f},)"
-             R"("menu_frame_ratio":{:.2f},"text_layout_ratio":{:.2f},)"
+             R"("menu_frame_ratio":{:.2f},"editor_frame_ratio":{:.2f},"text_layout_ratio":{:.2f},)"
              R"("peak_rss_mb":{}}})"
              "\n",
              realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
              startMs, menu.startupWorkMs, menu.menuBuildWorkMs, menu.menuEntryWorkMs,
-             menu.menuFrameMaxMs / std::ranges::max(frames), textLayoutRatio,
-             usage.ru_maxrss / 1024);
+             menu.menuFrameMaxMs / std::ranges::max(frames),
+             editorFrameMaxMs / std::ranges::max(frames), textLayoutRatio, usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

@@ -195,6 +195,12 @@ std::vector<Command> GeneralCommands() {
       {"pref KEY VALUE", SetPreference},
       {"player FIELD JSON", SetPlayerField},
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},
+      // As `mistvale --editor` starts: the start-up leads into the level editor.
+      {"editor",
+       [](Session& s, Arguments&) {
+         s.Quit();
+         s.start.levelEditor = true;
+       }},
       {"scene NAME", OpenScene},
       {"tap NODE-NAME", TapNode},
       {"drag NODE-NAME DX DY", DragNode},

@@ -12,6 +12,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/widgets/button_setup.h"
 #include "platform/platform.h"
+#include "playtest/editor/editor_session.h"
 #include "playtest/level/level_state.h"
 
 namespace mv::playtest {
@@ -120,6 +121,7 @@ Json GameState() {
              {"texts", Json::object()},
              {"preferences", Json::object()}};
   state.update(LevelState());
+  state.update(EditorState());
   state["events"] = RunningEvents();
   state["reminders"] = Reminders();
   state["gameServices"] = GameServices();

@@ -53,6 +53,8 @@ std::vector<Command> MenuCommands();
 std::vector<Command> EventCommands();
 /// The week's events, set up as the developers' panel does: "event festival RescueMission 4 0".
 std::vector<Command> CheatEventCommands();
+/// The level editor on a new board: "editor-board 30".
+std::vector<Command> EditorCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

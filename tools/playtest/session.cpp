@@ -51,7 +51,7 @@ Session::~Session() {
 
 Engine& Session::Running() {
   if (!game_) {
-    game_.emplace(content_, platform, seed);
+    game_.emplace(content_, platform, seed, start);
     if (quietWeek) TimedEvents::Instance().isGameEventCheatEnabled = true;
     lastTouch_ = 0;
     SetWindowSize(windowWidth_, windowHeight_);
@@ -79,6 +79,10 @@ void Session::Tick(int count) {
     }
     lastTick_ = std::chrono::steady_clock::now();
     Running().Tick();
+    // A scene that asks for a window of its own size gets it, as the game's window would.
+    if (const auto wanted = Running().screen.TakeWindowRequest()) {
+      SetWindowSize(static_cast<int>(wanted->x), static_cast<int>(wanted->y));
+    }
     if (drawsEveryTick) Draw();
     // Drawing may take decoration numbers, and a display draws at a rate of its own. So a run
     // that draws takes one more a frame, and a rule that leans on them comes out otherwise.

@@ -56,6 +56,8 @@ class Session {
   ManualClock& Clock() const { return dynamic_cast<ManualClock&>(*platform.clock); }
 
   Platform platform;
+  /// How the game starts, from its next start on.
+  GameStart start;
   /// Where the game keeps what lies beside its save (the device id, downloads, its own server):
   /// the save's folder, or a throw-away one.
   std::string dataFolder;

@@ -82,6 +82,9 @@ class BundleManager : public Singleton<BundleManager> {
   Routine Initialize();
   /// After `Error`: tries again, with a silent login if the last one failed.
   void RetryDownloadDependencies();
+  /// No login comes in this run, as in the level editor's start-up: the content on the device
+  /// serves, as after a login that failed.
+  void GoOnWithoutLogin() { OnPlayFabLoginFailed(); }
 
   /// Whether the player's level needs a label that is not on the device.
   bool IsAnyBundleRequired();

@@ -201,6 +201,19 @@ void Window::Resize(int width, int height) {
   }
 }
 
+void Window::TakeSize(Vec2 pixels) {
+  if (parts_->offscreen) {
+    Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    return;
+  }
+  // Windowed, at the desktop's own refresh rate, which is what a window can have.
+  SDL_SetWindowFullscreen(parts_->window.get(), 0);
+  const Vec2 toPoints = parts_->Measure(SDL_GetWindowSize) / PixelSize();
+  const Vec2 points = glm::round(pixels * toPoints);
+  SDL_SetWindowSize(parts_->window.get(), static_cast<int>(points.x), static_cast<int>(points.y));
+  SDL_SetWindowPosition(parts_->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 Vec2 Window::PixelSize() const { return parts_->Target().size; }
 
 bool Window::IsMinimized() const {
@@ -208,6 +221,7 @@ bool Window::IsMinimized() const {
 }
 
 bool Window::PollEvents(Engine& engine) {
+  if (const auto wanted = engine.screen.TakeWindowRequest()) TakeSize(*wanted);
   SDL_PumpEvents();
   const EventTranslator::WindowSize size{parts_->Measure(SDL_GetWindowSize), PixelSize()};
   engine.screen.FitToWindow(size.pixels);

@@ -36,6 +36,8 @@ class Window {
   /// A baked picture. An engine must be running.
   void SetIcon(std::string_view pictureName);
   void Resize(int width, int height);
+  /// Windowed, in pixels, centred on the desktop: what a scene asked for through the screen.
+  void TakeSize(Vec2 pixels);
   Vec2 PixelSize() const;
   bool IsMinimized() const;
 

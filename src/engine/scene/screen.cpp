@@ -3,23 +3,30 @@
 #include "engine/scene/node.h"
 
 namespace mv {
-namespace {
-
-constexpr float kNarrowestAspect = 9.0f / 21;
-constexpr float kWidestAspect = 3.0f / 4;
-
-}  // namespace
 
 void Screen::FitToWindow(Vec2 windowPixels) {
   if (windowPixels.x < 1 || windowPixels.y < 1) return;
-  const float aspect = std::clamp(windowPixels.x / windowPixels.y, kNarrowestAspect, kWidestAspect);
-  const Vec2 grown{kReferenceScreen.y * aspect, kReferenceScreen.x / aspect};
-  size_ = glm::round(glm::max(kReferenceScreen, grown));
+  window_ = windowPixels;
+  const Vec2 reference = shape_.reference;
+  const float aspect =
+      std::clamp(windowPixels.x / windowPixels.y, shape_.narrowestAspect, shape_.widestAspect);
+  const Vec2 grown{reference.y * aspect, reference.x / aspect};
+  size_ = glm::round(glm::max(reference, grown));
 
   const Vec2 fitted{windowPixels.y * aspect, windowPixels.x / aspect};
   const Vec2 shown = glm::round(glm::min(windowPixels, fitted));
   const Vec2 bar = glm::floor((windowPixels - shown) / 2.f);
   viewport_ = {bar, bar + shown};
+}
+
+void Screen::Pick(const ScreenShape& shape) {
+  shape_ = shape;
+  if (window_.x >= 1 && window_.y >= 1) {
+    FitToWindow(window_);
+  } else {
+    size_ = shape.reference;
+    viewport_ = {{0, 0}, shape.reference};
+  }
 }
 
 Vec2 Screen::FromWindow(Vec2 windowPixel) const {

@@ -71,6 +71,7 @@ void World::Activate(const PendingLoad& load) {
     for (std::size_t i = 1; i < roots_.size(); ++i) roots_[i]->Destroy();
     DestroyDoomed();
     MainCamera().Reset();
+    TheScreen().Pick(kPhoneScreen);
   }
   Node& root = CreateScene(load.name);
   root.SetActive(false);

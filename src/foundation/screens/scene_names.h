@@ -8,6 +8,8 @@ namespace mv::scenes {
 inline constexpr char kLogin[] = "LoginScene";
 inline constexpr char kMainMenu[] = "MainMenuScene";
 inline constexpr char kLevel[] = "Match3Scene";
+/// The level editor, for the designers.
+inline constexpr char kLevelEditor[] = "LevelEditorScene";
 /// For the developers: the classic chest screen in each of its modes.
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
 /// For the developers: the level-enter popup with the older gauge-and-moves boosters.

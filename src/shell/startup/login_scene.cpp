@@ -115,4 +115,9 @@ void BuildLoginScene(Node& root) {
   BuildTransition(canvas, controller);
 }
 
+void BuildEditorLoginScene(Node& root) {
+  BuildLoginScene(root);
+  root.Find("SceneController")->Require<LoginSceneController>().isLevelEditor = true;
+}
+
 }  // namespace mv

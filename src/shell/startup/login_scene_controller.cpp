@@ -215,6 +215,11 @@ void LoginSceneController::ShowLoadingHint() {
 // The login.
 
 Routine LoginSceneController::StartLoginProcess() {
+  if (isLevelEditor) {
+    BundleManager::Instance().GoOnWithoutLogin();
+    CompleteLater();
+    co_return;
+  }
   ConnectionManager& connection = ConnectionManager::Instance();
   while (connection.InternetStatus() == InternetReachability::Checking) co_await NextTick();
   if (connection.InternetStatus() == InternetReachability::Internet) {
@@ -489,13 +494,15 @@ Routine LoginSceneController::LoadAnotherScene() {
     TheWorld().UnloadScene(scenes::kLogin);
     co_return;
   }
-  const std::shared_ptr<SceneLoad> load =
-      TheWorld().LoadScene(isFirstLevel ? scenes::kLevel : scenes::kMainMenu);
+  const char* next = isLevelEditor  ? scenes::kLevelEditor
+                     : isFirstLevel ? scenes::kLevel
+                                    : scenes::kMainMenu;
+  const std::shared_ptr<SceneLoad> load = TheWorld().LoadScene(next);
   load->allowActivation = false;
   while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kBeforeSwitch);
   player.RepairCards();
-  if (isFirstLevel) Sounds().StopPlaylist();
+  if (next == scenes::kLevel) Sounds().StopPlaylist();
   load->allowActivation = true;
 }
 

@@ -53,6 +53,9 @@ class LoginSceneController : public Component {
   /// The social network's connect button beside Play, for an account not linked yet.
   Ref<Node> fbButton;
   Ref<Node> canvas;
+  /// The editor configuration: no login; the bar fills as soon as the start has settled, and Play
+  /// opens the level editor.
+  bool isLevelEditor = false;
   int currentGemForAccountLinking = 0, currentLevelForAccountLinking = 0;
   int otherAccountGem = 0, otherAccountLevel = 0;
 

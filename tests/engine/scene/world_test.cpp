@@ -194,5 +194,42 @@ TEST(Screen, FollowsTheWindowBetweenItsLimitsAndShowsBarsBeyond) {
   }
 }
 
+TEST(Screen, TheLandscapeScreenKeepsItsSizeAndShowsBarsInAnotherShape) {
+  const struct {
+    Vec2 window;
+    Rect viewport;
+  } cases[] = {
+      {{1500, 800}, {{0, 0}, {1500, 800}}},
+      {{750, 400}, {{0, 0}, {750, 400}}},
+      {{1500, 1000}, {{0, 100}, {1500, 900}}},
+      {{1920, 800}, {{210, 0}, {1710, 800}}},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    screen.FitToWindow(c.window);
+    screen.Pick(kLandscapeScreen);
+    EXPECT_EQ(screen.Size(), kLandscapeReferenceScreen) << c.window.x << "x" << c.window.y;
+    EXPECT_EQ(screen.Viewport(), c.viewport) << c.window.x << "x" << c.window.y;
+  }
+}
+
+TEST_F(WorldTest, ASceneLoadedAloneStartsOnThePhoneWhateverTheOneBeforePicked) {
+  World& world = engine.world;
+  world.RegisterScene("Editor", [](Node&) { TheScreen().Pick(kLandscapeScreen); });
+  world.RegisterScene("Level", [](Node&) {});
+  engine.screen.FitToWindow({1500, 800});
+
+  world.LoadScene("Editor");
+  Tick(2);
+  EXPECT_EQ(engine.screen.Size(), kLandscapeReferenceScreen);
+  EXPECT_EQ(engine.screen.Viewport(), (Rect{{0, 0}, {1500, 800}}));
+
+  world.LoadScene("Level");
+  Tick(2);
+  // The phone at its widest, pillarboxed in the editor's window.
+  EXPECT_EQ(engine.screen.Size(), Vec2(1440, 1920));
+  EXPECT_EQ(engine.screen.Viewport(), (Rect{{450, 0}, {1050, 800}}));
+}
+
 }  // namespace
 }  // namespace mv

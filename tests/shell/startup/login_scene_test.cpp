@@ -126,6 +126,23 @@ TEST_F(LoginScene, OnlineTheBarRisesWithEachStepAndPlayUncoversTheMenuLoadedBene
   EXPECT_EQ(ServerGems(), PlayfabProfile::Instance().gemCount) << "an account was made at level 12";
 }
 
+TEST_F(LoginScene, InTheEditorConfigurationNoLoginIsMadeAndPlayOpensTheEditor) {
+  TheWorld().RegisterScene(scenes::kLogin, BuildEditorLoginScene);
+  TheWorld().RegisterScene(scenes::kLevelEditor, [](Node&) {});
+  PlayerDataManager::Instance().SetPlayerLevel(12, false);
+  Begin();
+  UntilPlay();
+  EXPECT_THAT(targets, ElementsAre(FloatEq(0), FloatEq(0.1f), FloatEq(1)));
+  EXPECT_FALSE(Controller().IsMainMenuPreloading());
+  EXPECT_FALSE(HasScene(scenes::kMainMenu));
+  EXPECT_EQ(decidedAt, -1) << "neither a login nor its refusal";
+
+  Controller().ShowMainScene();
+  TickUntil([this] { return HasScene(scenes::kLevelEditor); }, "the editor");
+  EXPECT_FALSE(HasScene(scenes::kLogin));
+  EXPECT_FALSE(HasScene(scenes::kMainMenu));
+}
+
 TEST_F(LoginScene, ANewPlayerConsentsAndPlaysTheFirstLevelWithTheFirstHero) {
   Begin();
   FollowTargets([this] { return Controller().gdprPopup->IsOpen(); }, "the consent popup");

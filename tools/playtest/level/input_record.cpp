@@ -64,6 +64,15 @@ TimedInput ReadInput(Arguments& words) {
   return input;
 }
 
+}  // namespace
+
+TimedInput ReadTimedInput(const std::string& words) {
+  Arguments arguments(words);
+  return ReadInput(arguments);
+}
+
+namespace {
+
 std::string OneLine(std::string text) {
   std::ranges::replace(text, '\n', ' ');
   return text;

@@ -54,6 +54,9 @@ struct InputRecord {
   std::vector<PlayerAct> acts;
 };
 
+/// One input as the records write it, after its "at": "1210 down 420.5 1307.25".
+TimedInput ReadTimedInput(const std::string& words);
+
 /// `comment` goes on the lines after the first, for whoever reads the file.
 void WriteInputRecord(const InputRecord& record, const std::string& path, std::string_view comment);
 /// Throws, naming the file and the line, unless it holds a whole record.

@@ -1,0 +1,83 @@
+#include "playtest/editor/editor_session.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "editor/le_controller.h"
+#include "editor/le_tile_data.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/screens/scene_names.h"
+#include "playtest/script.h"
+
+namespace mv::playtest {
+
+void OpenEditorBoard(Session& session, int size) {
+  using editor::LE_Controller;
+  if (size != editor::kSmallBoardSize && size != editor::kMultiboardSize) {
+    throw std::invalid_argument(fmt::format("the editor makes boards of {} or {}",
+                                            editor::kSmallBoardSize, editor::kMultiboardSize));
+  }
+  LE_Controller::levelNum = -1;
+  LE_Controller::rows = LE_Controller::colums = size;
+  session.Running().world.LoadScene(scenes::kLevelEditor);
+  if (!session.WaitUntil([] { return TheWorld().FindScene(scenes::kLevelEditor) != nullptr; }, 5)) {
+    throw std::runtime_error("the editor did not open");
+  }
+  session.Tick(2);
+}
+
+Json EditorState() {
+  using editor::LE_Controller;
+  const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
+  const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
+  if (!editor || !editor->_board) return Json::object();
+  int tiles = 0;
+  for (const Ref<editor::LE_TileData>& cell : editor->tiles) {
+    tiles += cell && cell->tileType == BasicMatch3::TileType::Normal;
+  }
+  const Vec2 position = editor->_board->AnchoredPosition();
+  return {{"editor",
+           {{"columns", LE_Controller::colums},
+            {"rows", LE_Controller::rows},
+            {"tiles", tiles},
+            {"zoom", std::round(editor->_board->GetNode().LocalScale().x * 100) / 100.0},
+            {"position", {std::round(position.x), std::round(position.y)}},
+            {"canInput", editor->canInput},
+            {"tool", static_cast<int>(LE_Controller::selectedTool)}}}};
+}
+
+std::vector<TimedInput> ReadEditorInput(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::vector<TimedInput> inputs;
+  int number = 0;
+  for (std::string line; std::getline(file, line);) {
+    ++number;
+    Arguments words(line);
+    if (words.IsUsedUp()) continue;
+    const std::string first = words.Next();
+    if (first.starts_with('#')) continue;
+    try {
+      if (first != "at") throw std::invalid_argument("expected \"at TICK KIND ...\"");
+      inputs.push_back(ReadTimedInput(words.Rest()));
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}:{}: {}", path, number, error.what()));
+    }
+  }
+  return inputs;
+}
+
+void ReplayEditorInput(Session& session, const std::vector<TimedInput>& inputs,
+                       const std::function<void()>& frame) {
+  const std::int64_t start = session.Running().time.tick;
+  std::size_t next = 0;
+  while (next < inputs.size()) {
+    const std::int64_t now = session.Running().time.tick - start;
+    while (next < inputs.size() && inputs[next].tick <= now) session.Push(inputs[next++].event);
+    frame();
+  }
+  frame();
+}
+
+}  // namespace mv::playtest

@@ -1,0 +1,29 @@
+// The level editor as the tool opens it: on a new board of either size, and fed with input that a
+// file stamps with its ticks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/inspect.h"
+#include "playtest/level/input_record.h"
+#include "playtest/session.h"
+
+namespace mv::playtest {
+
+/// A new board of `size` x `size`, as the editor's new-board buttons open it, once its load has
+/// settled enough to take the pointer.
+void OpenEditorBoard(Session& session, int size);
+
+/// The editor's board while the editor is open, under "editor": its size, its cells that are tiles,
+/// its zoom and place in pixels of the screen, and the tool. Empty while it is not.
+Json EditorState();
+
+/// Lines "at TICK KIND ...", as the input records write them; "#" begins a comment.
+std::vector<TimedInput> ReadEditorInput(const std::string& path);
+
+/// Plays the input, each at its tick counted from now, calling `frame` for every tick.
+void ReplayEditorInput(Session& session, const std::vector<TimedInput>& inputs,
+                       const std::function<void()>& frame);
+
+}  // namespace mv::playtest
