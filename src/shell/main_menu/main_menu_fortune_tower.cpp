@@ -31,7 +31,7 @@ Routine MainMenuSceneController::LoadFortuneTower() {
   const std::shared_ptr<SceneLoad> load =
       TheWorld().LoadScene(scenes::kFortuneTower, LoadMode::Additive);
   load->allowActivation = false;
-  co_await Until([load] { return load->progress >= kHeldProgress; });
+  while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kActivationDelay);
   load->allowActivation = true;
   if (canvasGroup) canvasGroup->GetNode().SetActive(false);
