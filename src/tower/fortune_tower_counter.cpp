@@ -53,8 +53,9 @@ FortuneTowerCounter& FortuneTowerCounter::Build(Node& parent) {
     counter.shiningStars[i] =
         AddImage(square, "Star", tower::kCounterStar, {.position = kStarOffset, .size = {64, 64}})
             .GetNode();
-    counter.texts[i] = AddLabel(square, "Text", std::to_string(i + 1), Place::Stretch(),
-                                kSquareFont, TextStyle::Outlined(Color::Hex(0x3a2312), 0.12f));
+    counter.texts[i] =
+        AddLabel(square, "Floor" + std::to_string(i), std::to_string(i + 1), Place::Stretch(),
+                 kSquareFont, TextStyle::Outlined(Color::Hex(0x3a2312), 0.12f));
   }
   Image& indicator = AddImage(node, "Indicator", tower::kCounterIndicator,
                               {.position = SquarePlace(0) + kIndicatorOffset});

@@ -5,10 +5,12 @@
 // table, the earned strip and the player's counts.
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -69,6 +71,18 @@ void WaitUntilResting(Session& session, std::string_view after) {
   }
 }
 
+const char* StateOf(const FortunesTowerContoller& tower) {
+  if (ClaimScreenUp(tower)) return "claim screen";
+  if (LoseScreenUp(tower)) return "rat";
+  return tower.canClickCard ? "choosing" : "moving";
+}
+
+std::string CardText(const FortunesTowerCardPrefab* card) {
+  if (!card) return "-";
+  if (card->cardType == CardType::None) return "Rat";
+  return NameOf(card->cardType) + "+" + std::to_string(card->count);
+}
+
 void Print() {
   const PlayerDataManager& player = PlayerDataManager::Instance();
   const LivesManager& lives = LivesManager::Instance();
@@ -81,12 +95,8 @@ void Print() {
     return;
   }
   std::string cards;
-  for (const auto& card : tower->spawnedCards) {
-    if (!cards.empty()) cards += " ";
-    cards += card ? NameOf(card->cardType) +
-                        (card->cardType == CardType::None ? "" : "+" + std::to_string(card->count))
-                  : "-";
-  }
+  for (const auto& card : tower->spawnedCards)
+    cards += (cards.empty() ? "" : " ") + CardText(card.Get());
   std::string strip;
   for (const auto& slot : tower->fortuneTowerRewardsController->earnedCardArr) {
     if (!slot || !slot->GetNode().IsActiveSelf()) continue;
@@ -95,13 +105,9 @@ void Print() {
         fmt::format("{} won {} bar {}/{} items {}", NameOf(slot->cardType), slot->earnedCardCount,
                     slot->initCardCount, slot->levelCap, slot->earnedBoosterCount);
   }
-  const char* state = ClaimScreenUp(*tower)  ? "claim screen"
-                      : LoseScreenUp(*tower) ? "rat"
-                      : tower->canClickCard  ? "choosing"
-                                             : "moving";
   fmt::print("tower: floor {} {} | cards {} | strip {} | price {} | {}\n",
-             tower->fortuneTowerCounter->floor, state, cards, strip.empty() ? "empty" : strip,
-             tower->CurrentPlayOnPrice(), counts);
+             tower->fortuneTowerCounter->floor, StateOf(*tower), cards,
+             strip.empty() ? "empty" : strip, tower->CurrentPlayOnPrice(), counts);
 }
 
 void Enter(Session& session, Arguments& arguments) {
@@ -123,13 +129,24 @@ void Enter(Session& session, Arguments& arguments) {
 }
 
 void Pick(Session& session, Arguments& arguments) {
-  const int slot = arguments.Next<int>();
-  if (slot < 0 || slot >= FortunesTowerContoller::kCards) {
-    throw std::invalid_argument("a slot is 0 to 3");
-  }
+  const std::string which = arguments.Next();
   WaitUntilResting(session, "the last command");
   FortunesTowerContoller& tower = Tower();
   if (!tower.canClickCard) throw std::runtime_error("the tower takes no pick now");
+  // "good" and "rat" are the first slot that holds one, for a script that climbs.
+  int slot = -1;
+  if (which == "good" || which == "rat") {
+    for (int i = 0; i < FortunesTowerContoller::kCards && slot < 0; ++i) {
+      const FortunesTowerCardPrefab* card = tower.spawnedCards[i].Get();
+      if (card && (card->cardType == CardType::None) == (which == "rat")) slot = i;
+    }
+    if (slot < 0) throw std::runtime_error("no card on the table is " + which);
+  } else {
+    slot = std::stoi(which);
+  }
+  if (slot < 0 || slot >= FortunesTowerContoller::kCards) {
+    throw std::invalid_argument("a slot is 0 to 3, good or rat");
+  }
   FortunesTowerCardPrefab* card = tower.spawnedCards[slot].Get();
   if (!card) throw std::runtime_error("there is no card in that slot");
   const int floor = tower.fortuneTowerCounter->floor;
@@ -222,8 +239,44 @@ void TowerCommand(Session& session, Arguments& arguments) {
 
 }  // namespace
 
+Json TowerState() {
+  const FortunesTowerContoller* tower = FortunesTowerContoller::Current();
+  if (!tower) return nullptr;
+  Json cards = Json::array();
+  for (const auto& card : tower->spawnedCards) cards.push_back(CardText(card.Get()));
+  Json strip = Json::object();
+  for (const auto& slot : tower->fortuneTowerRewardsController->earnedCardArr) {
+    if (!slot || !slot->GetNode().IsActiveSelf()) continue;
+    strip[NameOf(slot->cardType)] = {{"won", slot->earnedCardCount},
+                                     {"bar", slot->initCardCount},
+                                     {"items", slot->earnedBoosterCount}};
+  }
+  const FortuneTowerCounter& counter = *tower->fortuneTowerCounter;
+  Json squares = Json::array();
+  std::string stars, lamps;
+  int marker = 0;
+  float nearest = 1e9f;
+  for (int i = 0; i < FortuneTowerCounter::kSquares; ++i) {
+    squares.push_back(counter.texts[i]->GetText());
+    stars += counter.shiningStars[i]->IsActiveSelf() ? '*' : '.';
+    const float away = glm::distance(counter.squares[i]->Position(), counter.indicator->Position());
+    if (away < nearest) nearest = away, marker = i;
+  }
+  for (int i = 0; i < counter.lambsContainer->ChildCount(); ++i) {
+    lamps += counter.lambsContainer->Child(i).Child(0).IsActiveSelf() ? '1' : '0';
+  }
+  return {
+      {"floor", counter.floor},
+      {"state", StateOf(*tower)},
+      {"cards", cards},
+      {"strip", strip},
+      {"price", tower->CurrentPlayOnPrice()},
+      {"counter", {{"squares", squares}, {"stars", stars}, {"marker", marker}, {"lamps", lamps}}}};
+}
+
 std::vector<Command> TowerCommands() {
-  return {{"tower enter gem|video|pick SLOT|play-on gem|video|give-up|claim", TowerCommand}};
+  return {
+      {"tower enter gem|video|pick SLOT|good|rat|play-on gem|video|give-up|claim", TowerCommand}};
 }
 
 }  // namespace mv::playtest
