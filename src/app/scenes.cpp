@@ -17,6 +17,7 @@
 #include "play/level_scene.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/startup/login_scene.h"
+#include "tower/fortune_tower_scene.h"
 
 namespace mv {
 
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kLogin, BuildLoginScene);
   world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
+  world.RegisterScene(scenes::kFortuneTower, BuildFortuneTowerScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
   world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);

@@ -8,6 +8,8 @@ namespace mv::scenes {
 inline constexpr char kLogin[] = "LoginScene";
 inline constexpr char kMainMenu[] = "MainMenuScene";
 inline constexpr char kLevel[] = "Match3Scene";
+/// The fortune tower, loaded over the main menu.
+inline constexpr char kFortuneTower[] = "FortuneTowerScene";
 /// For the developers: the classic chest screen in each of its modes.
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
 /// For the developers: the level-enter popup with the older gauge-and-moves boosters.

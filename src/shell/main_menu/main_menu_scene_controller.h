@@ -73,6 +73,12 @@ class MainMenuSceneController : public Component {
   /// controller is gone.
   void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {});
 
+  // The fortune tower over the menu (main_menu_fortune_tower.cpp).
+  /// Loads the tower's scene over the menu, holding it at 0.9 for a moment, then hides the menu.
+  void LoadFortuneTowerScene();
+  /// The menu's music again, once the tower has closed.
+  void PlayMusicOnSceneChange();
+
   /// Which reward the video on offer brings: 1 a life, 2 and 3 a booster, 4 the tower's.
   int _videoRewardType = 0;
   /// Cleared when the tower's video has played in this visit.
@@ -129,12 +135,14 @@ class MainMenuSceneController : public Component {
   bool IsStoppedByDownloads();
   void OpenLevelEnter();
   Routine LeaveForLevel();
+  Routine LoadFortuneTower();
 
   bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
   bool canClickOnce_ = true;
   bool mainMenu_ = true;
   bool cameFromLoginScene_ = false;
   bool _isFreeBoosterPopupCloseClicked = false;
+  bool towerLoading_ = false;
 };
 
 }  // namespace mv
