@@ -34,7 +34,6 @@ class FortunesTowerContoller : public Component {
   static constexpr int kFloors = 50;
   /// The loading popup of the tower's calls goes here.
   static constexpr std::string_view kCanvasName = "CanvasFortuneTower";
-  static constexpr std::string_view kPlaylist = "fortuneTowerList";
   /// The tween id of the cards' idle float, and of their tilts.
   static constexpr std::string_view kIdleTweenId = "cardIdleFT";
   static constexpr std::string_view kRotationTweenId = "FTCardRotation";

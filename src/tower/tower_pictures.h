@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace mv::tower {
 
 // ---- The scene -----------------------------------------------------------------------------
@@ -56,6 +58,8 @@ inline constexpr std::string_view kSuperJackpotEffect = "tower/super_jackpot";
 /// The rat card as it dissolves: the noise the engine's dissolve cuts it by is its own; this is
 /// the ember glow that rides the cut edge, shown over the card while it goes.
 inline constexpr std::string_view kRatDissolveEffect = "tower/rat_dissolve";
+/// The colour of the edge that the dissolve material burns into the rat card, the same green.
+inline constexpr Color kRatDissolveEdge{0.35f, 1.f, 0.69f, 1.f};
 
 // ---- The earned strip ----------------------------------------------------------------------
 
@@ -104,8 +108,9 @@ inline constexpr std::array<MarkerPlace, 12> kItemMarkerPlaces{{
     {110, -110},
     {330, -110},  //
 }};
-/// The title's ribbon behind "well done".
+/// The title's ribbon, and the title written on it.
 inline constexpr std::string_view kClaimRibbon = "tower/claim_ribbon";
+inline constexpr std::string_view kTextWellDone = "Match3_Summary_Well_Done";
 
 // ---- The floor counter ---------------------------------------------------------------------
 

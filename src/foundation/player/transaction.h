@@ -39,6 +39,9 @@ enum class TransactionSource {
   LevelBooster,
   /// Gems that another player gave.
   GemGift,
+  /// What a claimed fortune tower run grants: its gems, boosters and unlimited-lives minutes
+  /// together.
+  FortuneTowerClaim,
   /// The developers' panels, and a store purchase played without a store.
   Cheat,
   /// The fortune tower's entry for gems. The server charged it already and is the judge of the

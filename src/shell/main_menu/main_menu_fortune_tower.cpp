@@ -31,6 +31,8 @@ Routine MainMenuSceneController::LoadFortuneTower() {
   const std::shared_ptr<SceneLoad> load =
       TheWorld().LoadScene(scenes::kFortuneTower, LoadMode::Additive);
   load->allowActivation = false;
+  // Polled here rather than by `Until` with a lambda holding a copy of `load`: this compiler
+  // destroys such a wait's argument twice, which drops the load's count once too often.
   while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kActivationDelay);
   load->allowActivation = true;
