@@ -163,7 +163,7 @@ void FortunesTowerContoller::CompletePlayOn(SpendRequest& request, bool chargedO
   if (request.popup) request.popup->KillObj();
   FortuneTowerLoseScreen& lose = *fortuneTowerLoseScreen;
   if (lose.ratCard) lose.ratCard->GetNode().SetActive(false);
-  Transact({.source = TransactionSource::TowerPlayOn,
+  Transact({.source = TransactionSource::FortuneTowerPlayOn,
             .price = request.price,
             .server = chargedOffline ? ServerHears::Delta : ServerHears::AlreadyApplied});
   totalGemSpent += request.price;

@@ -29,7 +29,7 @@ class GivenUpSpendsTest : public OnlineGame {
     const CommitHold whole(Prefs());
     GivenUpSpends::GiveUp(id, gems);
     if (chargeDevice) {
-      EXPECT_EQ(Transact({.source = TransactionSource::TowerPlayOn, .price = gems}),
+      EXPECT_EQ(Transact({.source = TransactionSource::FortuneTowerPlayOn, .price = gems}),
                 TransactionResult::Done);
     }
     network->withheldPath.clear();

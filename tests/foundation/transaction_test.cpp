@@ -61,23 +61,23 @@ TEST_F(TransactionTest, APackNeedsAGemMoreThanItsPricePlayingOnDoesNot) {
        0,
        TransactionResult::Done},
       {"a tower entry the server charged, on a device that shows fewer",
-       {.source = TransactionSource::TowerEntry,
+       {.source = TransactionSource::FortuneTowerEntry,
         .price = 60,
         .server = ServerHears::AlreadyApplied},
        40,
        TransactionResult::Done},
       {"a tower play-on the server charged, on a device that shows fewer",
-       {.source = TransactionSource::TowerPlayOn,
+       {.source = TransactionSource::FortuneTowerPlayOn,
         .price = 90,
         .server = ServerHears::AlreadyApplied},
        10,
        TransactionResult::Done},
       {"a tower play-on charged offline, a gem short",
-       {.source = TransactionSource::TowerPlayOn, .price = 30},
+       {.source = TransactionSource::FortuneTowerPlayOn, .price = 30},
        29,
        TransactionResult::TooFewGems},
       {"a tower play-on charged offline, at its price",
-       {.source = TransactionSource::TowerPlayOn, .price = 30},
+       {.source = TransactionSource::FortuneTowerPlayOn, .price = 30},
        30,
        TransactionResult::Done},
   };
@@ -90,13 +90,13 @@ TEST_F(TransactionTest, APackNeedsAGemMoreThanItsPricePlayingOnDoesNot) {
 
 TEST_F(TransactionTest, ATowerSpendTheServerMadeStopsTheDevicesCountAtZero) {
   Player().SetGemCountForCheats(40);
-  Transact({.source = TransactionSource::TowerEntry,
+  Transact({.source = TransactionSource::FortuneTowerEntry,
             .price = 60,
             .server = ServerHears::AlreadyApplied});
   EXPECT_EQ(Player().GetGemCount(), 0);
   EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << "the server made the change itself";
   Player().SetGemCountForCheats(100);
-  Transact({.source = TransactionSource::TowerPlayOn, .price = 30});
+  Transact({.source = TransactionSource::FortuneTowerPlayOn, .price = 30});
   EXPECT_EQ(Player().GetGemCount(), 70);
   EXPECT_EQ(PlayfabProfile::Instance().cachedGem, -30) << "an offline play-on waits to be sent";
 }

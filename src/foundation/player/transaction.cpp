@@ -46,8 +46,8 @@ class Purse {
 };
 
 bool IsChargedByServer(const Transaction& transaction) {
-  return (transaction.source == TransactionSource::TowerEntry ||
-          transaction.source == TransactionSource::TowerPlayOn) &&
+  return (transaction.source == TransactionSource::FortuneTowerEntry ||
+          transaction.source == TransactionSource::FortuneTowerPlayOn) &&
          transaction.server == ServerHears::AlreadyApplied;
 }
 

@@ -46,10 +46,10 @@ enum class TransactionSource {
   Cheat,
   /// The fortune tower's entry for gems. The server charged it already and is the judge of the
   /// balance, so it is taken even when the device shows fewer gems than its price.
-  TowerEntry,
+  FortuneTowerEntry,
   /// Another go on a tower floor after the rat, for gems. One that the server charged is taken
   /// whatever the device shows; one charged offline needs the gems.
-  TowerPlayOn,
+  FortuneTowerPlayOn,
   /// Anything else given or taken through the record's own calls. It is not logged.
   Grant,
 };

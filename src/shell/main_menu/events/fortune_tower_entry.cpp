@@ -244,7 +244,7 @@ void MainMenuEventController::TowerGemEntryAnswered(bool charged) {
     analytics.inGameShopOpenButton = InGameShopOpenButton::casinoEntryButton;
     return;
   }
-  Transact({.source = TransactionSource::TowerEntry,
+  Transact({.source = TransactionSource::FortuneTowerEntry,
             .price = kTowerEntryPrice,
             .server = ServerHears::AlreadyApplied});
   After(kEnterAfterCharge, [this] { FortuneTowerNoClicked(); });
