@@ -7,6 +7,7 @@
 #include "backend/tower_times.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
+#include "engine/effects/particle_system.h"
 #include "engine/render/dissolve.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
@@ -34,28 +35,28 @@ constexpr float kFitPower = 1.12f;
 
 // Lose mode, from the middle of the screen: the gems at the top, the rat card large where the
 // picked card lies, its caption, the price and the three buttons below it.
-constexpr Place kGemWell{Anchor::Top, {0, -190}, {380, 110}, {0.5f, 1}};
+constexpr Place kGemWell{Anchor::TopRight, {-20, -14}, {320, 100}, {1, 1}};
 constexpr Place kGemIcon{Anchor::Left, {14, 0}, {96, 90}, {0, 0.5f}};
-constexpr Place kGemCount{Anchor::Left, {118, 0}, {160, 90}, {0, 0.5f}};
-constexpr float kGemCountSize = 62;
-constexpr Place kGemPlus{Anchor::Right, {-8, 0}, {96, 96}, {1, 0.5f}};
-constexpr Place kRatCaption{Anchor::Center, {0, -140}, {700, 100}};
+constexpr Place kGemCount{Anchor::Left, {112, 0}, {110, 90}, {0, 0.5f}};
+constexpr float kGemCountSize = 56;
+constexpr Place kGemPlus{Anchor::Right, {-6, 0}, {88, 88}, {1, 0.5f}};
+constexpr Place kRatCaption{Anchor::Center, {0, -125}, {700, 100}};
 constexpr float kRatCaptionSize = 72;
-constexpr Place kPlayOn{Anchor::Center, {0, -330}, {640, 170}};
+constexpr Place kPlayOn{Anchor::Center, {0, -300}, {640, 160}};
 constexpr Vec2 kPlayOnLabelMin{30, 12}, kPlayOnLabelMax{-210, -12};
 constexpr Place kPrice{Anchor::Right, {-36, 0}, {190, 100}, {1, 0.5f}};
 constexpr Place kPriceIcon{Anchor::Left, {0, 0}, {84, 80}, {0, 0.5f}};
 constexpr Place kPriceText{Anchor::Left, {88, 0}, {110, 90}, {0, 0.5f}};
 constexpr float kPriceSize = 60;
-constexpr Place kVideo{Anchor::Center, {0, -520}, {640, 150}};
-constexpr Place kGiveUp{Anchor::Center, {0, -700}, {420, 120}};
+constexpr Place kVideo{Anchor::Center, {0, -470}, {640, 140}};
+constexpr Place kGiveUp{Anchor::Center, {0, -620}, {400, 110}};
 
-// The host cat comes in from the left with his bubble.
-constexpr Vec2 kCatSize{420, 520};
-constexpr Vec2 kCatPos{-330, -560}, kInitCatPos{-900, -560};
-constexpr Vec2 kBubbleSize{560, 260};
-constexpr Vec2 kBubbleGiveUp{150, -360}, kBubbleExit{150, 620};
-constexpr Padding kBubbleMargins{34, 34, 26, 34};
+// The host cat comes in from the left, below the buttons, with his bubble beside him.
+constexpr Vec2 kCatSize{300, 370};
+constexpr Vec2 kCatPos{-390, -790}, kInitCatPos{-900, -790};
+constexpr Vec2 kBubbleSize{600, 190};
+constexpr Vec2 kBubbleGiveUp{140, -800}, kBubbleExit{190, -760};
+constexpr Padding kBubbleMargins{34, 30, 22, 26};
 constexpr float kBubbleTextSize = 42;
 constexpr float kCatOffStage = 400;
 
@@ -65,8 +66,8 @@ constexpr Place kAreYouSure{Anchor::Top, {0, -30}, {760, 100}, {0.5f, 1}};
 constexpr float kAreYouSureSize = 64;
 constexpr Place kExitMain{Anchor::Top, {0, -150}, {760, 300}, {0.5f, 1}};
 constexpr float kExitMainSize = 50;
-constexpr Place kStay{Anchor::Bottom, {-190, 20}, {340, 140}};
-constexpr Place kClaim{Anchor::Bottom, {190, 20}, {340, 140}};
+constexpr Place kStay{Anchor::Bottom, {-190, 50}, {340, 140}};
+constexpr Place kClaim{Anchor::Bottom, {190, 50}, {340, 140}};
 
 constexpr float kLoseFadeAlpha = 0.8f;
 constexpr float kScreenFadeSeconds = 0.7f;
@@ -98,11 +99,11 @@ constexpr std::array kDissolveSteps{
     DissolveStep{&FortuneTowerLoseScreen::dissolvePower, 2.91f, 5.27f, 0.21333335f, 0.4f},
     DissolveStep{&FortuneTowerLoseScreen::dissolvePower, 5.27f, 4.19f, 0.21333335f, 0.61333334f},
 };
-/// The edge glows from a deep ember through orange to a white heat as `_Lerp` climbs, at its
-/// brightest at the burn's strongest power.
-constexpr DissolveRamp kRatBurn{
-    .edgeColors = {Color::Hex(0xb3261e), Color::Hex(0xff9a1f), Color::Hex(0xfff4c8)},
-    .fullPower = 5.27f};
+/// The edge takes the rat's green, from a deep shade through the burn's own colour to a pale
+/// heat as `_Lerp` climbs, at its brightest at the burn's strongest power.
+constexpr DissolveRamp kRatBurn{.edgeColors = {tower::kRatDissolveEdge * 0.55f,
+                                               tower::kRatDissolveEdge, Color{0.9f, 1, 0.95f, 1}},
+                                .fullPower = 5.27f};
 
 bool TapGuarded() { return IsTweening(Animations::kButtonClickedId); }
 
@@ -238,6 +239,7 @@ void FortuneTowerLoseScreen::Init() {
   Show(imgLoseFade, true);
   GetNode().SetActive(true);
   gemCount->SetText(std::to_string(PlayerDataManager::Instance().GetGemCount()));
+  canvasGroup->alpha = 0;
   Tween(*canvasGroup, &CanvasGroup::alpha, 1, kScreenFadeSeconds);
   Show(textRatCard, true);
   textRatCard->color.a = 0;
@@ -302,6 +304,8 @@ void FortuneTowerLoseScreen::DissolveRatCard() {
   dissolveLerp = 0;
   dissolvePower = kDissolveSteps[2].from;
   const Ref<FortunesTowerCardPrefab> rat = ratCard;
+  // The glow that rides the cut edge, over the card while it goes.
+  rat->GetNode().AddChild("Dissolve").Add<ParticleSystem>(tower::kRatDissolveEffect, Units::Pixels);
   for (const DissolveStep& step : kDissolveSteps) {
     TweenValue(step.from, step.to, step.seconds, [this, rat, value = step.value](float now) {
       this->*value = now;
@@ -330,6 +334,7 @@ void FortuneTowerLoseScreen::InitExit() {
   Show(textCatBubbleExit, true);
   Show(imgLoseFade, true);
   GetNode().SetActive(true);
+  canvasGroup->alpha = 0;
   Tween(*canvasGroup, &CanvasGroup::alpha, 1, kScreenFadeSeconds);
 
   FindCat();

@@ -82,19 +82,35 @@ TEST_F(GivenUpSpendsTest, APlayOnChargedOfflineCostsTheServerOnceHoweverTheSpend
 }
 
 // With the balance at the price, the server's charge and the offline charge's delta would each
-// take it to zero, and a refund sent apart would then give the play-on away.
+// take it to zero, and a refund sent apart would then give the play-on away. Here a flush comes
+// while the login's resend of the spend is still on its way: the owed gems wait for its answer,
+// and the refund nets against them.
 TEST_F(GivenUpSpendsTest, OnABalanceAtThePriceTheRefundNetsAgainstTheOfflineCharge) {
-  Player().SetGemCount(30 - kStartingGems, true);
+  PlayerDataManager::Instance().SetGemCount(30 - kStartingGems, true);
   PlayfabProfile::Instance().CheckCacheAndSync(false);
   Settle();
   ASSERT_EQ(ServerGems(), 30);
   SpendAndGiveUp(30, /*chargeDevice=*/true);
   network->DropWithheldAnswers();
-  NextStart();
+  ASSERT_EQ(ServerGems(), 0) << "the server charged the spend";
+
+  Restart();
+  network->withheldPath = api::FunctionPath("PlayerSpendsGem");
+  MVPlayfabAPI::Instance().StartLogin(true);
+  TickUntil([&] { return Has(NotificationType::PlayfabLoginSuccess); });
+  PlayfabProfile& profile = PlayfabProfile::Instance();
+  profile.Init();
+  // A flush before the profile is read, as after a login in the middle of a visit.
+  profile.CheckCacheAndSync(false);
+  RunInRealTime(0.5f);
+  network->withheldPath.clear();
+  network->SendWithheld();
+  Settle();
   EXPECT_EQ(ServerGems(), 0);
-  EXPECT_EQ(Player().GetGemCount(), 0);
-  NextStart();
-  EXPECT_EQ(ServerGems(), 0);
+  EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0);
+  profile.CheckCacheAndSync(false);
+  Settle();
+  EXPECT_EQ(ServerGems(), 0) << "nothing given back later";
 }
 
 TEST_F(GivenUpSpendsTest, AnEntryTheServerChargedAfterTheGameGaveUpIsGivenBack) {

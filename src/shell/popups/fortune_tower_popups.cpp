@@ -22,19 +22,19 @@ using MVPopup::PopupType;
 
 // The entry popup, top to bottom: the tower, its three rules and the super jackpots, the gems the
 // player has, the video entry or the time to the next one, and the gem entry.
-constexpr Vec2 kEntryFrame{960, 1680};
-constexpr Place kInfoButton{Anchor::TopLeft, {-20, 40}, {130, 130}};
-constexpr Place kTower{Anchor::Top, {0, -10}, {520, 520}, {0.5f, 1}};
-constexpr Place kRules{Anchor::Top, {0, -530}, {820, 240}, {0.5f, 1}};
+constexpr Vec2 kEntryFrame{960, 1560};
+constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {120, 120}};
+constexpr Place kTower{Anchor::Top, {0, 0}, {450, 450}, {0.5f, 1}};
+constexpr Place kRules{Anchor::Top, {0, -455}, {820, 230}, {0.5f, 1}};
 constexpr float kRulesSize = 54;
-constexpr Place kJackpots{Anchor::Top, {0, -780}, {820, 80}, {0.5f, 1}};
+constexpr Place kJackpots{Anchor::Top, {0, -690}, {820, 70}, {0.5f, 1}};
 constexpr float kJackpotsSize = 44;
-constexpr Place kGemWell{Anchor::Top, {0, -880}, {400, 110}, {0.5f, 1}};
+constexpr Place kGemWell{Anchor::Top, {0, -775}, {400, 110}, {0.5f, 1}};
 constexpr Place kGemIcon{Anchor::Left, {14, 0}, {96, 90}, {0, 0.5f}};
 constexpr Place kGemCount{Anchor::Left, {120, 0}, {170, 90}, {0, 0.5f}};
 constexpr float kGemCountSize = 64;
 constexpr Place kGemPlus{Anchor::Right, {-8, 0}, {96, 96}, {1, 0.5f}};
-constexpr Place kVideoArea{Anchor::Top, {0, -1010}, {828, 230}, {0.5f, 1}};
+constexpr Place kVideoArea{Anchor::Top, {0, -910}, {828, 220}, {0.5f, 1}};
 constexpr Place kVideoButton{Anchor::Top, {0, 0}, {560, 150}, {0.5f, 1}};
 constexpr Place kVideoCaption{Anchor::Bottom, {0, 0}, {828, 70}, {0.5f, 0}};
 constexpr float kVideoCaptionSize = 40;
@@ -53,14 +53,14 @@ constexpr float kNoteSize = 58;
 // The info popup: two pages side by side in a clipped window, the second one page to the right.
 constexpr Vec2 kInfoFrame{940, 1360};
 constexpr float kPageWidth = 1080;
-constexpr Place kStory{Anchor::Top, {0, -40}, {780, 880}, {0.5f, 1}};
+constexpr Place kStory{Anchor::Top, {0, -120}, {780, 800}, {0.5f, 1}};
 constexpr float kStorySize = 52;
-constexpr Place kRulesTitle{Anchor::Top, {0, -10}, {780, 90}, {0.5f, 1}};
-constexpr float kRulesTitleSize = 62;
+constexpr Place kPageTitle{Anchor::Top, {0, -10}, {780, 90}, {0.5f, 1}};
+constexpr float kPageTitleSize = 62;
 constexpr Place kRuleList{Anchor::Top, {0, -120}, {780, 860}, {0.5f, 1}};
 constexpr Vec2 kRuleSize{780, 132};
 constexpr float kRuleTextSize = 42;
-constexpr Place kPageButton{Anchor::Bottom, {0, 20}, {420, 140}};
+constexpr Place kPageButton{Anchor::Bottom, {0, 50}, {420, 140}};
 
 MainMenuEventController& Events(MainMenuPopupController& controller) {
   return *controller.mmscRef->mmecRef;
@@ -139,12 +139,14 @@ Node& BuildEntryPopup(Node& layer, MainMenuPopupController& controller) {
 Node& BuildInfoPopup(Node& layer, MainMenuPopupController& controller) {
   MainMenuEventController& events = Events(controller);
   const PopupFrame frame =
-      AddPopupFrame(layer, "FortuneTowerInfoPopup", kInfoFrame, tower::kTextInfoTitleStory);
+      AddPopupFrame(layer, "FortuneTowerInfoPopup", kInfoFrame, tower::kTextPopupTitle);
   frame.root.Add<CanvasGroup>();
   OnClickBeforeItsPress(frame.close, events, [&events] { events.FortuneTowerInfoClose(); });
   frame.body.GetNode().Add<RectClip>();
 
   RectTransform& story = AddStretch(frame.body, "Page1");
+  AddLocalizedLabel(story, "StoryTitle", tower::kTextInfoTitleStory, kPageTitle, kPageTitleSize,
+                    TextStyles::kOnCream);
   AddLocalizedParagraph(story, "Story", tower::kTextInfoStory, kStory, kStorySize,
                         TextStyles::kOnCream);
   OnClickBeforeItsPress(
@@ -153,7 +155,7 @@ Node& BuildInfoPopup(Node& layer, MainMenuPopupController& controller) {
 
   RectTransform& rules = AddStretch(frame.body, "Page2");
   rules.GetNode().SetLocalPosition({kPageWidth, 0});
-  AddLocalizedLabel(rules, "RulesTitle", tower::kTextInfoTitleRules, kRulesTitle, kRulesTitleSize,
+  AddLocalizedLabel(rules, "RulesTitle", tower::kTextInfoTitleRules, kPageTitle, kPageTitleSize,
                     TextStyles::kOnCream);
   ColumnLayout& list = AddColumn(rules, "Rules", kRuleList, 8);
   for (std::size_t i = 0; i < tower::kTextInfoRules.size(); ++i) {
