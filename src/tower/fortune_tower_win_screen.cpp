@@ -62,21 +62,22 @@ constexpr int kFireworkMarginX = 100, kFireworkMarginY = 50, kFireworkTopMargin 
 /// three down each side of it, and two beneath. 4 and 8 stand level with the slot's top and
 /// bottom, so that it stands between them.
 constexpr std::array<Vec2, FortuneTowerWinScreen::kMarkers> kMarkerPlaces{{
-    {-390, 560},
-    {-130, 560},
-    {130, 560},
-    {390, 560},
+    {-390, 520},
+    {-130, 520},
+    {130, 520},
+    {390, 520},
     {-400, 240},
     {400, 240},
     {-400, 0},
     {400, 0},
     {-400, -240},
     {400, -240},
-    {-130, -560},
-    {130, -560},
+    {-130, -520},
+    {130, -520},
 }};
 constexpr Vec2 kMarkerSize{190, 190};
-constexpr Place kTitle{Anchor::Center, {0, 800}, {900, 140}};
+constexpr Place kRibbon{Anchor::Center, {0, 790}, {960, 220}};
+constexpr Place kTitle{Anchor::Center, {0, 14}, {700, 120}};
 constexpr Place kTapToContinue{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kClaimText{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kSkip{Anchor::TopRight, {-40, -150}, {260, 110}, {1, 1}};
@@ -107,9 +108,11 @@ FortuneTowerWinScreen& FortuneTowerWinScreen::Build(Node& parent) {
     screen.refPoints.emplace_back(marker.GetNode());
   }
 
-  Text& title = AddLocalizedTitle(node, "WellDone", tower::kTextRewardsTitle, kTitle);
-  title.GetNode().SetActive(false);
+  // The title lies on its ribbon, and the two come in together.
+  Node& ribbon = AddImage(node, "Ribbon", tower::kClaimRibbon, kRibbon).GetNode();
+  Text& title = AddLocalizedTitle(ribbon, "WellDone", tower::kTextWellDone, kTitle);
   screen.textWellDone = title;
+  ribbon.SetActive(false);
   screen.textTapToContinue =
       AddLocalizedLabel(node, "TapToContinue", "Tap_To_Continue", kTapToContinue, 56);
   screen.textTapToContinue->GetNode().SetActive(false);
@@ -160,6 +163,9 @@ void FortuneTowerWinScreen::InitWin() {
   }
   if (floorContainer) floorContainer->SetParent(GetNode());
   if (catAndBubble) catAndBubble->SetParent(GetNode());
+  // The table and its claim button go dim behind the show, as the top floor's fade dims them.
+  imgFade->GetNode().SetActive(true);
+  Tween(*imgFade).Fade(kFadeAlpha, kFadeIn);
   PlayFireWorks(kClaimFireworks);
   Show(catAndBubble, true);
   ClearTheStage();
@@ -225,7 +231,7 @@ void FortuneTowerWinScreen::GiveItems() {
   earnedItems.clear();
   particles.clear();
 
-  Node& title = textWellDone->GetNode();
+  Node& title = *textWellDone->GetNode().Parent();
   const Vec2 rest = title.Position();
   title.SetPosition(rest + Vec2{0, kTitleDrop});
   title.SetActive(true);
