@@ -42,7 +42,7 @@ constexpr float kBubbleRise = 100, kBubbleRiseSeconds = 0.01f, kBubbleIn = 0.3f,
 constexpr float kTopFloorHold = 3.6f;
 // The show.
 constexpr float kTitleDrop = 3, kTitleLanding = 0.5f;
-constexpr float kGoneSeconds = 0.3f, kListsClearedAfter = 0.4f;
+constexpr float kGoneSeconds = 0.3f;
 constexpr float kTapTextOut = 0.1f;
 constexpr int kSlotFireworks = 4;
 constexpr float kSlotScale = 2, kSlotFrom = -8, kSlotInAfter = 0.2f, kSlotIn = 0.5f;
@@ -111,6 +111,8 @@ FortuneTowerWinScreen& FortuneTowerWinScreen::Build(Node& parent) {
   // The title lies on its ribbon, and the two come in together.
   Node& ribbon = AddImage(node, "Ribbon", tower::kClaimRibbon, kRibbon).GetNode();
   Text& title = AddLocalizedTitle(ribbon, "WellDone", tower::kTextWellDone, kTitle);
+  // Its letters pop in as it lands, and again as each slot comes, not as it is shown.
+  title.GetNode().Require<TextEffect>().playOnEnable = false;
   screen.textWellDone = title;
   ribbon.SetActive(false);
   screen.textTapToContinue =
@@ -256,9 +258,7 @@ void FortuneTowerWinScreen::StartGiftAnim() {
       });
     }
   }
-  // Cleared at once, not kListsClearedAfter later: nothing flies in that long, and a list that
-  // outlives its items would only hold stale entries.
-  (void)kListsClearedAfter;
+  // The lists let go of their items at once: each item still shrinks away on its own.
 
   std::vector<FortuneTowerEarnedCard*> waiting;
   if (rewardsRef) {
