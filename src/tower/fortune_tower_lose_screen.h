@@ -72,11 +72,19 @@ class FortuneTowerLoseScreen : public Component {
   Ref<Image> imgLoseFade;
   Ref<Node> exitPopup;
   Ref<Node> loseScrenOnly;
-  /// The rat card's dissolve: `_DissolveAmount`, `_Lerp` and `_PowerofGeneral`.
+  /// The rat card's dissolve: `_DissolveAmount`, `_Lerp` and `_PowerofGeneral`, which the
+  /// engine's dissolve takes as its amount, its edge's colour and its edge's strength.
   float dissolveAmount = 0, dissolveLerp = 0, dissolvePower = 0;
   Vec2 posBubbleGiveUp{};
   Vec2 posBubbleExit{};
   int giveUpCount = 0;
+
+ private:
+  /// The cat's parts, from the children of `catAndBubble`.
+  void FindCat();
+
+  /// Counts the openings of lose mode, so that a late answer about the video meets only its own.
+  int adsCheck_ = 0;
 };
 
 }  // namespace mv

@@ -5,6 +5,7 @@
 #include "foundation/screens/popup_host.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
+#include "foundation/widgets/safe_area.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_deck_creator.h"
 #include "tower/fortune_tower_lose_screen.h"
@@ -12,6 +13,7 @@
 #include "tower/fortune_tower_win_screen.h"
 #include "tower/fortunes_tower_card_prefab.h"
 #include "tower/fortunes_tower_controller.h"
+#include "tower/tower_pictures.h"
 
 namespace mv {
 namespace {
@@ -21,21 +23,27 @@ constexpr Sorting kTowerSorting{Layer::HUD, 20};
 constexpr Sorting kPopupSorting{Layer::HUD, 30};
 constexpr Vec2 kBackdropSize{1440, 2560};
 
-// Where the cards lie, from the middle of the screen.
-constexpr std::array<Vec2, 4> kCardPlaces{{{-165, 420}, {165, 420}, {-165, -40}, {165, -40}}};
-constexpr std::array<Vec2, 3> kNotSelectedPlaces{{{-330, -330}, {0, -330}, {330, -330}}};
-constexpr std::array<Vec2, 3> kAfterLosePlaces{{{-340, 180}, {0, 180}, {340, 180}}};
-constexpr Vec2 kSelectedPlace{0, 230};
-constexpr Place kClaimButton{Anchor::Bottom, {0, 390}, {420, 130}};
+// Where the cards lie, from the middle of the screen: a row over the table, the picked card in
+// the middle after a pick with the other three in a row below it, and the three left after a
+// play-on in a row where the four lay.
+constexpr std::array<Vec2, 4> kCardPlaces{{{-390, 330}, {-130, 330}, {130, 330}, {390, 330}}};
+constexpr std::array<Vec2, 3> kNotSelectedPlaces{{{-330, -190}, {0, -190}, {330, -190}}};
+constexpr std::array<Vec2, 3> kAfterLosePlaces{{{-300, 330}, {0, 330}, {300, 330}}};
+constexpr Vec2 kSelectedPlace{0, 300};
+constexpr Place kTable{Anchor::Center, {0, 170}, {1100, 260}};
+constexpr Place kClaimButton{Anchor::Center, {0, -440}, {440, 130}};
+constexpr Place kFlyingAdsText{Anchor::Center, {0, -320}, {900, 100}};
 
 }  // namespace
 
 void BuildFortuneTowerScene(Node& root) {
   Node& canvas =
       AddCanvas(root, std::string(FortunesTowerContoller::kCanvasName), kTowerSorting).GetNode();
-  AddFill(canvas, "Backdrop", Color(0.16f, 0.1f, 0.24f, 1), {.size = kBackdropSize});
+  AddFill(canvas, "Night", Color::Hex(0x1c1226));
+  // Drawn for the tallest and the widest screens, it is cut, never stretched.
+  AddImage(canvas, "Backdrop", tower::kBackdrop, {.size = kBackdropSize});
 
-  Node& controllerNode = AddStretch(canvas, "FortunesTowerContoller").GetNode();
+  Node& controllerNode = AddStretch(AddSafeArea(canvas), "FortunesTowerContoller").GetNode();
   auto& controller = controllerNode.Add<FortunesTowerContoller>();
   controller.posCardSpawn = kCardPlaces;
   controller.posCards = kCardPlaces;
@@ -46,12 +54,13 @@ void BuildFortuneTowerScene(Node& root) {
   controller.fortuneTowerDeckCreator = controllerNode.Add<FortuneTowerDeckCreator>();
   controller.fortuneTowerCounter = FortuneTowerCounter::Build(controllerNode);
   controller.fortuneTowerRewardsController = FortuneTowerRewardsController::Build(controllerNode);
+  AddImage(controllerNode, "Table", tower::kTable, kTable);
   MVButton& claim = AddStyledButton(controllerNode, "ClaimButton", ButtonColor::Green,
-                                    "tofSceneRewardsExitToClaim", kClaimButton);
+                                    tower::kTextRewardsExitToClaim, kClaimButton);
   claim.onClick.Add(controller, [&controller] { controller.ClaimClicked(); });
   controller.spawnedCardsCont = AddStretch(controllerNode, "SpawnedCards").GetNode();
-  controller.flyingAdsText =
-      AddLabel(controllerNode, "FlyingAdsText", "", {Anchor::Center, {0, -600}, {900, 100}}, 44);
+  controller.flyingAdsText = AddLabel(controllerNode, "FlyingAdsText", "", kFlyingAdsText, 44,
+                                      TextStyle::Outlined(Color::Hex(0x2a1636)));
   controller.flyingAdsText->GetNode().SetActive(false);
 
   FortuneTowerLoseScreen& lose = FortuneTowerLoseScreen::Build(canvas);

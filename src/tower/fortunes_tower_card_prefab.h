@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/text/text_format.h"
 #include "foundation/records/card.h"
 
 namespace mv {
@@ -25,12 +26,17 @@ class FortunesTowerCardPrefab : public Component {
  public:
   static constexpr int kIdlePoints = 10;
   /// The card's rectangle, in pixels.
-  static constexpr Vec2 kSize{300, 420};
+  static constexpr Vec2 kSize{240, 320};
   /// How far beside its place on the table a card is created.
   static constexpr float kSpawnOffset = 400;
   static constexpr float kFlipSeconds = 0.2f;
   /// Idle speed, in pixels a second.
   static constexpr float kIdleSpeed = 14;
+
+  /// Slides sideways through the turn, in pixels, so that the two ways of turning differ.
+  static constexpr float kTurnSway = 14;
+  static constexpr float kOpenedSoundDelay = 0.14f;
+  static constexpr float kJackpotSoundDelay = 0.05f;
 
   /// A face-down card under `parent`, switched off: the controller's card template.
   static FortunesTowerCardPrefab& Build(Node& parent);
@@ -52,6 +58,8 @@ class FortunesTowerCardPrefab : public Component {
   void DressAsRat();
 
   Ref<FortunesTowerContoller> ftcRef;
+  /// Holds everything drawn, and turns; the card's own node moves, scales and tilts.
+  Ref<Node> face;
   /// The face's frame; hidden while face-down.
   Ref<Image> imgFrame;
   /// The face's reward icon; it flies to the earned strip after a good pick.
@@ -71,8 +79,8 @@ class FortunesTowerCardPrefab : public Component {
   int index = 0;
   CardType cardType = CardType::None;
   int count = 0;
-  /// The count's colours on lives and gem cards.
-  Color matHeart{1, 1, 1, 1}, matGem{1, 1, 1, 1};
+  /// The count's lettering on lives and gem cards.
+  TextStyle matHeart, matGem;
   /// Shines of the picked card: 0..3 boosters, 4..7 gems, 8..11 lives.
   std::array<Ref<Node>, 12> selectedShineAnims;
   std::vector<Ref<Node>> jackpotParticles;
@@ -83,6 +91,12 @@ class FortunesTowerCardPrefab : public Component {
   std::array<Vec2, kIdlePoints> idlePointVectors{};
   bool isCardPointsSet = false;
   bool canIdle = true;
+
+ private:
+  /// The face by `cardType`, as the deal or the first floor's rule leaves it.
+  void DressFace();
+  /// 0 gems, 1 lives, 2 boosters, or -1.
+  int Family() const;
 };
 
 }  // namespace mv

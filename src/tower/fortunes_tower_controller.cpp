@@ -10,9 +10,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/general_helper.h"
+#include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/animations.h"
 #include "rewards/model/chest_rewards.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_deck_creator.h"
@@ -21,6 +23,7 @@
 #include "tower/fortune_tower_rewards_controller.h"
 #include "tower/fortune_tower_win_screen.h"
 #include "tower/fortunes_tower_card_prefab.h"
+#include "tower/tower_pictures.h"
 
 namespace mv {
 namespace {
@@ -41,6 +44,7 @@ constexpr float kTappableAfterLastCard = 0.2f;
 constexpr float kGatherSeconds = 0.15f;
 constexpr float kSelectedScale = 1.4f;
 constexpr float kNotSelectedScale = 0.85f;
+/// Degrees, in the screen's plane.
 constexpr float kTilt = 10;
 /// The picked card is drawn over the others.
 constexpr int kSelectedSiblingIndex = 5;
@@ -88,7 +92,7 @@ void FortunesTowerContoller::OnStart() {
   fortuneTowerCounter->Init();
   fortuneTowerDeckCreator->Init();
   fortuneTowerRewardsController->Init();
-  Sounds().StartPlaylist(kPlaylist);
+  Sounds().StartPlaylist(tower::kPlaylist);
 
   Image& fade = *fortuneTowerLoseScreen->imgLoseFade;
   fade.GetNode().SetActive(true);
@@ -104,7 +108,7 @@ void FortunesTowerContoller::OnStart() {
 }
 
 void FortunesTowerContoller::StartMusicAndDeal() {
-  Sounds().StartPlaylist(kPlaylist);
+  Sounds().StartPlaylist(tower::kPlaylist);
   Sounds().FadePlaylistsTo(kPlaylistVolume, kPlaylistFadeSeconds);
   Init();
 }
@@ -116,6 +120,7 @@ void FortunesTowerContoller::OnDestroy() {
 }
 
 void FortunesTowerContoller::Init() {
+  if (exited_) return;
   if (fortuneTowerCounter->floor >= kFloors) {
     After(kEntranceSeconds, [this] { ftwsRef->InitWin50Floors(); });
     return;
@@ -149,7 +154,7 @@ void FortunesTowerContoller::CreateFourCards() {
 
 void FortunesTowerContoller::SpitCards() {
   for (int x = 0; x < kCards; ++x) {
-    if (x == 0) After(kCardsComingSoundDelay, [] { Sounds().Play("ft_cardsComing"); });
+    if (x == 0) After(kCardsComingSoundDelay, [] { Sounds().Play(tower::kSoundCardsComing); });
     FortunesTowerCardPrefab& card = *spawnedCards[x];
     const bool last = x == kCards - 1;
     Tween(card.GetNode())
@@ -175,11 +180,12 @@ void FortunesTowerContoller::CardSelected() {
     if (spawnedCards[rat]) spawnedCards[rat]->DressAsRat();
   }
   const bool good = picked->cardType != CardType::None;
+  // Stopping one card's float stops them all, and their tilts: so before any card tilts.
+  picked->StopIdle();
   int i = 0;
   for (int j = 0; j < kCards; ++j) {
     FortunesTowerCardPrefab* card = spawnedCards[j].Get();
     if (!card) continue;
-    card->StopIdle();
     Node& node = card->GetNode();
     if (j == clickedCardIndex) {
       Tween(node).MoveLocal(posSelectedCard, kGatherSeconds).Ease(Ease::InQuart);
@@ -231,7 +237,7 @@ void FortunesTowerContoller::LoseOrContinue() {
     FortunesTowerCardPrefab* rat = ClickedCard();
     if (!rat) return;
     Sounds().FadePlaylistsTo(kLowPlaylistVolume, kLowPlaylistFadeSeconds);
-    After(kRatSoundDelay, [] { Sounds().Play("ft_cardOpenedRat"); });
+    After(kRatSoundDelay, [] { Sounds().Play(tower::kSoundCardOpenedRat); });
     FortuneTowerLoseScreen& lose = *fortuneTowerLoseScreen;
     lose.GetNode().SetActive(true);
     lose.ratCard = rat;
@@ -287,12 +293,26 @@ void FortunesTowerContoller::ExitScene() {
   for (const auto& card : spawnedCards) {
     if (card) KillTweensOf(card->GetNode());
   }
-  KillAllTweens();
+  // Every tween of the tower stops at once, and the scene goes with the tick. The menu's own
+  // tweens live on under it: its buttons' loops and the calls that wait on the server.
+  if (Node* scene = TheWorld().FindScene(scenes::kFortuneTower)) {
+    KillTweensOf(*this);
+    StopRoutines();
+    scene->Visit([](Node& node) {
+      KillTweensOf(node);
+      for (const auto& component : node.Components()) KillTweensOf(*component);
+    });
+  }
   TheWorld().UnloadScene(scenes::kFortuneTower);
   if (MainMenuSceneController* menu = MainMenuSceneController::Current()) {
     menu->PlayMusicOnSceneChange();
     if (menu->canvasGroup) menu->canvasGroup->GetNode().SetActive(true);
     if (menu->crRef) menu->crRef->InitInventoryPage();
+    // A start-up popup that was waiting its turn when the player went up comes now.
+    const PopupHost* host = PopupHost::ExistingOf(menu->GetNode());
+    if (host && host->HasQueuedEntries() && !host->HasOpenPopups()) {
+      MainMenuAnimationController::DecideNextAnim();
+    }
   }
   GeneralHelper::Instance().setMainMenuFpsMax = false;
   GeneralHelper::Instance().setMainMenuFpsBackToMin = true;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +34,6 @@ class FortunesTowerContoller : public Component {
   static constexpr int kFloors = 50;
   /// The loading popup of the tower's calls goes here.
   static constexpr std::string_view kCanvasName = "CanvasFortuneTower";
-  static constexpr std::string_view kPlaylist = "fortuneTowerList";
   /// The tween id of the cards' idle float, and of their tilts.
   static constexpr std::string_view kIdleTweenId = "cardIdleFT";
   static constexpr std::string_view kRotationTweenId = "FTCardRotation";
@@ -122,6 +123,24 @@ class FortunesTowerContoller : public Component {
  private:
   void StartMusicAndDeal();
   void DestroyCards();
+
+  // The play-on's steps (fortunes_tower_play_on.cpp).
+  struct SpendRequest;
+  /// The loading popup of the tower's calls, on the tower's canvas.
+  LoadingPopup& ShowTowerSpinner();
+  void SpendAnswered(const std::shared_ptr<SpendRequest>& request, const std::string& result);
+  /// Without the server's answer: with the gems on the device the play-on goes ahead and the
+  /// server hears of it later; without them, the bank.
+  void ChargeOffline(const std::shared_ptr<SpendRequest>& request);
+  void CompletePlayOn(SpendRequest& request, bool chargedOffline);
+  /// The lose screen and the discarded rat go, and the floor's other cards come back.
+  void LeaveLoseScreen();
+  /// The cards were tilted by the pick.
+  void UntiltCards();
+  void OpenBankOverTheTower();
+  /// The controller's children go while the bank is open, and those that were shown come back.
+  void PutChildrenAway(bool away);
+  std::vector<Ref<Node>> putAway_;
 
   bool exited_ = false;
 };

@@ -16,6 +16,7 @@ std::vector<Command> AllCommands() {
   std::ranges::move(MenuCommands(), std::back_inserter(commands));
   std::ranges::move(EventCommands(), std::back_inserter(commands));
   std::ranges::move(CheatEventCommands(), std::back_inserter(commands));
+  std::ranges::move(TowerCommands(), std::back_inserter(commands));
   return commands;
 }
 

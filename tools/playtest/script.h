@@ -53,6 +53,8 @@ std::vector<Command> MenuCommands();
 std::vector<Command> EventCommands();
 /// The week's events, set up as the developers' panel does: "event festival RescueMission 4 0".
 std::vector<Command> CheatEventCommands();
+/// The fortune tower, played from the menu: "tower enter gem", "tower pick 2", "tower claim".
+std::vector<Command> TowerCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

@@ -31,7 +31,9 @@ Routine MainMenuSceneController::LoadFortuneTower() {
   const std::shared_ptr<SceneLoad> load =
       TheWorld().LoadScene(scenes::kFortuneTower, LoadMode::Additive);
   load->allowActivation = false;
-  co_await Until([load] { return load->progress >= kHeldProgress; });
+  // Polled here rather than by `Until` with a lambda holding a copy of `load`: this compiler
+  // destroys such a wait's argument twice, which drops the load's count once too often.
+  while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kActivationDelay);
   load->allowActivation = true;
   if (canvasGroup) canvasGroup->GetNode().SetActive(false);

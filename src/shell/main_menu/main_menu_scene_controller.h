@@ -69,9 +69,10 @@ class MainMenuSceneController : public Component {
   void CloseFailPopup();
   /// The fortune tower's lose screen asks for a video of reward type 4 (3 also counts): the
   /// loading spinner shows for two seconds, and a video plays if one is ready, once a visit.
-  /// `watched` runs if it is watched to the end and `skipped` otherwise, neither once this
-  /// controller is gone.
-  void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {});
+  /// `watched` runs if it is watched to the end and `skipped` otherwise; `unavailable` runs when
+  /// there is no network or no video ready. None runs once this controller is gone.
+  void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {},
+                                Callback unavailable = {});
 
   // The fortune tower over the menu (main_menu_fortune_tower.cpp).
   /// Loads the tower's scene over the menu, holding it at 0.9 for a moment, then hides the menu.
