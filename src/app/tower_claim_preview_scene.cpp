@@ -13,6 +13,7 @@
 #include "foundation/widgets/kit.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_earned_card.h"
+#include "tower/fortune_tower_lose_screen.h"
 #include "tower/fortune_tower_rewards_controller.h"
 #include "tower/fortune_tower_win_screen.h"
 #include "tower/fortunes_tower_controller.h"
@@ -38,11 +39,13 @@ class TowerClaimPreview : public Component {
  public:
   enum class Mode { Strip, Floor23, Floor50 };
 
-  /// What the claim popup's claim does, for a tower whose popup is not at hand.
-  static void Claim() {
-    if (FortunesTowerContoller* tower = FortunesTowerContoller::Current()) {
-      tower->ftwsRef->InitWin();
-    }
+  /// What the tower's claim button does while the player chooses: the claim popup, whose own
+  /// claim button opens the claim screen.
+  static void AskToClaim() {
+    FortunesTowerContoller* tower = FortunesTowerContoller::Current();
+    if (!tower || !tower->canClickCard) return;
+    tower->canClickCard = false;
+    tower->fortuneTowerLoseScreen->InitExit();
   }
 
   void Open(Mode mode) {
@@ -70,7 +73,8 @@ class TowerClaimPreview : public Component {
         }
         return;
       case Mode::Floor23:
-        tower->fortuneTowerCounter->floor = 22;
+        // Climbed as a run climbs, so that the counter shows the block of floors 21 to 25.
+        while (tower->fortuneTowerCounter->floor < 22) tower->fortuneTowerCounter->NextFloor();
         break;
       case Mode::Floor50:
         // The counter shows the top floor as a climb leaves it; the tower then deals no more.
@@ -126,9 +130,9 @@ void BuildTowerClaimPreviewScene(Node& root) {
     const TowerClaimPreview::Mode mode = entry.mode;
     button.onClick.Add(preview, [&preview, mode] { preview.Open(mode); });
   }
-  MVButton& claim = AddStyledButton(bar, "Claim", ButtonColor::Green, "", {.size = {210, 84}});
-  claim.GetNode().Find("Label")->Require<Text>().SetText("Claim");
-  claim.onClick.Add(preview, [] { TowerClaimPreview::Claim(); });
+  MVButton& claim = AddStyledButton(bar, "AskToClaim", ButtonColor::Green, "", {.size = {210, 84}});
+  claim.GetNode().Find("Label")->Require<Text>().SetText("Claim?");
+  claim.onClick.Add(preview, [] { TowerClaimPreview::AskToClaim(); });
 }
 
 }  // namespace mv

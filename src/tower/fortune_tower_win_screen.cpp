@@ -30,6 +30,8 @@ namespace {
 
 // The entrance after a claim, in world units and seconds.
 constexpr Vec2 kCatExit{8, 0};
+/// In pixels, for the way out.
+constexpr float kCatWidth = 500;
 constexpr float kCatExitSeconds = 0.4f;
 constexpr float kMakeRoom = 6, kMakeRoomSeconds = 0.3f;
 constexpr float kBubbleOut = 0.3f;
@@ -215,7 +217,10 @@ void FortuneTowerWinScreen::ClearTheStage() {
   if (cat && catAndBubble) {
     // The resting place is the cat's own in its group; the way out is in world units.
     const Vec2 rest = catAndBubble->LocalToWorld(catPos);
-    Tween(*cat).Move(rest + kCatExit, kCatExitSeconds).Ease(Ease::InQuad);
+    // Far enough to leave a screen of any width, the host's own width beyond its edge.
+    const float edge = TheScreen().Size().x / 2 / GetNode().LocalScale().x + kCatWidth;
+    const Vec2 out{std::max(rest.x + kCatExit.x, GetNode().LocalToWorld({edge, 0}).x), rest.y};
+    Tween(*cat).Move(out, kCatExitSeconds).Ease(Ease::InQuad);
   }
   if (rewardsRef) Tween(rewardsRef->GetNode()).MoveY(-kMakeRoom, kMakeRoomSeconds).Relative();
   if (floorContainer) Tween(*floorContainer).MoveY(kMakeRoom, kMakeRoomSeconds).Relative();
