@@ -12,6 +12,7 @@
 #include "app/quest_preview_scene.h"
 #include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
+#include "app/tower_claim_preview_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
@@ -38,6 +39,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(scenes::kFriendGiftsPreview, BuildFriendGiftsPreviewScene);
   world.RegisterScene(scenes::kRescueMissionPreview, BuildRescueMissionPreviewScene);
   world.RegisterScene(scenes::kFestivalPopupPreview, BuildFestivalPopupPreviewScene);
+  world.RegisterScene(scenes::kTowerClaimPreview, BuildTowerClaimPreviewScene);
 }
 
 }  // namespace mv

@@ -51,7 +51,8 @@ constexpr Place kPicture{Anchor::Center, {0, 14}, {118, 118}};
 constexpr float kGemPictureY = 9.3f;
 constexpr Place kLiveGem{Anchor::Center, {0, -40}, {140, 36}};
 constexpr Place kBarBase{Anchor::Bottom, {0, 18}, {146, 30}};
-constexpr Place kEarned{Anchor::Center, {0, 20}, {160, 64}};
+/// On the frame's top tab, clear of the picture.
+constexpr Place kEarned{Anchor::Top, {0, 4}, {150, 50}, {0.5f, 1}};
 constexpr Place kType{Anchor::Top, {0, 50}, {400, 44}, {0.5f, 0}};
 constexpr Place kBadge{Anchor::TopRight, {-2, -2}, {50, 50}};
 
@@ -113,7 +114,7 @@ FortuneTowerEarnedCard& FortuneTowerEarnedCard::Build(Node& parent) {
       AddSlotLabel(*card.imgBoosterCount, "Count", Place::Stretch(Padding::All(6)), 28);
   card.imgBoosterCount->GetNode().SetActive(false);
 
-  card.textEarnedCardCount = AddSlotLabel(node, "Earned", kEarned, 46, TextStyles::kOnGreen);
+  card.textEarnedCardCount = AddSlotLabel(node, "Earned", kEarned, 36, TextStyles::kOnGreen);
   card.textType = AddSlotLabel(node, "Type", kType, 30);
   card.textType->GetNode().SetActive(false);
   card.textType->color.a = 0;

@@ -54,13 +54,14 @@ void BuildFortuneTowerScene(Node& root) {
   controller.cardPrefab = &FortunesTowerCardPrefab::Build;
   controller.fortuneTowerDeckCreator = controllerNode.Add<FortuneTowerDeckCreator>();
   controller.fortuneTowerCounter = FortuneTowerCounter::Build(controllerNode);
-  controller.fortuneTowerRewardsController = FortuneTowerRewardsController::Build(controllerNode);
   AddImage(controllerNode, "Table", tower::kTable, kTable);
   MVButton& claim = AddStyledButton(controllerNode, "ClaimButton", ButtonColor::Green,
                                     tower::kTextRewardsExitToClaim, kClaimButton);
-  // The claim refuses a tap while a press plays, so it hears the tap before its own press.
+  // The claim refuses a tap while a button's press plays, its own included.
   OnClickBeforeItsPress(claim, controller, [&controller] { controller.ClaimClicked(); });
   controller.spawnedCardsCont = AddStretch(controllerNode, "SpawnedCards").GetNode();
+  // Over the cards: the picked card's picture flies from its face into the strip.
+  controller.fortuneTowerRewardsController = FortuneTowerRewardsController::Build(controllerNode);
   controller.flyingAdsText = AddLabel(controllerNode, "FlyingAdsText", "", kFlyingAdsText, 44,
                                       TextStyle::Outlined(Color::Hex(0x2a1636)));
   controller.flyingAdsText->GetNode().SetActive(false);

@@ -30,6 +30,8 @@ namespace {
 
 // The entrance after a claim, in world units and seconds.
 constexpr Vec2 kCatExit{8, 0};
+/// In pixels, for the way out.
+constexpr float kCatWidth = 500;
 constexpr float kCatExitSeconds = 0.4f;
 constexpr float kMakeRoom = 6, kMakeRoomSeconds = 0.3f;
 constexpr float kBubbleOut = 0.3f;
@@ -42,7 +44,7 @@ constexpr float kBubbleRise = 100, kBubbleRiseSeconds = 0.01f, kBubbleIn = 0.3f,
 constexpr float kTopFloorHold = 3.6f;
 // The show.
 constexpr float kTitleDrop = 3, kTitleLanding = 0.5f;
-constexpr float kGoneSeconds = 0.3f, kListsClearedAfter = 0.4f;
+constexpr float kGoneSeconds = 0.3f;
 constexpr float kTapTextOut = 0.1f;
 constexpr int kSlotFireworks = 4;
 constexpr float kSlotScale = 2, kSlotFrom = -8, kSlotInAfter = 0.2f, kSlotIn = 0.5f;
@@ -62,21 +64,22 @@ constexpr int kFireworkMarginX = 100, kFireworkMarginY = 50, kFireworkTopMargin 
 /// three down each side of it, and two beneath. 4 and 8 stand level with the slot's top and
 /// bottom, so that it stands between them.
 constexpr std::array<Vec2, FortuneTowerWinScreen::kMarkers> kMarkerPlaces{{
-    {-390, 560},
-    {-130, 560},
-    {130, 560},
-    {390, 560},
+    {-390, 520},
+    {-130, 520},
+    {130, 520},
+    {390, 520},
     {-400, 240},
     {400, 240},
     {-400, 0},
     {400, 0},
     {-400, -240},
     {400, -240},
-    {-130, -560},
-    {130, -560},
+    {-130, -520},
+    {130, -520},
 }};
 constexpr Vec2 kMarkerSize{190, 190};
-constexpr Place kTitle{Anchor::Center, {0, 800}, {900, 140}};
+constexpr Place kRibbon{Anchor::Center, {0, 790}, {960, 220}};
+constexpr Place kTitle{Anchor::Center, {0, 14}, {700, 120}};
 constexpr Place kTapToContinue{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kClaimText{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kSkip{Anchor::TopRight, {-40, -150}, {260, 110}, {1, 1}};
@@ -107,9 +110,13 @@ FortuneTowerWinScreen& FortuneTowerWinScreen::Build(Node& parent) {
     screen.refPoints.emplace_back(marker.GetNode());
   }
 
-  Text& title = AddLocalizedTitle(node, "WellDone", tower::kTextRewardsTitle, kTitle);
-  title.GetNode().SetActive(false);
+  // The title lies on its ribbon, and the two come in together.
+  Node& ribbon = AddImage(node, "Ribbon", tower::kClaimRibbon, kRibbon).GetNode();
+  Text& title = AddLocalizedTitle(ribbon, "WellDone", tower::kTextWellDone, kTitle);
+  // Its letters pop in as it lands, and again as each slot comes, not as it is shown.
+  title.GetNode().Require<TextEffect>().playOnEnable = false;
   screen.textWellDone = title;
+  ribbon.SetActive(false);
   screen.textTapToContinue =
       AddLocalizedLabel(node, "TapToContinue", "Tap_To_Continue", kTapToContinue, 56);
   screen.textTapToContinue->GetNode().SetActive(false);
@@ -160,6 +167,9 @@ void FortuneTowerWinScreen::InitWin() {
   }
   if (floorContainer) floorContainer->SetParent(GetNode());
   if (catAndBubble) catAndBubble->SetParent(GetNode());
+  // The table and its claim button go dim behind the show, as the top floor's fade dims them.
+  imgFade->GetNode().SetActive(true);
+  Tween(*imgFade).Fade(kFadeAlpha, kFadeIn);
   PlayFireWorks(kClaimFireworks);
   Show(catAndBubble, true);
   ClearTheStage();
@@ -207,7 +217,10 @@ void FortuneTowerWinScreen::ClearTheStage() {
   if (cat && catAndBubble) {
     // The resting place is the cat's own in its group; the way out is in world units.
     const Vec2 rest = catAndBubble->LocalToWorld(catPos);
-    Tween(*cat).Move(rest + kCatExit, kCatExitSeconds).Ease(Ease::InQuad);
+    // Far enough to leave a screen of any width, the host's own width beyond its edge.
+    const float edge = TheScreen().Size().x / 2 / GetNode().LocalScale().x + kCatWidth;
+    const Vec2 out{std::max(rest.x + kCatExit.x, GetNode().LocalToWorld({edge, 0}).x), rest.y};
+    Tween(*cat).Move(out, kCatExitSeconds).Ease(Ease::InQuad);
   }
   if (rewardsRef) Tween(rewardsRef->GetNode()).MoveY(-kMakeRoom, kMakeRoomSeconds).Relative();
   if (floorContainer) Tween(*floorContainer).MoveY(kMakeRoom, kMakeRoomSeconds).Relative();
@@ -225,7 +238,7 @@ void FortuneTowerWinScreen::GiveItems() {
   earnedItems.clear();
   particles.clear();
 
-  Node& title = textWellDone->GetNode();
+  Node& title = *textWellDone->GetNode().Parent();
   const Vec2 rest = title.Position();
   title.SetPosition(rest + Vec2{0, kTitleDrop});
   title.SetActive(true);
@@ -250,9 +263,7 @@ void FortuneTowerWinScreen::StartGiftAnim() {
       });
     }
   }
-  // Cleared at once, not kListsClearedAfter later: nothing flies in that long, and a list that
-  // outlives its items would only hold stale entries.
-  (void)kListsClearedAfter;
+  // The lists let go of their items at once: each item still shrinks away on its own.
 
   std::vector<FortuneTowerEarnedCard*> waiting;
   if (rewardsRef) {

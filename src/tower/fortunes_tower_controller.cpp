@@ -94,17 +94,32 @@ void FortunesTowerContoller::OnStart() {
   fortuneTowerRewardsController->Init();
   Sounds().StartPlaylist(tower::kPlaylist);
 
+  // The lose screen's fade covers the tower as it comes in. The screen itself is hidden, so the
+  // fade stands on the canvas meanwhile, over everything, and goes home once it has lifted.
   Image& fade = *fortuneTowerLoseScreen->imgLoseFade;
-  fade.GetNode().SetActive(true);
+  Node& fadeNode = fade.GetNode();
+  Node& home = *fadeNode.Parent();
+  const int homeIndex = fadeNode.SiblingIndex();
+  if (Node* canvas = TowerCanvas()) fadeNode.SetParent(*canvas, Keep::LocalPose);
+  fadeNode.SetActive(true);
+  fade.color.a = kLoseFadeAlpha;
   Tween(fade)
       .Fade(0, kEntranceFadeSeconds)
       .Delay(kEntranceSeconds)
-      .OnComplete([this, faded = Ref<Image>(fade)] {
-        if (!faded) return;
-        faded->GetNode().SetActive(false);
+      .OnComplete([this, faded = Ref<Image>(fade), home = Ref<Node>(home), homeIndex] {
+        if (!faded || !home) return;
+        Node& node = faded->GetNode();
+        node.SetActive(false);
+        node.SetParent(*home, Keep::LocalPose);
+        node.SetSiblingIndex(homeIndex);
         Tween(*faded).Fade(kLoseFadeAlpha, kEntranceFadeSeconds);
       });
   After(kEntranceSeconds, [this] { StartMusicAndDeal(); });
+}
+
+Node* FortunesTowerContoller::TowerCanvas() const {
+  Node* scene = TheWorld().FindScene(scenes::kFortuneTower);
+  return scene ? scene->Find(kCanvasName) : nullptr;
 }
 
 void FortunesTowerContoller::StartMusicAndDeal() {

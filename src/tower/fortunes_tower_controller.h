@@ -122,6 +122,8 @@ class FortunesTowerContoller : public Component {
 
  private:
   void StartMusicAndDeal();
+  /// The tower's canvas, "CanvasFortuneTower".
+  Node* TowerCanvas() const;
   void DestroyCards();
 
   // The play-on's steps (fortunes_tower_play_on.cpp).

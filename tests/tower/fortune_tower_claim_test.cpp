@@ -89,7 +89,7 @@ TEST_F(ClaimScreen, TheGrantComesBeforeTheShowWithItsItemsInOneStep) {
   for (const CardType card : {CardType::Lives30Min, CardType::Gem100, CardType::BoosterDisco}) {
     EXPECT_TRUE(Slot(card).isItemGivenToPlayer);
   }
-  EXPECT_FALSE(Slot(CardType::Lives1Hour).isItemGivenToPlayer) << "a slot never picked";
+  EXPECT_EQ(Player().GetCardCount(CardType::Gem250), 0) << "a slot never picked keeps its count";
 
   tower->GiveRewards();
   EXPECT_EQ(Player().GetGemCount(), gems + 200) << "granted once";

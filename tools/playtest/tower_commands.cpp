@@ -1,20 +1,22 @@
 // The fortune tower, played as a player would: "tower enter gem|video" goes in from the menu,
-// "tower pick SLOT" taps one of the floor's four cards, "tower play-on gem|video" buys the floor
-// back after a rat, "tower give-up" taps give-up twice and "tower claim" claims and sits through
-// the claim screen. Each waits until the tower rests again and prints the floor, the cards on the
-// table, the earned strip and the player's counts.
+// "tower pick SLOT" taps one of the floor's four cards (or the first good one, or the rat), "tower
+// play-on gem|video" buys the floor back after a rat, "tower give-up" taps give-up twice and "tower
+// claim" claims and sits through the claim screen. Each waits until the tower rests again and
+// prints the floor, the cards on the table, the earned strip and the player's counts.
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
 
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
+#include "menu_pages/bank/mv_bank.h"
 #include "playtest/inspect.h"
 #include "playtest/script.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
@@ -49,6 +51,8 @@ FortunesTowerContoller& Tower() {
   return *tower;
 }
 
+bool BankOpen() { return MVBank::SpawnedBank() != nullptr; }
+
 bool LoseScreenUp(const FortunesTowerContoller& tower) {
   const FortuneTowerLoseScreen* lose = tower.fortuneTowerLoseScreen.Get();
   return lose && lose->GetNode().IsActiveInHierarchy() && lose->ratCard;
@@ -62,7 +66,7 @@ bool ClaimScreenUp(const FortunesTowerContoller& tower) {
 bool Resting() {
   const FortunesTowerContoller* tower = FortunesTowerContoller::Current();
   if (!tower) return true;
-  return tower->canClickCard || LoseScreenUp(*tower) || ClaimScreenUp(*tower);
+  return tower->canClickCard || LoseScreenUp(*tower) || ClaimScreenUp(*tower) || BankOpen();
 }
 
 void WaitUntilResting(Session& session, std::string_view after) {
@@ -73,6 +77,8 @@ void WaitUntilResting(Session& session, std::string_view after) {
 
 const char* StateOf(const FortunesTowerContoller& tower) {
   if (ClaimScreenUp(tower)) return "claim screen";
+  if (BankOpen()) return "bank";
+  if (tower.fortuneTowerLoseScreen->exitPopup->IsActiveInHierarchy()) return "claim popup";
   if (LoseScreenUp(tower)) return "rat";
   return tower.canClickCard ? "choosing" : "moving";
 }
@@ -110,16 +116,28 @@ void Print() {
              strip.empty() ? "empty" : strip, tower->CurrentPlayOnPrice(), counts);
 }
 
+/// Taps the middle of `node`, which must be shown.
+void TapOn(Session& session, const Node& node) {
+  if (!node.IsActiveInHierarchy()) throw std::runtime_error(node.name + " is not shown");
+  session.Tap(ScreenRectOf(node).Center());
+}
+
+/// Waits for a node of that name to be shown, and taps it.
+void TapWhenShown(Session& session, std::string_view name, float seconds = kWaitSeconds) {
+  if (!session.WaitUntil([name] { return FindVisibleNode(name) != nullptr; }, seconds)) {
+    throw std::runtime_error(fmt::format("no \"{}\" came to tap", name));
+  }
+  TapOn(session, VisibleNode(name));
+}
+
 void Enter(Session& session, Arguments& arguments) {
   const std::string how = arguments.Next();
   if (how != "gem" && how != "video") throw std::invalid_argument("expected gem or video");
   session.Running();
-  if (!session.WaitUntil([] { return MainMenuSceneController::Current() != nullptr; },
-                         kWaitSeconds)) {
-    throw std::runtime_error("the main menu is not running");
-  }
-  // TODO(tower): through the menu's tower button and its entry popup, paying as `how` says.
-  MainMenuSceneController::Current()->LoadFortuneTowerScene();
+  if (FortunesTowerContoller::Current()) throw std::runtime_error("the tower is open already");
+  // The menu's button, then the entry popup's gem or video entry.
+  TapWhenShown(session, "FortuneTowerButton");
+  TapWhenShown(session, how == "gem" ? "PlayWithGems" : "PlayWithAds");
   if (!session.WaitUntil([] { return FortunesTowerContoller::Current() != nullptr; },
                          kWaitSeconds)) {
     throw std::runtime_error("the fortune tower did not open");
@@ -150,7 +168,7 @@ void Pick(Session& session, Arguments& arguments) {
   FortunesTowerCardPrefab* card = tower.spawnedCards[slot].Get();
   if (!card) throw std::runtime_error("there is no card in that slot");
   const int floor = tower.fortuneTowerCounter->floor;
-  session.Tap(ScreenRectOf(card->cardBack->GetNode()).Center());
+  TapOn(session, card->cardBack->GetNode());
   if (!session.WaitUntil([&tower] { return !tower.canClickCard; }, 1)) {
     throw std::runtime_error("the card did not take the tap");
   }
@@ -173,14 +191,21 @@ void PlayOn(Session& session, Arguments& arguments) {
   WaitUntilResting(session, "the last command");
   FortunesTowerContoller& tower = Tower();
   if (!LoseScreenUp(tower)) throw std::runtime_error("no rat is on show");
-  // TODO(tower): the lose screen's play-on buttons.
-  if (how == "gem") {
-    tower.LosePlayWithGemClicked();
-  } else {
-    tower.LoseVideoWatchClicked();
+  const Node& lose = tower.fortuneTowerLoseScreen->GetNode();
+  const Node* button = lose.Find(how == "gem" ? "PlayOnWithGems" : "PlayOnWithVideo");
+  if (!button || !button->IsActiveInHierarchy()) {
+    throw std::runtime_error("the lose screen offers no play-on by " + how);
   }
-  session.WaitUntil([] { return !Resting(); }, 1);
-  WaitUntilResting(session, "the play-on");
+  TapOn(session, *button);
+  // Ends with the three cards back on the table, or with the bank open for want of gems.
+  if (!session.WaitUntil(
+          [] {
+            const FortunesTowerContoller* now = FortunesTowerContoller::Current();
+            return !now || (now->canClickCard && !LoseScreenUp(*now)) || BankOpen();
+          },
+          kWaitSeconds)) {
+    throw std::runtime_error("the play-on did not end");
+  }
   Print();
 }
 
@@ -188,10 +213,13 @@ void GiveUp(Session& session, Arguments&) {
   WaitUntilResting(session, "the last command");
   FortunesTowerContoller& tower = Tower();
   if (!LoseScreenUp(tower)) throw std::runtime_error("no rat is on show");
-  // TODO(tower): the lose screen's give-up button, tapped twice.
-  tower.fortuneTowerLoseScreen->GiveUpClicked();
+  // The first tap warns, the second leaves.
+  const Ref<Node> button = tower.fortuneTowerLoseScreen->GetNode().Find("GiveUp");
+  TapOn(session, *button);
   session.Wait(1);
-  if (FortunesTowerContoller::Current()) tower.fortuneTowerLoseScreen->GiveUpClicked();
+  if (!FortunesTowerContoller::Current()) throw std::runtime_error("one give-up tap left");
+  Print();
+  TapOn(session, *button);
   if (!session.WaitUntil([] { return FortunesTowerContoller::Current() == nullptr; },
                          kWaitSeconds)) {
     throw std::runtime_error("giving up did not leave the tower");
@@ -204,22 +232,22 @@ void Claim(Session& session, Arguments&) {
   WaitUntilResting(session, "the last command");
   FortunesTowerContoller& tower = Tower();
   if (!ClaimScreenUp(tower)) {
-    session.Tap(ScreenRectOf(VisibleNode("ClaimButton")).Center());
-    // TODO(tower): the claim popup's claim button.
-    if (!session.WaitUntil(
-            [&tower] { return tower.fortuneTowerLoseScreen->exitPopup->IsActiveSelf(); },
-            kWaitSeconds)) {
+    TapOn(session, VisibleNode("ClaimButton"));
+    const Ref<Node> popup = tower.fortuneTowerLoseScreen->exitPopup;
+    if (!session.WaitUntil([popup] { return popup && popup->IsActiveInHierarchy(); }, 2)) {
       throw std::runtime_error("the claim button opened no popup");
     }
-    session.Wait(1);
-    tower.fortuneTowerLoseScreen->ExitClaimed();
+    session.Wait(0.5f);
+    Print();
+    TapOn(session, *popup->Find("Claim"));
   }
-  // Tapped through the claim screen until the tower closes.
+  // Tapped through the claim screen, slot by slot, until the tower closes.
   for (int taps = 0; FortunesTowerContoller::Current() && taps < 60; ++taps) {
     session.Wait(1.5f);
-    if (FortunesTowerContoller* open = FortunesTowerContoller::Current();
-        open && open->ftwsRef->skipBut && open->ftwsRef->skipBut->IsActiveInHierarchy()) {
-      session.Tap(ScreenRectOf(*open->ftwsRef->skipBut).Center());
+    // Low on the screen, by "Tap to continue", clear of the slot on show.
+    if (const Node* skip = FindVisibleNode("SkipTap")) {
+      const Rect area = ScreenRectOf(*skip);
+      session.Tap({area.Center().x, area.min.y + area.Size().y * 0.12f});
     }
   }
   if (FortunesTowerContoller::Current()) throw std::runtime_error("the claim screen never ended");
@@ -242,8 +270,12 @@ void TowerCommand(Session& session, Arguments& arguments) {
 Json TowerState() {
   const FortunesTowerContoller* tower = FortunesTowerContoller::Current();
   if (!tower) return nullptr;
-  Json cards = Json::array();
-  for (const auto& card : tower->spawnedCards) cards.push_back(CardText(card.Get()));
+  Json cards = Json::array(), backs = Json::array();
+  for (const auto& card : tower->spawnedCards) {
+    cards.push_back(CardText(card.Get()));
+    const Picture* back = card ? card->cardBack->picture : nullptr;
+    backs.push_back(back ? back->name : "");
+  }
   Json strip = Json::object();
   for (const auto& slot : tower->fortuneTowerRewardsController->earnedCardArr) {
     if (!slot || !slot->GetNode().IsActiveSelf()) continue;
@@ -265,13 +297,19 @@ Json TowerState() {
   for (int i = 0; i < counter.lambsContainer->ChildCount(); ++i) {
     lamps += counter.lambsContainer->Child(i).Child(0).IsActiveSelf() ? '1' : '0';
   }
-  return {
-      {"floor", counter.floor},
-      {"state", StateOf(*tower)},
-      {"cards", cards},
-      {"strip", strip},
-      {"price", tower->CurrentPlayOnPrice()},
-      {"counter", {{"squares", squares}, {"stars", stars}, {"marker", marker}, {"lamps", lamps}}}};
+  const Picture* lastSquare = counter.squares[4]->Require<Image>().picture;
+  return {{"floor", counter.floor},
+          {"state", StateOf(*tower)},
+          {"cards", cards},
+          {"backs", backs},
+          {"strip", strip},
+          {"price", tower->CurrentPlayOnPrice()},
+          {"counter",
+           {{"squares", squares},
+            {"stars", stars},
+            {"marker", marker},
+            {"lamps", lamps},
+            {"lastSquare", lastSquare ? lastSquare->name : ""}}}};
 }
 
 std::vector<Command> TowerCommands() {

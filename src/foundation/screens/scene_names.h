@@ -34,5 +34,7 @@ inline constexpr char kFriendGiftsPreview[] = "FriendGiftsPreviewScene";
 inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
 /// For the developers: the festival's second popup, which nothing opens.
 inline constexpr char kFestivalPopupPreview[] = "FestivalPopupPreviewScene";
+/// For the developers: the fortune tower's strip and claim screen, with a run under way.
+inline constexpr char kTowerClaimPreview[] = "TowerClaimPreviewScene";
 
 }  // namespace mv::scenes

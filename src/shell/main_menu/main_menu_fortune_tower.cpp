@@ -36,6 +36,8 @@ Routine MainMenuSceneController::LoadFortuneTower() {
   while (load->progress < kHeldProgress) co_await NextTick();
   co_await Seconds(kActivationDelay);
   load->allowActivation = true;
+  // The menu goes as the tower comes, at the start of the next tick, leaving no empty frame.
+  co_await NextTick();
   if (canvasGroup) canvasGroup->GetNode().SetActive(false);
   towerLoading_ = false;
 }
