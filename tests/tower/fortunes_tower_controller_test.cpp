@@ -123,6 +123,15 @@ TEST_F(FortuneTowerRun, TheFirstFloorWinsWhicheverCardIsPickedAndShowsTheRatElse
       EXPECT_FALSE(card.imgFrame->GetNode().IsActiveSelf()) << pick;
     }
     EXPECT_EQ(rats, 1) << pick;
+    // The three others lean in towards the good card, the middle one upright.
+    std::vector<float> tilts;
+    for (int slot = 0; slot < 4; ++slot) {
+      if (slot != pick) tilts.push_back(tower.spawnedCards[slot]->GetNode().LocalRotation());
+    }
+    EXPECT_THAT(tilts,
+                testing::ElementsAre(testing::FloatNear(-10, 0.01f), testing::FloatNear(0, 0.01f),
+                                     testing::FloatNear(10, 0.01f)))
+        << pick;
     EXPECT_FALSE(tower.fortuneTowerLoseScreen->GetNode().IsActiveSelf()) << pick;
     RunFor(0.8f);
     EXPECT_EQ(tower.fortuneTowerCounter->floor, 2) << pick;
