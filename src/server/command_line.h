@@ -17,7 +17,9 @@ struct ServeOptions {
   bool testOperations = false;
   /// UTC milliseconds that the clock reads at the start, instead of the real time.
   std::optional<std::int64_t> clockMs;
-  int threads = 4;
+  /// A request waits for its commit on its thread: these are also the most that one commit
+  /// can gather.
+  int threads = 32;
   /// Connections served at once; 0 leaves it to the descriptor limit.
   int maxConnections = 0;
   /// MiB that the bodies of the requests being read may hold together.
@@ -34,8 +36,9 @@ struct AdminOptions {
 
 struct BenchOptions {
   std::vector<std::string> databases;
-  double seconds = 3;
-  int clients = 8;
+  double seconds = 10;
+  int clients = 32;
+  int runs = 3;
 };
 
 struct CommandLine {

@@ -103,31 +103,14 @@ SqliteDatabase::SqliteDatabase(std::string path)
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::Write(const std::function<void(Transaction&)>& work) {
-  Waiting mine{&work};
-  std::unique_lock lock(queueMutex_);
-  queue_.push_back(&mine);
-  while (!mine.done) {
-    if (committing_) {
-      finished_.wait(lock);
-      continue;
-    }
-    committing_ = true;
-    const std::vector<Waiting*> batch = std::exchange(queue_, {});
-    lock.unlock();
-    CommitTogether(batch);
-    lock.lock();
-    for (Waiting* waiting : batch) waiting->done = true;
-    committing_ = false;
-    finished_.notify_all();
-  }
-  if (mine.failure) std::rethrow_exception(mine.failure);
+  queue_.Write(work, [this](const CommitQueue::Batch& batch) { CommitTogether(batch); });
 }
 
-void SqliteDatabase::CommitTogether(const std::vector<Waiting*>& batch) {
+void SqliteDatabase::CommitTogether(const CommitQueue::Batch& batch) {
   auto connection = pool_.Acquire();
   try {
     connection->Execute("BEGIN IMMEDIATE");
-    for (Waiting* waiting : batch) {
+    for (CommitQueue::Waiting* waiting : batch) {
       connection->Execute("SAVEPOINT one");
       try {
         (*waiting->work)(*connection);
@@ -141,7 +124,7 @@ void SqliteDatabase::CommitTogether(const std::vector<Waiting*>& batch) {
     connection->Execute("COMMIT");
   } catch (...) {
     // Nothing of the batch is kept: each of its writers hears of the failure.
-    for (Waiting* waiting : batch) waiting->failure = std::current_exception();
+    for (CommitQueue::Waiting* waiting : batch) waiting->failure = std::current_exception();
     try {
       connection->Execute("ROLLBACK");
     } catch (const StorageError&) {
