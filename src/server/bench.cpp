@@ -34,6 +34,9 @@ using Clock = std::chrono::steady_clock;
 /// request id with the first answer, and a balance).
 constexpr std::size_t kLoginCommitBytes = 110;
 constexpr std::size_t kCallCommitBytes = 90;
+/// A request waits for its commit on its thread: these are also the most that one commit can
+/// gather, one for each of the clients.
+constexpr int kServerThreads = 32;
 /// Logins and function calls against bare commits, and two servers against one.
 constexpr double kBar = 2;
 constexpr double kTwoServersBar = 1.8;
@@ -296,9 +299,10 @@ bool MeasureTwoServers(const BenchOptions& options, const std::string& address, 
   }
   const Rate one =
       Load(firsts.Count(), options.seconds, [&](int client, int) { return firsts.Call(client); });
-  ServerProcess second(
-      self, {"--database", address, "--storage", (folder / "storage").string(), "--log", "warning"},
-      folder / "second.log", cpus[1]);
+  ServerProcess second(self,
+                       {"--database", address, "--storage", (folder / "storage").string(),
+                        "--threads", std::to_string(kServerThreads), "--log", "warning"},
+                       folder / "second.log", cpus[1]);
   KeepOff({cpus[0], cpus[1]});
   Players seconds(second.Port(), options.clients, "second-" + std::to_string(run));
   const double busyBefore = ProcessorSeconds("postgres");
@@ -340,7 +344,7 @@ bool MeasureOne(const BenchOptions& options, const std::string& given, const cha
   const int cpu = Processors().front();
   ServerProcess server(self,
                        {"--database", scratch.Address(), "--storage", (folder / "storage").string(),
-                        "--log", "warning"},
+                        "--threads", std::to_string(kServerThreads), "--log", "warning"},
                        folder / "server.log", cpu);
   KeepOff({cpu});
 

@@ -17,9 +17,7 @@ struct ServeOptions {
   bool testOperations = false;
   /// UTC milliseconds that the clock reads at the start, instead of the real time.
   std::optional<std::int64_t> clockMs;
-  /// A request waits for its commit on its thread: these are also the most that one commit
-  /// can gather.
-  int threads = 32;
+  int threads = 4;
   /// Connections served at once; 0 leaves it to the descriptor limit.
   int maxConnections = 0;
   /// MiB that the bodies of the requests being read may hold together.

@@ -42,7 +42,13 @@ class KilledServer : public ServerTest {
  protected:
   /// Kills the server `kills` times while `sendersEach` clients of each of `players` accounts
   /// send writes, and checks every account's balances against the writes it made.
-  void KillUnderLoad(int players, int sendersEach, int kills) {
+  void KillUnderLoad(int players, int sendersEach, int kills,
+                     const std::vector<std::string>& options = {"--test-operations"}) {
+    if (options.size() > 1) {
+      Server().Stop();
+      StartServer(options);
+      KeepOnlyTheLatestServer();
+    }
     std::vector<Player> accounts;
     for (int i = 0; i < players; ++i) accounts.push_back(NewPlayer());
     std::atomic<int> port = Server().Port();
@@ -90,7 +96,7 @@ class KilledServer : public ServerTest {
       }
       std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
       Server().Kill();
-      port = StartServer().Port();
+      port = StartServer(options).Port();
       // The first server in the list is the one running now.
       KeepOnlyTheLatestServer();
     }
@@ -120,7 +126,9 @@ TEST_P(KilledServer, LosesNoAnsweredWriteAndAppliesNoneTwice) {
 
 // Many accounts at once, so that each kill likely falls while one commit holds many of them.
 TEST_P(KilledServer, LosesNoneOfTheWritesThatWereCommittedTogether) {
-  KillUnderLoad(kGroupedAccounts, kSendersEachGrouped, kGroupedKills);
+  // Threads for every sender, so that all may wait on one commit.
+  KillUnderLoad(kGroupedAccounts, kSendersEachGrouped, kGroupedKills,
+                {"--test-operations", "--threads", "32"});
 }
 
 MISTVALE_ON_BOTH_STORAGES(KilledServer);
