@@ -1,6 +1,7 @@
 // The benchmark: a server pinned to one processor, logins and function calls sent to it from
 // the others for a while, and beside each the rate of bare durable commits of the same size on
-// the same database, measured in the same run.
+// the same database, measured in the same run, half just before and half just after. On
+// PostgreSQL, also two servers on the same database beside one.
 
 #include <sched.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "server/api/game_services.h"
@@ -31,8 +34,14 @@ using Clock = std::chrono::steady_clock;
 /// request id with the first answer, and a balance).
 constexpr std::size_t kLoginCommitBytes = 110;
 constexpr std::size_t kCallCommitBytes = 90;
-constexpr int kServerThreads = 4;
-constexpr double kBar = 0.5;
+/// A request waits for its commit on its thread: these are also the most that one commit can
+/// gather, one for each of the clients.
+constexpr int kServerThreads = 32;
+/// Logins and function calls against bare commits, and two servers against one.
+constexpr double kBar = 2;
+constexpr double kTwoServersBar = 1.8;
+/// Of the processors that the database may use.
+constexpr double kMostDatabaseBusy = 0.5;
 constexpr int kIdentityMakers = 16;
 /// The server's default, and more threads than the clients that make identities.
 constexpr int kBesideThreads[] = {4, 32};
@@ -90,6 +99,21 @@ Rate BareCommits(Database& database, double seconds, std::size_t bytes) {
   });
 }
 
+/// `measure` with bare commits for half as long before and after it: the disk's pace drifts
+/// while other programs use it, and the two halves bracket the measure.
+template <class Measure>
+std::pair<Rate, Rate> BesideBare(Database& database, double seconds, std::size_t bytes,
+                                 Measure measure) {
+  const Rate before = BareCommits(database, seconds / 2, bytes);
+  const Rate rate = measure();
+  const Rate after = BareCommits(database, seconds / 2, bytes);
+  Rate bare = before;
+  bare.perSecond = (before.perSecond + after.perSecond) / 2;
+  bare.p50Ms = (before.p50Ms + after.p50Ms) / 2;
+  bare.p99Ms = std::max(before.p99Ms, after.p99Ms);
+  return {rate, bare};
+}
+
 /// The processors this process may use: the server takes the first, the load the others.
 std::vector<int> Processors() {
   cpu_set_t set;
@@ -102,13 +126,14 @@ std::vector<int> Processors() {
   return cpus;
 }
 
-void KeepOff(int cpu) {
-  const std::vector<int> cpus = Processors();
-  if (cpus.size() < 2) return;
+/// Keeps this process off the servers' processors; the first call remembers the whole set.
+void KeepOff(const std::vector<int>& servers) {
+  static const std::vector<int> cpus = Processors();
+  if (cpus.size() <= servers.size()) return;
   cpu_set_t rest;
   CPU_ZERO(&rest);
   for (int other : cpus) {
-    if (other != cpu) CPU_SET(other, &rest);
+    if (std::ranges::find(servers, other) == servers.end()) CPU_SET(other, &rest);
   }
   sched_setaffinity(0, sizeof rest, &rest);
 }
@@ -200,6 +225,117 @@ class BenchDatabase {
   std::string server_, schema_, address_;
 };
 
+/// Clients of one server, each signed in to an account of its own.
+class Players {
+ public:
+  Players(int port, int count, const std::string& prefix) : prefix_(prefix) {
+    for (int client = 0; client < count; ++client) {
+      clients_.emplace_back("127.0.0.1", port);
+      const HttpAnswer made =
+          clients_.back().Post(std::string(api::kLoginWithCustomId.path), LoginBody(client).dump());
+      tickets_.push_back(Json::parse(made.body, nullptr, false).value("sessionTicket", ""));
+    }
+  }
+  int Count() const { return int(clients_.size()); }
+
+  bool Login(int client) {
+    return clients_[std::size_t(client)]
+               .Post(std::string(api::kLoginWithCustomId.path), LoginBody(client).dump())
+               .status == 200;
+  }
+  /// A function call with a request id of its own, so that each one commits.
+  bool Call(int client) {
+    const Json body = {{"revision", 69},
+                       {"parameters", {{"cachedGem", 1}}},
+                       {"requestId", prefix_ + "-" + std::to_string(++sent_)}};
+    return clients_[std::size_t(client)]
+               .Post(api::FunctionPath("CachedGemSync"), body.dump(), tickets_[std::size_t(client)])
+               .status == 200;
+  }
+
+ private:
+  Json LoginBody(int client) const {
+    return {{"customId", prefix_ + "-" + std::to_string(client)}, {"createAccount", true}};
+  }
+
+  std::string prefix_;
+  std::vector<HttpClient> clients_;
+  std::vector<std::string> tickets_;
+  std::atomic<std::int64_t> sent_ = 0;
+};
+
+/// Processor seconds used so far by the processes named `name` (PostgreSQL's are "postgres").
+double ProcessorSeconds(std::string_view name) {
+  double ticks = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string command;
+    if (!std::getline(comm, command) || command != name) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    // After the name: the state, then ten fields, then the user and system ticks.
+    std::istringstream rest(line.substr(close + 1));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) rest >> field;
+    long long user = 0, system = 0;
+    rest >> user >> system;
+    ticks += double(user + system);
+  }
+  return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+/// Function calls on one server and then on two, each pinned to a processor of its own and sent
+/// to by as many clients as the one; and how busy the database's processes kept the machine.
+bool MeasureTwoServers(const BenchOptions& options, const std::string& address, const char* self,
+                       const std::filesystem::path& folder, Players& firsts, int run) {
+  const std::vector<int> cpus = Processors();
+  if (cpus.size() < 4) {
+    std::printf("%-11s two servers: too few processors to measure\n", "postgresql");
+    return true;
+  }
+  const Rate one =
+      Load(firsts.Count(), options.seconds, [&](int client, int) { return firsts.Call(client); });
+  ServerProcess second(self,
+                       {"--database", address, "--storage", (folder / "storage").string(),
+                        "--threads", std::to_string(kServerThreads), "--log", "warning"},
+                       folder / "second.log", cpus[1]);
+  KeepOff({cpus[0], cpus[1]});
+  Players seconds(second.Port(), options.clients, "second-" + std::to_string(run));
+  const double busyBefore = ProcessorSeconds("postgres");
+  const auto start = Clock::now();
+  std::atomic<int> failures = 0;
+  Rate other;
+  std::thread beside([&] {
+    other = Load(seconds.Count(), options.seconds,
+                 [&](int client, int) { return seconds.Call(client); });
+  });
+  const Rate mine =
+      Load(firsts.Count(), options.seconds, [&](int client, int) { return firsts.Call(client); });
+  beside.join();
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double databaseCores = (ProcessorSeconds("postgres") - busyBefore) / wall;
+  const double databaseBusy = databaseCores / double(sysconf(_SC_NPROCESSORS_ONLN));
+  second.Stop();
+  failures = mine.failures + other.failures;
+  const double both = mine.perSecond + other.perSecond;
+  const double times = one.perSecond > 0 ? both / one.perSecond : 0;
+  const bool met = times >= kTwoServersBar && databaseBusy < kMostDatabaseBusy && failures == 0;
+  std::printf(
+      "%-11s two servers     %10.0f %8.2f %8.2f %16.0f %8.0f%%  %s (the database busy %.1f of "
+      "%ld processors, %.0f%%)\n",
+      "postgresql", both, mine.p50Ms, std::max(mine.p99Ms, other.p99Ms), one.perSecond, times * 100,
+      met ? "meets the bar" : "BELOW THE BAR", databaseCores, sysconf(_SC_NPROCESSORS_ONLN),
+      databaseBusy * 100);
+  if (failures) std::printf("%d requests failed\n", failures.load());
+  std::fflush(stdout);
+  KeepOff({cpus[0]});
+  return met;
+}
+
 bool MeasureOne(const BenchOptions& options, const std::string& given, const char* self,
                 const std::filesystem::path& folder) {
   const BenchDatabase scratch(given, folder);
@@ -210,38 +346,27 @@ bool MeasureOne(const BenchOptions& options, const std::string& given, const cha
                        {"--database", scratch.Address(), "--storage", (folder / "storage").string(),
                         "--threads", std::to_string(kServerThreads), "--log", "warning"},
                        folder / "server.log", cpu);
-  KeepOff(cpu);
-
-  std::vector<HttpClient> clients;
-  std::vector<std::string> tickets;
-  for (int client = 0; client < options.clients; ++client) {
-    clients.emplace_back("127.0.0.1", server.Port());
-    const HttpAnswer made = clients.back().Post(
-        std::string(api::kLoginWithCustomId.path),
-        Json{{"customId", "bench-" + std::to_string(client)}, {"createAccount", true}}.dump());
-    tickets.push_back(Json::parse(made.body, nullptr, false).value("sessionTicket", ""));
-  }
+  KeepOff({cpu});
 
   bool allMet = true;
-  const Rate bareLogins = BareCommits(*database, options.seconds, kLoginCommitBytes);
-  const Rate logins = Load(options.clients, options.seconds, [&](int client, int) {
-    const Json body = {{"customId", "bench-" + std::to_string(client)}, {"createAccount", true}};
-    return clients[std::size_t(client)]
-               .Post(std::string(api::kLoginWithCustomId.path), body.dump())
-               .status == 200;
-  });
-  Print(storage, "logins", logins, bareLogins, allMet);
-
-  const Rate bareCalls = BareCommits(*database, options.seconds, kCallCommitBytes);
-  const Rate calls = Load(options.clients, options.seconds, [&](int client, int n) {
-    const Json body = {{"revision", 69},
-                       {"parameters", {{"cachedGem", 1}}},
-                       {"requestId", "bench-" + std::to_string(n)}};
-    return clients[std::size_t(client)]
-               .Post(api::FunctionPath("CachedGemSync"), body.dump(), tickets[std::size_t(client)])
-               .status == 200;
-  });
-  Print(storage, "function calls", calls, bareCalls, allMet);
+  for (int run = 1; run <= options.runs; ++run) {
+    if (options.runs > 1) std::printf("run %d of %d\n", run, options.runs);
+    Players players(server.Port(), options.clients, "bench-" + std::to_string(run));
+    const auto [logins, bareLogins] =
+        BesideBare(*database, options.seconds, kLoginCommitBytes, [&] {
+          return Load(players.Count(), options.seconds,
+                      [&](int client, int) { return players.Login(client); });
+        });
+    Print(storage, "logins", logins, bareLogins, allMet);
+    const auto [calls, bareCalls] = BesideBare(*database, options.seconds, kCallCommitBytes, [&] {
+      return Load(players.Count(), options.seconds,
+                  [&](int client, int) { return players.Call(client); });
+    });
+    Print(storage, "function calls", calls, bareCalls, allMet);
+    if (storage == "postgresql") {
+      allMet = MeasureTwoServers(options, scratch.Address(), self, folder, players, run) && allMet;
+    }
+  }
   server.Stop();
   for (const int threads : kBesideThreads) {
     PrintWritesBesideNewIdentities(storage, options.seconds, threads, self, scratch.Address(),
@@ -262,7 +387,8 @@ int Bench(const BenchOptions& options) {
   // The server that it measures is this program.
   std::vector<std::string> databases = options.databases;
   if (databases.empty()) databases.push_back("");
-  std::printf("one server core, %d connections, %.1f s each\n", options.clients, options.seconds);
+  std::printf("one server core, %d connections, %.1f s each, %d runs\n", options.clients,
+              options.seconds, options.runs);
   std::printf("%-11s %-15s %10s %8s %8s %16s %9s\n", "storage", "what", "per second", "p50 ms",
               "p99 ms", "bare commits/s", "of bare");
   bool allMet = true;

@@ -90,6 +90,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(0.2, 600.0));
   bench->add_option("--clients", line.bench.clients, "connections that send at once")
       ->check(CLI::Range(1, 256));
+  bench->add_option("--runs", line.bench.runs, "runs of every measure, each judged on its own")
+      ->check(CLI::Range(1, 100));
 
   try {
     app.parse(argc, argv);

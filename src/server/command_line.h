@@ -34,8 +34,9 @@ struct AdminOptions {
 
 struct BenchOptions {
   std::vector<std::string> databases;
-  double seconds = 3;
-  int clients = 8;
+  double seconds = 10;
+  int clients = 32;
+  int runs = 3;
 };
 
 struct CommandLine {

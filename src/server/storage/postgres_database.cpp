@@ -9,6 +9,9 @@ namespace {
 // Type ids of PostgreSQL's whole-number columns.
 constexpr pqxx::oid kInt8 = 20, kInt2 = 21, kInt4 = 23;
 constexpr int kMostAttempts = 8;
+/// Commits made at once by one server: enough that the round trips of one overlap the flush of
+/// another, few enough that each still gathers what arrives meanwhile.
+constexpr int kCommitLanes = 8;
 
 /// "?1" becomes "$1".
 std::string InPostgresForm(std::string_view sql) {
@@ -33,6 +36,12 @@ class PostgresConnection : public Transaction {
     work_.reset();
   }
   void Abandon() { work_.reset(); }
+
+  /// A savepoint before each part of a transaction that holds several, so that a part that
+  /// fails can be undone alone. None is released: a part that follows puts its own above it,
+  /// and undoing goes back to the latest, which spares a round trip to the database a part.
+  void BeginPart() { work_->exec("SAVEPOINT part"); }
+  void UndoPart() { work_->exec("ROLLBACK TO SAVEPOINT part"); }
 
   std::vector<Row> Query(std::string_view sql, std::span<const Value> parameters) override {
     const std::string& name = Prepared(sql);
@@ -90,24 +99,78 @@ class PostgresConnection : public Transaction {
 };
 
 PostgresDatabase::PostgresDatabase(std::string address)
-    : address_(std::move(address)), pool_([this] {
+    : address_(std::move(address)),
+      pool_([this] {
         try {
           return std::make_unique<PostgresConnection>(address_);
         } catch (const pqxx::broken_connection& error) {
           throw StorageError(std::string("cannot reach the database: ") + error.what());
         }
-      }) {
+      }),
+      queue_(kCommitLanes) {
   pool_.Acquire();  // says at once if the database cannot be reached
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::Write(const std::function<void(Transaction&)>& work) {
+  queue_.Write(work, [this](const CommitQueue::Batch& batch) { CommitTogether(batch); });
+}
+
+namespace {
+
+/// Whether the whole transaction must be run again: it met another one in a way that a
+/// savepoint cannot undo, as the locks taken before the savepoint are still held. The client
+/// library gives serialization failures and deadlocks a class beside its SQL errors; an SQL
+/// error of the same class "40" is taken alike.
+bool MetAnother(const pqxx::sql_error& error) { return error.sqlstate().starts_with("40"); }
+
+}  // namespace
+
+void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Acquire();
     try {
       connection->Begin();
-      work(*connection);
+      // A write alone is undone with its transaction, and needs no savepoint.
+      const bool parts = batch.size() > 1;
+      const auto undo = [&] {
+        if (parts) return connection->UndoPart();
+        connection->Abandon();
+        connection->Begin();
+      };
+      for (CommitQueue::Waiting* waiting : batch) {
+        waiting->failure = nullptr;
+        for (int part = 1;; ++part) {
+          try {
+            if (parts) connection->BeginPart();
+            (*waiting->work)(*connection);
+            break;
+          } catch (const pqxx::unique_violation&) {
+            // Another transaction made the same row at once: run again, the part finds it.
+            undo();
+            if (part == kMostAttempts) {
+              waiting->failure = std::make_exception_ptr(
+                  StorageError("a row was made by another transaction again and again"));
+              break;
+            }
+          } catch (const pqxx::broken_connection&) {
+            throw;
+          } catch (const pqxx::transaction_rollback&) {
+            throw;
+          } catch (const pqxx::sql_error& error) {
+            if (MetAnother(error)) throw;
+            undo();
+            waiting->failure = std::make_exception_ptr(StorageError(error.what()));
+            break;
+          } catch (...) {
+            // The request's own refusal: only its part is undone.
+            waiting->failure = std::current_exception();
+            undo();
+            break;
+          }
+        }
+      }
       connection->Commit();
       return;
     } catch (const pqxx::in_doubt_error& error) {
@@ -117,19 +180,36 @@ void PostgresDatabase::Write(const std::function<void(Transaction&)>& work) {
     } catch (const pqxx::broken_connection& error) {
       connection.Drop();
       if (attempt == kMostAttempts) throw StorageError(error.what());
-    } catch (const pqxx::serialization_failure&) {
+    } catch (const pqxx::transaction_rollback& error) {
       connection->Abandon();
-      if (attempt == kMostAttempts) throw;
-    } catch (const pqxx::deadlock_detected&) {
-      connection->Abandon();
-      if (attempt == kMostAttempts) throw;
-    } catch (const pqxx::unique_violation&) {
-      // Two transactions made the same row at once: the later one now finds it.
-      connection->Abandon();
-      if (attempt == kMostAttempts) throw;
+      if (attempt == kMostAttempts) throw StorageError(error.what());
     } catch (const pqxx::sql_error& error) {
       connection->Abandon();
-      throw StorageError(error.what());
+      if (!MetAnother(error) || attempt == kMostAttempts) throw StorageError(error.what());
+    } catch (...) {
+      connection.Drop();
+      throw;
+    }
+  }
+}
+
+void PostgresDatabase::Read(const std::function<void(Transaction&)>& work) {
+  for (int attempt = 1;; ++attempt) {
+    auto connection = pool_.Acquire();
+    try {
+      connection->Begin();
+      work(*connection);
+      connection->Commit();
+      return;
+    } catch (const pqxx::broken_connection& error) {
+      connection.Drop();
+      if (attempt == kMostAttempts) throw StorageError(error.what());
+    } catch (const pqxx::transaction_rollback& error) {
+      connection->Abandon();
+      if (attempt == kMostAttempts) throw StorageError(error.what());
+    } catch (const pqxx::sql_error& error) {
+      connection->Abandon();
+      if (!MetAnother(error) || attempt == kMostAttempts) throw StorageError(error.what());
     } catch (...) {
       connection->Abandon();
       throw;

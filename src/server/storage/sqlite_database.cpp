@@ -103,45 +103,41 @@ SqliteDatabase::SqliteDatabase(std::string path)
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::Write(const std::function<void(Transaction&)>& work) {
-  Waiting mine{&work};
-  std::unique_lock lock(queueMutex_);
-  queue_.push_back(&mine);
-  while (!mine.done) {
-    if (committing_) {
-      finished_.wait(lock);
-      continue;
-    }
-    committing_ = true;
-    const std::vector<Waiting*> batch = std::exchange(queue_, {});
-    lock.unlock();
-    CommitTogether(batch);
-    lock.lock();
-    for (Waiting* waiting : batch) waiting->done = true;
-    committing_ = false;
-    finished_.notify_all();
-  }
-  if (mine.failure) std::rethrow_exception(mine.failure);
+  queue_.Write(work, [this](const CommitQueue::Batch& batch) { CommitTogether(batch); });
 }
 
-void SqliteDatabase::CommitTogether(const std::vector<Waiting*>& batch) {
+void SqliteDatabase::CommitTogether(const CommitQueue::Batch& batch) {
   auto connection = pool_.Acquire();
+  // The statements that frame the parts are kept prepared, as the parts' own are: parsing them
+  // anew for each write costs a commit's worth of processor time in a busy minute.
   try {
-    connection->Execute("BEGIN IMMEDIATE");
-    for (Waiting* waiting : batch) {
-      connection->Execute("SAVEPOINT one");
+    connection->Run("BEGIN IMMEDIATE");
+    if (batch.size() == 1) {
+      // A write alone is undone with its transaction, and needs no savepoint.
       try {
-        (*waiting->work)(*connection);
-        connection->Execute("RELEASE one");
+        (*batch.front()->work)(*connection);
       } catch (...) {
-        waiting->failure = std::current_exception();
-        connection->Execute("ROLLBACK TO one");
-        connection->Execute("RELEASE one");
+        batch.front()->failure = std::current_exception();
+        connection->Run("ROLLBACK");
+        return;
+      }
+    } else {
+      for (CommitQueue::Waiting* waiting : batch) {
+        // None is released: the next part puts its own above it, and a part that fails goes
+        // back to the latest.
+        connection->Run("SAVEPOINT part");
+        try {
+          (*waiting->work)(*connection);
+        } catch (...) {
+          waiting->failure = std::current_exception();
+          connection->Run("ROLLBACK TO part");
+        }
       }
     }
-    connection->Execute("COMMIT");
+    connection->Run("COMMIT");
   } catch (...) {
     // Nothing of the batch is kept: each of its writers hears of the failure.
-    for (Waiting* waiting : batch) waiting->failure = std::current_exception();
+    for (CommitQueue::Waiting* waiting : batch) waiting->failure = std::current_exception();
     try {
       connection->Execute("ROLLBACK");
     } catch (const StorageError&) {

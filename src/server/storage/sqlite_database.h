@@ -3,13 +3,10 @@
 // runs in a savepoint of its own, in the order they came, and one sync makes them all durable.
 #pragma once
 
-#include <condition_variable>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
+#include "server/storage/commit_queue.h"
 #include "server/storage/connection_pool.h"
 #include "server/storage/database.h"
 
@@ -27,23 +24,14 @@ class SqliteDatabase : public Database {
   std::string_view Kind() const override { return "sqlite"; }
 
  private:
-  struct Waiting {
-    const std::function<void(Transaction&)>* work;
-    std::exception_ptr failure;
-    bool done = false;
-  };
-
   void Run(const std::function<void(Transaction&)>& work, const char* begin);
-  void CommitTogether(const std::vector<Waiting*>& batch);
+  void CommitTogether(const CommitQueue::Batch& batch);
 
   std::string path_;
   ConnectionPool<SqliteConnection> pool_;
   // SQLite takes one writer at a time: a writer that finds none at work commits for all that
   // are waiting, which is cheaper than SQLite's busy loop of sleeps and syncs once for them.
-  std::mutex queueMutex_;
-  std::condition_variable finished_;
-  std::vector<Waiting*> queue_;
-  bool committing_ = false;
+  CommitQueue queue_;
 };
 
 }  // namespace mv::server
