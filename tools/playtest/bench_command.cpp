@@ -272,11 +272,17 @@ double MeasureTextLayoutRatio(Content& content) {
 }
 
 /// The heaviest frame, a tick drawn and waited for, while a designer's session of about 300 strokes
-/// and boxes plays on the multiboard, once every picture is in.
+/// and boxes plays on the multiboard, once every picture is in: the session plays once to bring
+/// them in, and then again on a new board.
 double MeasureEditorFrameMax(Content& content) {
   const std::vector<TimedInput> inputs =
       ReadEditorInput(std::string(MISTVALE_TOOLS_DIR) + "/playtest/editor/strokes.input");
   Session session(content);
+  OpenEditorBoard(session, editor::kMultiboardSize);
+  ReplayEditorInput(session, inputs, [&] {
+    session.Tick();
+    session.Draw();
+  });
   OpenEditorBoard(session, editor::kMultiboardSize);
   session.Draw();
   double heaviest = 0;
