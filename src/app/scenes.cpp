@@ -12,12 +12,14 @@
 #include "app/quest_preview_scene.h"
 #include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
+#include "app/tower_claim_preview_scene.h"
 #include "editor/level_editor_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
 #include "play/level_scene.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/startup/login_scene.h"
+#include "tower/fortune_tower_scene.h"
 
 namespace mv {
 
@@ -26,6 +28,7 @@ void RegisterScenes(World& world, bool levelEditor) {
   world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
   world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
   world.RegisterScene(scenes::kLevelEditor, editor::BuildLevelEditorScene);
+  world.RegisterScene(scenes::kFortuneTower, BuildFortuneTowerScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);
   world.RegisterScene(scenes::kGaugePanelPreview, BuildGaugePanelPreviewScene);
   world.RegisterScene(scenes::kQuestPreview, BuildQuestPreviewScene);
@@ -38,6 +41,7 @@ void RegisterScenes(World& world, bool levelEditor) {
   world.RegisterScene(scenes::kFriendGiftsPreview, BuildFriendGiftsPreviewScene);
   world.RegisterScene(scenes::kRescueMissionPreview, BuildRescueMissionPreviewScene);
   world.RegisterScene(scenes::kFestivalPopupPreview, BuildFestivalPopupPreviewScene);
+  world.RegisterScene(scenes::kTowerClaimPreview, BuildTowerClaimPreviewScene);
 }
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/client/backend_client.h"
+#include "backend/given_up_spends.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/social/social_network_sdk.h"
 #include "foundation/general_helper.h"
@@ -178,6 +179,8 @@ void PlayfabProfile::OnCreate() {
     client.OnWaitingAnswer(*path, *this,
                            [this](const WaitingAnswer& answer) { HearStoredAnswer(answer); });
   }
+  client.OnWaitingAnswer(api::FunctionPath("PlayerSpendsGem"), *this,
+                         [](const WaitingAnswer& answer) { GivenUpSpends::Hear(answer); });
 }
 
 void PlayfabProfile::Init() {
@@ -563,6 +566,10 @@ Routine PlayfabProfile::FlushOnce() {
 
   // Resent first, in the order they were made: calls that got no answer in an earlier flush.
   client.ResendWaiting();
+  // A tower spend the game gave up on refunds into the gem cache if the server charged it: the
+  // cache waits for that answer, so that the refund nets against the offline charge's delta
+  // rather than reaching the server apart from it, where a balance held at zero would keep it.
+  if (GivenUpSpends::Any()) co_await Until([] { return !GivenUpSpends::AnyOnItsWay(); });
 
   const bool sendsGems = cachedGem != 0;
   if (sendsGems) {

@@ -1,9 +1,13 @@
 #include "editor/le_controller.h"
+#include "editor/le_palette_layout.h"
 #include "editor/level_editor_scene.h"
 
 namespace mv::editor {
 
-// TODO(editor): the palette, the level-wide settings and the panels.
-void BuildEditorPanels(Node& /*canvas*/, LE_Controller& /*controller*/) {}
+void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
+  BuildLevelSettings(canvas, controller);
+  BuildUIHandle(canvas, controller);
+  BuildPalette(canvas, controller);
+}
 
 }  // namespace mv::editor

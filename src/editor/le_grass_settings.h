@@ -1,7 +1,10 @@
-// The grass panel: the level the grass tool stamps onto the cells.
+// The grass panel: the grass level that the grass tool puts on every cell it is used on, 1 to 3.
 #pragma once
 
+#include <string_view>
+
 #include "editor/le_tile_data.h"
+#include "editor/widgets/option_row.h"
 #include "engine/scene/component.h"
 
 namespace mv::editor {
@@ -10,9 +13,22 @@ class LE_GrassSettings : public Component {
  public:
   /// 1 to 3; 0 until one is chosen.
   int selectedGrassLevel = 0;
+  /// The picture of the chosen level.
+  std::string_view selectedsprite;
+
+  /// A level outside 1 to 3 changes nothing.
   void SetGrassData(int level);
   /// Stamps the chosen level and its picture onto the cell.
   void InitializeGrassData(LE_TileData& tile);
+  /// After a load: every cell with grass shows the picture of its level.
+  void InitImgs();
+
+  void OnStart() override;
+
+  Ref<OptionRow> levels;
+
+  /// The panel with its level buttons ("Level1" ...).
+  static LE_GrassSettings& Build(NodeArg parent, const Place& place);
 };
 
 }  // namespace mv::editor

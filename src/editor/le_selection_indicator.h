@@ -1,5 +1,7 @@
-// The palette's highlight, which glides to the chosen tool's button, and the tool buttons that
-// tell it where they are.
+// The palette's highlight and the tool buttons that send it. A click on a tool button, or a
+// shortcut, sets the one target of the highlight, which glides there in a few frames. The target
+// outlives the scene, so after a reload the highlight glides from its place in the new palette
+// to the last chosen button.
 #pragma once
 
 #include "engine/core/math.h"
@@ -9,13 +11,21 @@ namespace mv::editor {
 
 class LE_SelectionIndicator : public Component {
  public:
-  /// On the highlight; the tool buttons have it false.
-  bool isIndicator = false;
-  /// Where the highlight goes, in world space; zero before any tool was chosen. It outlives the
-  /// scene, so after a reload the highlight glides to the last chosen button.
+  /// Where the highlight goes, in world units; (0, 0) while nothing was chosen.
   static inline Vec2 selectedToolPos{0, 0};
 
+  /// The highlight itself, rather than a tool button.
+  bool isIndicator = false;
+
+  /// Its button was clicked.
+  void ToolSelected();
   static void SetPos(Vec2 qwe) { selectedToolPos = qwe; }
+
+  void OnStart() override;
+  void Update() override;
 };
+
+/// The spherical step from `from` to `to`: the direction turns and the length changes apart.
+Vec2 SlerpPosition(Vec2 from, Vec2 to, float t);
 
 }  // namespace mv::editor

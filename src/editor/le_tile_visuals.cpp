@@ -214,7 +214,8 @@ void LE_TileData::SetBirdCageColor(DropType dropType, Text& colorText) {
 }
 
 void LE_TileData::ToggleDebug() {
-  ToggleView(debugMode, {Slot::debugDrop, Slot::debugObstacle}, /*restoresResin=*/false,
+  // The resin's marker follows its flag, in and out of every view.
+  ToggleView(debugMode, {Slot::debugDrop, Slot::debugObstacle}, /*restoresResin=*/true,
              /*restoresIvyTarget=*/false);
 }
 

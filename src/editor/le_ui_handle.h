@@ -1,10 +1,19 @@
-// The save, load and new-board panel, the board's view buttons and keys, the layer fades and the
-// zone panels of a multiboard.
+// The board's file and view controls: the two new-board buttons behind a confirmation, the
+// button that shows the zone panels of a multiboard, the buttons and keys of the board views,
+// and the two buttons that fade the drop and grass layers. A new board reloads the editor's
+// scene, which builds the board again from the controller's shared state.
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "editor/le_board_views.h"
 #include "engine/scene/component.h"
+
+namespace mv {
+class Button;
+class Image;
+}  // namespace mv
 
 namespace mv::editor {
 
@@ -13,9 +22,53 @@ class LE_ZoneData;
 
 class LE_UIHandle : public Component {
  public:
-  Ref<LE_Controller> controllerRef;
+  /// Under it, the layers that the fade buttons fade.
+  Ref<Node> boardRoot;
+  /// The fade buttons' images, dimmed while their layer is faded.
+  Ref<Image> toogleDrop, toggleGrass;
   /// The zone panels, in the order of the level's zones.
   std::vector<Ref<LE_ZoneData>> zones;
+  /// The names of the zone panels' inputs, shown with them.
+  Ref<Node> zoneHeadings;
+  /// The save and load panel.
+  // TODO(editor): its level number, Save and Load come with the files.
+  Ref<Node> saveLoadPanel;
+  Ref<Node> areYouSurePanel;
+  Ref<LE_Controller> controllerRef;
+  /// The board the confirmation would start is the 30 x 30 multiboard.
+  bool isMulti = false;
+  int dropLayerCount = 0, dropGrassCount = 0;
+  /// The view buttons, by view, which show the views the board is in.
+  std::array<Ref<Button>, 7> viewButtons;
+
+  void OnStart() override;
+  void Update() override;
+
+  void New_ButtonClicked();
+  void New_MultiBoardClicked();
+  void CloseAreYouSurePanel();
+  /// Starts the chosen new board: the editor's scene is loaded again.
+  void AreYouSureYesClicked();
+  /// Shows every zone panel, or hides them all when the first is shown.
+  void ToggleZonesButton();
+
+  void DebugModeClicked();
+  void IvyMode();
+  void CheeseMode();
+  void LeafMode();
+  void ResinMode();
+  void IndexMode();
+  void StoneMode();
+
+  void ToogleDropLayer();
+  void ToogleGrassLayer();
+  void HideDropLayer();
+  void ShowDropLayer();
+  void HideGrassLayer();
+  void ShowGrassLayer();
+
+ private:
+  void ToggleView(BoardView view);
 };
 
 }  // namespace mv::editor

@@ -91,8 +91,9 @@ TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
     std::string_view tune;
     double volume;
   } tunes[] = {
-      {"menuPlaylist", 0.2},   // the title and the main menu
-      {"gamePlaylist", 0.75},  // a level
+      {"menuPlaylist", 0.2},      // the title and the main menu
+      {"gamePlaylist", 0.75},     // a level
+      {"fortuneTowerList", 0.2},  // the fortune tower
   };
   // A tune that no row names would be heard at whatever level it happens to have.
   std::vector<std::string> listed;
@@ -107,7 +108,8 @@ TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
     RecordProperty(std::string(tune), fmt::format("{:.1f} LUFS, heard {:.1f}", file, heard.back()));
   }
   const auto [quietest, loudest] = std::ranges::minmax(heard);
-  EXPECT_LE(loudest - quietest, 1.0) << "menu " << heard[0] << " LUFS, level " << heard[1];
+  EXPECT_LE(loudest - quietest, 1.0)
+      << "menu " << heard[0] << " LUFS, level " << heard[1] << " LUFS, tower " << heard[2];
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(EditorCell, AViewShowsOnlyItsMarkersAndTheNormalViewBringsTheLayersBack) 
   cell.ToggleDebug();
   cell.ToggleDebug();
   EXPECT_FALSE(cell.debugMode);
-  EXPECT_FALSE(Shown(cell, Slot::resin)) << "the debug view does not bring the resin back";
+  EXPECT_TRUE(Shown(cell, Slot::resin)) << "the resin's marker follows its flag out of every view";
 }
 
 TEST_F(EditorCell, ThrowTargetsAreWhiteAndTheRestBlackAfterALoad) {

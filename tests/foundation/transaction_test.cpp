@@ -60,12 +60,45 @@ TEST_F(TransactionTest, APackNeedsAGemMoreThanItsPricePlayingOnDoesNot) {
        {.source = TransactionSource::Gift, .goods = {.gems = 5}},
        0,
        TransactionResult::Done},
+      {"a tower entry the server charged, on a device that shows fewer",
+       {.source = TransactionSource::FortuneTowerEntry,
+        .price = 60,
+        .server = ServerHears::AlreadyApplied},
+       40,
+       TransactionResult::Done},
+      {"a tower play-on the server charged, on a device that shows fewer",
+       {.source = TransactionSource::FortuneTowerPlayOn,
+        .price = 90,
+        .server = ServerHears::AlreadyApplied},
+       10,
+       TransactionResult::Done},
+      {"a tower play-on charged offline, a gem short",
+       {.source = TransactionSource::FortuneTowerPlayOn, .price = 30},
+       29,
+       TransactionResult::TooFewGems},
+      {"a tower play-on charged offline, at its price",
+       {.source = TransactionSource::FortuneTowerPlayOn, .price = 30},
+       30,
+       TransactionResult::Done},
   };
   for (const auto& c : cases) {
     Player().SetGemCountForCheats(c.gems);
     EXPECT_EQ(CanAfford(c.transaction), c.result == TransactionResult::Done) << c.name;
     EXPECT_EQ(Transact(c.transaction), c.result) << c.name;
   }
+}
+
+TEST_F(TransactionTest, ATowerSpendTheServerMadeStopsTheDevicesCountAtZero) {
+  Player().SetGemCountForCheats(40);
+  Transact({.source = TransactionSource::FortuneTowerEntry,
+            .price = 60,
+            .server = ServerHears::AlreadyApplied});
+  EXPECT_EQ(Player().GetGemCount(), 0);
+  EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0) << "the server made the change itself";
+  Player().SetGemCountForCheats(100);
+  Transact({.source = TransactionSource::FortuneTowerPlayOn, .price = 30});
+  EXPECT_EQ(Player().GetGemCount(), 70);
+  EXPECT_EQ(PlayfabProfile::Instance().cachedGem, -30) << "an offline play-on waits to be sent";
 }
 
 TEST_F(TransactionTest, ARefusedSpendChangesNothingAndLogsNothing) {

@@ -8,8 +8,10 @@
 #include "editor/le_controller.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/image.h"
 #include "foundation/localization/language_table.h"
 #include "foundation/localization/languages.h"
 #include "foundation/player/player_data_manager.h"
@@ -21,7 +23,13 @@
 #include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/startup/login_scene_controller.h"
+#include "tower/fortune_tower_counter.h"
+#include "tower/fortune_tower_lose_screen.h"
+#include "tower/fortune_tower_win_screen.h"
+#include "tower/fortunes_tower_card_prefab.h"
+#include "tower/fortunes_tower_controller.h"
 
 namespace mv::playtest {
 namespace {
@@ -232,6 +240,74 @@ MenuFigures MeasureMenu(Content& content) {
   return figures;
 }
 
+/// The heaviest frame of the fortune tower, drawn and waited for: its deals, the picks up to the
+/// jackpot of floor 5 with the jackpot's effects, and the claim screen's show of what was won.
+/// The climb runs twice, and only the second, with every picture in, is measured.
+double MeasureTowerFrames(Content& content) {
+  constexpr int kPlayerLevel = 40;
+  constexpr float kLongestStart = 60;
+  constexpr float kSettleSeconds = 3;
+  constexpr int kJackpotFloor = 5;
+  constexpr float kPickSeconds = 2.4f;
+  constexpr float kClaimShowSeconds = 14;
+  Session session(content);
+  session.quietWeek = true;
+  session.Running();
+  PlayerDataManager::Instance().SetPlayerLevel(kPlayerLevel, false);
+  PlayerDataManager::Instance().Save();
+  session.platform.preferences.SetString(MVPlayfabAPI::kUserIdKey, "a returning player");
+  session.Quit();
+  session.Running();
+  WorkUntil(session, PlayIsUp, kLongestStart, "the Play button");
+  session.Tap(ScreenRectOf(VisibleNode("PlayButton")).Center());
+  WorkUntil(session, MenuStands, kLongestStart, "the menu");
+  session.Wait(kSettleSeconds);
+
+  double heaviest = 0;
+  const auto frames = [&](float seconds, bool measured) {
+    for (int tick = 0; tick < seconds * kTicksPerSecond; ++tick) {
+      const double ms = MillisecondsOf([&] {
+        session.Tick();
+        session.Draw();
+      });
+      if (measured) heaviest = std::max(heaviest, ms);
+    }
+  };
+  for (const bool measured : {false, true}) {
+    MainMenuSceneController::Current()->LoadFortuneTowerScene();
+    if (!session.WaitUntil([] { return FortunesTowerContoller::Current() != nullptr; },
+                           kLongestStart)) {
+      throw std::runtime_error("the bench never saw the tower");
+    }
+    FortunesTowerContoller& tower = *FortunesTowerContoller::Current();
+    frames(kPickSeconds, measured);
+    while (tower.fortuneTowerCounter->floor <= kJackpotFloor) {
+      const auto good = std::ranges::find_if(tower.spawnedCards, [](const auto& card) {
+        return card && card->cardType != CardType::None;
+      });
+      session.Tap(ScreenRectOf((*good)->cardBack->GetNode()).Center());
+      frames(kPickSeconds, measured);
+    }
+    session.Tap(ScreenRectOf(VisibleNode("ClaimButton")).Center());
+    frames(1, measured);
+    session.Tap(ScreenRectOf(*tower.fortuneTowerLoseScreen->exitPopup->Find("Claim")).Center());
+    if (!session.WaitUntil([&tower] { return tower.ftwsRef->winInitted; }, 1)) {
+      throw std::runtime_error("the bench never saw the tower's claim screen");
+    }
+    for (float shown = 0; FortunesTowerContoller::Current() && shown < kClaimShowSeconds;
+         shown += 1.5f) {
+      frames(1.5f, measured);
+      if (const Node* skip = FindVisibleNode("SkipTap")) {
+        const Rect area = ScreenRectOf(*skip);
+        session.Tap({area.Center().x, area.min.y + area.Size().y * 0.12f});
+      }
+    }
+    if (FortunesTowerContoller* open = FortunesTowerContoller::Current()) open->ExitScene();
+    session.Wait(1);
+  }
+  return heaviest;
+}
+
 /// The processor time of laying out each language's longest texts as a lesson's bubble does, in
 /// the language's own line breaking, against that of breaking them all at blanks and between
 /// ideographs alone, as the game once did.
@@ -329,6 +405,7 @@ void Bench() {
 
   const MenuFigures menu = MeasureMenu(content);
   const double editorFrameMaxMs = MeasureEditorFrameMax(content);
+  const double towerFrameMaxMs = MeasureTowerFrames(content);
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
@@ -336,13 +413,15 @@ void Bench() {
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
              R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
              R"("startup_work_ms":{:.0f},"menu_build_work_ms":{:.0f},"menu_entry_work_ms":{:.0f},)"
-             R"("menu_frame_ratio":{:.2f},"editor_frame_ratio":{:.2f},"text_layout_ratio":{:.2f},)"
+             R"("menu_frame_ratio":{:.2f},"editor_frame_ratio":{:.2f},"tower_frame_ratio":{:.2f},)"
+             R"("text_layout_ratio":{:.2f},)"
              R"("peak_rss_mb":{}}})"
              "\n",
              realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
              startMs, menu.startupWorkMs, menu.menuBuildWorkMs, menu.menuEntryWorkMs,
              menu.menuFrameMaxMs / std::ranges::max(frames),
-             editorFrameMaxMs / std::ranges::max(frames), textLayoutRatio, usage.ru_maxrss / 1024);
+             editorFrameMaxMs / std::ranges::max(frames),
+             towerFrameMaxMs / std::ranges::max(frames), textLayoutRatio, usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

@@ -125,6 +125,7 @@ Json GameState() {
   state["events"] = RunningEvents();
   state["reminders"] = Reminders();
   state["gameServices"] = GameServices();
+  state["tower"] = TowerState();
   VisitVisible([&](Node& node, int) {
     if (const Text* text = node.Get<Text>()) state["texts"][node.name] = text->PlainText();
   });

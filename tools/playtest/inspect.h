@@ -16,6 +16,10 @@ using Json = nlohmann::ordered_json;
 /// texts by the names of their nodes.
 Json GameState();
 
+/// The fortune tower's run: its floor, what the player may do, the cards on the table, the earned
+/// strip and the floor counter. Null while the tower is closed.
+Json TowerState();
+
 /// One line for each visible node, with its text and its rectangle on the screen.
 std::string VisibleTree();
 

@@ -55,6 +55,8 @@ std::vector<Command> EventCommands();
 std::vector<Command> CheatEventCommands();
 /// The level editor on a new board: "editor-board 30".
 std::vector<Command> EditorCommands();
+/// The fortune tower, played from the menu: "tower enter gem", "tower pick 2", "tower claim".
+std::vector<Command> TowerCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

@@ -9,12 +9,13 @@
 #include "backend/purchases/purchases.h"
 #include "platform/store.h"
 #include "playtest/script.h"
+#include "server/api/functions.h"
 #include "server/api/routes.h"
 
 namespace mv::playtest {
 namespace {
 
-enum class ReplyFault { Pass, Drop, Delay, Repeat };
+enum class ReplyFault { Pass, Drop, Delay, Repeat, Hold };
 
 /// Until `call` is answered: false if `stop` came first.
 bool AwaitAnswer(const HttpCall& call, const std::stop_token& stop) {
@@ -37,16 +38,18 @@ bool Sleep(float seconds, const std::stop_token& stop) {
   return true;
 }
 
-/// The session's network, with the answers to the purchases' grants dropped, delayed or
-/// repeated on their way back. The server itself hears every request.
+/// The session's network, with the answers to one server-side function (the purchases' grants
+/// unless named) dropped, delayed, repeated or held on their way back. The server itself hears
+/// every request.
 class FaultyGrantReplies : public Network {
  public:
   explicit FaultyGrantReplies(std::unique_ptr<Network> inner) : inner_(std::move(inner)) {}
 
-  void Set(ReplyFault fault, float seconds) {
+  void Set(ReplyFault fault, float seconds, std::string function) {
     const std::scoped_lock lock(mutex_);
     fault_ = fault;
     delaySeconds_ = seconds;
+    path_ = api::FunctionPath(function);
   }
 
   NetworkReachability Reachability() const override { return inner_->Reachability(); }
@@ -54,14 +57,14 @@ class FaultyGrantReplies : public Network {
   std::shared_ptr<HttpCall> Send(HttpRequest request) override {
     ReplyFault fault;
     float seconds;
+    bool isFaulted;
     {
       const std::scoped_lock lock(mutex_);
       fault = fault_;
       seconds = delaySeconds_;
+      isFaulted = request.url.ends_with(path_);
     }
-    if (fault == ReplyFault::Pass || !request.url.ends_with(api::FunctionPath("GrantPurchase"))) {
-      return SendOn(std::move(request));
-    }
+    if (fault == ReplyFault::Pass || !isFaulted) return SendOn(std::move(request));
     auto outer = std::make_shared<HttpCall>();
     if (auto* counting = dynamic_cast<CountingNetwork*>(inner_.get())) counting->Track(outer);
     std::shared_ptr<HttpCall> first = SendOn(request);
@@ -88,6 +91,12 @@ class FaultyGrantReplies : public Network {
         return outer.Finish({.status = 0, .error = "the playtest dropped the reply"});
       case ReplyFault::Delay:
         return outer.Finish(Sleep(seconds, stop) ? first.Response() : gone);
+      case ReplyFault::Hold:
+        // The answer never comes: the call ends as the device's network ends one, at the
+        // request's own time-out.
+        return outer.Finish(Sleep(static_cast<float>(request.timeoutSeconds), stop)
+                                ? HttpResponse{.status = 0, .error = "timed out"}
+                                : gone);
       case ReplyFault::Repeat: {
         // The second copy goes once the first is answered, as a resend would.
         const std::shared_ptr<HttpCall> second = SendOn(request);
@@ -103,6 +112,7 @@ class FaultyGrantReplies : public Network {
   std::mutex mutex_;
   ReplyFault fault_ = ReplyFault::Pass;
   float delaySeconds_ = 0;
+  std::string path_ = api::FunctionPath("GrantPurchase");
   /// Last, so that they are stopped and joined before anything they use goes.
   std::vector<std::jthread> answering_;
 };
@@ -155,8 +165,10 @@ void StoreCommand(Session& session, Arguments& arguments) {
   session.platform.settings.store = *supply;
 }
 
-/// "reply pass|drop|repeat|delay SECONDS": what becomes of the server's answers to the grants
-/// from now on, on the network that the game uses now (so after "server on").
+/// "reply pass|drop|repeat|delay SECONDS|hold [FUNCTION]": what becomes of the server's answers
+/// to FUNCTION (by default the purchases' grants) from now on, on the network that the game uses
+/// now (so after "server on"). "hold" never hands the answer on, so the game's own time-out ends
+/// the call.
 void ReplyCommand(Session& session, Arguments& arguments) {
   const std::string name = arguments.Next();
   ReplyFault fault = ReplyFault::Pass;
@@ -165,11 +177,17 @@ void ReplyCommand(Session& session, Arguments& arguments) {
     fault = ReplyFault::Drop;
   } else if (name == "repeat") {
     fault = ReplyFault::Repeat;
+  } else if (name == "hold") {
+    fault = ReplyFault::Hold;
   } else if (name == "delay") {
     fault = ReplyFault::Delay;
     seconds = std::stof(arguments.Next());
   } else if (name != "pass") {
-    throw std::invalid_argument("expected pass, drop, repeat or delay SECONDS");
+    throw std::invalid_argument("expected pass, drop, repeat, delay SECONDS or hold");
+  }
+  const std::string function = arguments.IsUsedUp() ? "GrantPurchase" : arguments.Next();
+  if (!api::FunctionNamed(function)) {
+    throw std::invalid_argument("there is no server-side function " + function);
   }
   auto* faulty = dynamic_cast<FaultyGrantReplies*>(session.platform.network.get());
   if (!faulty) {
@@ -177,14 +195,14 @@ void ReplyCommand(Session& session, Arguments& arguments) {
     faulty = wrapped.get();
     session.platform.network = std::move(wrapped);
   }
-  faulty->Set(fault, seconds);
+  faulty->Set(fault, seconds, function);
 }
 
 }  // namespace
 
 std::vector<Command> StoreCommands() {
   return {{"store buy PRODUCT [bank|popup]|dialog|buys|cancels|fails|silent", StoreCommand},
-          {"reply pass|drop|repeat|delay SECONDS", ReplyCommand}};
+          {"reply pass|drop|repeat|delay SECONDS|hold [FUNCTION]", ReplyCommand}};
 }
 
 }  // namespace mv::playtest

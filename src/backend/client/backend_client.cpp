@@ -114,15 +114,16 @@ void BackendClient::SendWith(const std::string* ticket, const api::Route<Request
       ticket);
 }
 
-void BackendClient::CallFunction(std::string_view name, std::optional<int> revision,
-                                 std::string parametersJson, const Referable& owner,
-                                 FunctionResultCallback onResult, BackendErrorCallback onError,
-                                 bool recordEvent) {
+std::string BackendClient::CallFunction(std::string_view name, std::optional<int> revision,
+                                        std::string parametersJson, const Referable& owner,
+                                        FunctionResultCallback onResult,
+                                        BackendErrorCallback onError, bool recordEvent) {
   const api::FunctionInfo* info = api::FunctionNamed(name);
   std::optional<std::string> requestId;
   if (info && info->grants) requestId = NewRequestId();
   CallFunction(name, revision, std::move(parametersJson), owner, std::move(onResult),
-               std::move(onError), recordEvent, std::move(requestId));
+               std::move(onError), recordEvent, requestId);
+  return requestId.value_or("");
 }
 
 std::string BackendClient::CallFunctionOnce(std::string_view name, std::optional<int> revision,

@@ -83,10 +83,11 @@ class BackendClient : public Singleton<BackendClient> {
               BackendErrorCallback onError = {});
 
   /// Runs a server-side function, at `revision` or at its latest. One that grants or spends is
-  /// given a request id and kept until answered.
-  void CallFunction(std::string_view name, std::optional<int> revision, std::string parametersJson,
-                    const Referable& owner, FunctionResultCallback onResult = {},
-                    BackendErrorCallback onError = {}, bool recordEvent = false);
+  /// given a request id and kept until answered; gives that id, or nothing for another.
+  std::string CallFunction(std::string_view name, std::optional<int> revision,
+                           std::string parametersJson, const Referable& owner,
+                           FunctionResultCallback onResult = {}, BackendErrorCallback onError = {},
+                           bool recordEvent = false);
   /// The same for a function whose repeat must change nothing, although it neither grants nor
   /// spends: it is given a request id and kept until answered. Gives the request id.
   std::string CallFunctionOnce(std::string_view name, std::optional<int> revision,
@@ -107,6 +108,7 @@ class BackendClient : public Singleton<BackendClient> {
   bool IsIdle() const { return pending_.empty(); }
   /// True while a stored call is on its way.
   bool IsSendingWaiting() const { return !inFlight_.empty(); }
+  bool IsOnItsWay(const std::string& requestId) const { return inFlight_.contains(requestId); }
   /// Hears how every stored call to `path` ended, also one sent before a restart.
   void OnWaitingAnswer(std::string_view path, const Referable& owner,
                        std::function<void(const WaitingAnswer&)> hear);

@@ -15,7 +15,7 @@ class Purse {
     const Goods& goods = transaction.goods;
     const bool tellsServer = transaction.server == ServerHears::Delta;
     const int gems = goods.gems - transaction.price;
-    if (gems != 0) player.StoreGems(player.data_.gemCount + gems);
+    if (gems != 0) player.StoreGems(NewGemCount(player.data_.gemCount + gems, transaction));
     goods.boosters.ForEach([&](BoosterType type, int change) {
       if (BoosterItemData* item = player.GetBoosterDataByType(type)) item->count += change;
     });
@@ -30,6 +30,12 @@ class Purse {
   }
 
  private:
+  /// A spend the server has made from its own balance may find the device behind it: the count
+  /// stops at zero, and the server's next read brings the rest.
+  static int NewGemCount(int count, const Transaction& transaction) {
+    return IsChargedByServer(transaction) ? std::max(count, 0) : count;
+  }
+
   static void ApplyLives(const Goods& goods, bool tellsServer) {
     LivesManager& lives = LivesManager::Instance();
     if (goods.lives > 0) lives.AddLives(goods.lives, tellsServer);
@@ -39,7 +45,14 @@ class Purse {
   }
 };
 
+bool IsChargedByServer(const Transaction& transaction) {
+  return (transaction.source == TransactionSource::FortuneTowerEntry ||
+          transaction.source == TransactionSource::FortuneTowerPlayOn) &&
+         transaction.server == ServerHears::AlreadyApplied;
+}
+
 bool CanAfford(const Transaction& transaction) {
+  if (IsChargedByServer(transaction)) return true;
   const int gems = PlayerDataManager::Instance().GetGemCount();
   switch (transaction.source) {
     // A pack and a refill have always needed one gem more than their price.

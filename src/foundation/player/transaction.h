@@ -39,8 +39,17 @@ enum class TransactionSource {
   LevelBooster,
   /// Gems that another player gave.
   GemGift,
+  /// What a claimed fortune tower run grants: its gems, boosters and unlimited-lives minutes
+  /// together.
+  FortuneTowerClaim,
   /// The developers' panels, and a store purchase played without a store.
   Cheat,
+  /// The fortune tower's entry for gems. The server charged it already and is the judge of the
+  /// balance, so it is taken even when the device shows fewer gems than its price.
+  FortuneTowerEntry,
+  /// Another go on a tower floor after the rat, for gems. One that the server charged is taken
+  /// whatever the device shows; one charged offline needs the gems.
+  FortuneTowerPlayOn,
   /// Anything else given or taken through the record's own calls. It is not logged.
   Grant,
 };
@@ -100,6 +109,9 @@ struct Transaction {
 };
 
 enum class TransactionResult { Done, TooFewGems };
+
+/// A tower spend that the server has made already: the device takes it whatever it shows.
+bool IsChargedByServer(const Transaction& transaction);
 
 /// Whether the player has the gems for it.
 bool CanAfford(const Transaction& transaction);

@@ -35,6 +35,8 @@ enum class PopupType {
   SpecialOfferAdventurerPackPopup,
   CatDayPopup,
   AcornTreeStartPopup,
+  FortuneTowerPopup,
+  FortuneTowerInfoPopup,
   AccountSelectPopup = 150,
   SocialLinkResultPopup,
 };

@@ -10,6 +10,8 @@ inline constexpr char kMainMenu[] = "MainMenuScene";
 inline constexpr char kLevel[] = "Match3Scene";
 /// The level editor, for the designers.
 inline constexpr char kLevelEditor[] = "LevelEditorScene";
+/// The fortune tower, loaded over the main menu.
+inline constexpr char kFortuneTower[] = "FortuneTowerScene";
 /// For the developers: the classic chest screen in each of its modes.
 inline constexpr char kChestPreview[] = "ChestPreviewScene";
 /// For the developers: the level-enter popup with the older gauge-and-moves boosters.
@@ -34,5 +36,7 @@ inline constexpr char kFriendGiftsPreview[] = "FriendGiftsPreviewScene";
 inline constexpr char kRescueMissionPreview[] = "RescueMissionPreviewScene";
 /// For the developers: the festival's second popup, which nothing opens.
 inline constexpr char kFestivalPopupPreview[] = "FestivalPopupPreviewScene";
+/// For the developers: the fortune tower's strip and claim screen, with a run under way.
+inline constexpr char kTowerClaimPreview[] = "TowerClaimPreviewScene";
 
 }  // namespace mv::scenes

@@ -31,6 +31,15 @@ void ButtonSelfAnimate::MvClicked() const {
   if (const auto* button = GetNode().Get<MVButton>(); button && button->realTime) press.RealTime();
 }
 
+void OnClickBeforeItsPress(MVButton& button, const Referable& owner, Callback handler) {
+  ButtonSelfAnimate* press = button.GetNode().Get<ButtonSelfAnimate>();
+  if (press) button.onClick.Remove(*press);
+  button.onClick.Add(owner, std::move(handler));
+  if (press) {
+    button.onClick.Add(*press, [press = Ref<ButtonSelfAnimate>(*press)] { press->MvClicked(); });
+  }
+}
+
 void CloseButton::OnCreate() {
   // Feedback that came first would hold this one back, and the closing with it.
   if (auto* other = GetNode().Get<ButtonSelfAnimate>()) ButtonBeside(*this).onClick.Remove(*other);

@@ -41,6 +41,10 @@ class ButtonSelfAnimate : public Component {
   Ref<Node> otherObject;
 };
 
+/// Adds `handler` to the button's clicks ahead of its own press feedback, for a handler that
+/// refuses a tap while any button's press plays: it would otherwise refuse its own.
+void OnClickBeforeItsPress(MVButton& button, const Referable& owner, Callback handler);
+
 /// Gives the press feedback and then hides the button's parent.
 class CloseButton : public Component {
  public:

@@ -10,6 +10,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
+#include "foundation/connection_manager.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -175,7 +176,7 @@ void MainMenuPopupController::HideVideoTryPopup() { host->Hide(PopupType::VideoT
 // The fortune tower's video.
 
 void MainMenuSceneController::ShowVideoForFortuneTower(int rewardType, Callback watched,
-                                                       Callback skipped) {
+                                                       Callback skipped, Callback unavailable) {
   _videoRewardType = rewardType;
   if (Node* canvas = GeneralHelper::Instance().GetActiveCanvas()) {
     LoadingPopup& spinner = LoadingPopup::Show(*canvas);
@@ -185,8 +186,11 @@ void MainMenuSceneController::ShowVideoForFortuneTower(int rewardType, Callback 
     });
   }
   AdmostManager& videos = AdmostManager::Instance();
-  if ((rewardType != kBooster && rewardType != kTower) || !videos.IsRewardedReady() ||
-      !_canShowVideo) {
+  if ((rewardType != kBooster && rewardType != kTower) || !_canShowVideo) return;
+  if (ConnectionManager::Instance().GetNetworkState() == NetworkReachability::NotReachable ||
+      !videos.IsRewardedReady()) {
+    // On a later tick, as the video's own outcomes come.
+    if (unavailable) Later(std::move(unavailable));
     return;
   }
   _canShowVideo = false;

@@ -69,9 +69,16 @@ class MainMenuSceneController : public Component {
   void CloseFailPopup();
   /// The fortune tower's lose screen asks for a video of reward type 4 (3 also counts): the
   /// loading spinner shows for two seconds, and a video plays if one is ready, once a visit.
-  /// `watched` runs if it is watched to the end and `skipped` otherwise, neither once this
-  /// controller is gone.
-  void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {});
+  /// `watched` runs if it is watched to the end and `skipped` otherwise; `unavailable` runs when
+  /// there is no network or no video ready. None runs once this controller is gone.
+  void ShowVideoForFortuneTower(int rewardType, Callback watched = {}, Callback skipped = {},
+                                Callback unavailable = {});
+
+  // The fortune tower over the menu (main_menu_fortune_tower.cpp).
+  /// Loads the tower's scene over the menu, holding it at 0.9 for a moment, then hides the menu.
+  void LoadFortuneTowerScene();
+  /// The menu's music again, once the tower has closed.
+  void PlayMusicOnSceneChange();
 
   /// Which reward the video on offer brings: 1 a life, 2 and 3 a booster, 4 the tower's.
   int _videoRewardType = 0;
@@ -129,12 +136,14 @@ class MainMenuSceneController : public Component {
   bool IsStoppedByDownloads();
   void OpenLevelEnter();
   Routine LeaveForLevel();
+  Routine LoadFortuneTower();
 
   bool canPlayMusic_ = false, canPlaySound_ = false, canNoti_ = true;
   bool canClickOnce_ = true;
   bool mainMenu_ = true;
   bool cameFromLoginScene_ = false;
   bool _isFreeBoosterPopupCloseClicked = false;
+  bool towerLoading_ = false;
 };
 
 }  // namespace mv

@@ -19,6 +19,7 @@
 #include "shell/popups/coming_soon_popup.h"
 #include "shell/popups/connection_error_popup.h"
 #include "shell/popups/facebook_friends_popup.h"
+#include "shell/popups/fortune_tower_popups.h"
 #include "shell/popups/free_booster_popup.h"
 #include "shell/popups/halloween_offer_popup.h"
 #include "shell/popups/inf_life_gift_popup.h"
@@ -67,6 +68,7 @@ void PopupSpawner::Register(PopupHost& host, MainMenuPopupController& controller
   RegisterFreeBoosterPopup(host, controller);
   RegisterInfLifeGiftPopup(host, controller);
   RegisterOfferPopups(host, controller);
+  RegisterFortuneTowerPopups(host, controller);
   RegisterVideoTryPopup(host, controller);
   RegisterHalloweenPopup(host, controller);
   RegisterKittyBankPopup(host, controller);

@@ -13,7 +13,6 @@
 #include "menu_pages/bank/inf_life_popup_view.h"
 #include "menu_pages/bank/mv_purchase_success_screen.h"
 #include "menu_pages/bank/shop_bundles.h"
-#include "shell/main_menu/events/main_menu_event_controller.h"
 #include "support/ui_fixture.h"
 
 namespace mv {
@@ -308,38 +307,6 @@ TEST_F(Bank, TheMenusBankKeepsItsHeaderWhereverItsSecondPageIsScrolled) {
   menu.InitMainMenuBank(pages, 2);
   menu.OnSecondPageScrolled({0, 0.2f});
   EXPECT_TRUE(menu.topPanel->IsActiveSelf());
-}
-
-// TODO(tower): the tower's entry popup spawns the bank this way, and its close action puts the
-// popup's children back.
-TEST_F(Bank, TheTowerEntryPopupsBankHandsBackToTheEventController) {
-  Node& column = AddRect(canvas, "Column").GetNode();
-  MainMenuEventController& events = MainMenuEventController::Create(canvas.GetNode(), column);
-  MVBank& bank = MVBank::SpawnBank(layer, 0.1f, BankPlace::FortuneTowerPopup, events,
-                                   [&events] { events.FortuneTowerBankClosed(); });
-  RunFor(1);
-  EXPECT_GT(Scale(bank), 0);
-  bank.SpawnedBankCloseAnim(true);
-  EXPECT_FALSE(events.canPlayerMakeAction) << "the bank's close takes the tap lock";
-  RunFor(0.35f);
-  EXPECT_TRUE(events.canPlayerMakeAction);
-}
-
-// TODO(tower): the tower's scene spawns the bank this way, and its close action brings back the
-// tower's lose screen.
-TEST_F(Bank, TheTowerScenesBankOpensLateAndHandsBackToItsCloseAction) {
-  Node& towerCanvas = AddStretch(canvas, "CanvasFortuneTower").GetNode();
-  MVBank& bank = MVBank::SpawnBank(towerCanvas, 0.2f, BankPlace::FortuneTowerPopup, canvas,
-                                   [this] { ++closed; });
-  RunFor(0.15f);
-  EXPECT_EQ(Scale(bank), 0);
-  RunFor(1);
-  EXPECT_GT(Scale(bank), 0);
-  bank.PurchaseSucceeded(MVPurchaseProducts::KittyOffer2);
-  ASSERT_TRUE(IsShown(bank.successScreen));
-  bank.successScreen->ButtonTapped();
-  RunFor(0.1f);
-  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "foundation/connection_manager.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
 #include "foundation/player/lives_manager.h"
@@ -214,6 +215,7 @@ TEST_F(MenuGifts, TheVideoTryPopupShowsTheRewardOfItsVideoAndABoostersCloseRetur
 // ready video plays once a visit, for the tower's kinds of reward only.
 TEST_F(MenuGifts, TheTowersVideoPlaysOnceAVisitAndTellsItsOutcome) {
   platform.settings.rewardedVideo = VideoSupply::Watched;
+  ConnectionManager::Instance().forcedNetworkState = NetworkReachability::LocalArea;
   AdmostManager::Instance().Initialize();
   MainMenuSceneController& menu = Enter(40);
   RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
@@ -249,6 +251,30 @@ TEST_F(MenuGifts, TheTowersVideoPlaysOnceAVisitAndTellsItsOutcome) {
   RunFor(0.5f);
   EXPECT_FALSE(playing()) << "a second video in the same visit";
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// With no video to show, or no network, the tower hears so at once, and no video outcome comes.
+TEST_F(MenuGifts, TheTowersVideoTellsWhenNoneCanPlay) {
+  platform.settings.rewardedVideo = VideoSupply::Watched;
+  AdmostManager::Instance().Initialize();
+  MainMenuSceneController& menu = Enter(40);
+  int watched = 0, skipped = 0, unavailable = 0;
+  const auto ask = [&] {
+    menu.ShowVideoForFortuneTower(
+        4, [&] { ++watched; }, [&] { ++skipped; }, [&] { ++unavailable; });
+    RunFor(TestVideo::kLengthSeconds + 2);
+  };
+  ASSERT_FALSE(AdmostManager::Instance().IsRewardedReady());
+  ask();
+  EXPECT_EQ(unavailable, 1) << "no video ready";
+
+  RunFor(AdmostManager::kLoadDelaySeconds + 0.1f);
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+  ConnectionManager::Instance().forcedNetworkState = NetworkReachability::NotReachable;
+  ask();
+  EXPECT_EQ(unavailable, 2) << "no network";
+  EXPECT_EQ(watched + skipped, 0);
+  EXPECT_TRUE(menu._canShowVideo) << "no video played in this visit";
 }
 
 // A download that fails while the menu is open offers, in its turn, to fetch the content again:

@@ -17,6 +17,7 @@
 #include "shell/main_menu/events/event_countdowns.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
+#include "tower/tower_pictures.h"
 
 namespace mv {
 namespace {
@@ -120,12 +121,11 @@ MainMenuEventController& MainMenuEventController::Create(Node& canvas, Node& col
   giftAnimation.flagKey = kGiftFlagKey;
   events.buttonSymbolDG = giftNode;
   events.dailyGiftAnimation = giftAnimation;
-  // TODO(tower): the fortune tower's picture and what its tap opens (`FortuneTowerButtonClicked`);
-  // until then the button is there, without a picture, wherever its gate lets it show.
   Button& tower = AddButton(column, "FortuneTowerButton", {}, {.size = kButtonSize});
   tower.transition = ButtonTransition::None;
   Node& towerNode = tower.GetNode();
   towerNode.SetSiblingIndex(2);
+  events.fortuneTowerIcon_ = AddImage(towerNode, "Icon", tower::kEventButton, kIcon).GetNode();
   tower.onClick.Add(events, [&events] { events.FortuneTowerButtonClicked(); });
   towerNode.Add<AttentionWiggle>();
   auto& towerAnimation = towerNode.Add<AnimateEventButtons>();
@@ -219,11 +219,9 @@ void MainMenuEventController::DailyGiftButtonClicked() {
 }
 
 void MainMenuEventController::FortuneTowerButtonClicked() {
-  const bool accepted = HandleTap([] {
-    // TODO(tower): the tower's entry check, which asks the server for today's free entry and
-    // opens the entry popup.
-  });
-  if (accepted) BrontelEventManager::Instance().CasinoIconClicked();
+  if (!HandleTap([this] { CheckFortuneTowerEntry(); })) return;
+  BrontelEventManager::Instance().CasinoIconClicked();
+  if (fortuneTowerIcon_) Animations::ButtonPress(*fortuneTowerIcon_);
 }
 
 void MainMenuEventController::RefreshDailyButtonAnimations() {
@@ -233,18 +231,14 @@ void MainMenuEventController::RefreshDailyButtonAnimations() {
   }
 }
 
-void MainMenuEventController::FortuneTowerBankClosed() {
-  constexpr float kRearmSeconds = 0.3f;
-  if (!canPlayerMakeAction) return;
-  canPlayerMakeAction = false;
-  After(kRearmSeconds, [this] { canPlayerMakeAction = true; });
-  // TODO(tower): 0.4 s later the entry popup's children, put away for the bank, come back.
-}
-
 // The flying note.
 
 void MainMenuEventController::LoseVideoNoInternetConnection() {
-  if (flyingAdsText) FlyNote(*flyingAdsText);
+  // Over the entry popup while it is up.
+  Text* note = towerFlyingAdsText && towerFlyingAdsText->GetNode().Parent()->IsActiveInHierarchy()
+                   ? towerFlyingAdsText.Get()
+                   : flyingAdsText.Get();
+  if (note) FlyNote(*note);
 }
 
 void MainMenuEventController::FlyNote(Text& note) {
@@ -263,24 +257,26 @@ void MainMenuEventController::FlyNote(Text& note) {
 
 // The guarded backend call.
 
-void MainMenuEventController::CallGuarded(GuardedCall call) {
+std::string MainMenuEventController::CallGuarded(GuardedCall call) {
   LoadingPopup& shown = LoadingPopup::Show(*GetNode().Parent());
   shown.SetBGDarkness(0.4f, false);
   const Ref<LoadingPopup> spinner(shown);
   guardedSpinner_ = spinner;
   // Whether this call's answer came too late to count.
   auto late = std::make_shared<bool>(false);
-  After(kBackendTimeoutSeconds, [this, spinner, late, text = call.failureText] {
-    if (!spinner) return;
-    *late = true;
-    TimedOut(spinner, text);
-  });
+  After(kBackendTimeoutSeconds,
+        [this, spinner, late, text = call.failureText, onTimedOut = std::move(call.onTimedOut)] {
+          if (!spinner) return;
+          *late = true;
+          TimedOut(spinner, text);
+          if (onTimedOut) onTimedOut();
+        });
   const auto answered = [spinner, late] {
     if (*late) return false;
     if (spinner) spinner->KillObj();
     return true;
   };
-  BackendClient::Instance().CallFunction(
+  return BackendClient::Instance().CallFunction(
       call.function, call.revision, std::move(call.parametersJson), *this,
       [answered, onSuccess = std::move(call.onSuccess)](const std::string& result) {
         if (answered() && onSuccess) onSuccess(result);

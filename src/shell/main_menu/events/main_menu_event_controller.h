@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/client/backend_error.h"
 #include "backend/purchases/products.h"
@@ -92,8 +93,11 @@ class MainMenuEventController : public Component {
     std::string failureText;
     std::function<void(const std::string& resultJson)> onSuccess;
     std::function<void(const BackendError&)> onError;
+    /// Runs as the time-out acts, after the notice: the call may still reach the server.
+    Callback onTimedOut;
   };
-  void CallGuarded(GuardedCall call);
+  /// Gives the call's request id, empty for a function that neither grants nor spends.
+  std::string CallGuarded(GuardedCall call);
   /// A guarded call's loading popup is up: its answer is still to come.
   bool IsWaitingForServer() const { return guardedSpinner_.Get() != nullptr; }
 
@@ -158,9 +162,43 @@ class MainMenuEventController : public Component {
   /// sells one purchase at a time: a tap while one of its products is on its way, also from an
   /// earlier visit, does nothing.
   void BuyOffer(api::MVPurchaseProducts product);
+  // The fortune tower's entry (fortune_tower_entry.cpp): one free entry a server day for a
+  // video, or 60 gems that the server charges, from a popup over the menu.
+
+  static constexpr int kTowerEntryPrice = 60;
+  /// 1 after a video entry today; the daily reset clears it.
+  static constexpr std::string_view kTowerVideoKey = "fortuneTowerVideoWatchedToday";
+  /// The video entry's call that has neither answered nor failed by then shows the note.
+  static constexpr float kTowerVideoCallSeconds = 3;
+
+  /// The entry check: the server's day decides whether the video entry is offered, and the popup
+  /// opens. Refused, with the connection notice, while the tower's deck table is unusable.
+  void CheckFortuneTowerEntry();
+  void ShowFortuneTowerPopup(bool canPlayWithAds);
+  void FortuneTowerPlayWithAdsClicked();
+  void FortuneTowerYesClicked();
+  void GemClicked();
+  /// The popup's close, also after an entry.
+  void FortuneTowerNoClicked();
+  void FortuneTowerInfoOpen();
+  void FortuneTowerInfoNextClicked();
+  void FortuneTowerInfoClose();
   /// The close action of a bank that the fortune tower's entry popup opened. Ignored while the tap
-  /// lock is closed; otherwise it closes the lock for a moment, as a tap would.
+  /// lock is closed; otherwise it closes the lock for a moment, as a tap would, and the popup's
+  /// contents, put away for the bank, come back.
   void FortuneTowerBankClosed();
+  /// "Next free entry: 02h 24m", to the device's next midnight.
+  static std::string NextFreeEntryText(std::string_view label, std::chrono::seconds untilMidnight);
+
+  /// The entry popup and its parts, once built (shell/popups/fortune_tower_popups.cpp).
+  Ref<Node> fortuneTowerPopup, fortuneTowerInfoPopup;
+  Ref<Node> fortuneTowerInfo1stPage, fortuneTowerInfo2ndPage;
+  float fortuneTowerPagesDistance = 0;
+  /// The video entry's button, and what shows in its place when it is not offered.
+  Ref<Node> objAdsOn, objAdsOff;
+  Ref<Text> gemCount, textNextFreeEntry;
+  /// The note over the popup that a video needs the internet.
+  Ref<Text> towerFlyingAdsText;
 
   // The daily gift (daily_gift.cpp): one chest a server day for a video, over a streak of five
   // days, on its screen over the menu.
@@ -263,6 +301,14 @@ class MainMenuEventController : public Component {
   void LeaveBonusScene(Callback then);
 
   void ShowSoapTime(bool countdown, int wholeDays, bool singular);
+  /// The tower's entry video was watched to the end: into the tower.
+  void TowerVideoWatched();
+  /// The server's answer to the gem entry: into the tower, or the bank.
+  void TowerGemEntryAnswered(bool charged);
+  /// The bank over the entry popup, which hands back to `FortuneTowerBankClosed`.
+  void OpenTowerBank();
+  /// The popup's contents go while the bank is over it, and those that were shown come back.
+  void PutTowerPopupAway(bool away);
   /// The offer popups' show and hide, with the shop-opener's names.
   void OpenOfferPopup(MVPopup::PopupType type);
   /// False if it was not shown.
@@ -270,6 +316,12 @@ class MainMenuEventController : public Component {
 
   Ref<Node> dailyQuestIcon_;
   Ref<Node> dailyGiftIcon_;
+  Ref<Node> fortuneTowerIcon_;
+  /// The video entry's call has had its answer, or its note.
+  std::shared_ptr<bool> towerVideoCallSettled_;
+  std::vector<Ref<Node>> towerPopupPutAway_;
+  /// The back key does nothing for a moment after the tower's popup opens.
+  bool towerBackRests_ = false;
   /// The loading popup of the newest guarded call.
   Ref<LoadingPopup> guardedSpinner_;
   /// Draws and grants the daily gift's chests.

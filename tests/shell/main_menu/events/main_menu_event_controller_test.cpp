@@ -28,6 +28,7 @@
 namespace mv {
 namespace {
 
+using menu_taps::NoticesShown;
 using menu_taps::PressBack;
 using menu_taps::Shown;
 using menu_taps::Tap;
@@ -174,6 +175,12 @@ TEST_F(EventButtons, OneTapAtATimeAcrossTheButtons) {
   RunFor(0.5f);
   EXPECT_THAT(reports, testing::Contains(kTower));
   EXPECT_THAT(reports, testing::Not(testing::Contains(kGift)));
+  // Without the server's login here, the tower's check says it needs the connection.
+  ASSERT_EQ(NoticesShown().size(), 1u);
+  Tap("Ok");
+  RunFor(2);
+  ASSERT_THAT(NoticesShown(), testing::IsEmpty());
+  ASSERT_NE(Shown("DailyQuestButton"), nullptr);
 
   Tap("DailyQuestButton");
   RunFor(0.2f);
