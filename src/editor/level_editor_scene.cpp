@@ -21,8 +21,8 @@ constexpr float kPlateMargin = 14;
 void BuildLevelEditorScene(Node& root) {
   // Laid out on the desktop's landscape screen, which the controller's start gives the window.
   TheScreen().Pick(kLandscapeScreen);
+  MainCamera().background = kBackdrop;
   Node& canvas = AddCanvas(root, "Canvas").GetNode();
-  AddFill(canvas, "Backdrop", kBackdrop);
   TileChildPrefabs& templates = canvas.Add<TileChildPrefabs>();
   templates.FillWithEditorArt();
 

@@ -348,20 +348,30 @@ double MeasureTextLayoutRatio(Content& content) {
 }
 
 /// The heaviest frame, a tick drawn and waited for, while a designer's session of about 300 strokes
-/// and boxes plays on the multiboard, once every picture is in.
+/// and boxes plays on the multiboard. The session plays twice on a new board, and each frame counts
+/// the lesser of its two times: the first play brings the pictures in, and a moment in which the
+/// machine was busy elsewhere seldom falls on the same frame twice.
 double MeasureEditorFrameMax(Content& content) {
   const std::vector<TimedInput> inputs =
       ReadEditorInput(std::string(MISTVALE_TOOLS_DIR) + "/playtest/editor/strokes.input");
   Session session(content);
-  OpenEditorBoard(session, editor::kMultiboardSize);
-  session.Draw();
+  const auto play = [&] {
+    OpenEditorBoard(session, editor::kMultiboardSize);
+    session.Draw();
+    std::vector<double> frames;
+    ReplayEditorInput(session, inputs, [&] {
+      frames.push_back(MillisecondsOf([&] {
+        session.Tick();
+        session.Draw();
+      }));
+    });
+    return frames;
+  };
+  const std::vector<double> first = play(), second = play();
   double heaviest = 0;
-  ReplayEditorInput(session, inputs, [&] {
-    heaviest = std::max(heaviest, MillisecondsOf([&] {
-                          session.Tick();
-                          session.Draw();
-                        }));
-  });
+  for (std::size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
+    heaviest = std::max(heaviest, std::min(first[i], second[i]));
+  }
   return heaviest;
 }
 

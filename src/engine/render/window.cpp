@@ -237,7 +237,7 @@ bool Window::PollEvents(Engine& engine) {
 
 DrawStats Window::Draw(Engine& engine) {
   return parts_->Draw(engine, engine.camera->View(), ViewportIn(PixelSize(), engine.screen),
-                      kBlack);
+                      engine.camera->background);
 }
 
 DrawStats Window::Draw(Engine& engine, Rect view, Color backdrop) {

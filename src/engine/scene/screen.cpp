@@ -39,6 +39,7 @@ float Camera::OrthographicSize() const {
 
 void Camera::Reset() {
   orthographicSize_ = 0;
+  background = kBlack;
   KillTweensOf(GetNode());
   GetNode().SetLocalPosition({});
 }

@@ -71,7 +71,12 @@ class Camera : public Component {
   /// Half the height it shows, in world units. Until it is set, a unit is 100 screen pixels.
   float OrthographicSize() const;
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  /// Back to black, at the origin, at the size of the screen.
   void Reset();
+
+  /// What the window shows where nothing is drawn, bars included. A plain colour behind a whole
+  /// scene costs nothing this way, where a picture the size of the screen would be drawn.
+  Color background = kBlack;
 
   /// The part of the world on screen.
   Rect View() const;

@@ -213,9 +213,12 @@ TEST(Screen, TheLandscapeScreenKeepsItsSizeAndShowsBarsInAnotherShape) {
   }
 }
 
-TEST_F(WorldTest, ASceneLoadedAloneStartsOnThePhoneWhateverTheOneBeforePicked) {
+TEST_F(WorldTest, ASceneLoadedAloneStartsOnThePhoneOverBlackWhateverTheOneBeforePicked) {
   World& world = engine.world;
-  world.RegisterScene("Editor", [](Node&) { TheScreen().Pick(kLandscapeScreen); });
+  world.RegisterScene("Editor", [](Node&) {
+    TheScreen().Pick(kLandscapeScreen);
+    MainCamera().background = kWhite;
+  });
   world.RegisterScene("Level", [](Node&) {});
   engine.screen.FitToWindow({1500, 800});
 
@@ -229,6 +232,7 @@ TEST_F(WorldTest, ASceneLoadedAloneStartsOnThePhoneWhateverTheOneBeforePicked) {
   // The phone at its widest, pillarboxed in the editor's window.
   EXPECT_EQ(engine.screen.Size(), Vec2(1440, 1920));
   EXPECT_EQ(engine.screen.Viewport(), (Rect{{450, 0}, {1050, 800}}));
+  EXPECT_EQ(MainCamera().background, kBlack);
 }
 
 }  // namespace
