@@ -83,6 +83,7 @@ constexpr Place kTitle{Anchor::Center, {0, 14}, {700, 120}};
 constexpr Place kTapToContinue{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kClaimText{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kSkip{Anchor::TopRight, {-40, -150}, {260, 110}, {1, 1}};
+constexpr Place kBubbleTailBottom{Anchor::BottomLeft, {110, -40}, {70, 70}};
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -140,18 +141,27 @@ void FortuneTowerWinScreen::OnStart() {
 }
 
 void FortuneTowerWinScreen::FindTheCat() {
-  if (!catAndBubble && ftlsRef) {
-    catAndBubble = ftlsRef->catAndBubble;
-    bubble = ftlsRef->bubble;
-    cat = ftlsRef->cat;
-    catPos = ftlsRef->catPos;
-    catInitPos = ftlsRef->initCatPos;
+  if (!catAndBubble && ftlsRef) catAndBubble = ftlsRef->catAndBubble;
+  // Read from the host's own parts: the lose screen finds them only once it has shown the cat,
+  // which a run that climbs to the top without a rat or a claim never does.
+  if (catAndBubble && (!cat || !bubble)) {
+    const auto& parts = catAndBubble->Children();
+    if (parts.size() >= 4) {
+      cat = *parts[0];
+      bubble = *parts[1];
+      catPos = parts[2]->LocalPosition();
+      catInitPos = parts[3]->LocalPosition();
+    }
   }
   if (bubble && !catBubleTailLeft) {
-    if (Node* tail = bubble->Find("TailLeft")) catBubleTailLeft = *tail;
+    if (Node* tail = bubble->Find("Tail")) catBubleTailLeft = *tail;
   }
   if (bubble && !catBubleTailBot) {
-    if (Node* tail = bubble->Find("TailBottom")) catBubleTailBot = *tail;
+    // The lose screen's bubble points left only; the top floor's points down at the cat.
+    Node& tail =
+        AddImage(*bubble, "TailBottom", tower::kBubbleTailBottom, kBubbleTailBottom).GetNode();
+    tail.SetActive(false);
+    catBubleTailBot = tail;
   }
 }
 

@@ -212,7 +212,17 @@ TEST_F(ClaimScreen, TheTopFloorHasItsOwnEntranceAndTheClaimCannotFollowIt) {
             LocalizationManager::Instance().GetString("tofSceneCatBubble50Win"));
   EXPECT_TRUE(Screen().imgFade->GetNode().IsActiveSelf());
   EXPECT_EQ(Player().GetGemCount(), gems) << "the cat speaks first";
+  // The host was never on the table in this run: no rat and no claim popup before the top.
+  ASSERT_TRUE(Screen().cat && Screen().bubble);
+  EXPECT_NEAR(Screen().cat->LocalPosition().x, lose.catAndBubble->Find("CatPos")->LocalPosition().x,
+              1e-3f)
+      << "the cat came in";
+  EXPECT_FLOAT_EQ(Screen().cat->LocalScale().x, 1.5f);
+  ASSERT_TRUE(Screen().catBubleTailBot && Screen().catBubleTailLeft);
+  EXPECT_TRUE(Screen().catBubleTailBot->IsActiveSelf());
+  EXPECT_FALSE(Screen().catBubleTailLeft->IsActiveSelf());
   RunFor(3.6f);
+  EXPECT_NEAR(Screen().bubble->LocalScale().x, 0, 1e-3f) << "the bubble is gone before the show";
   EXPECT_EQ(Player().GetGemCount(), gems + 250);
   EXPECT_EQ(Screen().currentCard.Get(), &Slot(CardType::Gem250));
 }

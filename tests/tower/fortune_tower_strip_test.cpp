@@ -104,6 +104,8 @@ TEST_F(EarnedStrip, APickCreditedBeforeTheLastHasCountedReadsItsCountsWhole) {
   EXPECT_EQ(slot.earnedBoosterCount, 3);
   EXPECT_EQ(slot.initCardCount, 5);
   EXPECT_EQ(slot.earnedCardCount, 65);
+  EXPECT_EQ(slot.textBarCount->PlainText(), "5/20");
+  EXPECT_NEAR(slot.imgBarGreen->fillAmount, 0.25f, 1e-4f) << "the bar shows what the caption says";
 }
 
 TEST_F(EarnedStrip, TheRowScrollsOnlyFromSixSlotsAndNeverPastTheThirdFromEitherEnd) {

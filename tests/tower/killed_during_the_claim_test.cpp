@@ -203,12 +203,14 @@ TEST_F(KilledDuringTheClaim, KeepsTheWholeGrantOrNoneOfItAndTheServerHearsItOnce
     Settle();
     EXPECT_EQ(ServerGemsOf(k + 1), serverBefore + (given ? 200 : 0)) << "the server hears it once";
     EXPECT_EQ(Player().GetGemCount(), ServerGemsOf(k + 1));
+    EXPECT_EQ(Held(), given ? (Holding{before.gems + 200, before.disco + 1, 3, 5, true}) : before)
+        << "the login keeps what the save held";
     // Started once more, nothing that was owed is sent again.
     Restart();
     StartUp();
     Settle();
     EXPECT_EQ(ServerGemsOf(k + 1), serverBefore + (given ? 200 : 0));
-    EXPECT_EQ(Player().GetCardCount(CardType::BoosterDisco), given ? 3 : 28);
+    EXPECT_EQ(Held(), given ? (Holding{before.gems + 200, before.disco + 1, 3, 5, true}) : before);
   }
   EXPECT_EQ(granted.size(), 2u) << "the kills land on both sides of the grant: "
                                 << ::testing::PrintToString(granted);
