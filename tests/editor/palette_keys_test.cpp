@@ -442,6 +442,33 @@ TEST_F(PaletteKeysTest, OnlyThePalettesInputsHoldTheDigitsBack) {
   EXPECT_EQ(LEC::selectedTool, ToolType::dropPlaceYellow);
 }
 
+TEST_F(PaletteKeysTest, ALimitBeingTypedGoesToTheToolItWasTypedFor) {
+  const auto type = [&](NumberInput& input, const char* text) {
+    Tap(*input.field);
+    engine.input.Push({InputEvent::Kind::TextInput, {}, text});
+    Tick();
+  };
+  // The next colour by Tab, a tool without limits by its key, and the leaf by its button, each
+  // chosen while the caret is still in the input.
+  palette->RedDropToolClicked();
+  type(*palette->_boardLimitInputField, "3");
+  PressKey("Tab");
+  EXPECT_EQ(LEC::selectedTool, ToolType::dropPlaceRed) << "Tab's first press is red";
+  PressKey("Tab");
+  EXPECT_EQ(controller.redBoardLimit, 3);
+  EXPECT_EQ(palette->_boardLimitInputField->GetText(), "") << "yellow's own limit";
+
+  type(*palette->_levelLimitInputField, "7");
+  PressKey("J");
+  EXPECT_EQ(controller.yellowLevelLimit, 7);
+  EXPECT_EQ(controller.redBoardLimit, 3);
+
+  palette->BlueDropToolClicked();
+  type(*palette->_boardLimitInputField, "5");
+  palette->LeafToolClicked();
+  EXPECT_EQ(controller.blueBoardLimit, 5);
+}
+
 TEST_F(PaletteKeysTest, NothingActsWhileControlIsHeld) {
   KeyDown("Left Ctrl");
   PressKey("G");

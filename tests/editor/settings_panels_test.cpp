@@ -9,6 +9,7 @@
 #include "editor/le_random_drop.h"
 #include "editor/le_seal_pack.h"
 #include "editor/le_tile_data.h"
+#include "editor_board_fixture.h"
 #include "editor_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -223,6 +224,41 @@ TEST_F(SettingsPanelsTest, TheCannonBasketAndOrangutanPanelsReopenWithTheirCells
   EXPECT_EQ(orangutan.totalDropIF->GetText(), "");
   head.ObsOrangLeftClick();
   EXPECT_EQ(orangutan.totalDropIF->GetText(), "40") << "rebuilt in place with its settings";
+}
+
+}  // namespace
+}  // namespace mv::editor
+
+namespace mv::editor {
+namespace {
+
+using NumberPanelTypingTest = EditorBoardTest;
+
+// Typing a count and then clicking the next cannon: the count goes to the cannon it was typed
+// for, and the panel then shows the clicked one's.
+TEST_F(NumberPanelTypingTest, ATypedCountStaysWithItsCellWhenAnotherIsClicked) {
+  Build(kSmallBoardSize);
+  palette->CannonToolClicked();
+  RunFor(0.15f);
+  LE_TileData& first = Cell(3, 3);
+  LE_TileData& second = Cell(3, 5);
+  Left(second, ToolType::cannon);
+  Left(first, ToolType::cannon);
+  LE_Cannon& cannon = *first.cannonSettings;
+  ASSERT_TRUE(Shown(cannon.dropCountIF));
+  Tap(*cannon.dropCountIF->field);
+  ASSERT_TRUE(cannon.dropCountIF->IsEditing());
+  engine.input.Push({InputEvent::Kind::TextInput, {}, "12"});
+  Tick();
+  ASSERT_EQ(cannon.dropCountIF->GetText(), "12");
+  Step({{InputEvent::Kind::PointerDown, ScreenOf(second)}});
+  EXPECT_EQ(cannon.dropCountIF->GetText(), "") << "after the press";
+  Step({{InputEvent::Kind::PointerUp, ScreenOf(second)}});
+  EXPECT_EQ(first.cannonDropCount, 12);
+  EXPECT_EQ(second.cannonDropCount, 0);
+  EXPECT_EQ(cannon.dropCountIF->GetText(), "");
+  Left(first, ToolType::cannon);
+  EXPECT_EQ(cannon.dropCountIF->GetText(), "12");
 }
 
 }  // namespace
