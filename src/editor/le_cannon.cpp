@@ -14,6 +14,8 @@ void LE_Cannon::OnStart() {
 }
 
 void LE_Cannon::InitializeCannonData(LE_TileData& tile) {
+  // A count being typed belongs to the cannon it was typed for.
+  dropCountIF->EndEditing();
   selectedCannon = tile;
   dropCountIF->Show(tile.cannonDropCount);
 }

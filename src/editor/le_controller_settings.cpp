@@ -83,10 +83,13 @@ void LE_Controller::SetCatPlay() {
   const int g = catGroup;
   const std::array<Ref<Toggle>*, 3> play{&catPlay1, &catPlay2, &catPlay3};
   const int m = GeneralHelper::Instance().levelEditorCatPlay % 3;
-  const int k = m == 0 ? 3 : m;
-  SwitchOn(*play[k - 1]);
-  catPlay = 3 * g - 3 + k;
-  canPlay = true;
+  // A cat number below 1, as a level's record may hold, leaves a remainder below 0: no toggle.
+  if (m >= 0) {
+    const int k = m == 0 ? 3 : m;
+    SwitchOn(*play[k - 1]);
+    catPlay = 3 * g - 3 + k;
+    canPlay = true;
+  }
   SetCatPanelToggles();
 }
 

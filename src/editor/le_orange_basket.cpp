@@ -26,6 +26,9 @@ void LE_OrangeBasket::OnStart() {
 }
 
 void LE_OrangeBasket::InitializeOrangeBasketData(LE_TileData& tile) {
+  // A count being typed belongs to the basket it was typed for.
+  orangeCountIF->EndEditing();
+  coverCountIF->EndEditing();
   selectedBasket = tile;
   orangeCountIF->Show(tile.orangeBasketOrangeCount);
   coverCountIF->SetText(std::to_string(tile.orangeBasketCoverCount));

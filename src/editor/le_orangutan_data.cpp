@@ -30,6 +30,8 @@ void LE_OrangutanData::OnStart() {
 }
 
 void LE_OrangutanData::InitializeOrangutanData(LE_TileData& tile) {
+  // A number being typed belongs to the orangutan it was typed for.
+  for (const Field& field : kFields) (this->*field.input)->EndEditing();
   selectedOrangutan = tile;
   for (const Field& field : kFields) (this->*field.input)->Show(tile.*field.cell);
   selectedDrop->ShowChosen(tile.orangDropTypeIndex);

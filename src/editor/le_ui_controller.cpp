@@ -95,6 +95,10 @@ void LE_UIController::ChooseLimitTool(ToolType tool) {
 
 void LE_UIController::ToolClicked(ToolType tool) {
   LE_Controller& controller = *levelEditorControllerRef;
+  // A limit being typed belongs to the tool it was typed for, which is still the chosen one.
+  for (const Ref<NumberInput>& input : {_boardLimitInputField, _levelLimitInputField}) {
+    if (input) input->EndEditing();
+  }
   const auto plain = [&](const Ref<Node>& panel) {
     ClosePanels();
     ShowPanel(panel);
@@ -314,6 +318,8 @@ void LE_UIController::ClosePanels() {
 void LE_UIController::BoardLimitLevelClose() {
   for (const Ref<NumberInput>& input : {_boardLimitInputField, _levelLimitInputField}) {
     if (!input) continue;
+    // What is being typed goes to the tool it was typed for before the input empties.
+    input->EndEditing();
     input->SetText("");
     input->SetEditable(false);
   }

@@ -44,6 +44,15 @@ TEST_F(LevelSettingsTest, CatTogglesChooseOneCatOfTheShownGroupEach) {
   EXPECT_TRUE(controller.catPlay1->IsOn());
   EXPECT_FALSE(controller.catPlay2->IsOn());
   EXPECT_EQ(LE_Controller::catPlay, 7);
+
+  // A kept cat below 1, as a level's record may hold, chooses no toggle.
+  for (const int kept : {-1, -2, -4}) {
+    GeneralHelper::Instance().levelEditorCatPlay = kept;
+    controller.SetCatPlay();
+    EXPECT_TRUE(controller.catPlay1->IsOn()) << kept;
+    EXPECT_EQ(LE_Controller::catPlay, 7) << kept;
+  }
+  GeneralHelper::Instance().levelEditorCatPlay = 1;
 }
 
 TEST_F(LevelSettingsTest, TheGroupButtonStepsThroughTheThreeGroups) {

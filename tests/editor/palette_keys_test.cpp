@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include "editor/le_cannon.h"
 #include "editor/le_grass_settings.h"
 #include "editor/le_ice_settings.h"
@@ -97,34 +100,86 @@ TEST_F(PaletteKeysTest, EachKeyChoosesItsToolHighlightsItsSlotAndSetsItsOption) 
 }
 
 TEST_F(PaletteKeysTest, CyclingKeysGoOnWhereTheyStopped) {
+  struct Press {
+    ToolType tool;
+    PaletteSlot slot;
+    int* option = nullptr;
+    int value = 0;
+  };
+  int* flower = &LEC::flowerType;
+  int* bird = &LEC::birdType;
+  int* firefly = &LEC::fireflyType;
+  // Each key's family once round and into the next round.
   const struct {
     const char* key;
-    std::vector<ToolType> tools;
+    std::vector<Press> presses;
   } cases[] = {
-      {"G", {ToolType::tilePlace, ToolType::tileDelete, ToolType::tilePlace}},
+      {"G",
+       {{ToolType::tilePlace, Tiles(1)},
+        {ToolType::tileDelete, Tiles(2)},
+        {ToolType::tilePlace, Tiles(1)}}},
       {"S",
-       {ToolType::spawnerPlace, ToolType::specialSpawnerPlace, ToolType::patternSpawnerPlace,
-        ToolType::spawnerPlace}},
+       {{ToolType::spawnerPlace, Tiles(3)},
+        {ToolType::specialSpawnerPlace, Tiles(4)},
+        {ToolType::patternSpawnerPlace, Tiles(5)},
+        {ToolType::spawnerPlace, Tiles(3)}}},
+      {"D",
+       {{ToolType::flower, Support(23), flower, 0},
+        {ToolType::emptyFlower, Support(27), flower, 4},
+        {ToolType::randomFlower, Support(31), flower, 8},
+        {ToolType::flower, Support(23), flower, 0}}},
+      {"R",
+       {{ToolType::dropPlaceRandom, Drops(6)},
+        {ToolType::dropPlaceRandomSame, Drops(7)},
+        {ToolType::dropPlaceRandom, Drops(6)}}},
       {"Left Shift",
-       {ToolType::dropPlaceSingleFirework, ToolType::dropPlaceDoubleFireworkHorizontal,
-        ToolType::dropPlaceDoubleFireworkVertical, ToolType::dropPlaceTripleFirework,
-        ToolType::dropPlaceDiscoBall, ToolType::dropPlaceSingleFirework}},
-      {"E", {ToolType::dropPlaceOwlEgg, ToolType::owlNest, ToolType::dropPlaceOwlEgg}},
-      {"D", {ToolType::flower, ToolType::emptyFlower, ToolType::randomFlower, ToolType::flower}},
-      {"B", {ToolType::emptyBird, ToolType::bird, ToolType::randomBird}},
-      {"F", {ToolType::fireflySingle, ToolType::fireflyFour}},
-      {"R", {ToolType::dropPlaceRandom, ToolType::dropPlaceRandomSame}},
+       {{ToolType::dropPlaceSingleFirework, Drops(8)},
+        {ToolType::dropPlaceDoubleFireworkHorizontal, Drops(9)},
+        {ToolType::dropPlaceDoubleFireworkVertical, Drops(10)},
+        {ToolType::dropPlaceTripleFirework, Drops(11)},
+        {ToolType::dropPlaceDiscoBall, Drops(12)},
+        {ToolType::dropPlaceSingleFirework, Drops(8)}}},
+      {"F",
+       {{ToolType::fireflySingle, Drops(13), firefly, 0},
+        {ToolType::fireflyFour, Drops(16), firefly, 3},
+        {ToolType::fireflySingle, Drops(13), firefly, 0}}},
+      {"E",
+       {{ToolType::dropPlaceOwlEgg, Support(20)},
+        {ToolType::owlNest, Support(22)},
+        {ToolType::dropPlaceOwlEgg, Support(20)}}},
+      {"B",
+       {{ToolType::emptyBird, Support(1), bird, 0},
+        {ToolType::bird, Support(5), bird, 4},
+        {ToolType::randomBird, Support(9), bird, 8},
+        {ToolType::emptyBird, Support(1), bird, 0}}},
+      {"Tab",
+       {{ToolType::dropPlaceRed, Drops(0)},
+        {ToolType::dropPlaceYellow, Drops(1)},
+        {ToolType::dropPlacePurple, Drops(2)},
+        {ToolType::dropPlaceBlue, Drops(3)},
+        {ToolType::dropPlaceTurquoise, Drops(4)},
+        {ToolType::dropPlaceGreen, Drops(5)},
+        {ToolType::dropPlaceRed, Drops(0)}}},
   };
   for (const auto& c : cases) {
-    for (std::size_t press = 0; press < c.tools.size(); ++press) {
+    for (std::size_t press = 0; press < c.presses.size(); ++press) {
+      const Press& expected = c.presses[press];
+      LEC::flowerType = LEC::birdType = LEC::fireflyType = 7;
       PressKey(c.key);
-      EXPECT_EQ(LEC::selectedTool, c.tools[press]) << c.key << " press " << press + 1;
+      EXPECT_EQ(LEC::selectedTool, expected.tool) << c.key << " press " << press + 1;
+      EXPECT_EQ(LE_SelectionIndicator::selectedToolPos, SlotPosition(expected.slot))
+          << c.key << " press " << press + 1;
+      if (expected.option) {
+        EXPECT_EQ(*expected.option, expected.value) << c.key << " press " << press + 1;
+      }
       // Another key in between does not reset the cycle.
       PressKey("T");
     }
   }
-  PressKey("B");
-  EXPECT_EQ(LEC::birdType, 0) << "the bird cycle goes on from its fourth press";
+  // Nor does a click.
+  palette->TilePlaceToolClicked();
+  PressKey("G");
+  EXPECT_EQ(LEC::selectedTool, ToolType::tileDelete);
 }
 
 TEST_F(PaletteKeysTest, DigitsChooseInTheOpenPanelOrAfterTabAndLeftShift) {
@@ -191,6 +246,171 @@ TEST_F(PaletteKeysTest, DigitsChooseInTheOpenPanelOrAfterTabAndLeftShift) {
   EXPECT_EQ(LEC::selectedTool, ToolType::tilePlace);
 }
 
+/// A row of the digits' table: the panel that is shown, or the flag that is set, and what the
+/// digits 1 to `count` choose in it.
+struct DigitRow {
+  const char* name;
+  Ref<Node> LE_UIController::*panel = nullptr;
+  bool LE_UIController::*flag = nullptr;
+  void (LE_UIController::*open)();
+  ToolType tool;
+  /// The colours and the power-ups are tools of their own, one after the other.
+  bool toolPerDigit;
+  PaletteSlot first;
+  int count;
+  int firstValue;
+  /// The option the digit sets.
+  int (*value)(const LE_Controller&);
+};
+
+const DigitRow kDigitRows[] = {
+    {"firefly single", &LE_UIController::_fireflySinglePanel, nullptr,
+     &LE_UIController::FireflySingleToolClicked, ToolType::fireflySingle, false, Drops(13), 3, 0,
+     [](const LE_Controller&) { return LEC::fireflyType; }},
+    {"firefly four", &LE_UIController::_fireflyFourPanel, nullptr,
+     &LE_UIController::FireflyFourToolClicked, ToolType::fireflyFour, false, Drops(16), 3, 3,
+     [](const LE_Controller&) { return LEC::fireflyType; }},
+    {"cheese", &LE_UIController::_cheesePanel, nullptr, &LE_UIController::CheeseToolClicked,
+     ToolType::cheese, false, Drops(19), 2, 0,
+     [](const LE_Controller&) { return LEC::cheeseType; }},
+    {"ice", &LE_UIController::_icePanel, nullptr, &LE_UIController::IceToolClicked, ToolType::ice,
+     false, Drops(21), 6, 1, [](const LE_Controller& c) { return c.iceRef->selectedIceLevel; }},
+    {"sealed pack", &LE_UIController::_sealPackPanel, nullptr,
+     &LE_UIController::SealPackToolClicked, ToolType::sealPack, false, Drops(32), 8, 1,
+     [](const LE_Controller& c) { return static_cast<int>(c.sealPackRef->selectedSealedPack); }},
+    {"butterfly", &LE_UIController::_butterFlyPanel, nullptr,
+     &LE_UIController::ButterFlyToolClicked, ToolType::butterFly, false, Drops(27), 2, 0,
+     [](const LE_Controller&) { return LEC::bfIsRandom ? 1 : 0; }},
+    {"empty bird", &LE_UIController::_birdEmptyPanel, nullptr,
+     &LE_UIController::BirdEmptyToolClicked, ToolType::emptyBird, false, Support(1), 4, 0,
+     [](const LE_Controller&) { return LEC::birdType; }},
+    {"bird", &LE_UIController::_birdPanel, nullptr, &LE_UIController::BirdToolClicked,
+     ToolType::bird, false, Support(5), 4, 4, [](const LE_Controller&) { return LEC::birdType; }},
+    {"random bird", &LE_UIController::_birdRandomPanel, nullptr,
+     &LE_UIController::BirdRandomToolClicked, ToolType::randomBird, false, Support(9), 4, 8,
+     [](const LE_Controller&) { return LEC::birdType; }},
+    {"empty flower", &LE_UIController::_flowerEmptyPanel, nullptr,
+     &LE_UIController::FlowerEmptyToolClicked, ToolType::emptyFlower, false, Support(27), 4, 4,
+     [](const LE_Controller&) { return LEC::flowerType; }},
+    {"flower", &LE_UIController::_flowerPanel, nullptr, &LE_UIController::FlowerToolClicked,
+     ToolType::flower, false, Support(23), 4, 0,
+     [](const LE_Controller&) { return LEC::flowerType; }},
+    {"random flower", &LE_UIController::_flowerRandomPanel, nullptr,
+     &LE_UIController::FlowerRandomToolClicked, ToolType::randomFlower, false, Support(31), 4, 8,
+     [](const LE_Controller&) { return LEC::flowerType; }},
+    {"grass", &LE_UIController::_grassPanel, nullptr, &LE_UIController::GrassToolClicked,
+     ToolType::grass, false, Drops(29), 3, 1,
+     [](const LE_Controller& c) { return c.grassRef->selectedGrassLevel; }},
+    {"ivy", &LE_UIController::_ivyPanel, nullptr, &LE_UIController::IvyToolClicked, ToolType::ivy,
+     false, Support(37), 2, 1, [](const LE_Controller& c) { return c.ivyRef->selectedIvyLevel; }},
+    {"cannon", &LE_UIController::_cannonPanel, nullptr, &LE_UIController::CannonToolClicked,
+     ToolType::cannon, false, Support(14), 6, 1,
+     [](const LE_Controller&) { return LEC::cannonType; }},
+    {"colour", nullptr, &LE_UIController::dropSelectTabPressed,
+     &LE_UIController::GreenDropToolClicked, ToolType::dropPlaceRed, true, Drops(0), 6, 0,
+     [](const LE_Controller&) { return static_cast<int>(LEC::selectedTool); }},
+    {"power-up", nullptr, &LE_UIController::powerUpSelectPPressed,
+     &LE_UIController::DiscoBallDropToolClicked, ToolType::dropPlaceSingleFirework, true, Drops(8),
+     5, 0, [](const LE_Controller&) { return static_cast<int>(LEC::selectedTool); }},
+};
+
+TEST_F(PaletteKeysTest, EachDigitChoosesItsOptionInEveryPanelOfTheTable) {
+  for (const DigitRow& row : kDigitRows) {
+    for (int digit = 1; digit <= 8; ++digit) {
+      const std::string what = std::string(row.name) + " digit " + std::to_string(digit);
+      ResetEditorState();
+      LEC::fireflyType = LEC::cheeseType = LEC::birdType = LEC::flowerType = 9;
+      LEC::cannonType = 9;
+      (palette.Get()->*row.open)();
+      RunFor(0.15f);
+      ASSERT_TRUE(row.panel ? Shown(palette.Get()->*row.panel) : palette.Get()->*row.flag) << what;
+      const ToolType toolBefore = LEC::selectedTool;
+      const Vec2 highlightBefore = LE_SelectionIndicator::selectedToolPos;
+      const int valueBefore = row.value(controller);
+      PressKey(std::to_string(digit));
+      if (digit > row.count) {
+        EXPECT_EQ(LEC::selectedTool, toolBefore) << what << " does nothing";
+        EXPECT_EQ(LE_SelectionIndicator::selectedToolPos, highlightBefore) << what;
+        EXPECT_EQ(row.value(controller), valueBefore) << what;
+        continue;
+      }
+      const int step = digit - 1;
+      const ToolType tool =
+          row.toolPerDigit ? static_cast<ToolType>(static_cast<int>(row.tool) + step) : row.tool;
+      EXPECT_EQ(LEC::selectedTool, tool) << what;
+      EXPECT_EQ(LE_SelectionIndicator::selectedToolPos,
+                SlotPosition({row.first.group, row.first.index + step}))
+          << what;
+      if (!row.toolPerDigit) {
+        EXPECT_EQ(row.value(controller), row.firstValue + step) << what;
+      }
+    }
+  }
+}
+
+TEST_F(PaletteKeysTest, EachDigitTriesThePanelsInItsOwnOrder) {
+  const auto row = [](std::string_view name) -> const DigitRow& {
+    for (const DigitRow& r : kDigitRows) {
+      if (r.name == name) return r;
+    }
+    throw std::logic_error("no such row");
+  };
+  const std::vector<std::vector<std::string_view>> orders = {
+      {"firefly single", "firefly four", "cheese", "ice", "sealed pack", "butterfly", "empty bird",
+       "bird", "random bird", "empty flower", "flower", "random flower", "grass", "ivy", "cannon",
+       "colour", "power-up"},
+      {"firefly single", "firefly four", "cheese", "ice", "butterfly", "empty bird", "bird",
+       "random bird", "empty flower", "flower", "random flower", "grass", "ivy", "sealed pack",
+       "cannon", "colour", "power-up"},
+      {"firefly single", "firefly four", "empty bird", "bird", "random bird", "empty flower",
+       "flower", "random flower", "ice", "grass", "sealed pack", "cannon", "colour", "power-up"},
+      {"empty bird", "bird", "random bird", "empty flower", "flower", "random flower", "ice",
+       "sealed pack", "cannon", "colour", "power-up"},
+      {"ice", "sealed pack", "cannon", "colour", "power-up"},
+      {"ice", "sealed pack", "cannon", "colour"},
+      {"sealed pack"},
+      {"sealed pack"},
+  };
+  const auto open = [&](const DigitRow& r) {
+    if (r.panel) {
+      (palette.Get()->*r.panel)->SetActive(true);
+    } else {
+      palette.Get()->*r.flag = true;
+    }
+  };
+  for (int digit = 1; digit <= 8; ++digit) {
+    const std::vector<std::string_view>& order = orders[digit - 1];
+    // Each panel of the order wins over every later one, shown with it.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (std::size_t j = i + 1; j < order.size(); ++j) {
+        palette->TilePlaceToolClicked();
+        open(row(order[j]));
+        open(row(order[i]));
+        PressKey(std::to_string(digit));
+        const DigitRow& first = row(order[i]);
+        const ToolType tool = first.toolPerDigit
+                                  ? static_cast<ToolType>(static_cast<int>(first.tool) + digit - 1)
+                                  : first.tool;
+        EXPECT_EQ(LEC::selectedTool, tool)
+            << "digit " << digit << ": " << order[i] << " before " << order[j];
+      }
+    }
+    // A panel that the digit does not try leaves it to the last one of the order.
+    const DigitRow& last = row(order.back());
+    const ToolType lastTool = last.toolPerDigit
+                                  ? static_cast<ToolType>(static_cast<int>(last.tool) + digit - 1)
+                                  : last.tool;
+    for (const DigitRow& r : kDigitRows) {
+      if (std::ranges::find(order, std::string_view(r.name)) != order.end()) continue;
+      palette->TilePlaceToolClicked();
+      open(r);
+      open(last);
+      PressKey(std::to_string(digit));
+      EXPECT_EQ(LEC::selectedTool, lastTool) << "digit " << digit << " passes over " << r.name;
+    }
+  }
+}
+
 TEST_F(PaletteKeysTest, OnlyThePalettesInputsHoldTheDigitsBack) {
   palette->RedDropToolClicked();
   Tap(*palette->_boardLimitInputField->field);
@@ -220,6 +440,33 @@ TEST_F(PaletteKeysTest, OnlyThePalettesInputsHoldTheDigitsBack) {
   ASSERT_TRUE(controller.movesIF->IsFocused());
   PressKey("2");
   EXPECT_EQ(LEC::selectedTool, ToolType::dropPlaceYellow);
+}
+
+TEST_F(PaletteKeysTest, ALimitBeingTypedGoesToTheToolItWasTypedFor) {
+  const auto type = [&](NumberInput& input, const char* text) {
+    Tap(*input.field);
+    engine.input.Push({InputEvent::Kind::TextInput, {}, text});
+    Tick();
+  };
+  // The next colour by Tab, a tool without limits by its key, and the leaf by its button, each
+  // chosen while the caret is still in the input.
+  palette->RedDropToolClicked();
+  type(*palette->_boardLimitInputField, "3");
+  PressKey("Tab");
+  EXPECT_EQ(LEC::selectedTool, ToolType::dropPlaceRed) << "Tab's first press is red";
+  PressKey("Tab");
+  EXPECT_EQ(controller.redBoardLimit, 3);
+  EXPECT_EQ(palette->_boardLimitInputField->GetText(), "") << "yellow's own limit";
+
+  type(*palette->_levelLimitInputField, "7");
+  PressKey("J");
+  EXPECT_EQ(controller.yellowLevelLimit, 7);
+  EXPECT_EQ(controller.redBoardLimit, 3);
+
+  palette->BlueDropToolClicked();
+  type(*palette->_boardLimitInputField, "5");
+  palette->LeafToolClicked();
+  EXPECT_EQ(controller.blueBoardLimit, 5);
 }
 
 TEST_F(PaletteKeysTest, NothingActsWhileControlIsHeld) {

@@ -9,6 +9,7 @@
 #include "editor/le_random_drop.h"
 #include "editor/le_seal_pack.h"
 #include "editor/le_tile_data.h"
+#include "editor_board_fixture.h"
 #include "editor_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -223,6 +224,64 @@ TEST_F(SettingsPanelsTest, TheCannonBasketAndOrangutanPanelsReopenWithTheirCells
   EXPECT_EQ(orangutan.totalDropIF->GetText(), "");
   head.ObsOrangLeftClick();
   EXPECT_EQ(orangutan.totalDropIF->GetText(), "40") << "rebuilt in place with its settings";
+}
+
+}  // namespace
+}  // namespace mv::editor
+
+namespace mv::editor {
+namespace {
+
+using NumberPanelTypingTest = EditorBoardTest;
+
+// Typing a number and then clicking the next element of its kind: the number goes to the element
+// it was typed for, and the panel then shows the clicked one's.
+TEST_F(NumberPanelTypingTest, ATypedNumberStaysWithItsCellWhenAnotherIsClicked) {
+  Build(kSmallBoardSize);
+  struct Case {
+    ToolType tool;
+    int firstRow, firstColumn, secondRow, secondColumn;
+    NumberInput& (*input)(LE_TileData&);
+    int LE_TileData::*field;
+    const char* typed;
+    /// The tool's click, which the drag box does not give the blocks.
+    void (LE_TileData::*click)();
+  };
+  const Case cases[] = {
+      {ToolType::cannon, 3, 3, 3, 5,
+       [](LE_TileData& c) -> NumberInput& { return *c.cannonSettings->dropCountIF; },
+       &LE_TileData::cannonDropCount, "12", &LE_TileData::ObsCannonLeftClick},
+      {ToolType::orangeBasket, 5, 1, 2, 4,
+       [](LE_TileData& c) -> NumberInput& { return *c.orangeBasketSEttings->orangeCountIF; },
+       &LE_TileData::orangeBasketOrangeCount, "6", &LE_TileData::ObsOrangeBasketLeftClick},
+      {ToolType::orangutan, 7, 4, 4, 6,
+       [](LE_TileData& c) -> NumberInput& { return *c.orangutanSettings->totalDropIF; },
+       &LE_TileData::orangTotalDrop, "40", &LE_TileData::ObsOrangLeftClick},
+  };
+  for (const Case& c : cases) {
+    palette->ToolClicked(c.tool);
+    RunFor(0.15f);
+    LE_TileData& first = Cell(c.firstRow, c.firstColumn);
+    LE_TileData& second = Cell(c.secondRow, c.secondColumn);
+    (second.*c.click)();
+    (first.*c.click)();
+    NumberInput& input = c.input(first);
+    ASSERT_TRUE(input.GetNode().IsActiveInHierarchy()) << c.typed;
+    // Through the board's own pointer, which no cell takes over the panel.
+    const Vec2 field = ScreenRect(*input.field).Center();
+    Step({{InputEvent::Kind::PointerDown, field}});
+    Step({{InputEvent::Kind::PointerUp, field}});
+    ASSERT_TRUE(input.IsEditing()) << c.typed;
+    engine.input.Push({InputEvent::Kind::TextInput, {}, c.typed});
+    Tick();
+    Step({{InputEvent::Kind::PointerDown, ScreenOf(second)}});
+    Step({{InputEvent::Kind::PointerUp, ScreenOf(second)}});
+    EXPECT_EQ(first.*c.field, std::stoi(c.typed)) << c.typed;
+    EXPECT_EQ(second.*c.field, 0) << c.typed;
+    EXPECT_EQ(input.GetText(), "") << c.typed;
+    (first.*c.click)();
+    EXPECT_EQ(input.GetText(), c.typed);
+  }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 namespace mv::editor {
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
+  // One sign at most: "+-5" is no number.
+  const bool plus = text.starts_with('+');
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.starts_with('-'))) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -21,8 +23,9 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<double> ParseDecimalNumber(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
+  const bool plus = text.starts_with('+');
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.starts_with('-'))) return std::nullopt;
   // from_chars would also take exponents, "inf" and "nan", which no one types as a chance.
   const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
   int points = 0, figures = 0;

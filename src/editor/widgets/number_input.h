@@ -43,6 +43,9 @@ class NumberInput : public Component {
   bool IsEmpty() const { return GetText().empty(); }
   /// Has the caret.
   bool IsEditing() const { return field->IsFocused(); }
+  /// Ends an edit in progress, so that what was typed is applied before the input shows something
+  /// else; nothing if it has no caret.
+  void EndEditing() { field->EndEditing(); }
 
   void Show(int value) { SetText(NumberText(value)); }
   void ShowLimit(int limit) { SetText(LimitText(limit)); }
