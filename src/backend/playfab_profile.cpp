@@ -700,6 +700,9 @@ void PlayfabProfile::DownloadFriendPics() {
 
 void PlayfabProfile::PlayerClaimsFortuneTower() {
   if (cachedGem == 0 || !IsLoggedIn()) return;
+  // A tower spend given up on may have been charged unheard: the flush asks about it first, so
+  // that its refund nets against these gems rather than following them to a balance held at zero.
+  if (GivenUpSpends::Any()) return CheckCacheAndSync(false);
   const int delta = std::exchange(cachedGem, 0);
   if (!TheRecord().IsScratch()) Prefs().SetInt(kGemKey, 0);
   BackendClient::Instance().CallFunction(
