@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <vector>
 
 #include "backend/client/backend_client.h"
 #include "engine/content/json.h"
 #include "engine/core/log.h"
 #include "foundation/backend_link.h"
+#include "foundation/singleton.h"
 #include "platform/platform.h"
 #include "server/api/errors.h"
 #include "server/api/functions.h"
@@ -30,6 +32,13 @@ struct Spends {
   std::vector<Spend> spends;
 
   void Fields(JsonFields& field) { field("spends", spends); }
+};
+
+/// The spends whose answer this run of the game still waits for: their own handlers decide. Gone
+/// with the run, so that after a kill the next start treats them as given up.
+class AwaitedSpends : public Singleton<AwaitedSpends> {
+ public:
+  std::set<std::string, std::less<>> ids;
 };
 
 std::vector<Spend> Load() {
@@ -70,10 +79,8 @@ bool IsCharged(const std::string& replyBody) {
   }
 }
 
-}  // namespace
-
-void GiveUp(const std::string& requestId, int gems) {
-  if (requestId.empty()) return;
+/// Keeps the spend while the client still holds its call.
+void Keep(const std::string& requestId, int gems) {
   std::vector<Spend> spends = Load();
   // A call the client no longer holds (dropped with an account left behind) is answered never.
   std::erase_if(spends, [](const Spend& each) { return !IsWaiting(each.requestId); });
@@ -85,10 +92,33 @@ void GiveUp(const std::string& requestId, int gems) {
   Store(spends);
 }
 
+}  // namespace
+
+void Await(const std::string& requestId, int gems) {
+  if (requestId.empty()) return;
+  AwaitedSpends::Instance().ids.insert(requestId);
+  Keep(requestId, gems);
+}
+
+void GiveUp(const std::string& requestId, int gems) {
+  if (requestId.empty()) return;
+  AwaitedSpends::Instance().ids.erase(requestId);
+  Keep(requestId, gems);
+}
+
+void Settle(const std::string& requestId) {
+  if (requestId.empty()) return;
+  AwaitedSpends::Instance().ids.erase(requestId);
+  std::vector<Spend> spends = Load();
+  if (std::erase_if(spends, [&](const Spend& each) { return each.requestId == requestId; }) > 0) {
+    Store(spends);
+  }
+}
+
 void Hear(const WaitingAnswer& answer) {
   std::vector<Spend> spends = Load();
   const auto kept = std::ranges::find(spends, answer.request.requestId, &Spend::requestId);
-  if (kept == spends.end()) return;
+  if (kept == spends.end() || AwaitedSpends::Instance().ids.contains(kept->requestId)) return;
   const bool isFinal =
       answer.isSuccess || (answer.error.IsAnswered() &&
                            answer.error.code != api::KindOf(api::ErrorCode::kNotSignedIn).name);
@@ -106,7 +136,9 @@ void Hear(const WaitingAnswer& answer) {
   Backend().CacheGemChange(gems);
 }
 
-bool Any() { return !Load().empty(); }
+bool Any() {
+  return std::ranges::any_of(Load(), [](const Spend& each) { return IsWaiting(each.requestId); });
+}
 
 bool AnyOnItsWay() {
   const BackendClient& client = BackendClient::Instance();
