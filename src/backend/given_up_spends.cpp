@@ -21,10 +21,13 @@ namespace {
 struct Spend {
   std::string requestId;
   int gems = 0;
+  /// The server said it charged, and the game has yet to charge the device.
+  bool charged = false;
 
   void Fields(JsonFields& field) {
     field("requestId", requestId);
     field("gems", gems);
+    field("charged", charged);
   }
 };
 
@@ -82,8 +85,10 @@ bool IsCharged(const std::string& replyBody) {
 /// Keeps the spend while the client still holds its call.
 void Keep(const std::string& requestId, int gems) {
   std::vector<Spend> spends = Load();
-  // A call the client no longer holds (dropped with an account left behind) is answered never.
-  std::erase_if(spends, [](const Spend& each) { return !IsWaiting(each.requestId); });
+  // A call the client no longer holds (dropped with an account left behind) is answered never;
+  // one the server charged waits for the game's own charge or for its refund.
+  std::erase_if(spends,
+                [](const Spend& each) { return !each.charged && !IsWaiting(each.requestId); });
   if (IsWaiting(requestId) && std::ranges::none_of(spends, [&](const Spend& each) {
         return each.requestId == requestId;
       })) {
@@ -104,6 +109,34 @@ void GiveUp(const std::string& requestId, int gems) {
   if (requestId.empty()) return;
   AwaitedSpends::Instance().ids.erase(requestId);
   Keep(requestId, gems);
+}
+
+void Charged(const std::string& requestId) {
+  std::vector<Spend> spends = Load();
+  const auto kept = std::ranges::find(spends, requestId, &Spend::requestId);
+  if (kept == spends.end()) return;
+  kept->charged = true;
+  Store(spends);
+}
+
+void RefundLeftBehind() {
+  std::vector<Spend> spends = Load();
+  const auto& awaited = AwaitedSpends::Instance().ids;
+  const auto left = [&](const Spend& each) {
+    return each.charged && !awaited.contains(each.requestId);
+  };
+  if (std::ranges::none_of(spends, left)) return;
+  const CommitHold whole(Prefs());
+  for (const Spend& each : spends) {
+    if (!left(each)) continue;
+    LogInfo(
+        "The server charged {} gems for a tower spend that an earlier run never finished; they "
+        "go back",
+        each.gems);
+    Backend().CacheGemChange(each.gems);
+  }
+  std::erase_if(spends, left);
+  Store(spends);
 }
 
 void Settle(const std::string& requestId) {

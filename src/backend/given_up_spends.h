@@ -22,6 +22,11 @@ inline constexpr std::string_view kKey = "towerGivenUpSpends";
 /// The game sends this spend of `gems` and waits for its answer: kept in the save, in the commit
 /// that stores the call, so that a kill before the answer refunds it at a later start.
 void Await(const std::string& requestId, int gems);
+/// The server said it charged the spend, and the game charges the device a little later: should
+/// an earlier run have been killed in between, `RefundLeftBehind` gives the gems back.
+void Charged(const std::string& requestId);
+/// Into the gem cache, the spends charged by the server that an earlier run never finished.
+void RefundLeftBehind();
 /// The game has acted on the spend's answer, in the tick of its own charge if any: forgotten.
 void Settle(const std::string& requestId);
 /// The game goes on without the answer to this spend of `gems`. Kept only while the client

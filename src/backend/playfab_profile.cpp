@@ -564,6 +564,8 @@ Routine PlayfabProfile::FlushOnce() {
         LogWarning("PF : level statistic failed: {}", error.Report());
       });
 
+  // A tower spend the server charged before an earlier run was killed, ahead of its own charge.
+  GivenUpSpends::RefundLeftBehind();
   // Resent first, in the order they were made: calls that got no answer in an earlier flush.
   client.ResendWaiting();
   // A tower spend the game gave up on refunds into the gem cache if the server charged it: the

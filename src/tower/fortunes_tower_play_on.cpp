@@ -139,6 +139,7 @@ void FortunesTowerContoller::SpendAnswered(const std::shared_ptr<SpendRequest>& 
   if (!value) return;  // the time-out decides
   request->answered = true;
   if (*value == 1) {
+    GivenUpSpends::Charged(request->requestId);
     playOnOffersCounter = std::min(playOnOffersCounter, 3);
     fortuneTowerLoseScreen->DissolveRatCard();
     After(kDissolveSeconds,
