@@ -133,6 +133,7 @@ void RefundLeftBehind() {
         "The server charged {} gems for a tower spend that an earlier run never finished; they "
         "go back",
         each.gems);
+    // Outside the purse, as in `Hear`: the device never took them, only the server did.
     Backend().CacheGemChange(each.gems);
   }
   std::erase_if(spends, left);
@@ -163,9 +164,9 @@ void Hear(const WaitingAnswer& answer) {
   if (!answer.isSuccess || !IsCharged(answer.body)) return;
   LogInfo("The server charged {} gems for a tower spend the game had given up on; they go back",
           gems);
-  // The one change of gems outside the purse: the device never took these from the server's
-  // charge, so only the server's balance moves. Into the cache, where it nets against the delta
-  // of the game's own offline charge, if that has not been sent yet.
+  // With `RefundLeftBehind`, the one change of gems outside the purse: the device never took
+  // these from the server's charge, so only the server's balance moves. Into the cache, where it
+  // nets against the delta of the game's own offline charge, if that has not been sent yet.
   Backend().CacheGemChange(gems);
 }
 
