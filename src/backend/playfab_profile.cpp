@@ -564,6 +564,8 @@ Routine PlayfabProfile::FlushOnce() {
         LogWarning("PF : level statistic failed: {}", error.Report());
       });
 
+  // A tower spend the server charged before an earlier run was killed, ahead of its own charge.
+  GivenUpSpends::RefundLeftBehind();
   // Resent first, in the order they were made: calls that got no answer in an earlier flush.
   client.ResendWaiting();
   // A tower spend the game gave up on refunds into the gem cache if the server charged it: the
@@ -700,6 +702,9 @@ void PlayfabProfile::DownloadFriendPics() {
 
 void PlayfabProfile::PlayerClaimsFortuneTower() {
   if (cachedGem == 0 || !IsLoggedIn()) return;
+  // A tower spend given up on may have been charged unheard: the flush asks about it first, so
+  // that its refund nets against these gems rather than following them to a balance held at zero.
+  if (GivenUpSpends::Any()) return CheckCacheAndSync(false);
   const int delta = std::exchange(cachedGem, 0);
   if (!TheRecord().IsScratch()) Prefs().SetInt(kGemKey, 0);
   BackendClient::Instance().CallFunction(

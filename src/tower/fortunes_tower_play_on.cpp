@@ -20,6 +20,7 @@
 #include "foundation/widgets/animations.h"
 #include "foundation/widgets/buttons.h"
 #include "menu_pages/bank/mv_bank.h"
+#include "platform/platform.h"
 #include "shell/loading/loading_popup.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "tower/fortune_tower_counter.h"
@@ -111,6 +112,9 @@ void FortunesTowerContoller::LosePlayWithGemClicked() {
     playOnOffersCounter = std::min(playOnOffersCounter, 3);
     ChargeOffline(request);
   }).RealTime();
+  // The spend is kept from the commit that stores its call, so that a kill before its answer
+  // gives back what the server takes for it at a later start.
+  const CommitHold whole(Prefs());
   request->requestId = BackendClient::Instance().CallFunction(
       kSpendGems, kSpendGemsRevision, fmt::format(R"({{"cachedGem":{}}})", -request->price), *this,
       [this, request](const std::string& result) { SpendAnswered(request, result); },
@@ -122,6 +126,7 @@ void FortunesTowerContoller::LosePlayWithGemClicked() {
         playOnOffersCounter = std::min(playOnOffersCounter, 3);
         ChargeOffline(request);
       });
+  GivenUpSpends::Await(request->requestId, request->price);
 }
 
 void FortunesTowerContoller::SpendAnswered(const std::shared_ptr<SpendRequest>& request,
@@ -134,6 +139,7 @@ void FortunesTowerContoller::SpendAnswered(const std::shared_ptr<SpendRequest>& 
   if (!value) return;  // the time-out decides
   request->answered = true;
   if (*value == 1) {
+    GivenUpSpends::Charged(request->requestId);
     playOnOffersCounter = std::min(playOnOffersCounter, 3);
     fortuneTowerLoseScreen->DissolveRatCard();
     After(kDissolveSeconds,
@@ -141,6 +147,7 @@ void FortunesTowerContoller::SpendAnswered(const std::shared_ptr<SpendRequest>& 
     return;
   }
   // The server has not spent the gems: too few there.
+  GivenUpSpends::Settle(request->requestId);
   if (request->popup) request->popup->KillObj();
   OpenBankOverTheTower();
   BrontelEventManager::Instance().inGameShopOpenButton = InGameShopOpenButton::casinoPlayOn;
@@ -163,6 +170,8 @@ void FortunesTowerContoller::CompletePlayOn(SpendRequest& request, bool chargedO
   if (request.popup) request.popup->KillObj();
   FortuneTowerLoseScreen& lose = *fortuneTowerLoseScreen;
   if (lose.ratCard) lose.ratCard->GetNode().SetActive(false);
+  // The server's own charge is the device's now; an offline one stays kept for its refund.
+  if (!chargedOffline) GivenUpSpends::Settle(request.requestId);
   Transact({.source = TransactionSource::FortuneTowerPlayOn,
             .price = request.price,
             .server = chargedOffline ? ServerHears::Delta : ServerHears::AlreadyApplied});

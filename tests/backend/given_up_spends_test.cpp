@@ -113,6 +113,28 @@ TEST_F(GivenUpSpendsTest, OnABalanceAtThePriceTheRefundNetsAgainstTheOfflineChar
   EXPECT_EQ(ServerGems(), 0) << "nothing given back later";
 }
 
+// The tower's entry check sends the owed gems too. While a given-up spend may have been charged
+// unheard, they go with a flush that asks about the spend first, or the balance held at zero
+// would keep the offline charge's delta and the refund would then give the play-on away.
+TEST_F(GivenUpSpendsTest, TheEntryChecksOwedGemsWaitForTheGivenUpSpendsAnswer) {
+  PlayerDataManager::Instance().SetGemCount(30 - kStartingGems, true);
+  PlayfabProfile::Instance().CheckCacheAndSync(false);
+  Settle();
+  ASSERT_EQ(ServerGems(), 30);
+  SpendAndGiveUp(30, /*chargeDevice=*/true);
+  network->DropWithheldAnswers();
+  Settle();
+  ASSERT_EQ(ServerGems(), 0) << "the server charged the spend, unheard";
+
+  PlayfabProfile::Instance().PlayerClaimsFortuneTower();
+  Settle();
+  EXPECT_EQ(ServerGems(), 0);
+  EXPECT_FALSE(GivenUpSpends::Any()) << "asked about on the way";
+  NextStart();
+  EXPECT_EQ(ServerGems(), 0) << "nothing given back";
+  EXPECT_EQ(Player().GetGemCount(), 0);
+}
+
 TEST_F(GivenUpSpendsTest, AnEntryTheServerChargedAfterTheGameGaveUpIsGivenBack) {
   for (const bool resent : {false, true}) {
     SCOPED_TRACE(resent ? "resent at the next start" : "answered late");

@@ -177,6 +177,42 @@ TEST_F(TowerPlayOn, WithoutTheServersAnswerAPlayOnIsChargedOnceOnBothSides) {
   EXPECT_EQ(PlayfabProfile::Instance().cachedGem, 0);
 }
 
+// Killed before the spend's answer, the run and its play-on are gone: what the server takes for the
+// stored spend at the next start goes back.
+TEST_F(TowerPlayOn, APlayOnKilledBeforeItsAnswerCostsNothing) {
+  MeetTheRat();
+  network->withheldPath = api::FunctionPath("PlayerSpendsGem");
+  Tower().LosePlayWithGemClicked();
+  RunInRealTime(1);
+  network->withheldPath.clear();
+  network->ForgetWithheld();
+  Restart();
+  StartUp();
+  PlayfabProfile::Instance().CheckCacheAndSync(false);
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems);
+  EXPECT_EQ(Gems(), kStartingGems);
+  EXPECT_FALSE(GivenUpSpends::Any());
+}
+
+// Killed while the rat burns, after the server charged and before the device did: the gems go back
+// at the next start.
+TEST_F(TowerPlayOn, APlayOnKilledWhileTheRatBurnsCostsNothing) {
+  MeetTheRat();
+  Tower().LosePlayWithGemClicked();
+  TickUntil([] { return BackendClient::Instance().IsIdle(); }, "the server's answer");
+  RunFor(0.3f);
+  ASSERT_EQ(ServerGems(), kStartingGems - 30);
+  ASSERT_EQ(Gems(), kStartingGems) << "the device charges when the rat has burnt";
+  Restart();
+  StartUp();
+  PlayfabProfile::Instance().CheckCacheAndSync(false);
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems);
+  EXPECT_EQ(Gems(), kStartingGems);
+  EXPECT_EQ(Prefs().GetString(GivenUpSpends::kKey), "");
+}
+
 // Short of gems, the bank opens on the tower's canvas over the hidden lose screen, and 0.4 s after
 // it closes the lose screen is back as it was, nothing charged.
 TEST_F(TowerPlayOn, TooFewGemsOpenTheBankOnTheTowerAndComeBackToTheLoseScreen) {

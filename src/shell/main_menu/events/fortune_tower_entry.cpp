@@ -214,13 +214,19 @@ void MainMenuEventController::FortuneTowerYesClicked() {
       // The server may still charge it; the entry is not granted late, so the gems go back.
       GivenUpSpends::GiveUp(*requestId, kTowerEntryPrice);
     };
+    // The spend is kept from the commit that stores its call, so that a kill before its answer
+    // gives back what the server takes for it at a later start.
+    const CommitHold whole(Prefs());
     *requestId = CallGuarded({
         .function = std::string(kSpendGems),
         .revision = kSpendGemsRevision,
         .parametersJson = fmt::format(R"({{"cachedGem":{}}})", -kTowerEntryPrice),
         .failureText = Localized(tower::kTextConnectionError),
         .onSuccess =
-            [this](const std::string& result) { TowerGemEntryAnswered(IsCharged(result)); },
+            [this, requestId](const std::string& result) {
+              GivenUpSpends::Settle(*requestId);
+              TowerGemEntryAnswered(IsCharged(result));
+            },
         .onError =
             [givenUp](const BackendError& error) {
               LogWarning("the tower's gem entry failed: {}", error.Report());
@@ -233,6 +239,7 @@ void MainMenuEventController::FortuneTowerYesClicked() {
               BrontelEventManager::Instance().CasinoNoConnPopup("popup");
             },
     });
+    GivenUpSpends::Await(*requestId, kTowerEntryPrice);
   });
 }
 

@@ -144,6 +144,25 @@ TEST_F(FortuneTowerEntryTest, AChargeHeardAfterTheNoticeGrantsNothingAndIsGivenB
   EXPECT_FALSE(GivenUpSpends::Any());
 }
 
+// Killed while the spend was on its way, the game never entered: the next start sends the stored
+// spend again, and the gems the server takes for it go back.
+TEST_F(FortuneTowerEntryTest, AnEntryKilledBeforeItsAnswerCostsNothing) {
+  Enter();
+  OpenThePopup();
+  network->withheldPath = api::FunctionPath("PlayerSpendsGem");
+  Tap("FortuneTowerPopup/PlayWithGems");
+  RunFor(1);
+  network->withheldPath.clear();
+  network->ForgetWithheld();
+  Restart();
+  StartUp();
+  PlayfabProfile::Instance().CheckCacheAndSync(false);
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems);
+  EXPECT_EQ(Gems(), kStartingGems);
+  EXPECT_FALSE(GivenUpSpends::Any());
+}
+
 // One video a server day: the backend's record, not the device's flag, decides on the next day.
 TEST_F(FortuneTowerEntryTest, AVideoEntersOnceAServerDay) {
   MainMenuEventController& events = Enter();
