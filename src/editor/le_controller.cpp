@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/editor_pictures.h"
+#include "editor/le_random_drop.h"
 #include "editor/le_tile_data.h"
 #include "editor/tile_child_prefabs.h"
 #include "engine/core/log.h"
@@ -114,7 +115,7 @@ void LE_Controller::SetLimits() {
                      &emptyFlowerLevelLimit}) {
     *limit = -1;
   }
-  // TODO(editor): the random-same panel's six chances go to 0 with the panel.
+  if (randomSameDrop) randomSameDrop->ShowRatios({});
 }
 
 float LE_Controller::CellPitch() const {
