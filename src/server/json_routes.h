@@ -104,6 +104,8 @@ void BindCommittingRefusal(Service& service, const api::Route<Request, Reply>& r
     const Request in = ReadArguments<Request>(body);
     std::optional<ApiError> refused;
     HttpReply reply = Perform(context, request, route.access, body, std::nullopt, [&](Call& call) {
+      // The work runs again when its commit is retried: only the last run's refusal counts.
+      refused.reset();
       try {
         return api::WriteRecord<Reply>(handle(call, in)).dump();
       } catch (const ApiError& error) {
