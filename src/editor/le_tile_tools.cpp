@@ -377,18 +377,22 @@ void LE_TileData::OwlEggRightClick() { RemoveDrop(*this); }
 
 void LE_TileData::FlowerLeftClick() {
   const int variant = LE_Controller::flowerType;
+  // A hole takes no flower and keeps what it holds, the flower's kind too.
+  const auto setRandom = [this](bool random) {
+    if (tileType == TileType::Normal) isDiscoFlowerRandom = random;
+  };
   switch (LE_Controller::selectedTool) {
     case ToolType::flower:
-      isDiscoFlowerRandom = false;
+      setRandom(false);
       PlaceLevelledDrop(*this, DropType::DiscoFlower, child->flower, variant, 0, FlowerLevel);
       break;
     case ToolType::emptyFlower:
-      isDiscoFlowerRandom = false;
+      setRandom(false);
       PlaceLevelledDrop(*this, DropType::DiscoFlowerEmpty, child->emptyFlower, variant, 4,
                         FlowerLevel);
       break;
     case ToolType::randomFlower:
-      isDiscoFlowerRandom = true;
+      setRandom(true);
       PlaceLevelledDrop(*this, DropType::DiscoFlowerEmpty, child->randomFlower, variant, 8,
                         FlowerLevel);
       break;

@@ -146,8 +146,10 @@ TEST_F(ToolsTest, AVariantOutsideItsToolSetsTheKindAloneAndHolesTakeNoDropOrSpaw
 
   LE_TileData& hole = Cell(2);
   Click(hole, ToolType::tilePlace, /*left=*/false);
-  for (const ToolType tool : {ToolType::dropPlaceRed, ToolType::cheese, ToolType::spawnerPlace,
-                              ToolType::mole, ToolType::grass, ToolType::ice}) {
+  LE_Controller::flowerType = 9;
+  for (const ToolType tool :
+       {ToolType::dropPlaceRed, ToolType::cheese, ToolType::randomFlower, ToolType::spawnerPlace,
+        ToolType::mole, ToolType::grass, ToolType::ice}) {
     Click(hole, tool);
     EXPECT_EQ(Describe(hole), "hole") << static_cast<int>(tool);
   }
