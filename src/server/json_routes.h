@@ -27,9 +27,17 @@ struct Call {
   std::int64_t now;
   Account* account = nullptr;
   const ServiceContext& context;
+  /// The client's address, which the limits count by.
+  std::string_view address;
+  /// The session ticket that the request carries, if any; an open route may see one too.
+  std::string_view ticket;
 
   Account& Own() const { return *account; }
 };
+
+/// Counts one of `kind` for the call's address and its account, if it has one; past the minute's
+/// number, refuses the call with 429.
+void Limit(const Call& call, Limited kind);
 
 void RequireMethod(const HttpRequest& request, std::string_view method);
 /// The body as a JSON object; an empty body is an empty object.
@@ -78,6 +86,10 @@ void BindPasswordLogin(Service& service, const api::Route<Request, Reply>& route
     RequireMethod(request, "POST");
     const Json body = ParseBody(request);
     const Request in = ReadArguments<Request>(body);
+    // Counted before the slow hash, which a flood would otherwise keep the threads busy with.
+    if (in.name) context.limits.Take(Limited::kIdentities, request.address);
+    context.limits.Take(Limited::kPasswords, request.address,
+                        in.id ? std::string(route.path) + " " + *in.id : std::string());
     PasswordLogin login(in.password, in.name.has_value());
     const auto work = [&](Call& call) {
       try {

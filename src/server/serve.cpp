@@ -89,7 +89,8 @@ RunningServer::RunningServer(const ServeOptions& options) {
       *database_, *clock_,
       ServiceSettings{.publicUrl = options.publicUrl.empty() ? url_ : options.publicUrl,
                       .storage = options.storage,
-                      .testOperations = options.testOperations});
+                      .testOperations = options.testOperations,
+                      .limits = options.limits});
   sweeper_ = std::make_unique<Sweeper>(*service_);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,15 @@ struct Identity {
   std::string_view platform;
 };
 
-/// Signs in to the account of `identity`, making it first when `create` is set.
-api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now);
+/// Signs in to the account of `identity`, making it first when `create` is set; `beforeMaking`
+/// runs just before an account is made, and may refuse it by throwing.
+api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now,
+                      const std::function<void()>& beforeMaking = {});
+
+/// A device login to `playerId` that still holds `heldTicket`, a session of another account,
+/// has moved this device off that account: the sessions that its login there made end.
+void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,
+                           const std::string& playerId);
 
 /// The account whose session `ticket` is, or an `ApiError` that says the caller is signed out.
 std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now);

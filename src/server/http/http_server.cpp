@@ -32,6 +32,9 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
+/// How long a WebSocket message may take to arrive whole once its first piece has come: the
+/// pings keep an idle channel open, but a message begun and never ended would hold its room.
+constexpr auto kMessageDeadline = std::chrono::seconds(10);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
 /// A connection's buffer holds a whole header and little more: bodies only pass through it.
 constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
@@ -227,8 +230,12 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void ReadNext();
 
   void OnPiece(beast::error_code error) {
-    if (error) return;  // closed, timed out or too large: the connection ends
-    if (!ws_.is_message_done()) return ReadNext();
+    if (error) return EndMessage();  // closed, timed out or too large: the connection ends
+    if (!ws_.is_message_done()) {
+      if (!messageBegun_) BeginMessage();
+      return ReadNext();
+    }
+    EndMessage();
     if (!ws_.got_text()) return NextMessage();
     std::optional<std::string> answer;
     try {
@@ -251,6 +258,21 @@ class Channel : public std::enable_shared_from_this<Channel> {
     ReadNext();
   }
 
+  /// Ends the channel unless the message arrives whole in time.
+  void BeginMessage() {
+    messageBegun_ = true;
+    deadline_.expires_after(kMessageDeadline);
+    deadline_.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (error || !self->messageBegun_) return;
+      beast::get_lowest_layer(self->ws_).close();
+    });
+  }
+
+  void EndMessage() {
+    if (!std::exchange(messageBegun_, false)) return;
+    deadline_.cancel();
+  }
+
   void ForgetMessage() {
     buffer_.clear();
     buffer_.shrink_to_fit();
@@ -266,6 +288,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   websocket::stream<beast::tcp_stream> ws_;
   beast::flat_buffer buffer_{api::kMostRequestBytes};
+  asio::steady_timer deadline_;
+  bool messageBegun_ = false;
   ChannelHandler handler_;
   std::shared_ptr<void> holder_;
   Front& front_;
@@ -341,6 +365,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
       request.method = std::string(message.method_string());
       request.path = std::string(message.target());
       request.body = std::move(message.body());
+      beast::error_code unknown;
+      const tcp::endpoint peer = stream_.socket().remote_endpoint(unknown);
+      if (!unknown) request.address = peer.address().to_string();
       const auto authorization = message.find(http::field::authorization);
       if (authorization != message.end()) {
         const std::string_view value(authorization->value().data(), authorization->value().size());
@@ -384,6 +411,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
         static_cast<http::status>(reply.status), 11);
     response->keep_alive(keepAlive);
     if (!reply.body.empty()) response->set(http::field::content_type, reply.contentType);
+    if (reply.retryAfterSeconds > 0) {
+      response->set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
+    }
     response->body() = reply.body;
     response->prepare_payload();
     Write(response, keepAlive);
@@ -449,6 +479,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 Channel::Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder,
                  Front& front, std::size_t held)
     : ws_(std::move(socket)),
+      deadline_(ws_.get_executor()),
       handler_(std::move(handler)),
       holder_(std::move(holder)),
       front_(front),

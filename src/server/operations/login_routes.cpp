@@ -20,7 +20,12 @@ std::string CheckedId(const std::string& id, std::string_view field) {
 
 api::LoginReply SignIn(Call& call, std::string_view kind, std::string_view platform,
                        const std::string& id, std::string_view field, bool create) {
-  return Login(call.tx, Identity{kind, CheckedId(id, field), platform}, create, call.now);
+  // A login to an account that exists is never limited; only the making of one is.
+  api::LoginReply reply = Login(call.tx, Identity{kind, CheckedId(id, field), platform}, create,
+                                call.now, [&call] { Limit(call, Limited::kAccounts); });
+  // A device that moves to another account logs in there with its old session still held.
+  EndSessionsLeftBehind(call.tx, call.ticket, reply.playerId);
+  return reply;
 }
 
 }  // namespace

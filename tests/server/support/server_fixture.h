@@ -102,6 +102,12 @@ class ServerTest : public ::testing::TestWithParam<Storage> {
   ServerProcess& StartServer(std::vector<std::string> extra = {"--test-operations"});
   ServerProcess& Server() { return *servers_.front(); }
   ServerProcess& ServerAt(std::size_t index) { return *servers_.at(index); }
+  /// A server with `extra` in place of the one that the test began with.
+  ServerProcess& RestartServer(std::vector<std::string> extra) {
+    StartServer(std::move(extra));
+    KeepOnlyTheLatestServer();
+    return Server();
+  }
   /// Forgets the servers that were killed, so that `Server()` and `Connect()` reach the latest.
   void KeepOnlyTheLatestServer();
   Client& Connect(std::size_t server = 0);
