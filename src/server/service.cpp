@@ -153,7 +153,8 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
 Service::Service(Database& database, const ServerClock& clock, ServiceSettings settings)
     : settings_(std::move(settings)),
       limits_(settings_.limits),
-      context_{database, clock, settings_, limits_} {
+      hashing_(settings_.requestThreads),
+      context_{database, clock, settings_, limits_, hashing_} {
   Add(std::string(api::kProbe), [](const HttpRequest& request) {
     if (request.method != "HEAD" && request.method != "GET") RequireMethod(request, "HEAD");
     HttpReply reply;

@@ -12,6 +12,7 @@
 #include "server/clock.h"
 #include "server/http/http_server.h"
 #include "server/http/messages.h"
+#include "server/limits/password_gate.h"
 #include "server/limits/rate_limits.h"
 
 namespace mv::server {
@@ -26,6 +27,8 @@ struct ServiceSettings {
   /// The 16 ASCII letters whose bytes are the AES-128 key of the account server's clients.
   std::string accountTokenKey = "MistvaleTokenKey";
   LimitSettings limits = DefaultLimits();
+  /// The threads that serve requests, of which password hashes may hold only a share.
+  int requestThreads = 4;
 };
 
 /// What every route reaches.
@@ -34,6 +37,7 @@ struct ServiceContext {
   const ServerClock& clock;
   const ServiceSettings& settings;
   RateLimits& limits;
+  PasswordGate& hashing;
 };
 
 class Service {
@@ -64,6 +68,7 @@ class Service {
 
   ServiceSettings settings_;
   mutable RateLimits limits_;
+  mutable PasswordGate hashing_;
   ServiceContext context_;
   std::map<std::string, RouteHandler, std::less<>> routes_;
   std::map<std::string, RouteHandler, std::less<>> prefixes_;

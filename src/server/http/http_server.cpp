@@ -32,6 +32,10 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
+/// How long a connection whose request was refused for coming too often waits before its next
+/// request is read: a client that sends as fast as it can is answered at this pace, and takes no
+/// more of the threads that serve every other player.
+constexpr auto kRefusedPause = std::chrono::seconds(1);
 /// How long a WebSocket message may take to arrive whole once its first piece has come: the
 /// pings keep an idle channel open, but a message begun and never ended would hold its room.
 constexpr auto kMessageDeadline = std::chrono::seconds(10);
@@ -378,6 +382,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       reply = front_.handler(request);
     }
     front_.memory.Release(std::exchange(reserved_, 0));
+    pauseAfter_ = reply.status == 429 && reply.retryAfterSeconds > 0;
     Send(reply, keepAlive);
   }
 
@@ -446,6 +451,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
             self->Close();
             return self->Drain(std::chrono::steady_clock::now() + kDrainTimeout);
           }
+          if (std::exchange(self->pauseAfter_, false)) return self->PauseThenReadNext();
           self->ReadNext();
         });
   }
@@ -453,6 +459,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Close() {
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  void PauseThenReadNext() {
+    pause_.expires_after(kRefusedPause);
+    pause_.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (!error) self->ReadNext();
+    });
   }
 
   /// Reads and drops what the client still sends after the last reply, until it closes or the
@@ -474,6 +487,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Front& front_;
   /// The body's share of the request memory, held until the request is handled.
   std::size_t reserved_ = 0;
+  /// Set by a reply that refused the request for coming too often.
+  bool pauseAfter_ = false;
+  asio::steady_timer pause_{stream_.get_executor()};
 };
 
 Channel::Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder,

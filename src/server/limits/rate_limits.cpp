@@ -26,6 +26,25 @@ void RateLimits::Take(Limited kind, std::string_view address, std::string_view a
          std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+void RateLimits::CheckLeft(Limited kind, std::string_view address) {
+  const std::size_t index = static_cast<std::size_t>(kind);
+  const int most = settings_[index].perAddress;
+  if (most <= 0) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+  {
+    std::lock_guard lock(mutex_);
+    Counts& counts = counts_[index];
+    if (counts.minute != ms / kMinuteMs) return;
+    const auto found = counts.byKey.find("@" + std::string(address));
+    const int count = found != counts.byKey.end()        ? found->second
+                      : counts.byKey.size() >= kMostKeys ? counts.overflow
+                                                         : 0;
+    if (count < most) return;
+  }
+  Refuse(index, ms);
+}
+
 int& RateLimits::CountOf(Counts& counts, const std::string& key) {
   if (const auto found = counts.byKey.find(key); found != counts.byKey.end()) return found->second;
   if (counts.byKey.size() >= kMostKeys) return counts.overflow;
@@ -60,8 +79,11 @@ void RateLimits::TakeAt(Limited kind, std::string_view address, std::string_view
       if (ofAccount) ++*ofAccount;
     }
   }
-  if (!refused) return;
-  const std::int64_t left = (minute + 1) * kMinuteMs - steadyMs;
+  if (refused) Refuse(index, steadyMs);
+}
+
+void RateLimits::Refuse(std::size_t index, std::int64_t steadyMs) {
+  const std::int64_t left = (steadyMs / kMinuteMs + 1) * kMinuteMs - steadyMs;
   ApiError error(api::ErrorCode::kTooManyRequests,
                  "too many " + std::string(kLimits[index].what) + " this minute: try again later");
   error.retryAfterSeconds = static_cast<int>((left + 999) / 1000);

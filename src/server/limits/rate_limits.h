@@ -61,6 +61,9 @@ class RateLimits {
   /// Counts one of `kind` for `address` and, unless empty, `account`; throws an `ApiError` that
   /// answers 429 with Retry-After when either is past its number this minute, counting nothing.
   void Take(Limited kind, std::string_view address, std::string_view account = {});
+  /// Throws the refusal that `Take` would, counting nothing, when the address has no more of
+  /// `kind` this minute: a request can then be refused before it opens a write.
+  void CheckLeft(Limited kind, std::string_view address);
   /// As `Take`, at `steadyMs` of a clock of the caller's.
   void TakeAt(Limited kind, std::string_view address, std::string_view account,
               std::int64_t steadyMs);
@@ -72,6 +75,7 @@ class RateLimits {
     int overflow = 0;
   };
 
+  [[noreturn]] static void Refuse(std::size_t index, std::int64_t steadyMs);
   /// The count of `key` this minute, or the shared one once the minute has no room for another.
   int& CountOf(Counts& counts, const std::string& key);
 
