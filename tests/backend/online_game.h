@@ -230,10 +230,11 @@ class OnlineGame : public GameTest {
   }
 
   /// The server's side, read through a session of the test's own. Its login is the device's, so
-  /// a move of the device to another account ends it: it is made anew for each read.
+  /// a move of the device to another account ends it: it is made anew for each read. A login sent
+  /// here carries no session, which would say that this device moves to that login's account.
   api::Json ServerCall(std::string_view path, const api::Json& body = api::Json::object()) {
     testTicket_.clear();
-    {
+    if (!path.starts_with("/v1/login/")) {
       const api::Json login =
           Post("/v1/login/custom-id", {{"customId", platform.deviceId}, {"createAccount", false}});
       testTicket_ = login.at("sessionTicket").get<std::string>();

@@ -221,7 +221,8 @@ TEST_P(Limits, WhileOneAddressFloodsTheOtherPlayersKeepHalfTheirWrites) {
       "flood answers\n",
       alone, kFlooders, beside, ratio, floodAnswers.load());
   EXPECT_GE(ratio, 0.5) << alone << "/s alone, " << beside << "/s beside the flood";
-  EXPECT_GT(floodAnswers.load(), 100) << "the flood was answered too";
+  // Each flooding connection is answered once a second once it is refused.
+  EXPECT_GE(floodAnswers.load(), kFlooders) << "the flood was answered too";
 }
 
 TEST_P(Limits, ADeviceThatMovesToAnotherAccountEndsItsSessionsOnTheOneItLeft) {

@@ -84,7 +84,8 @@ std::vector<HttpAnswer> SendTogether(int port, int count,
                                      const std::function<HttpAnswer(HttpClient&, int)>& send);
 
 /// What became of wrong passwords for one identity sent together: how many were checked (each
-/// answered `WrongPassword`, the rest `TryAgainSoon`), and how many waits after a wrong password
+/// answered `WrongPassword`, the rest `TryAgainSoon` or, finding no turn to hash in,
+/// `TooManyRequests`), and how many waits after a wrong password
 /// could have begun while they were answered.
 struct Guesses {
   int checked = 0;
