@@ -130,7 +130,9 @@ class HeldNetwork : public Network {
 
 class OnlineGame : public GameTest {
  protected:
-  OnlineGame() {
+  /// `serverOptions` go to the server, such as a limit that the test means to pass.
+  explicit OnlineGame(std::vector<std::string> serverOptions = {})
+      : server(std::move(serverOptions)) {
     auto held = std::make_unique<HeldNetwork>();
     network = held.get();
     platform.network = std::move(held);
