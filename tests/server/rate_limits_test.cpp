@@ -243,10 +243,12 @@ TEST_P(Limits, ADeviceThatMovesToAnotherAccountEndsItsSessionsOnTheOneItLeft) {
 
   const Player moved = logIn("other-device", second.ticket);
   EXPECT_EQ(moved.id, stays.id);
-  for (const Player& left : {first, second}) {
-    EXPECT_EQ(client.Call(inventory, Json::object(), left.ticket, 401)["code"], "NotSignedIn")
-        << "a session on the account that the device left";
-  }
+  EXPECT_EQ(client.Call(inventory, Json::object(), first.ticket, 401)["code"], "NotSignedIn")
+      << "a session on the account that the device left";
+  // The one it held serves the calls sent before the move for a minute more.
+  client.Call(inventory, Json::object(), second.ticket);
+  client.Call(std::string(api::kSetClock.path), {{"time", "2026-03-01T10:01:01Z"}});
+  EXPECT_EQ(client.Call(inventory, Json::object(), second.ticket, 401)["code"], "NotSignedIn");
   client.Call(inventory, Json::object(), stays.ticket);
   // The new session lives its seven days, as every session does.
   client.Call(std::string(api::kSetClock.path), {{"time", "2026-03-08T09:59:00Z"}});

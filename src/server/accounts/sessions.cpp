@@ -41,23 +41,24 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
 }
 
 void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,
-                           const std::string& playerId) {
+                           const std::string& playerId, std::int64_t now) {
   if (heldTicket.empty()) return;
   const std::string held = Sha256Hex(heldTicket);
   const std::optional<Row> left =
       tx.One("SELECT player_id FROM sessions WHERE ticket_hash = ?1", {held});
   if (!left || left->Text(0) == playerId) return;
   const std::string leftId = left->Text(0);
-  const std::optional<Row> login =
-      tx.One("SELECT login FROM session_logins WHERE ticket_hash = ?1", {held});
-  if (login) {
-    const std::string ofLogin = " FROM session_logins WHERE player_id = ?1 AND login = ?2";
-    tx.Run("DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash" + ofLogin + ")",
-           {leftId, login->Text(0)});
-    tx.Run("DELETE" + ofLogin, {leftId, login->Text(0)});
+  if (const std::optional<Row> login =
+          tx.One("SELECT login FROM session_logins WHERE ticket_hash = ?1", {held})) {
+    const std::string others =
+        " FROM session_logins WHERE player_id = ?1 AND login = ?2 AND ticket_hash <> ?3";
+    tx.Run("DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash" + others + ")",
+           {leftId, login->Text(0), held});
+    tx.Run("DELETE" + others, {leftId, login->Text(0), held});
   }
-  tx.Run("DELETE FROM sessions WHERE ticket_hash = ?1", {held});
-  tx.Run("DELETE FROM session_logins WHERE ticket_hash = ?1", {held});
+  // Calls that the device sent before its move may still be on their way with this one.
+  tx.Run("UPDATE sessions SET expires_ms = ?2 WHERE ticket_hash = ?1 AND expires_ms > ?2",
+         {held, now + kLeftSessionMs});
 }
 
 std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now) {

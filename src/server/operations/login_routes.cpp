@@ -29,7 +29,7 @@ api::LoginReply SignIn(Call& call, std::string_view kind, std::string_view platf
   api::LoginReply reply = Login(call.tx, Identity{kind, CheckedId(id, field), platform}, create,
                                 call.now, [&call] { Limit(call, Limited::kAccounts); });
   // A device that moves to another account logs in there with its old session still held.
-  EndSessionsLeftBehind(call.tx, call.ticket, reply.playerId);
+  EndSessionsLeftBehind(call.tx, call.ticket, reply.playerId, call.now);
   return reply;
 }
 
