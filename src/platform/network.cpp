@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace mv {
@@ -72,6 +73,11 @@ HttpResponse Perform(const HttpRequest& request, const HttpCall& call, std::stop
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    curl_header* retry = nullptr;
+    if (curl_easy_header(curl.get(), "Retry-After", 0, CURLH_HEADER, -1, &retry) == CURLHE_OK) {
+      // Seconds only: a date there is no reason to come back at a given moment.
+      response.retryAfterSeconds = std::atoi(retry->value);
+    }
   } else {
     response.error = outcome ? curl_easy_strerror(outcome->data.result) : "given up";
   }

@@ -25,6 +25,8 @@ struct HttpResponse {
   int status = 0;
   std::string body;
   std::string error;
+  /// The seconds of a Retry-After header, 0 without one.
+  int retryAfterSeconds = 0;
 
   bool IsSuccess() const { return status >= 200 && status <= 299; }
 };

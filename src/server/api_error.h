@@ -15,6 +15,8 @@ class ApiError : public std::runtime_error {
       : std::runtime_error(message), code(code) {}
 
   api::ErrorCode code;
+  /// Sent as Retry-After when more than 0.
+  int retryAfterSeconds = 0;
 };
 
 }  // namespace mv::server

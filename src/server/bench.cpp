@@ -42,8 +42,10 @@ constexpr double kBar = 2;
 constexpr double kTwoServersBar = 1.8;
 /// Of the processors that the database may use.
 constexpr double kMostDatabaseBusy = 0.5;
-constexpr int kIdentityMakers = 16;
-/// The server's default, and more threads than the clients that make identities.
+constexpr int kFlooders = 16;
+/// The share of their rate that one player's writes keep beside a flood from another address.
+constexpr double kBesideBar = 0.5;
+/// The server's default, and more threads than the clients that flood.
 constexpr int kBesideThreads[] = {4, 32};
 
 struct Rate {
@@ -150,17 +152,29 @@ void Print(std::string_view storage, std::string_view what, const Rate& rate, co
   std::fflush(stdout);
 }
 
-/// One player's function calls alone, and then while other clients make identities whose
-/// passwords the server hashes: how much the slow hash holds up the writes of those beside it. The
-/// server runs on every processor, with `threads` threads, so that what holds the writes up is the
-/// server's own waiting and not a shortage of processors.
-void PrintWritesBesideNewIdentities(std::string_view storage, double seconds, int threads,
-                                    const char* self, const std::string& address,
-                                    const std::filesystem::path& folder) {
+/// Each client of the bench is a player of an address of its own, as the server's limits count
+/// by address: 127.0.1.1 and on, beside the flood's 127.0.0.2.
+std::string AddressOf(int client) {
+  return "127.0." + std::to_string(1 + client / 250) + "." + std::to_string(1 + client % 250);
+}
+
+/// One player's function calls alone, and then while one address floods the server with
+/// password guesses, new accounts and new identities, whose passwords the server would hash: how
+/// much the flood holds up the writes of those beside it. The server runs with its default limits,
+/// on every processor, with `threads` threads, so that what holds the writes up is the server's
+/// own waiting and not a shortage of processors. Met when the writes keep half their rate.
+bool PrintWritesBesideAFlood(std::string_view storage, double seconds, int threads,
+                             const char* self, const std::string& address,
+                             const std::filesystem::path& folder) {
   ServerProcess server(self,
                        {"--database", address, "--storage", (folder / "storage").string(),
                         "--threads", std::to_string(threads), "--log", "warning"},
                        folder / "beside.log");
+  HttpClient owner("127.0.0.1", server.Port(), "127.0.0.3");
+  const std::string signIn(api::kGameServicesSignIn.path);
+  const HttpAnswer target = owner.Post(
+      signIn, Json{{"name", "Bench target"}, {"password", "bench-target-password"}}.dump());
+  const std::string targetId = Json::parse(target.body, nullptr, false).value("playerId", "");
   HttpClient player("127.0.0.1", server.Port());
   const HttpAnswer made =
       player.Post(std::string(api::kLoginWithCustomId.path),
@@ -175,25 +189,37 @@ void PrintWritesBesideNewIdentities(std::string_view storage, double seconds, in
   };
   const Rate alone = Load(1, seconds, write);
   std::atomic<bool> done = false;
-  std::vector<std::thread> makers;
-  for (int maker = 0; maker < kIdentityMakers; ++maker) {
-    makers.emplace_back([&, maker] {
-      HttpClient client("127.0.0.1", server.Port());
-      const Json body = {{"name", "Bench " + std::to_string(maker)},
-                         {"password", "bench-password-" + std::to_string(maker)}};
-      while (!done) client.Post(std::string(api::kGameServicesSignIn.path), body.dump());
+  std::vector<std::thread> flooders;
+  for (int flooder = 0; flooder < kFlooders; ++flooder) {
+    flooders.emplace_back([&, flooder] {
+      HttpClient client("127.0.0.1", server.Port(), "127.0.0.2");
+      for (int n = 0; !done; ++n) {
+        const std::string mine = std::to_string(flooder) + "-" + std::to_string(n);
+        if (flooder % 2 == 0) {
+          client.Post(signIn, Json{{"id", targetId}, {"password", "guess-" + mine}}.dump());
+        } else if (n % 2 == 0) {
+          client.Post(std::string(api::kLoginWithCustomId.path),
+                      Json{{"customId", "flood-" + mine}, {"createAccount", true}}.dump());
+        } else {
+          client.Post(signIn, Json{{"name", "Flood " + mine}, {"password", "flood-pass"}}.dump());
+        }
+      }
     });
   }
   const Rate beside = Load(1, seconds, write);
   done = true;
-  for (std::thread& maker : makers) maker.join();
+  for (std::thread& flooder : flooders) flooder.join();
   server.Stop();
+  const double share = alone.perSecond > 0 ? beside.perSecond / alone.perSecond : 0;
+  const bool met = share >= kBesideBar;
   std::printf(
       "%-11s %2d threads: one player's writes alone %5.0f/s (p50 %6.2f ms); beside %d clients"
-      " making identities %5.0f/s (p50 %6.2f ms, p99 %6.2f ms)\n",
-      std::string(storage).c_str(), threads, alone.perSecond, alone.p50Ms, kIdentityMakers,
-      beside.perSecond, beside.p50Ms, beside.p99Ms);
+      " flooding from one address %5.0f/s (p50 %6.2f ms, p99 %6.2f ms), %3.0f%%  %s\n",
+      std::string(storage).c_str(), threads, alone.perSecond, alone.p50Ms, kFlooders,
+      beside.perSecond, beside.p50Ms, beside.p99Ms, share * 100,
+      met ? "meets the bar" : "BELOW THE BAR");
   std::fflush(stdout);
+  return met;
 }
 
 /// The database to measure, made for the run: an SQLite file of its own, or a schema of its own
@@ -230,7 +256,7 @@ class Players {
  public:
   Players(int port, int count, const std::string& prefix) : prefix_(prefix) {
     for (int client = 0; client < count; ++client) {
-      clients_.emplace_back("127.0.0.1", port);
+      clients_.emplace_back("127.0.0.1", port, AddressOf(client));
       const HttpAnswer made =
           clients_.back().Post(std::string(api::kLoginWithCustomId.path), LoginBody(client).dump());
       tickets_.push_back(Json::parse(made.body, nullptr, false).value("sessionTicket", ""));
@@ -369,8 +395,9 @@ bool MeasureOne(const BenchOptions& options, const std::string& given, const cha
   }
   server.Stop();
   for (const int threads : kBesideThreads) {
-    PrintWritesBesideNewIdentities(storage, options.seconds, threads, self, scratch.Address(),
-                                   folder);
+    allMet = PrintWritesBesideAFlood(storage, options.seconds, threads, self, scratch.Address(),
+                                     folder) &&
+             allMet;
   }
   return allMet;
 }

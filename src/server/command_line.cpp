@@ -71,6 +71,22 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
                  "http://HOST:PORT that content links name (default: the --listen address)");
   app.add_option("--log", line.serve.log, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  for (const LimitInfo& info : kLimits) {
+    LimitSetting& setting = line.serve.limits[static_cast<std::size_t>(info.kind)];
+    const std::string name(info.name);
+    const std::string what(info.what);
+    app.add_option("--limit-" + name + "-per-address", setting.perAddress,
+                   what +
+                       " a minute from one address; more are answered 429 with Retry-After "
+                       "(0: no limit)")
+        ->default_val(info.defaults.perAddress)
+        ->check(CLI::Range(0, 1'000'000'000));
+    if (info.defaults.perAccount == 0) continue;
+    app.add_option("--limit-" + name + "-per-account", setting.perAccount,
+                   what + " a minute for one account (0: no limit)")
+        ->default_val(info.defaults.perAccount)
+        ->check(CLI::Range(0, 1'000'000'000));
+  }
 
   CLI::App* admin = app.add_subcommand("admin", "changes the database of a server");
   admin->add_option("--database", line.admin.database, "as the server's")->required();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/limits/rate_limits.h"
+
 namespace mv::server {
 
 struct ServeOptions {
@@ -24,6 +26,8 @@ struct ServeOptions {
   int requestMemoryMib = 64;
   std::string publicUrl;
   std::string log = "info";
+  /// What each address and account may make in a minute.
+  LimitSettings limits = DefaultLimits();
 };
 
 struct AdminOptions {

@@ -27,9 +27,17 @@ struct Call {
   std::int64_t now;
   Account* account = nullptr;
   const ServiceContext& context;
+  /// The client's address, which the limits count by.
+  std::string_view address;
+  /// The session ticket that the request carries, if any; an open route may see one too.
+  std::string_view ticket;
 
   Account& Own() const { return *account; }
 };
+
+/// Counts one of `kind` for the call's address and its account, if it has one; past the minute's
+/// number, refuses the call with 429.
+void Limit(const Call& call, Limited kind);
 
 void RequireMethod(const HttpRequest& request, std::string_view method);
 /// The body as a JSON object; an empty body is an empty object.
@@ -53,19 +61,31 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
                   const Json& body, const std::optional<std::string>& requestId,
                   const std::function<std::string(Call&)>& work);
 
-template <class Request, class Reply, class Handle>
-void Bind(Service& service, const api::Route<Request, Reply>& route, Handle handle) {
+/// As `Bind`, with `check(context, request, in)` run before the transaction opens, to refuse what
+/// need not reach the database.
+template <class Request, class Reply, class Check, class Handle>
+void BindChecked(Service& service, const api::Route<Request, Reply>& route, Check check,
+                 Handle handle) {
   if (route.testOnly && !service.Context().settings.testOperations) return;
   const ServiceContext& context = service.Context();
-  service.Add(std::string(route.path), [&context, route, handle](const HttpRequest& request) {
-    RequireMethod(request, "POST");
-    const Json body = ParseBody(request);
-    const Request in = ReadArguments<Request>(body);
-    std::optional<std::string> requestId;
-    if constexpr (requires { in.requestId; }) requestId = in.requestId;
-    return Perform(context, request, route.access, body, requestId,
-                   [&](Call& call) { return api::WriteRecord<Reply>(handle(call, in)).dump(); });
-  });
+  service.Add(std::string(route.path),
+              [&context, route, check, handle](const HttpRequest& request) {
+                RequireMethod(request, "POST");
+                const Json body = ParseBody(request);
+                const Request in = ReadArguments<Request>(body);
+                check(context, request, in);
+                std::optional<std::string> requestId;
+                if constexpr (requires { in.requestId; }) requestId = in.requestId;
+                return Perform(context, request, route.access, body, requestId, [&](Call& call) {
+                  return api::WriteRecord<Reply>(handle(call, in)).dump();
+                });
+              });
+}
+
+template <class Request, class Reply, class Handle>
+void Bind(Service& service, const api::Route<Request, Reply>& route, Handle handle) {
+  BindChecked(
+      service, route, [](const ServiceContext&, const HttpRequest&, const Request&) {}, handle);
 }
 
 /// As `Bind`, for a login by password: the handler, which also takes the request's
@@ -78,6 +98,12 @@ void BindPasswordLogin(Service& service, const api::Route<Request, Reply>& route
     RequireMethod(request, "POST");
     const Json body = ParseBody(request);
     const Request in = ReadArguments<Request>(body);
+    // Counted before the slow hash, which a flood would otherwise keep the threads busy with.
+    if (in.name) context.limits.Take(Limited::kIdentities, request.address);
+    context.limits.Take(Limited::kPasswords, request.address,
+                        in.id ? std::string(route.path) + " " + *in.id : std::string());
+    // Held from before the guess is claimed, so that a login refused a turn claims nothing.
+    const PasswordGate::Turn turn = context.hashing.Enter();
     PasswordLogin login(in.password, in.name.has_value());
     const auto work = [&](Call& call) {
       try {

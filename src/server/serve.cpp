@@ -89,7 +89,9 @@ RunningServer::RunningServer(const ServeOptions& options) {
       *database_, *clock_,
       ServiceSettings{.publicUrl = options.publicUrl.empty() ? url_ : options.publicUrl,
                       .storage = options.storage,
-                      .testOperations = options.testOperations});
+                      .testOperations = options.testOperations,
+                      .limits = options.limits,
+                      .requestThreads = options.threads});
   sweeper_ = std::make_unique<Sweeper>(*service_);
 }
 
@@ -109,7 +111,7 @@ void RunningServer::SetClock(std::int64_t utcMs) { clock_->SetOwn(utcMs); }
 void RunningServer::AdvanceClock(std::int64_t ms) { clock_->Advance(ms); }
 
 EmbeddedServer::EmbeddedServer(const std::string& database, const std::string& storage)
-    : server_(ServeOptions{.database = database, .storage = storage}),
+    : server_(ServeOptions{.database = database, .storage = storage, .threads = kEmbeddedThreads}),
       thread_([this] { server_.Run(kEmbeddedThreads, false); }) {}
 
 EmbeddedServer::~EmbeddedServer() {

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "server/accounts/sessions.h"
+#include "server/api/route_table.h"
 #include "server/json_routes.h"
 #include "server/storage/database.h"
 
@@ -65,11 +66,12 @@ void CheckNamedAccount(const Json& body, const std::string& playerId) {
   }
 }
 
-HttpReply ErrorReply(api::ErrorCode code, const std::string& message) {
-  const api::ErrorKind& kind = api::KindOf(code);
+HttpReply ErrorReply(const ApiError& error) {
+  const api::ErrorKind& kind = api::KindOf(error.code);
   HttpReply reply;
   reply.status = kind.httpStatus;
-  reply.body = api::WriteRecord(api::ErrorReply{std::string(kind.name), message}).dump();
+  reply.body = api::WriteRecord(api::ErrorReply{std::string(kind.name), error.what()}).dump();
+  reply.retryAfterSeconds = error.retryAfterSeconds;
   return reply;
 }
 
@@ -92,6 +94,10 @@ Json ParseBody(const HttpRequest& request) {
   return std::move(*body);
 }
 
+void Limit(const Call& call, Limited kind) {
+  call.context.limits.Take(kind, call.address, call.account ? call.account->Id() : "");
+}
+
 Json ParseJsonText(std::string_view text, std::string_view what) {
   std::optional<Json> json = ParsedJson(text);
   if (!json) throw ApiError(api::ErrorCode::kInvalidArgument, std::string(what) + " is not JSON");
@@ -108,7 +114,7 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
   HttpReply reply;
   const auto run = [&](Transaction& tx) {
     const std::int64_t now = context.clock.Now(tx);
-    Call call{tx, now, nullptr, context};
+    Call call{tx, now, nullptr, context, request.address, request.ticket};
     if (access == api::Access::kOpen) {
       reply.body = work(call);
       return;
@@ -145,7 +151,10 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
 }
 
 Service::Service(Database& database, const ServerClock& clock, ServiceSettings settings)
-    : settings_(std::move(settings)), context_{database, clock, settings_} {
+    : settings_(std::move(settings)),
+      limits_(settings_.limits),
+      hashing_(settings_.requestThreads),
+      context_{database, clock, settings_, limits_, hashing_} {
   Add(std::string(api::kProbe), [](const HttpRequest& request) {
     if (request.method != "HEAD" && request.method != "GET") RequireMethod(request, "HEAD");
     HttpReply reply;
@@ -165,12 +174,19 @@ Service::Service(Database& database, const ServerClock& clock, ServiceSettings s
 }
 
 ChannelHandler Service::OpenChannel(std::string_view path) const {
-  if (path == "/ws") return OpenAccountChannel(context_);
+  if (path == api::kAccountServerChannel) return OpenAccountChannel(context_);
   return {};
 }
 
 void Service::Add(std::string path, RouteHandler handler) {
   routes_[std::move(path)] = std::move(handler);
+}
+
+std::vector<std::string> Service::Paths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, handler] : routes_) paths.push_back(path);
+  for (const auto& [prefix, handler] : prefixes_) paths.push_back(prefix);
+  return paths;
 }
 
 void Service::AddPrefix(std::string prefix, RouteHandler handler) {
@@ -204,10 +220,11 @@ HttpReply Service::Handle(const HttpRequest& request) const {
     if (!handler) throw ApiError(api::ErrorCode::kUnknownRoute, "there is no such route");
     reply = (*handler)(request);
   } catch (const ApiError& error) {
-    reply = ErrorReply(error.code, error.what());
+    reply = ErrorReply(error);
   } catch (const std::exception& error) {
     spdlog::error("a request failed: {}", error.what());
-    reply = ErrorReply(api::ErrorCode::kInternal, "the server could not complete the request");
+    reply = ErrorReply(
+        ApiError(api::ErrorCode::kInternal, "the server could not complete the request"));
   }
   if (spdlog::should_log(spdlog::level::debug)) {
     const double ms =
@@ -223,6 +240,7 @@ void Service::SweepExpired() const {
   context_.database.Write([this](Transaction& tx) {
     const std::int64_t now = context_.clock.Now(tx);
     tx.Run("DELETE FROM sessions WHERE expires_ms <= ?1", {now});
+    tx.Run("DELETE FROM session_logins WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM links WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM social_tokens WHERE expires_ms <= ?1", {now});
     tx.Run("DELETE FROM game_services_tokens WHERE expires_ms <= ?1", {now});

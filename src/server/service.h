@@ -7,10 +7,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "server/clock.h"
 #include "server/http/http_server.h"
 #include "server/http/messages.h"
+#include "server/limits/password_gate.h"
+#include "server/limits/rate_limits.h"
 
 namespace mv::server {
 
@@ -23,6 +26,9 @@ struct ServiceSettings {
   bool testOperations = false;
   /// The 16 ASCII letters whose bytes are the AES-128 key of the account server's clients.
   std::string accountTokenKey = "MistvaleTokenKey";
+  LimitSettings limits = DefaultLimits();
+  /// The threads that serve requests, of which password hashes may hold only a share.
+  int requestThreads = 4;
 };
 
 /// What every route reaches.
@@ -30,6 +36,8 @@ struct ServiceContext {
   Database& database;
   const ServerClock& clock;
   const ServiceSettings& settings;
+  RateLimits& limits;
+  PasswordGate& hashing;
 };
 
 class Service {
@@ -51,12 +59,16 @@ class Service {
   void AddPrefix(std::string prefix, RouteHandler handler);
 
   const ServiceContext& Context() const { return context_; }
+  /// Every path served, and every prefix, for the tests that must reach them all.
+  std::vector<std::string> Paths() const;
 
  private:
   /// The handler of `path`, and the route's name for the log.
   const RouteHandler* RouteAt(std::string_view path, std::string& name) const;
 
   ServiceSettings settings_;
+  mutable RateLimits limits_;
+  mutable PasswordGate hashing_;
   ServiceContext context_;
   std::map<std::string, RouteHandler, std::less<>> routes_;
   std::map<std::string, RouteHandler, std::less<>> prefixes_;

@@ -281,7 +281,8 @@ class KilledOnTheWayToALevel : public ::testing::Test {
 };
 
 TEST_F(KilledOnTheWayToALevel, ReopensWholeWithNothingSpentTwice) {
-  mv::testing::GameServer server;
+  // Each run is a new device, and all of them come from this one address.
+  mv::testing::GameServer server{{"--limit-accounts-per-address", "0"}};
   (void)TestContent();  // loaded once, before the runs are forked from here
   for (const bool online : {false, true}) {
     SCOPED_TRACE(online ? "online" : "offline");

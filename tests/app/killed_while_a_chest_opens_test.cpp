@@ -181,7 +181,8 @@ Outcome Read(const fs::path& file) {
 }
 
 TEST(KilledWhileAChestOpens, KeepsTheRewardCreditedOnce) {
-  mv::testing::GameServer server;
+  // Each run is a new device, and all of them come from this one address.
+  mv::testing::GameServer server{{"--limit-accounts-per-address", "0"}};
   int runs = 0;
   const auto device = [&runs] { return fmt::format("kills-at-a-chest-{}", ++runs); };
   const struct {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,9 @@ class HeldNetwork : public Network {
   /// answers, having applied nothing.
   std::string busyPath;
   int busyAnswers = 0;
+  /// 429 answers as a server past what one address may ask for in a minute, with this
+  /// Retry-After.
+  std::optional<int> tooManyRetryAfter;
   /// Every request, as it was sent.
   std::vector<HttpRequest> sent;
 
@@ -45,6 +49,12 @@ class HeldNetwork : public Network {
     if (busyAnswers > 0 && !busyPath.empty() && request.url.ends_with(busyPath)) {
       --busyAnswers;
       auto call = std::make_shared<HttpCall>();
+      if (tooManyRetryAfter) {
+        call->Finish({.status = 429,
+                      .body = R"({"code":"TooManyRequests","message":"try again later"})",
+                      .retryAfterSeconds = *tooManyRetryAfter});
+        return call;
+      }
       call->Finish(
           {.status = 503, .body = R"({"code":"ServerBusy","message":"no room for the request"})"});
       return call;
@@ -120,7 +130,9 @@ class HeldNetwork : public Network {
 
 class OnlineGame : public GameTest {
  protected:
-  OnlineGame() {
+  /// `serverOptions` go to the server, such as a limit that the test means to pass.
+  explicit OnlineGame(std::vector<std::string> serverOptions = {})
+      : server(std::move(serverOptions)) {
     auto held = std::make_unique<HeldNetwork>();
     network = held.get();
     platform.network = std::move(held);
@@ -219,9 +231,12 @@ class OnlineGame : public GameTest {
     return found == posted.end() ? -1 : found->data;
   }
 
-  /// The server's side, read through a session of the test's own.
+  /// The server's side, read through a session of the test's own. Its login is the device's, so
+  /// a move of the device to another account ends it: it is made anew for each read. A login sent
+  /// here carries no session, which would say that this device moves to that login's account.
   api::Json ServerCall(std::string_view path, const api::Json& body = api::Json::object()) {
-    if (testTicket_.empty()) {
+    testTicket_.clear();
+    if (!path.starts_with("/v1/login/")) {
       const api::Json login =
           Post("/v1/login/custom-id", {{"customId", platform.deviceId}, {"createAccount", false}});
       testTicket_ = login.at("sessionTicket").get<std::string>();

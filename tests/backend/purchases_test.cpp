@@ -37,7 +37,10 @@ struct Heard {
 /// A signed-in player whose store sells at once.
 class Purchasing : public OnlineGame {
  protected:
-  Purchasing() {
+  // One account buys a thousand times in a row, far past the receipts a minute that a player
+  // may ask for.
+  Purchasing()
+      : OnlineGame({"--limit-receipts-per-account", "0", "--limit-receipts-per-address", "0"}) {
     platform.store = std::make_unique<TestStore>();
     platform.settings.store = StoreSupply::Buys;
     PlayerDataManager::Instance().SetPlayerLevel(5, false);

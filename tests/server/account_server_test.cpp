@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "server/api/route_table.h"
 #include "server/api/social.h"
 #include "server/support/server_fixture.h"
 
@@ -424,6 +425,41 @@ TEST_P(AccountServer, ASyncCountsNoMoreStarsThanTheLevelsHold) {
     ASSERT_EQ(synced.Error(), "") << c.name;
     EXPECT_EQ(synced.data["star"], c.star) << c.name;
   }
+}
+
+TEST_P(AccountServer, EveryCommandAnswersItsSpoiledMessagesAndStaysUsable) {
+  // Each field that a command reads, of a type that it does not take.
+  Json fields = Json::object();
+  const Json others[] = {5, Json::array({"a"}), Json::object(), true, "text", -1.5};
+  const char* names[] = {
+      "uid",   "token",     "dev_id", "idfa",   "platform",   "version",         "gem", "inventory",
+      "level", "life_data", "pid",    "ptoken", "s_platform", "social_platform", "txns"};
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    fields[names[i]] = others[i % std::size(others)];
+  const Json spoiled[] = {"text", 5, Json::array({1}), nullptr, true, Json::object(), fields};
+
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+  for (const std::string& text :
+       {std::string(), std::string("{"), std::string("[]"), std::string(R"({"n":5,"d":{}})"),
+        std::string(R"({"n":"no_such_command"})"), std::string(3000, '[')}) {
+    EXPECT_NE(socket.SendText(text).Error(), "server_error") << text.substr(0, 20);
+  }
+  for (const bool signedIn : {false, true}) {
+    if (signedIn) {
+      ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+    }
+    for (const std::string_view command : api::kAccountServerCommands) {
+      if (signedIn && command == "login") continue;  // a spoiled one would sign the socket out
+      for (const Json& data : spoiled) {
+        const std::string error = socket.Command(std::string(command), data).Error();
+        EXPECT_NE(error, "server_error") << command << " " << data.dump();
+        EXPECT_NE(error, "(no answer)") << command << " " << data.dump();
+      }
+    }
+  }
+  EXPECT_EQ(socket.Command("my_profile").Error(), "") << "the socket is still signed in";
+  EXPECT_EQ(Log().find(" error: "), std::string::npos) << Log();
 }
 
 MISTVALE_ON_BOTH_STORAGES(AccountServer);

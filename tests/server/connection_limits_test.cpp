@@ -404,6 +404,25 @@ TEST_P(Connections, ChannelsHoldingMessagesLeaveRoomForRequests) {
   EXPECT_EQ(LoginOn(server.Port()), 200) << "requests find no room beside the channels";
 }
 
+TEST_P(Connections, AChannelWhoseMessageDoesNotArriveWholeInTenSecondsIsClosed) {
+  Socket slow(Server().Port());
+  ASSERT_TRUE(slow.SendAll(kUpgrade));
+  ASSERT_EQ(StatusOf(slow.ReadHead()), 101);
+  Socket idle(Server().Port());
+  ASSERT_TRUE(idle.SendAll(kUpgrade));
+  ASSERT_EQ(StatusOf(idle.ReadHead()), 101);
+
+  const auto begun = std::chrono::steady_clock::now();
+  ASSERT_TRUE(slow.SendAll(TextFrameHead(1000) + std::string(10, ' ')));
+  std::this_thread::sleep_for(8s);
+  EXPECT_FALSE(slow.HeardMore()) << "closed before its deadline";
+  EXPECT_TRUE(Eventually([&] { return slow.HeardMore(); }, 5s)) << "a begun message held on";
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  EXPECT_LT(seconds, 12.0);
+  EXPECT_FALSE(idle.HeardMore()) << "a channel with no message begun is no reason to close";
+}
+
 MISTVALE_ON_BOTH_STORAGES(Connections);
 
 }  // namespace

@@ -136,6 +136,9 @@ TEST_P(GameServices, OneAuthCodeSentByManyLoginsAtOnceGivesOneSession) {
 }
 
 TEST_P(GameServices, GuessesSentTogetherHaveOnePasswordCheckedForEachWait) {
+  // Fifty guesses from one address are past what it may ask for in a minute.
+  RestartServer({"--test-operations", "--limit-passwords-per-address", "0",
+                 "--limit-passwords-per-account", "0"});
   const Signed mira = SignIn({{"name", "Mira"}});
   const Guesses guesses =
       GuessTogether(Server().Port(), api::kGameServicesSignIn.path, {{"id", mira.id}}, 50);

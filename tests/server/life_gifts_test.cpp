@@ -249,6 +249,9 @@ TEST_P(LifeGifts, AnAskFromTheFriendsPopupOpensOneTradeForALifeThatOnlyThoseFrie
 // Every row of a friends list of more than a hundred ticked: one send, one ask and one trade
 // reach them all.
 TEST_P(LifeGifts, ListsAsLongAsTheFriendsListAreTaken) {
+  // A hundred friends made from one address are past what it may make in a minute.
+  RestartServer({"--test-operations", "--limit-accounts-per-address", "0",
+                 "--limit-identities-per-address", "0", "--limit-passwords-per-address", "0"});
   const Player me = Friend("Me");
   std::vector<std::string> all;
   std::vector<Player> friends;

@@ -48,6 +48,8 @@ class Purchases : public ServerTest {
 };
 
 TEST_P(Purchases, EveryProductPaysExactlyItsRowOncePerReceipt) {
+  // An account for each product, from one address, is past what it may make in a minute.
+  RestartServer({"--test-operations", "--limit-accounts-per-address", "0"});
   SetClock("2026-03-01T10:00:00Z");
   for (const api::Product& product : api::kProducts) {
     const Player player = NewPlayer();

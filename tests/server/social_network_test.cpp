@@ -175,6 +175,9 @@ TEST_P(SocialNetwork, PickingAnIdentityTakesItsPasswordAndAWrongOneMakesItWait) 
 }
 
 TEST_P(SocialNetwork, GuessesSentTogetherHaveOnePasswordCheckedForEachWait) {
+  // The guesses from one address are past what it may ask for in a minute.
+  RestartServer({"--test-operations", "--limit-passwords-per-address", "0",
+                 "--limit-passwords-per-account", "0"});
   const Identity rowan = Make("Rowan");
   const Guesses guesses =
       GuessTogether(Server().Port(), api::kSocialLogin.path,

@@ -19,6 +19,10 @@ constexpr int kCallTimeoutSeconds = 10;
 /// Longer than the start-up login's timer, so that against a silent server that timer, and not
 /// the call, decides when the game goes offline.
 constexpr int kLoginTimeoutSeconds = 15;
+/// A call refused for coming too often is tried once more after the server's Retry-After, if that
+/// is no longer than this; otherwise, and when the second try is refused too, it fails as before.
+constexpr int kMostRetryWaitSeconds = 120;
+constexpr int kTooManyRequests = 429;
 
 struct WaitingRequests {
   std::vector<WaitingRequest> requests;
@@ -290,8 +294,18 @@ void BackendClient::Post(std::string_view path, std::string body, int timeoutSec
     request.headers.emplace_back(std::string(api::kSessionHeader),
                                  std::string(api::kSessionScheme) + session);
   }
+  auto finishOrRetry = [this, again = request,
+                        finish = std::move(finish)](const HttpResponse& response) mutable {
+    const int wait = response.retryAfterSeconds;
+    if (response.status != kTooManyRequests || wait <= 0 || wait > kMostRetryWaitSeconds) {
+      return finish(response);
+    }
+    // The same bytes again, so that a call with a request id stays the one call.
+    retries_.push_back(
+        {Time().real + wait * kMomentsPerSecond, std::move(again), std::move(finish)});
+  };
   pending_.push_back(
-      {ThePlatform().network->Send(std::move(request)), Time().tick, std::move(finish)});
+      {ThePlatform().network->Send(std::move(request)), Time().tick, std::move(finishOrRetry)});
 }
 
 void BackendClient::FailLater(std::string message,
@@ -324,6 +338,12 @@ void BackendClient::Update() {
   // A reply is handled on a tick after the one that sent it, and what its handler sends waits for
   // a later Update.
   const std::int64_t tick = Time().tick;
+  std::erase_if(retries_, [&](Retry& retry) {
+    if (retry.at > Time().real) return false;
+    pending_.push_back(
+        {ThePlatform().network->Send(std::move(retry.request)), tick, std::move(retry.finish)});
+    return true;
+  });
   std::vector<Pending> due;
   std::erase_if(pending_, [&](Pending& pending) {
     if (pending.sentInTick >= tick || !pending.call->IsDone()) return false;

@@ -25,13 +25,12 @@
 #include "backend/client/backend_error.h"
 #include "engine/core/signal.h"
 #include "foundation/singleton.h"
+#include "platform/network.h"
 #include "server/api/routes.h"
 
 namespace mv {
 
 class JsonFields;
-class HttpCall;
-struct HttpResponse;
 
 using BackendErrorCallback = std::function<void(const BackendError&)>;
 /// A function's result, as JSON text.
@@ -105,7 +104,7 @@ class BackendClient : public Singleton<BackendClient> {
   /// Forgets what waits to be sent again: it was made for an account this device leaves.
   void DropWaiting() const { Store({}); }
   /// Nothing is on its way.
-  bool IsIdle() const { return pending_.empty(); }
+  bool IsIdle() const { return pending_.empty() && retries_.empty(); }
   /// True while a stored call is on its way.
   bool IsSendingWaiting() const { return !inFlight_.empty(); }
   bool IsOnItsWay(const std::string& requestId) const { return inFlight_.contains(requestId); }
@@ -123,6 +122,12 @@ class BackendClient : public Singleton<BackendClient> {
   struct Pending {
     std::shared_ptr<HttpCall> call;
     std::int64_t sentInTick = 0;
+    std::function<void(const HttpResponse&)> finish;
+  };
+  /// A call that the server asked to wait for, sent once more when its moment comes.
+  struct Retry {
+    std::int64_t at = 0;
+    HttpRequest request;
     std::function<void(const HttpResponse&)> finish;
   };
   struct Hearing {
@@ -151,6 +156,7 @@ class BackendClient : public Singleton<BackendClient> {
 
   std::string ticket_;
   std::vector<Pending> pending_;
+  std::vector<Retry> retries_;
   std::set<std::string> inFlight_;
   std::vector<Hearing> hearings_;
 };

@@ -8,7 +8,8 @@
 
 namespace mv::server {
 
-api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now) {
+api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now,
+                      const std::function<void()>& beforeMaking) {
   api::LoginReply reply;
   const std::string kind(identity.kind);
   const std::optional<Row> known = tx.One(
@@ -21,6 +22,7 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
     tx.Run("UPDATE players SET last_login_ms = ?2 WHERE id = ?1", {reply.playerId, now});
   } else {
     if (!create) throw ApiError(api::ErrorCode::kAccountNotFound, "account not found");
+    if (beforeMaking) beforeMaking();
     reply.playerId = Account::Create(tx, now, identity.platform);
     reply.newlyCreated = true;
     reply.lastLogin = api::IsoUtc(now);
@@ -28,9 +30,35 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
            {kind, identity.externalId, reply.playerId});
   }
   reply.sessionTicket = RandomHex(32);
+  const std::string hash = Sha256Hex(reply.sessionTicket);
   tx.Run("INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES (?1, ?2, ?3)",
-         {Sha256Hex(reply.sessionTicket), reply.playerId, now + kSessionMs});
+         {hash, reply.playerId, now + kSessionMs});
+  tx.Run(
+      "INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)"
+      " VALUES (?1, ?2, ?3, ?4)",
+      {hash, reply.playerId, kind + ":" + identity.externalId, now + kSessionMs});
   return reply;
+}
+
+void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,
+                           const std::string& playerId, std::int64_t now) {
+  if (heldTicket.empty()) return;
+  const std::string held = Sha256Hex(heldTicket);
+  const std::optional<Row> left =
+      tx.One("SELECT player_id FROM sessions WHERE ticket_hash = ?1", {held});
+  if (!left || left->Text(0) == playerId) return;
+  const std::string leftId = left->Text(0);
+  if (const std::optional<Row> login =
+          tx.One("SELECT login FROM session_logins WHERE ticket_hash = ?1", {held})) {
+    const std::string others =
+        " FROM session_logins WHERE player_id = ?1 AND login = ?2 AND ticket_hash <> ?3";
+    tx.Run("DELETE FROM sessions WHERE ticket_hash IN (SELECT ticket_hash" + others + ")",
+           {leftId, login->Text(0), held});
+    tx.Run("DELETE" + others, {leftId, login->Text(0), held});
+  }
+  // Calls that the device sent before its move may still be on their way with this one.
+  tx.Run("UPDATE sessions SET expires_ms = ?2 WHERE ticket_hash = ?1 AND expires_ms > ?2",
+         {held, now + kLeftSessionMs});
 }
 
 std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,20 @@ struct Identity {
   std::string_view platform;
 };
 
-/// Signs in to the account of `identity`, making it first when `create` is set.
-api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now);
+/// Signs in to the account of `identity`, making it first when `create` is set; `beforeMaking`
+/// runs just before an account is made, and may refuse it by throwing.
+api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now,
+                      const std::function<void()>& beforeMaking = {});
+
+/// How long the session that a device held as it moved to another account lives on, for the calls
+/// it sent before the move.
+inline constexpr std::int64_t kLeftSessionMs = 60'000;
+
+/// A device login to `playerId` that still holds `heldTicket`, a session of another account,
+/// has moved this device off that account: the other sessions that its login there made end, and
+/// the held one a minute later.
+void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,
+                           const std::string& playerId, std::int64_t now);
 
 /// The account whose session `ticket` is, or an `ApiError` that says the caller is signed out.
 std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now);

@@ -31,6 +31,8 @@ enum class ErrorCode {
   kGameServicesSignInNotLive,
   // A server auth code that is unknown, used or expired; the session stands.
   kAuthCodeNotLive,
+  // Past what one address or account may make in a minute; Retry-After says when to come back.
+  kTooManyRequests,
   kInternal,
 };
 
@@ -60,6 +62,7 @@ inline constexpr std::array kErrorKinds{
     ErrorKind{ErrorCode::kTryAgainSoon, "TryAgainSoon", 429},
     ErrorKind{ErrorCode::kGameServicesSignInNotLive, "GameServicesSignInNotLive", 401},
     ErrorKind{ErrorCode::kAuthCodeNotLive, "AuthCodeNotLive", 401},
+    ErrorKind{ErrorCode::kTooManyRequests, "TooManyRequests", 429},
     ErrorKind{ErrorCode::kInternal, "Internal", 500},
 };
 

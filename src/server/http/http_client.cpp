@@ -20,7 +20,8 @@ struct HttpClient::Connection {
   beast::flat_buffer buffer;
 };
 
-HttpClient::HttpClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
+HttpClient::HttpClient(std::string host, int port, std::string from)
+    : host_(std::move(host)), port_(port), from_(std::move(from)) {}
 HttpClient::~HttpClient() = default;
 HttpClient::HttpClient(HttpClient&&) noexcept = default;
 HttpClient& HttpClient::operator=(HttpClient&&) noexcept = default;
@@ -48,6 +49,12 @@ HttpAnswer HttpClient::Send(const std::string& method, const std::string& path,
     try {
       if (fresh) {
         connection_ = std::make_unique<Connection>();
+        if (!from_.empty()) {
+          tcp::socket& socket = connection_->stream.socket();
+          const tcp::endpoint local(asio::ip::make_address(from_), 0);
+          socket.open(local.protocol());
+          socket.bind(local);
+        }
         connection_->stream.connect(
             tcp::endpoint(asio::ip::make_address(host_), static_cast<unsigned short>(port_)));
         connection_->stream.socket().set_option(tcp::no_delay(true));
@@ -59,6 +66,10 @@ HttpAnswer HttpClient::Send(const std::string& method, const std::string& path,
       if (request.method() == http::verb::head) parser.skip(true);
       http::read(connection_->stream, connection_->buffer, parser);
       HttpAnswer answer{static_cast<int>(parser.get().result_int()), parser.get().body()};
+      if (const auto retry = parser.get().find(http::field::retry_after);
+          retry != parser.get().end()) {
+        answer.retryAfter = std::string(retry->value());
+      }
       if (!parser.get().keep_alive()) connection_.reset();
       return answer;
     } catch (const std::exception&) {

@@ -11,11 +11,15 @@ struct HttpAnswer {
   /// 0 when no answer came: the connection failed or was closed mid-way.
   int status = 0;
   std::string body;
+  /// The Retry-After header, if the answer had one.
+  std::string retryAfter;
 };
 
 class HttpClient {
  public:
-  HttpClient(std::string host, int port);
+  /// `from`, unless empty, is the local address that the connection comes from, such as
+  /// 127.0.0.2, so that a test can be a client of an address of its own.
+  HttpClient(std::string host, int port, std::string from = "");
   ~HttpClient();
   HttpClient(HttpClient&&) noexcept;
   HttpClient& operator=(HttpClient&&) noexcept;
@@ -30,6 +34,7 @@ class HttpClient {
   struct Connection;
   std::string host_;
   int port_;
+  std::string from_;
   std::unique_ptr<Connection> connection_;
 };
 

@@ -32,6 +32,13 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
+/// How long a connection whose request was refused for coming too often waits before its next
+/// request is read: a client that sends as fast as it can is answered at this pace, and takes no
+/// more of the threads that serve every other player.
+constexpr auto kRefusedPause = std::chrono::seconds(1);
+/// How long a WebSocket message may take to arrive whole once its first piece has come: the
+/// pings keep an idle channel open, but a message begun and never ended would hold its room.
+constexpr auto kMessageDeadline = std::chrono::seconds(10);
 constexpr std::uint32_t kMostHeaderBytes = 16 * 1024;
 /// A connection's buffer holds a whole header and little more: bodies only pass through it.
 constexpr std::size_t kMostBufferBytes = kMostHeaderBytes + 1024;
@@ -227,8 +234,12 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void ReadNext();
 
   void OnPiece(beast::error_code error) {
-    if (error) return;  // closed, timed out or too large: the connection ends
-    if (!ws_.is_message_done()) return ReadNext();
+    if (error) return EndMessage();  // closed, timed out or too large: the connection ends
+    if (!ws_.is_message_done()) {
+      if (!messageBegun_) BeginMessage();
+      return ReadNext();
+    }
+    EndMessage();
     if (!ws_.got_text()) return NextMessage();
     std::optional<std::string> answer;
     try {
@@ -251,6 +262,21 @@ class Channel : public std::enable_shared_from_this<Channel> {
     ReadNext();
   }
 
+  /// Ends the channel unless the message arrives whole in time.
+  void BeginMessage() {
+    messageBegun_ = true;
+    deadline_.expires_after(kMessageDeadline);
+    deadline_.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (error || !self->messageBegun_) return;
+      beast::get_lowest_layer(self->ws_).close();
+    });
+  }
+
+  void EndMessage() {
+    if (!std::exchange(messageBegun_, false)) return;
+    deadline_.cancel();
+  }
+
   void ForgetMessage() {
     buffer_.clear();
     buffer_.shrink_to_fit();
@@ -266,6 +292,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   websocket::stream<beast::tcp_stream> ws_;
   beast::flat_buffer buffer_{api::kMostRequestBytes};
+  asio::steady_timer deadline_;
+  bool messageBegun_ = false;
   ChannelHandler handler_;
   std::shared_ptr<void> holder_;
   Front& front_;
@@ -341,6 +369,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
       request.method = std::string(message.method_string());
       request.path = std::string(message.target());
       request.body = std::move(message.body());
+      beast::error_code unknown;
+      const tcp::endpoint peer = stream_.socket().remote_endpoint(unknown);
+      if (!unknown) request.address = peer.address().to_string();
       const auto authorization = message.find(http::field::authorization);
       if (authorization != message.end()) {
         const std::string_view value(authorization->value().data(), authorization->value().size());
@@ -351,6 +382,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       reply = front_.handler(request);
     }
     front_.memory.Release(std::exchange(reserved_, 0));
+    pauseAfter_ = reply.status == 429 && reply.retryAfterSeconds > 0;
     Send(reply, keepAlive);
   }
 
@@ -384,6 +416,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
         static_cast<http::status>(reply.status), 11);
     response->keep_alive(keepAlive);
     if (!reply.body.empty()) response->set(http::field::content_type, reply.contentType);
+    if (reply.retryAfterSeconds > 0) {
+      response->set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
+    }
     response->body() = reply.body;
     response->prepare_payload();
     Write(response, keepAlive);
@@ -416,6 +451,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
             self->Close();
             return self->Drain(std::chrono::steady_clock::now() + kDrainTimeout);
           }
+          if (std::exchange(self->pauseAfter_, false)) return self->PauseThenReadNext();
           self->ReadNext();
         });
   }
@@ -423,6 +459,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Close() {
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  void PauseThenReadNext() {
+    pause_.expires_after(kRefusedPause);
+    pause_.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (!error) self->ReadNext();
+    });
   }
 
   /// Reads and drops what the client still sends after the last reply, until it closes or the
@@ -444,11 +487,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Front& front_;
   /// The body's share of the request memory, held until the request is handled.
   std::size_t reserved_ = 0;
+  /// Set by a reply that refused the request for coming too often.
+  bool pauseAfter_ = false;
+  asio::steady_timer pause_{stream_.get_executor()};
 };
 
 Channel::Channel(tcp::socket socket, ChannelHandler handler, std::shared_ptr<void> holder,
                  Front& front, std::size_t held)
     : ws_(std::move(socket)),
+      deadline_(ws_.get_executor()),
       handler_(std::move(handler)),
       holder_(std::move(holder)),
       front_(front),

@@ -14,6 +14,8 @@ struct HttpRequest {
   std::string body;
   /// The session ticket of the `Authorization` header, if it carries one.
   std::string ticket;
+  /// The client's IP address, as the connection came from it.
+  std::string address;
 };
 
 struct HttpReply {
@@ -24,6 +26,8 @@ struct HttpReply {
   std::optional<std::filesystem::path> file;
   /// The account the request acted for, for the log.
   std::string playerId;
+  /// Sent as Retry-After when more than 0.
+  int retryAfterSeconds = 0;
 };
 
 }  // namespace mv::server

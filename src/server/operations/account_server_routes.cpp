@@ -11,6 +11,7 @@
 
 #include "server/accounts/social_accounts.h"
 #include "server/api/economy.h"
+#include "server/api/route_table.h"
 #include "server/api/url_text.h"
 #include "server/json_routes.h"
 #include "server/secrets.h"
@@ -132,6 +133,7 @@ std::optional<UserRow> FormUser(Transaction& tx, const std::map<std::string, std
 
 HttpReply PreRegister(const ServiceContext& context, const HttpRequest& request) {
   RequireMethod(request, "POST");
+  context.limits.Take(Limited::kIdentities, request.address);
   Json reply;
   context.database.Write([&](Transaction& tx) {
     const std::string uid = NewUid();
@@ -149,6 +151,7 @@ HttpReply CheckDevice(const ServiceContext& context, const HttpRequest& request)
   RequireMethod(request, "POST");
   const auto form = ReadForm(request);
   if (!form) return FormRefusal(400, "bad_request");
+  context.limits.Take(Limited::kSessions, request.address, Field(*form, "id"));
   std::optional<HttpReply> refusal;
   Json reply;
   context.database.Write([&](Transaction& tx) {
@@ -176,6 +179,7 @@ HttpReply Register(const ServiceContext& context, const HttpRequest& request) {
   RequireMethod(request, "POST");
   const auto form = ReadForm(request);
   if (!form) return FormRefusal(400, "bad_request");
+  context.limits.Take(Limited::kSessions, request.address, Field(*form, "id"));
   std::optional<HttpReply> refusal;
   Json reply;
   context.database.Write([&](Transaction& tx) {
@@ -320,6 +324,11 @@ class AccountChannel {
 
  private:
   Json Run(const std::string& name, const Json& data) {
+    // Only the commands of the table: a command missing there would escape its tests.
+    if (std::ranges::find(api::kAccountServerCommands, name) ==
+        std::ranges::end(api::kAccountServerCommands)) {
+      throw Refused{"unknown_command", {}};
+    }
     if (name == "login") return Login(data);
     if (uid_.empty()) throw Refused{"not_logged_in", {}};
     Json answer;
@@ -467,11 +476,12 @@ class AccountChannel {
 
 void AddAccountServerRoutes(Service& service) {
   const ServiceContext& context = service.Context();
-  service.Add("/account/pre_register",
+  const auto& [preRegister, checkDevice, registration] = api::kAccountServerForms;
+  service.Add(std::string(preRegister),
               [&context](const HttpRequest& request) { return PreRegister(context, request); });
-  service.Add("/account/check_device",
+  service.Add(std::string(checkDevice),
               [&context](const HttpRequest& request) { return CheckDevice(context, request); });
-  service.Add("/account/register",
+  service.Add(std::string(registration),
               [&context](const HttpRequest& request) { return Register(context, request); });
 }
 

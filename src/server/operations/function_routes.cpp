@@ -412,6 +412,7 @@ api::DailyGiftResult DailyGiftAction(Call& call, const api::DailyGiftParameters&
     Refuse("action must be none, send or request");
   }
   if (in.action != "none" && !in.list) Refuse("list is missing: " + in.action + " names players");
+  if (in.action != "none") Limit(call, Limited::kGifts);
   const std::vector<std::string> inOrder = in.list.value_or(std::vector<std::string>{});
   CheckList(inOrder, api::kMostFriends, "list");
   std::vector<std::string> named = inOrder;

@@ -23,6 +23,7 @@ void CheckItems(const std::vector<std::string>& items, std::string_view name) {
 }
 
 api::Trade Open(Call& call, const api::OpenTrade& in) {
+  Limit(call, Limited::kGifts);
   const std::string& own = call.Own().Id();
   std::vector<std::string> allowed = in.allowedPlayerIds;
   std::ranges::sort(allowed);

@@ -31,6 +31,7 @@ const api::Product& CheckedProduct(const std::string& suffix) {
 
 api::StoreReceipt IssueReceipt(Call& call, const api::StoreReceiptRequest& in) {
   const api::Product& product = CheckedProduct(in.product);
+  Limit(call, Limited::kReceipts);
   api::StoreReceipt receipt{"r-" + RandomHex(16), std::string(product.suffix)};
   call.tx.Run(
       "INSERT INTO receipts (receipt, player_id, product, created_ms) VALUES (?1, ?2, ?3, ?4)",

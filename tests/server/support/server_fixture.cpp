@@ -111,7 +111,9 @@ Guesses GuessTogether(int port, std::string_view path, const Json& body, int cou
     if (code == "WrongPassword") {
       ++guesses.checked;
     } else {
-      EXPECT_EQ(code, "TryAgainSoon") << answer.status << " " << answer.body;
+      // A guess that finds no turn to hash in is refused before it claims anything.
+      EXPECT_TRUE(code == "TryAgainSoon" || code == "TooManyRequests")
+          << answer.status << " " << answer.body;
     }
   }
   return guesses;

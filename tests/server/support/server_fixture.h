@@ -84,7 +84,8 @@ std::vector<HttpAnswer> SendTogether(int port, int count,
                                      const std::function<HttpAnswer(HttpClient&, int)>& send);
 
 /// What became of wrong passwords for one identity sent together: how many were checked (each
-/// answered `WrongPassword`, the rest `TryAgainSoon`), and how many waits after a wrong password
+/// answered `WrongPassword`, the rest `TryAgainSoon` or, finding no turn to hash in,
+/// `TooManyRequests`), and how many waits after a wrong password
 /// could have begun while they were answered.
 struct Guesses {
   int checked = 0;
@@ -102,6 +103,12 @@ class ServerTest : public ::testing::TestWithParam<Storage> {
   ServerProcess& StartServer(std::vector<std::string> extra = {"--test-operations"});
   ServerProcess& Server() { return *servers_.front(); }
   ServerProcess& ServerAt(std::size_t index) { return *servers_.at(index); }
+  /// A server with `extra` in place of the one that the test began with.
+  ServerProcess& RestartServer(std::vector<std::string> extra) {
+    StartServer(std::move(extra));
+    KeepOnlyTheLatestServer();
+    return Server();
+  }
   /// Forgets the servers that were killed, so that `Server()` and `Connect()` reach the latest.
   void KeepOnlyTheLatestServer();
   Client& Connect(std::size_t server = 0);

@@ -1,0 +1,81 @@
+// A call that the server refuses for coming too often waits for the server's Retry-After and is
+// tried once more; a second refusal, or one without Retry-After, fails as any refusal does.
+
+#include "backend/client/backend_client.h"
+#include "backend/online_game.h"
+
+namespace mv {
+namespace {
+
+class TooManyRequests : public OnlineGame {
+ protected:
+  struct Outcome {
+    bool answered = false;
+    std::optional<BackendError> error;
+    bool Done() const { return answered || error.has_value(); }
+  };
+
+  /// Asks for the inventory while the network answers the first `refusals` with 429.
+  Outcome& Ask(int refusals, std::optional<int> retryAfter) {
+    network->busyPath = std::string(api::kInventory.path);
+    network->busyAnswers = refusals;
+    network->tooManyRetryAfter = retryAfter;
+    BackendClient::Instance().Send(
+        api::kInventory, api::Empty{}, Scene(),
+        [this](const api::Inventory&) { outcome.answered = true; },
+        [this](const BackendError& error) { outcome.error = error; });
+    return outcome;
+  }
+  int SentToInventory() const {
+    return static_cast<int>(std::ranges::count_if(network->sent, [](const HttpRequest& request) {
+      return request.url.ends_with(api::kInventory.path);
+    }));
+  }
+
+  void SignedInStartUp() {
+    PlayerDataManager::Instance().SetPlayerLevel(3, false);  // an account is made from level 3
+    StartUp();
+    ASSERT_TRUE(BackendClient::Instance().IsSignedIn());
+  }
+
+  Outcome outcome;
+};
+
+TEST_F(TooManyRequests, TheCallWaitsForRetryAfterAndIsTriedOnceMore) {
+  SignedInStartUp();
+  const int before = SentToInventory();
+  Ask(1, 3);
+  RunFor(2.5f);
+  EXPECT_FALSE(outcome.Done()) << "the call ended before its Retry-After";
+  EXPECT_EQ(SentToInventory() - before, 1);
+  EXPECT_FALSE(BackendClient::Instance().IsIdle()) << "a call waiting to be tried is on its way";
+  TickUntil([&] { return outcome.Done(); }, "the second try");
+  EXPECT_TRUE(outcome.answered) << (outcome.error ? outcome.error->Report() : "");
+  EXPECT_EQ(SentToInventory() - before, 2);
+}
+
+TEST_F(TooManyRequests, ASecondRefusalOrOneWithoutRetryAfterFailsAsBefore) {
+  const struct Case {
+    const char* name;
+    int refusals;
+    std::optional<int> retryAfter;
+    int sent;
+  } cases[] = {
+      {"refused twice", 2, 1, 2},
+      {"no Retry-After", 1, 0, 1},
+      {"a wait longer than any player's patience", 1, 3600, 1},
+  };
+  SignedInStartUp();
+  for (const Case& c : cases) {
+    outcome = {};
+    const int before = SentToInventory();
+    Ask(c.refusals, c.retryAfter);
+    TickUntil([&] { return outcome.Done(); }, c.name);
+    ASSERT_TRUE(outcome.error) << c.name;
+    EXPECT_EQ(outcome.error->httpStatus, 429) << c.name;
+    EXPECT_EQ(SentToInventory() - before, c.sent) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mv
