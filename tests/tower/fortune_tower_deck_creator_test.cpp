@@ -252,5 +252,52 @@ TEST_F(FortuneTowerDeckCreatorTest, TheSameSeedDealsTheSameRun) {
   EXPECT_EQ(run(), run());
 }
 
+TEST_F(FortuneTowerDeckCreatorTest, ADealDrawsFromTheRulesNumbersInItsOwnOrder) {
+  FortuneTowerDeckRoot decks = SmallDecks();
+  // Two entries in each bag, so that the bag's shuffle draws too; a random booster on each
+  // ordinary floor, drawn last.
+  for (FortuneTowerDeck& deck : decks.decks) deck.weight = 2;
+  decks.decks[0].cardTypes[1] = BoosterHammerLevel1;
+  FortuneTowerDeckCreator& dealer = Dealer(std::move(decks));
+  PlayerDataManager::Instance().SetPlayerLevel(19, false);
+  constexpr CardType kBoosters[] = {BoosterHammerLevel1, BoosterDisco, BoosterTriple};
+  const std::array<CardType, 3> ordinary{Lives30Min, BoosterHammerLevel1, BoosterDisco};
+  for (const int floor : {1, 2, 7, 5}) {
+    SeedRandom(static_cast<std::uint64_t>(40 + floor));
+    Random replay = RulesRandom();
+    std::array<int, 2> bag{0, 1};
+    replay.Shuffle(bag);
+    const int rat = floor > 1 && floor % 5 != 0 ? replay.Range(0, 4) : -1;
+    std::array<int, 4> slots{0, 1, 2, 3};
+    replay.Shuffle(slots);
+    std::array<CardType, 4> expected{};
+    if (floor == 1) {
+      // k is drawn as the walk comes to slot 3, after the slots' shuffle and before any booster.
+      const int k = replay.Range(0, 3);
+      for (int slot = 0; slot < 3; ++slot) expected[slot] = ordinary[slot];
+      expected[3] = ordinary[k];
+      DecorRandom().Next();
+      dealer.CreateCardsForFloor(floor);
+      EXPECT_EQ(dealer.floor12RatCard, k);
+    } else if (rat >= 0) {
+      int position = 0;
+      for (const int slot : slots) expected[slot] = slot == rat ? None : ordinary[position++];
+      DecorRandom().Next();
+      dealer.CreateCardsForFloor(floor);
+    } else {
+      const std::array<CardType, 4> jackpot{Gem250, Lives1Hour, BoosterPaw, Gem500};
+      for (int position = 0; position < 4; ++position)
+        expected[slots[position]] = jackpot[position];
+      dealer.CreateCardsForFloor(floor);
+    }
+    for (CardType& type : expected) {
+      if (type == BoosterHammerLevel1) type = kBoosters[replay.Range(0, 9) / 3];
+    }
+    EXPECT_EQ(dealer.createdCardTypesForFloor, expected) << floor;
+    // The deal took exactly the draws it should have: the next number is the replay's next.
+    EXPECT_EQ(RulesRandom().Next(), replay.Next()) << floor;
+  }
+}
+
 }  // namespace
 }  // namespace mv
