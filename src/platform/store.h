@@ -71,6 +71,9 @@ class Store {
   virtual void Acknowledge(std::string_view receipt) = 0;
   /// While the store waits for the player to buy or cancel, who may take as long as they like.
   virtual bool IsAskingThePlayer() const { return false; }
+  /// `sold` hears each sale of an earlier run that the store finishes only now (one that a kill
+  /// caught on its way), once it is among the unacknowledged. The last listener set is the one.
+  virtual void HearLateSales(std::function<void()> sold) { (void)sold; }
 };
 
 }  // namespace mv

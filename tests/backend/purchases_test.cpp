@@ -171,6 +171,29 @@ TEST_F(Purchasing, AGrantWhoseAnswerWasLostIsPaidOnceAfterAKill) {
   EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
 }
 
+// The store's sale was made on the server, and the game killed before its receipt came back: the
+// next start asks for the same receipt again, and pays it out once.
+TEST_F(Purchasing, ASaleWhoseReceiptALossLeftOnTheWayIsPaidOnceAfterAKill) {
+  network->withheldPath = api::kStoreReceipt.path;
+  const Heard& heard = Buy("gempack3");
+  RunFor(1);
+  network->DropWithheldAnswers();
+  network->withheldPath.clear();
+  EXPECT_FALSE(heard.waiting) << "the store has not sold yet, as far as the game knows";
+  KillAndStart();
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems + 1200);
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+  ExpectDeviceEqualsServer();
+
+  KillAndStart();
+  Settle();
+  EXPECT_EQ(LocalGems(), kStartingGems + 1200) << "paid once";
+  EXPECT_EQ(ServerGems(), kStartingGems + 1200) << "paid once";
+}
+
 // An offer's popup is gone with the kill: the grant paid out after it still ends the offer.
 TEST_F(Purchasing, AnOfferBoughtBeforeAKillEndsAsItsGrantComes) {
   const struct {

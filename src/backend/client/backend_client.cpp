@@ -226,6 +226,11 @@ void BackendClient::SendWaiting(WaitingRequest request,
   });
 }
 
+void BackendClient::SendKept(std::string_view path, std::string requestId, std::string body,
+                             std::function<void(const WaitingAnswer&)> finish) {
+  SendWaiting({std::move(requestId), std::string(path), std::move(body)}, std::move(finish));
+}
+
 void BackendClient::ResendWaiting() {
   for (const WaitingRequest& request : LoadWaiting()) {
     if (!inFlight_.insert(request.requestId).second) continue;

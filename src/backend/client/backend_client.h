@@ -98,6 +98,13 @@ class BackendClient : public Singleton<BackendClient> {
                    std::function<void(const api::CurrencyBalance&)> onReply = {},
                    BackendErrorCallback onError = {});
 
+  /// A route's call that carries `requestId`, so that its repeat changes nothing, and that must
+  /// reach the server although a kill comes first: kept and sent again until answered, as a
+  /// granting function's call is. The answer to one sent before a restart reaches
+  /// `OnWaitingAnswer` alone.
+  void SendKept(std::string_view path, std::string requestId, std::string body,
+                std::function<void(const WaitingAnswer&)> finish);
+
   /// Sends again what is stored and not on its way already; after each login.
   void ResendWaiting();
   std::vector<WaitingRequest> Waiting() const;

@@ -163,6 +163,9 @@ void Purchases::AskForGrant(const StorePurchase& purchase, api::MinutesTable tab
 }
 
 void Purchases::ResumeUnacknowledged() {
+  // A sale that a kill caught before its receipt came is finished after the login: then it is
+  // paid out as these are.
+  TheStore().HearLateSales([] { Purchases::Instance().ResumeUnacknowledged(); });
   const std::vector<WaitingRequest> waiting = BackendClient::Instance().Waiting();
   for (const StorePurchase& purchase : TheStore().Unacknowledged()) {
     if (WasApplied(purchase.receipt)) {

@@ -1,5 +1,7 @@
 #include "backend/store/test_store.h"
 
+#include <set>
+
 #include "backend/client/backend_client.h"
 #include "engine/content/json.h"
 #include "engine/ui/builders.h"
@@ -10,6 +12,7 @@
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
 #include "platform/platform.h"
+#include "server/api/record_json.h"
 
 namespace mv {
 namespace {
@@ -82,6 +85,20 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
 
   bool IsAsking() const { return dialog_.IsAlive(); }
 
+  void HearLateSales(std::function<void()> sold) { lateSold_ = std::move(sold); }
+
+  void OnCreate() override {
+    BackendClient::Instance().OnWaitingAnswer(
+        api::kStoreReceipt.path, *this, [this](const WaitingAnswer& answer) {
+          // A sale of this run is finished by its own call.
+          if (askedThisRun_.contains(answer.request.requestId) || !answer.isSuccess) return;
+          if (const std::optional<StorePurchase> purchase = Kept(answer)) {
+            LogInfo("Store : {} of an earlier run is sold", purchase->product);
+            if (lateSold_) lateSold_();
+          }
+        });
+  }
+
  private:
   void ShowDialog(const StoreOffer& offer, Answer answer) {
     RootCanvas& canvas = AddCanvas(GetNode(), "TestStore", kOverEverything);
@@ -116,24 +133,52 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
     GeneralHelper::Instance().AddNewBackButtonAction(*this, cancel, "TestStore");
   }
 
+  /// The ask for a receipt is kept, and sent again after a kill until the server answers it: the
+  /// server may have made the receipt, which is then the same one.
   void Bought(const StoreOffer& offer, const Answer& answer) {
-    BackendClient::Instance().Send(
-        api::kStoreReceipt, api::StoreReceiptRequest{offer.product, NewRequestId()}, *this,
-        [answer](const api::StoreReceipt& receipt) {
-          const StorePurchase purchase{receipt.receipt, receipt.product};
-          std::vector<StorePurchase> kept = Load();
-          kept.push_back(purchase);
-          KeepUnacknowledged(std::move(kept));
-          answer({.outcome = StoreOutcome::Bought, .purchase = purchase});
-        },
-        [answer](const BackendError& error) {
-          answer({.outcome = StoreOutcome::Failed,
-                  .why = "the store's server gave no receipt: " + error.Report()});
+    const std::string requestId = NewRequestId();
+    const api::StoreReceiptRequest request{offer.product, requestId};
+    askedThisRun_.insert(requestId);
+    const Handle desk = GetHandle();
+    BackendClient::Instance().SendKept(
+        api::kStoreReceipt.path, requestId, api::WriteRecord(request).dump(),
+        [desk, answer](const WaitingAnswer& reply) {
+          if (!desk.IsAlive()) return;
+          if (!reply.isSuccess) {
+            answer({.outcome = StoreOutcome::Failed,
+                    .why = "the store's server gave no receipt: " + reply.error.Report()});
+            return;
+          }
+          if (const std::optional<StorePurchase> purchase = Kept(reply)) {
+            answer({.outcome = StoreOutcome::Bought, .purchase = *purchase});
+          } else {
+            answer({.outcome = StoreOutcome::Failed, .why = "the store's receipt does not read"});
+          }
         });
+  }
+
+  /// The receipt of `reply`, kept among the unacknowledged once.
+  static std::optional<StorePurchase> Kept(const WaitingAnswer& reply) {
+    StorePurchase purchase;
+    try {
+      const auto receipt = api::ReadRecord<api::StoreReceipt>(api::Json::parse(reply.body));
+      purchase = {receipt.receipt, receipt.product};
+    } catch (const std::exception& error) {
+      LogWarning("Store : a receipt does not read: {}", error.what());
+      return std::nullopt;
+    }
+    std::vector<StorePurchase> kept = Load();
+    if (std::ranges::none_of(kept, [&](auto& each) { return each.receipt == purchase.receipt; })) {
+      kept.push_back(purchase);
+      KeepUnacknowledged(std::move(kept));
+    }
+    return purchase;
   }
 
   /// The dialog on screen, if any.
   Handle dialog_;
+  std::set<std::string> askedThisRun_;
+  std::function<void()> lateSold_;
 };
 
 }  // namespace
@@ -145,6 +190,10 @@ void TestStore::Buy(const StoreOffer& offer, std::function<void(const StoreAnswe
 std::vector<StorePurchase> TestStore::Unacknowledged() const { return Load(); }
 
 bool TestStore::IsAskingThePlayer() const { return TestStoreDesk::Instance().IsAsking(); }
+
+void TestStore::HearLateSales(std::function<void()> sold) {
+  TestStoreDesk::Instance().HearLateSales(std::move(sold));
+}
 
 void TestStore::Acknowledge(std::string_view receipt) {
   std::vector<StorePurchase> kept = Load();
