@@ -51,6 +51,16 @@ struct FuzzOptions {
 };
 void Fuzz(const FuzzOptions& options);
 
+struct KillsOptions {
+  int runs = 200;
+  std::uint64_t seed = 1;
+  int jobs = 1;
+  /// Keeps every run's folder, and the server's database and log, in a folder that is printed.
+  bool keeps = false;
+};
+/// Kills the game at random moments of the meta game, and checks each start after a kill.
+void Kills(const KillsOptions& options);
+
 void Bench();
 
 void AddSheetCommand(CLI::App& app);

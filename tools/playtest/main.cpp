@@ -79,6 +79,21 @@ void AddFuzzCommand(CLI::App& app) {
   command.callback([options] { Fuzz(*options); });
 }
 
+void AddKillsCommand(CLI::App& app) {
+  auto options = std::make_shared<KillsOptions>();
+  CLI::App& command = *app.add_subcommand(
+      "kills", "Kills the game at random moments of the meta game, and checks each next start");
+  AddWholeNumber(command, "--runs", options->runs, "Kills", 1);
+  AddWholeNumber(command, "--seed", options->seed,
+                 "Of the first kill's moment; the others count up", std::uint64_t{0});
+  AddWholeNumber(command, "--jobs", options->jobs, "Runs at a time", 1);
+  command.add_flag("--keep", options->keeps, "Keep the saves, the server's database and its log");
+  command.footer(
+      "Prints a line for each moment's reference runs and for each kill, then one with the "
+      "counts.");
+  command.callback([options] { Kills(*options); });
+}
+
 void AddCompareCommand(CLI::App& app) {
   CLI::App& command = *app.add_subcommand(
       "compare", "Counts the pixels that differ between the pictures of two folders");
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
   playtest::AddScriptCommand(app);
   playtest::AddLevelsCommand(app);
   playtest::AddFuzzCommand(app);
+  playtest::AddKillsCommand(app);
   app.add_subcommand("bench", "Measures the game's speed and memory")->callback(playtest::Bench);
   playtest::AddSheetCommand(app);
   playtest::AddCompareCommand(app);

@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "playtest/commands.h"
+#include "playtest/kills/kill_run.h"
 
 namespace mv::playtest {
 namespace {
@@ -18,6 +19,7 @@ std::vector<Command> AllCommands() {
   std::ranges::move(CheatEventCommands(), std::back_inserter(commands));
   std::ranges::move(EditorCommands(), std::back_inserter(commands));
   std::ranges::move(TowerCommands(), std::back_inserter(commands));
+  std::ranges::move(KillCommands(), std::back_inserter(commands));
   return commands;
 }
 

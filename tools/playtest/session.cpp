@@ -63,8 +63,9 @@ Engine& Session::Running() {
 void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     // Online, a tick takes as long as it would in the game while a call is on its way, so that
-    // the server can keep up; between calls the server's clock is moved on instead.
-    if (gameServer) {
+    // the server can keep up; between calls the server's clock is moved on instead (a server of
+    // its own; one outside the session keeps its own clock).
+    if (gameServer || serverNetwork) {
       const auto due = lastTick_ + kRealTick;
       if ((serverNetwork && serverNetwork->IsWaiting()) || MVWSAPI::AnyAwaitingReply()) {
         std::this_thread::sleep_until(due);
@@ -72,7 +73,7 @@ void Session::Tick(int count) {
         serverBehind_ += std::chrono::duration_cast<std::chrono::microseconds>(due - now);
       }
       const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(serverBehind_);
-      if (whole.count() > 0) {
+      if (whole.count() > 0 && gameServer) {
         gameServer->AdvanceClock(whole.count());
         serverBehind_ -= whole;
       }
