@@ -15,6 +15,10 @@ pref playfab_user_id "0123456789ABCDEF"
 event quiet
 )";
 
+// TODO(playtest/kills): a friend's life accepted from the lives popup. It needs a second device
+// that asks and sends with identities of their own, and the social dialog lists every identity
+// on the server, so its fields move as the runs add theirs; the lives it credits also want a
+// comparison that the refill's clock leaves alone.
 constexpr std::array kMoments{
     // The chapter chest that the first level of a chapter opens in the menu.
     KillMoment{"chest", R"(player playerLevel 21
