@@ -175,26 +175,31 @@ bool PrintWritesBesideAFlood(std::string_view storage, double seconds, int threa
   const HttpAnswer target = owner.Post(
       signIn, Json{{"name", "Bench target"}, {"password", "bench-target-password"}}.dump());
   const std::string targetId = Json::parse(target.body, nullptr, false).value("playerId", "");
+  // Names and request ids of each measure's own: the measures share the database, a request id
+  // already answered is answered from its stored reply without a commit, and a login to an
+  // account that an earlier measure made is not limited.
+  const std::string own = "bench-beside-" + std::to_string(threads);
   HttpClient player("127.0.0.1", server.Port());
-  const HttpAnswer made =
-      player.Post(std::string(api::kLoginWithCustomId.path),
-                  Json{{"customId", "bench-beside"}, {"createAccount", true}}.dump());
+  const HttpAnswer made = player.Post(std::string(api::kLoginWithCustomId.path),
+                                      Json{{"customId", own}, {"createAccount", true}}.dump());
   const std::string ticket = Json::parse(made.body, nullptr, false).value("sessionTicket", "");
   int sent = 0;
   const auto write = [&](int, int) {
     const Json body = {{"revision", 69},
                        {"parameters", {{"cachedGem", 1}}},
-                       {"requestId", "beside-" + std::to_string(++sent)}};
+                       {"requestId", own + "-" + std::to_string(++sent)}};
     return player.Post(api::FunctionPath("CachedGemSync"), body.dump(), ticket).status == 200;
   };
-  const Rate alone = Load(1, seconds, write);
+  // Alone for half as long before the flood and after it, as the disk's pace drifts.
+  const Rate aloneBefore = Load(1, seconds / 2, write);
   std::atomic<bool> done = false;
   std::vector<std::thread> flooders;
   for (int flooder = 0; flooder < kFlooders; ++flooder) {
     flooders.emplace_back([&, flooder] {
       HttpClient client("127.0.0.1", server.Port(), "127.0.0.2");
       for (int n = 0; !done; ++n) {
-        const std::string mine = std::to_string(flooder) + "-" + std::to_string(n);
+        const std::string mine =
+            std::to_string(threads) + "-" + std::to_string(flooder) + "-" + std::to_string(n);
         if (flooder % 2 == 0) {
           client.Post(signIn, Json{{"id", targetId}, {"password", "guess-" + mine}}.dump());
         } else if (n % 2 == 0) {
@@ -209,7 +214,11 @@ bool PrintWritesBesideAFlood(std::string_view storage, double seconds, int threa
   const Rate beside = Load(1, seconds, write);
   done = true;
   for (std::thread& flooder : flooders) flooder.join();
+  const Rate aloneAfter = Load(1, seconds / 2, write);
   server.Stop();
+  Rate alone = aloneBefore;
+  alone.perSecond = (aloneBefore.perSecond + aloneAfter.perSecond) / 2;
+  alone.p50Ms = (aloneBefore.p50Ms + aloneAfter.p50Ms) / 2;
   const double share = alone.perSecond > 0 ? beside.perSecond / alone.perSecond : 0;
   const bool met = share >= kBesideBar;
   std::printf(
@@ -264,10 +273,15 @@ class Players {
   }
   int Count() const { return int(clients_.size()); }
 
+  /// The calls go on with the latest login's session, as the game's do: an account keeps only
+  /// its newest sessions.
   bool Login(int client) {
-    return clients_[std::size_t(client)]
-               .Post(std::string(api::kLoginWithCustomId.path), LoginBody(client).dump())
-               .status == 200;
+    const HttpAnswer answer = clients_[std::size_t(client)].Post(
+        std::string(api::kLoginWithCustomId.path), LoginBody(client).dump());
+    if (answer.status != 200) return false;
+    tickets_[std::size_t(client)] =
+        Json::parse(answer.body, nullptr, false).value("sessionTicket", "");
+    return true;
   }
   /// A function call with a request id of its own, so that each one commits.
   bool Call(int client) {

@@ -2,7 +2,13 @@
 // tried once more; a second refusal, or one without Retry-After, fails as any refusal does.
 
 #include "backend/client/backend_client.h"
+#include "backend/game_services/achievement_manager.h"
+#include "backend/game_services/game_services_sdk.h"
 #include "backend/online_game.h"
+#include "backend/social/facebook_manager.h"
+#include "backend/social/social_network_sdk.h"
+#include "server/api/game_services.h"
+#include "server/api/social.h"
 
 namespace mv {
 namespace {
@@ -75,6 +81,36 @@ TEST_F(TooManyRequests, ASecondRefusalOrOneWithoutRetryAfterFailsAsBefore) {
     EXPECT_EQ(outcome.error->httpStatus, 429) << c.name;
     EXPECT_EQ(SentToInventory() - before, c.sent) << c.name;
   }
+}
+
+// The server's password checks answer 429 with a Retry-After of a second while as many as it can
+// take are being checked; the sign-ins of the social network and of the game services, which
+// send a password, wait for it and get in on their second try.
+TEST_F(TooManyRequests, ThePasswordSignInsWaitForRetryAfterAndGetInOnTheSecondTry) {
+  SignedInStartUp();
+  const auto sentTo = [&](std::string_view path) {
+    return static_cast<int>(std::ranges::count_if(
+        network->sent, [path](const HttpRequest& request) { return request.url.ends_with(path); }));
+  };
+  network->busyAnswers = 1;
+  network->tooManyRetryAfter = 1;
+
+  network->busyPath = std::string(api::kSocialLogin.path);
+  SocialNetworkSdk::Instance().identityDialog = [](auto choose) {
+    choose({.newName = "Mira Vale", .password = "whiskers-at-noon"}, [](std::string_view) {});
+  };
+  FacebookManager::Instance().LogInClicked();
+  TickUntil([] { return !SocialNetworkSdk::Instance().AccessToken().empty(); }, "the social login");
+  EXPECT_EQ(sentTo(api::kSocialLogin.path), 2);
+
+  network->busyAnswers = 1;
+  network->busyPath = std::string(api::kGameServicesSignIn.path);
+  GameServicesSdk::Instance().identityDialog = [](auto choose) {
+    choose({.newName = "Mira", .password = "whiskers-at-noon"}, [](std::string_view) {});
+  };
+  AchievementManager::Authenticate();
+  TickUntil([] { return AchievementManager::IsAuthenticated(); }, "the game services' sign-in");
+  EXPECT_EQ(sentTo(api::kGameServicesSignIn.path), 2);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include <chrono>
 #include <thread>
 
+#include "server/accounts/sessions.h"
 #include "server/api/game_services.h"
 #include "server/api/routes.h"
 #include "server/api/social.h"
 #include "server/api_error.h"
+#include "server/storage/database.h"
 #include "server/support/server_fixture.h"
 
 namespace mv::server::testing {
@@ -256,6 +258,43 @@ TEST_P(Limits, ADeviceThatMovesToAnotherAccountEndsItsSessionsOnTheOneItLeft) {
   client.Call(std::string(api::kSetClock.path), {{"time", "2026-03-08T10:00:01Z"}});
   EXPECT_EQ(client.Call(inventory, Json::object(), moved.ticket, 401)["message"],
             "the session expired");
+}
+
+// Logins to an existing account are never limited, so an account holds a number of sessions at
+// most: the login past it ends the oldest but the newest few, and every other account's stay.
+TEST_P(Limits, AnAccountHoldsANumberOfSessionsAndTheLoginPastItEndsTheOldest) {
+  Client& client = Connect();
+  const std::string login(api::kLoginWithCustomId.path);
+  const std::string inventory(api::kInventory.path);
+  const auto logIn = [&](const std::string& id) {
+    const Json reply = client.Call(login, {{"customId", id}, {"createAccount", true}});
+    KeepSecret(reply.value("sessionTicket", ""));
+    return reply.value("sessionTicket", "");
+  };
+  const std::string elsewhere = logIn("another-player");
+  std::vector<std::string> tickets;
+  for (int i = 0; i < kMostSessions; ++i) tickets.push_back(logIn("many-logins"));
+  client.Call(inventory, Json::object(), tickets.front());  // as many as it holds
+  tickets.push_back(logIn("many-logins"));
+  const int ended = kMostSessions + 1 - kSessionsKept;
+  for (int i = 0; i < int(tickets.size()); ++i) {
+    const bool kept = i >= ended;
+    const Json reply =
+        client.Call(inventory, Json::object(), tickets[std::size_t(i)], kept ? 200 : 401);
+    if (!kept) {
+      EXPECT_EQ(reply["code"], "NotSignedIn") << "login " << i;
+    }
+  }
+  client.Call(inventory, Json::object(), elsewhere);
+  const auto rowsOf = [&](const std::string& table) {
+    std::int64_t count = 0;
+    Database::Open(database_->Address())->Read([&](Transaction& tx) {
+      count = tx.One("SELECT COUNT(*) FROM " + table)->Int(0);
+    });
+    return count;
+  };
+  EXPECT_EQ(rowsOf("sessions"), kSessionsKept + 1);
+  EXPECT_EQ(rowsOf("session_logins"), kSessionsKept + 1);
 }
 
 MISTVALE_ON_BOTH_STORAGES(Limits);

@@ -37,7 +37,26 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
       "INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)"
       " VALUES (?1, ?2, ?3, ?4)",
       {hash, reply.playerId, kind + ":" + identity.externalId, now + kSessionMs});
+  EndSessionsPastTheMost(tx, reply.playerId);
   return reply;
+}
+
+void EndSessionsPastTheMost(Transaction& tx, const std::string& playerId) {
+  // The oldest is the one that expires first; logins of one moment are told apart by their hash.
+  const std::string newestFirst =
+      "SELECT expires_ms, ticket_hash FROM sessions WHERE player_id = ?1"
+      " ORDER BY expires_ms DESC, ticket_hash DESC LIMIT 1 OFFSET ?2";
+  if (!tx.One(newestFirst, {playerId, std::int64_t{kMostSessions}})) return;
+  const std::optional<Row> oldestKept =
+      tx.One(newestFirst, {playerId, std::int64_t{kSessionsKept - 1}});
+  const std::string older =
+      " FROM sessions WHERE player_id = ?1"
+      " AND (expires_ms < ?2 OR (expires_ms = ?2 AND ticket_hash < ?3))";
+  const std::int64_t expires = oldestKept->Int(0);
+  const std::string& hash = oldestKept->Text(1);
+  tx.Run("DELETE FROM session_logins WHERE ticket_hash IN (SELECT ticket_hash" + older + ")",
+         {playerId, expires, hash});
+  tx.Run("DELETE" + older, {playerId, expires, hash});
 }
 
 void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,

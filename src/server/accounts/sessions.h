@@ -14,6 +14,13 @@ namespace mv::server {
 class Transaction;
 
 inline constexpr std::int64_t kSessionMs = 7LL * 24 * 3600 * 1000;
+/// The sessions an account holds at most: a login past them ends all but the newest
+/// `kSessionsKept`, so that the check is a short read and the ending comes once in many logins.
+/// The game keeps its ticket in memory only and logs in at each start, so all but each device's
+/// latest are long unused; logins to an existing account are never limited, and would otherwise
+/// add a row each for a week.
+inline constexpr int kMostSessions = 40;
+inline constexpr int kSessionsKept = 20;
 
 struct Identity {
   /// "custom", "ios" or "android".
@@ -27,6 +34,10 @@ struct Identity {
 /// runs just before an account is made, and may refuse it by throwing.
 api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now,
                       const std::function<void()>& beforeMaking = {});
+
+/// Ends the oldest sessions of `playerId` past its `kSessionsKept` newest, once it holds more
+/// than `kMostSessions`.
+void EndSessionsPastTheMost(Transaction& tx, const std::string& playerId);
 
 /// How long the session that a device held as it moved to another account lives on, for the calls
 /// it sent before the move.

@@ -11,7 +11,7 @@ namespace {
 
 // Whole numbers are BIGINT and everything else TEXT, which both databases read alike. Times are
 // UTC milliseconds.
-constexpr std::array<std::string_view, 37> kSchema{
+constexpr std::array<std::string_view, 38> kSchema{
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, created_ms BIGINT NOT NULL,"
     " last_login_ms BIGINT NOT NULL, avatar_url TEXT NOT NULL DEFAULT '')",
     // How an account is reached: by kind ("custom", "ios", "android", ...) and an outside id.
@@ -21,6 +21,10 @@ constexpr std::array<std::string_view, 37> kSchema{
     "CREATE TABLE IF NOT EXISTS sessions (ticket_hash TEXT PRIMARY KEY,"
     " player_id TEXT NOT NULL, expires_ms BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires_ms)",
+    // An account's sessions, newest first, of which it keeps a number: the hash tells apart those
+    // of one moment, and with it here the count reads only the index.
+    "CREATE INDEX IF NOT EXISTS sessions_by_player"
+    " ON sessions (player_id, expires_ms, ticket_hash)",
     // The login that each session came from, "kind:id", so that a device that moves to another
     // account can end the sessions it leaves behind.
     "CREATE TABLE IF NOT EXISTS session_logins (ticket_hash TEXT PRIMARY KEY,"
