@@ -1,6 +1,5 @@
 #include "app/frame_loop.h"
 
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -11,8 +10,8 @@
 namespace mv {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using Clock = FrameLoop::Clock;
 
 constexpr auto kTick = std::chrono::duration_cast<Clock::duration>(1s) / kTicksPerSecond;
 /// After a longer stall the game goes on from where it was, and does not race to catch up.
@@ -24,32 +23,42 @@ constexpr auto kMinimizedPoll = 100ms;
 
 }  // namespace
 
+FrameLoop::FrameLoop(Engine& engine, Window& window)
+    : engine_(engine), window_(window), nextTick_(Clock::now()), lastStep_(nextTick_) {}
+
+bool FrameLoop::Step() {
+  if (!window_.PollEvents(engine_) || engine_.isQuitRequested) return false;
+  if (isPaused_ == window_.IsShown()) {
+    isPaused_ = !isPaused_;
+    ThePlatform().pauseChanged.Emit(isPaused_);
+    Prefs().Commit();
+  }
+  if (isPaused_) {
+    std::this_thread::sleep_for(kMinimizedPoll);
+    lastStep_ = Clock::now();
+    return true;
+  }
+  const Clock::time_point now = Clock::now();
+  for (nextTick_ = std::max(nextTick_, now - kLongestCatchUp); nextTick_ <= now + kSlack;) {
+    engine_.Tick();
+    nextTick_ += kTick;
+  }
+  // TODO(engine): a game at rest still builds its draw list every tick (0.2-0.7 ms of the main
+  // thread in the menu) to learn that nothing changed. A tick that can tell it changed nothing
+  // (no input, no queued work, load, start, trigger, tween step or routine, and only hooks that
+  // say they stood still) would let the loop skip that too.
+  if (window_.Refresh(engine_)) ++framesDrawn_;
+  // A frame's length is the loop's pace, drawn or not.
+  const Clock::time_point done = Clock::now();
+  engine_.frameSeconds =
+      std::chrono::duration<float>(done - std::exchange(lastStep_, done)).count();
+  std::this_thread::sleep_until(nextTick_ - kSlack);
+  return true;
+}
+
 void RunFrames(Engine& engine, Window& window) {
-  Clock::time_point nextTick = Clock::now();
-  Clock::time_point lastFrame = nextTick;
-  bool isPaused = false;
-  while (window.PollEvents(engine) && !engine.isQuitRequested) {
-    if (isPaused != window.IsMinimized()) {
-      isPaused = !isPaused;
-      ThePlatform().pauseChanged.Emit(isPaused);
-      Prefs().Commit();
-    }
-    if (isPaused) {
-      std::this_thread::sleep_for(kMinimizedPoll);
-      lastFrame = Clock::now();
-      continue;
-    }
-    const Clock::time_point now = Clock::now();
-    for (nextTick = std::max(nextTick, now - kLongestCatchUp); nextTick <= now + kSlack;) {
-      engine.Tick();
-      nextTick += kTick;
-    }
-    window.Draw(engine);
-    window.Present();
-    const Clock::time_point drawn = Clock::now();
-    engine.frameSeconds =
-        std::chrono::duration<float>(drawn - std::exchange(lastFrame, drawn)).count();
-    std::this_thread::sleep_until(nextTick - kSlack);
+  FrameLoop loop(engine, window);
+  while (loop.Step()) {
   }
 }
 

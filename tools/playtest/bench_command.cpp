@@ -2,15 +2,22 @@
 
 #include <chrono>
 #include <ctime>
+#include <random>
+#include <sstream>
 
+#include "app/frame_loop.h"
 #include "backend/mv_playfab_api.h"
 #include "board/records/level_loader.h"
 #include "editor/le_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/effects/particle_system.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/language_table.h"
 #include "foundation/localization/languages.h"
@@ -23,6 +30,7 @@
 #include "playtest/inspect.h"
 #include "playtest/level/level_driver.h"
 #include "playtest/level/level_run.h"
+#include "playtest/script.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/startup/login_scene_controller.h"
 #include "tower/fortune_tower_counter.h"
@@ -375,6 +383,216 @@ double MeasureEditorFrameMax(Content& content) {
   return heaviest;
 }
 
+/// Each frame of one play of an action: a tick drawn and waited for.
+using Frames = std::vector<double>;
+
+/// The heaviest frame of an action played alike several times, each frame counting the least of
+/// its times: a moment in which the machine was busy elsewhere seldom falls on the same frame of
+/// every play.
+double HeaviestFrame(const std::vector<Frames>& plays) {
+  const std::size_t frames = std::ranges::min(plays, {}, &Frames::size).size();
+  double heaviest = 0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    heaviest = std::max(
+        heaviest, std::ranges::min(plays, {}, [i](const Frames& play) { return play[i]; })[i]);
+  }
+  return heaviest;
+}
+
+/// Each action is played once to bring its pictures in, then this many times measured.
+constexpr int kMeasuredPlays = 2;
+
+void DrawFrames(Session& session, float seconds, Frames& frames) {
+  for (int tick = 0; tick < seconds * kTicksPerSecond; ++tick) {
+    frames.push_back(MillisecondsOf([&] {
+      session.Tick();
+      session.Draw();
+    }));
+  }
+}
+
+/// A tap that lands with the next tick, which is drawn.
+void PushTap(Session& session, std::string_view nodeName) {
+  const Vec2 at = ScreenRectOf(VisibleNode(nodeName)).Center();
+  session.Push({InputEvent::Kind::PointerDown, at});
+  session.Push({InputEvent::Kind::PointerUp, at});
+}
+
+/// The frame that every other figure of the run is held against: a bare loop that draws 1,000
+/// blended sprites of 64 x 64 pixels of one picture at 540 x 960, one draw call, moving a little
+/// each frame, a few screens of blending as a busy moment of the game has.
+double MeasureFloor(Content& content) {
+  constexpr int kSprites = 1000;
+  constexpr Vec2 kWindow{540, 960};
+  constexpr float kSidePixels = 64;
+  constexpr float kFrames = 2 * kTicksPerSecond;
+  Engine engine(content, /*seed=*/1);
+  engine.screen.FitToWindow(kWindow);
+  Window& window = SharedWindow(kWindow.x, kWindow.y);
+  const float side = kSidePixels / window.PixelSize().y * TheScreen().Size().y / kPixelsPerUnit;
+  const Vec2 room = TheScreen().Size() / kPixelsPerUnit / 2.f - side / 2;
+  Node& scene = engine.world.CreateScene("Floor");
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> across(-1, 1);
+  std::vector<Node*> nodes;
+  for (int i = 0; i < kSprites; ++i) {
+    Node& node = scene.AddChild("Sprite", Vec2(across(random), across(random)) * room);
+    Sprite& sprite = node.Add<Sprite>("drops/red");
+    sprite.slicedSize = Vec2(side);
+    nodes.push_back(&node);
+  }
+  std::vector<Frames> plays;
+  for (int play = 0; play <= kMeasuredPlays; ++play) {
+    Frames frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int i = 0; Node * node : nodes) {
+        node->SetLocalPosition(node->LocalPosition() + Direction(frame * 6.f + i++) * 0.02f);
+      }
+      DrawStats stats;
+      frames.push_back(MillisecondsOf([&] {
+        stats = window.Draw(engine);
+        window.Present();
+      }));
+      if (stats.drawCalls != 1 || stats.quads != kSprites) {
+        throw std::runtime_error(
+            fmt::format("the floor drew {} quads in {} calls", stats.quads, stats.drawCalls));
+      }
+    }
+    if (play > 0) plays.push_back(std::move(frames));
+  }
+  return HeaviestFrame(plays);
+}
+
+/// A returning player at `level` starts offline and comes to the menu.
+void StartInTheMenu(Session& session, int level) {
+  constexpr float kLongestStart = 60;
+  session.Running();
+  PlayerDataManager::Instance().SetPlayerLevel(level, false);
+  PlayerDataManager::Instance().Save();
+  session.platform.preferences.SetString(MVPlayfabAPI::kUserIdKey, "a returning player");
+  session.Quit();
+  session.Running();
+  WorkUntil(session, PlayIsUp, kLongestStart, "the Play button");
+  session.Tap(ScreenRectOf(VisibleNode("PlayButton")).Center());
+  WorkUntil(session, MenuStands, kLongestStart, "the menu");
+}
+
+struct MenuFrames {
+  double standMs = 0;
+  double swipeMs = 0;
+  double popupOpenMs = 0;
+  double atRestMsPerSecond = 0;
+  int atRestFrames = 0;
+};
+
+/// Stops every tween and delayed call, every animator and every effect, as a menu whose
+/// animations have all played out would be.
+void StopTheMenusAnimations() {
+  Node& menu = *TheWorld().FindScene(scenes::kMainMenu);
+  KillAllTweens();
+  for (Animator* animator : menu.GetAllInChildren<Animator>()) animator->SetEnabled(false);
+  StopEffects(menu);
+}
+
+/// The heaviest frames of the menu standing on its play page, of its pages swiped across and
+/// back, and of its popups opening (the settings, the lives and the level's start); then the
+/// game's own frame loop over the menu with its animations stopped.
+MenuFrames MeasureMenuFrames(Content& content) {
+  constexpr float kStandSeconds = 3;
+  constexpr float kPopupSeconds = 1.5f;
+  constexpr float kRestSeconds = 3;
+  constexpr const char* kPopups[] = {"SettingsButton", "LivesButton", "Tabs/Play"};
+  Session session(content);
+  session.quietWeek = true;
+  StartInTheMenu(session, 40);
+  session.Wait(3);
+  const Vec2 right{460, 600}, left{80, 600};
+  std::vector<Frames> stands, swipes, popups;
+  for (int play = 0; play <= kMeasuredPlays; ++play) {
+    Frames stand, swipe, popup;
+    DrawFrames(session, kStandSeconds, stand);
+    for (int i = 0; i < 8; ++i) {
+      session.Drag(i < 4 ? right : left, i < 4 ? left : right);
+      DrawFrames(session, 1, swipe);
+    }
+    session.Tap(ScreenRectOf(VisibleNode("Tabs/Play")).Center());
+    session.Wait(kPopupSeconds);
+    for (const char* opener : kPopups) {
+      PushTap(session, opener);
+      DrawFrames(session, kPopupSeconds, popup);
+      session.PressKey("Escape");
+      session.Wait(kPopupSeconds);
+    }
+    if (play > 0) {
+      stands.push_back(std::move(stand));
+      swipes.push_back(std::move(swipe));
+      popups.push_back(std::move(popup));
+    }
+  }
+  MenuFrames figures{.standMs = HeaviestFrame(stands),
+                     .swipeMs = HeaviestFrame(swipes),
+                     .popupOpenMs = HeaviestFrame(popups)};
+
+  StopTheMenusAnimations();
+  session.Wait(1);
+  FrameLoop loop(session.Running(), session.TheWindow());
+  loop.Step();
+  const int drawnBefore = loop.FramesDrawn();
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::milliseconds(static_cast<int>(kRestSeconds * 1000));
+  figures.atRestMsPerSecond = ThreadMillisecondsOf([&] {
+                                while (std::chrono::steady_clock::now() < until) loop.Step();
+                              }) /
+                              kRestSeconds;
+  figures.atRestFrames = loop.FramesDrawn() - drawnBefore;
+  return figures;
+}
+
+/// One line of a playtest script. The script's own runner quits the game at its end.
+void RunCommand(Session& session, const std::string& line) {
+  static const std::vector<Command> commands = [] {
+    std::vector<Command> all = GeneralCommands();
+    std::ranges::move(LevelCommands(), std::back_inserter(all));
+    return all;
+  }();
+  Arguments arguments(line);
+  const std::string name = arguments.Next();
+  const auto command = std::ranges::find_if(commands, [&name](const Command& command) {
+    return command.usage == name || command.usage.starts_with(name + " ");
+  });
+  if (command == commands.end()) throw std::logic_error("the bench has no command " + name);
+  command->run(session, arguments);
+  if (const std::vector<std::string> errors = session.TakeErrors(); !errors.empty()) {
+    throw std::runtime_error(fmt::format("{}: {}", line, errors.front()));
+  }
+}
+
+/// The heaviest frame of the star bar's third chest opening on the new chest screen and dealing
+/// its cards, after a won level has filled the bar.
+double MeasureChestOpen(Content& content) {
+  constexpr float kOpenSeconds = 10;
+  constexpr const char* kToTheChest =
+      "seed 5\n"
+      "clock 2026-03-02T10:00:00Z\n"
+      "player starCount 27\n"
+      "level 6\n"
+      "auto 60\n"
+      "wait 25\n"
+      "tap TapToContinue\n"
+      "wait 9\n";
+  std::vector<Frames> plays;
+  for (int play = 0; play <= kMeasuredPlays; ++play) {
+    Session session(content);
+    std::istringstream script(kToTheChest);
+    for (std::string line; std::getline(script, line);) RunCommand(session, line);
+    Frames frames;
+    PushTap(session, "TapButton");
+    DrawFrames(session, kOpenSeconds, frames);
+    if (play > 0) plays.push_back(std::move(frames));
+  }
+  return HeaviestFrame(plays);
+}
+
 }  // namespace
 
 void Bench() {
@@ -404,24 +622,38 @@ void Bench() {
       MillisecondsOf);
 
   const MenuFigures menu = MeasureMenu(content);
+  const double floorMs = MeasureFloor(content);
+  const MenuFrames menuFrames = MeasureMenuFrames(content);
+  const double chestOpenMs = MeasureChestOpen(content);
   const double editorFrameMaxMs = MeasureEditorFrameMax(content);
   const double towerFrameMaxMs = MeasureTowerFrames(content);
   const double realtimeFactor = MeasureRealtimeFactor(content);
   const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const double comboFrameMaxMs = std::ranges::max(frames);
+  const double frameP99Ms = Percentile99(frames);
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
              R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
              R"("startup_work_ms":{:.0f},"menu_build_work_ms":{:.0f},"menu_entry_work_ms":{:.0f},)"
              R"("menu_frame_ratio":{:.2f},"editor_frame_ratio":{:.2f},"tower_frame_ratio":{:.2f},)"
              R"("text_layout_ratio":{:.2f},)"
+             R"("floor_ms":{:.1f},"menu_frame_ms":{:.1f},"swipe_ms":{:.1f},)"
+             R"("popup_open_ms":{:.1f},"chest_open_ms":{:.1f},)"
+             R"("frame_p99_floor_ratio":{:.2f},"menu_frame_floor_ratio":{:.2f},)"
+             R"("swipe_floor_ratio":{:.2f},"popup_open_floor_ratio":{:.2f},)"
+             R"("chest_open_floor_ratio":{:.2f},)"
+             R"("rest_frames":{},"rest_main_ms_per_s":{:.1f},)"
              R"("peak_rss_mb":{}}})"
              "\n",
-             realtimeFactor, Percentile99(ticks), mostDrawCalls, Percentile99(frames), levelLoadMs,
-             startMs, menu.startupWorkMs, menu.menuBuildWorkMs, menu.menuEntryWorkMs,
-             menu.menuFrameMaxMs / std::ranges::max(frames),
-             editorFrameMaxMs / std::ranges::max(frames),
-             towerFrameMaxMs / std::ranges::max(frames), textLayoutRatio, usage.ru_maxrss / 1024);
+             realtimeFactor, Percentile99(ticks), mostDrawCalls, frameP99Ms, levelLoadMs, startMs,
+             menu.startupWorkMs, menu.menuBuildWorkMs, menu.menuEntryWorkMs,
+             menu.menuFrameMaxMs / comboFrameMaxMs, editorFrameMaxMs / comboFrameMaxMs,
+             towerFrameMaxMs / comboFrameMaxMs, textLayoutRatio, floorMs, menuFrames.standMs,
+             menuFrames.swipeMs, menuFrames.popupOpenMs, chestOpenMs, frameP99Ms / floorMs,
+             menuFrames.standMs / floorMs, menuFrames.swipeMs / floorMs,
+             menuFrames.popupOpenMs / floorMs, chestOpenMs / floorMs, menuFrames.atRestFrames,
+             menuFrames.atRestMsPerSecond, usage.ru_maxrss / 1024);
 }
 
 }  // namespace mv::playtest

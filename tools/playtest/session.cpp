@@ -16,14 +16,13 @@ using enum InputEvent::Kind;
 std::mutex allowedErrorsMutex;
 std::vector<std::string> allowedErrors;
 
-/// Opening one takes long, so all the sessions of a process share it.
+}  // namespace
+
 Window& SharedWindow(int width, int height) {
   static Window window({.width = width, .height = height, .offscreen = true});
   if (window.PixelSize() != Vec2(width, height)) window.Resize(width, height);
   return window;
 }
-
-}  // namespace
 
 void AllowError(std::string text) {
   const std::lock_guard lock(allowedErrorsMutex);
@@ -154,6 +153,8 @@ void Session::SetSafeAreaInsets(float top, float bottom) {
   game_->engine.screen.topInset = top;
   game_->engine.screen.bottomInset = bottom;
 }
+
+Window& Session::TheWindow() { return SharedWindow(windowWidth_, windowHeight_); }
 
 void Session::Draw() {
   Window& window = SharedWindow(windowWidth_, windowHeight_);

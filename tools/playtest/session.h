@@ -16,6 +16,10 @@
 
 namespace mv::playtest {
 
+/// The offscreen window that every session of the process draws in, at that size. Opening one
+/// takes long.
+Window& SharedWindow(int width, int height);
+
 class Session {
  public:
   explicit Session(Content& content);
@@ -48,6 +52,8 @@ class Session {
   void SetSafeAreaInsets(float top, float bottom);
   /// Draws the present tick in an offscreen window.
   void Draw();
+  /// That window, at the session's size.
+  Window& TheWindow();
   Bitmap Screenshot();
 
   /// The errors that were logged since the last call.

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/batcher.h"
 
 namespace mv {
@@ -75,6 +77,26 @@ int DrawList::QuadCount() const {
   std::size_t count = 0;
   for (const Batch& batch : batches) count += batch.quads.size();
   return static_cast<int>(count);
+}
+
+namespace {
+
+// Compared as bytes: no padding lies between a quad's numbers, and a number that comes out with
+// other bits (say -0 for 0) only costs a frame that did not need drawing.
+static_assert(sizeof(BatchQuad) == 4 * (3 * sizeof(Vec2) + 2 * sizeof(Pixel)));
+
+bool SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
+  return std::ranges::equal(a, b, [](const Batch& x, const Batch& y) {
+    return x.state == y.state && x.quads.size() == y.quads.size() &&
+           std::memcmp(x.quads.data(), y.quads.data(), x.quads.size() * sizeof(BatchQuad)) == 0;
+  });
+}
+
+}  // namespace
+
+bool DrawList::Matches(const DrawList& other) const {
+  return view == other.view && SameBatches(batches, other.batches) &&
+         std::ranges::equal(masks, other.masks, SameBatches);
 }
 
 DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas,

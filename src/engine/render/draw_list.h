@@ -55,6 +55,9 @@ struct DrawList {
 
   int DrawCalls() const;
   int QuadCount() const;
+  /// Draws the same pixels as `other` would, on the same pages and into the same viewport: the
+  /// same quads in the same batches and masks, bit for bit.
+  bool Matches(const DrawList& other) const;
 };
 
 /// What `view` shows of the world, for a viewport that is `pixelHeight` high. Handing back

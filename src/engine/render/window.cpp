@@ -128,10 +128,48 @@ struct Window::Parts {
 
   DrawStats Draw(Engine& engine, Rect view, Rect viewport, Color backdrop) {
     list = BuildDrawList(engine.world, view, viewport.Size().y, atlas, std::move(list));
-    backend.Upload(atlas, engine.content);
-    backend.Draw(list, Target(), viewport, backdrop);
+    DrawBuilt(engine, viewport, backdrop);
+    // What the window holds now is not what it last showed.
+    shown.reset();
     return {list.DrawCalls(), list.QuadCount()};
   }
+
+  void DrawBuilt(Engine& engine, Rect viewport, Color backdrop) {
+    backend.Upload(atlas, engine.content);
+    backend.Draw(list, Target(), viewport, backdrop);
+    ++framesDrawn;
+  }
+
+  /// Keeps track of whether the desktop shows the window, and of when what it showed is lost.
+  void Follow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        isHidden = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        isHidden = false;
+        shown.reset();
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        shown.reset();
+        break;
+      default:
+        break;
+    }
+  }
+
+  /// Besides the list, all that decides the pixels of a frame.
+  struct Frame {
+    Rect viewport;
+    Vec2 targetSize;
+    Color backdrop;
+    int atlasGeneration;
+    bool operator==(const Frame&) const = default;
+  };
 
   /// Starts and stops the device's text input as the game asks, and tells the input method where
   /// the text is.
@@ -169,6 +207,11 @@ struct Window::Parts {
   std::optional<gl::Surface> offscreen;
   Atlas atlas;
   DrawList list;
+  /// What `Refresh` last drew and showed, while the window still shows it.
+  std::optional<Frame> shown;
+  DrawList shownList;
+  bool isHidden = false;
+  int framesDrawn = 0;
   EventTranslator translator;
 };
 
@@ -216,8 +259,9 @@ void Window::TakeSize(Vec2 pixels) {
 
 Vec2 Window::PixelSize() const { return parts_->Target().size; }
 
-bool Window::IsMinimized() const {
-  return SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+bool Window::IsShown() const {
+  return !parts_->isHidden &&
+         !(SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 bool Window::PollEvents(Engine& engine) {
@@ -228,6 +272,7 @@ bool Window::PollEvents(Engine& engine) {
   parts_->FollowTextInput(engine.input.TextInputArea(), size, engine.screen);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT) parts_->Follow(event.window);
     if (auto input = parts_->translator.Translate(event, size, engine.screen)) {
       engine.input.Push(std::move(*input));
     }
@@ -243,6 +288,23 @@ DrawStats Window::Draw(Engine& engine) {
 DrawStats Window::Draw(Engine& engine, Rect view, Color backdrop) {
   return parts_->Draw(engine, view, {{0, 0}, PixelSize()}, backdrop);
 }
+
+bool Window::Refresh(Engine& engine) {
+  Parts& parts = *parts_;
+  const Rect viewport = ViewportIn(PixelSize(), engine.screen);
+  parts.list = BuildDrawList(engine.world, engine.camera->View(), viewport.Size().y, parts.atlas,
+                             std::move(parts.list));
+  const Parts::Frame frame{viewport, PixelSize(), engine.camera->background,
+                           parts.atlas.Generation()};
+  if (parts.shown == frame && parts.list.Matches(parts.shownList)) return false;
+  parts.DrawBuilt(engine, viewport, frame.backdrop);
+  Present();
+  parts.shown = frame;
+  std::swap(parts.list, parts.shownList);
+  return true;
+}
+
+int Window::FramesDrawn() const { return parts_->framesDrawn; }
 
 Bitmap Window::Capture() { return gl::Backend::Read(parts_->Target()); }
 

@@ -39,7 +39,9 @@ class Window {
   /// Windowed, in pixels, centred on the desktop: what a scene asked for through the screen.
   void TakeSize(Vec2 pixels);
   Vec2 PixelSize() const;
-  bool IsMinimized() const;
+  /// False from a hide or minimise until the window shows again, by the desktop's flags or by its
+  /// events: nothing drawn then would be seen.
+  bool IsShown() const;
 
   /// Hands pointer and keys to the engine's input and fits its screen to the window. False once
   /// the window is closed, or a visible window's process is asked to end by a signal.
@@ -53,6 +55,11 @@ class Window {
   Bitmap Capture();
   /// Shows what was drawn. Offscreen, it waits for the drawing to finish.
   void Present();
+  /// Draws what the camera sees and shows it, unless the window shows just that already. True if
+  /// it drew.
+  bool Refresh(Engine& engine);
+  /// Every frame drawn since the window opened, by any of the calls above.
+  int FramesDrawn() const;
 
  private:
   struct Parts;
