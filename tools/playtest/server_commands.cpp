@@ -36,7 +36,7 @@ void Server(Session& session, Arguments& arguments) {
   session.Quit();
   Platform& platform = session.platform;
   session.gameServer.reset();
-  session.serverNetwork = nullptr;
+  // The network stays, and the session keeps waiting for its calls.
   if (state == "off") return;
 
   platform.dataFolder = DataFolder(session);

@@ -64,7 +64,9 @@ void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     // Online, a tick takes as long as it would in the game while a call is on its way, so that
     // the server can keep up; between calls the server's clock is moved on instead.
-    if (gameServer) {
+    // With the server stopped, its address still takes the game's calls, and refuses them in
+    // real time.
+    if (gameServer || serverNetwork) {
       const auto due = lastTick_ + kRealTick;
       if ((serverNetwork && serverNetwork->IsWaiting()) || MVWSAPI::AnyAwaitingReply()) {
         std::this_thread::sleep_until(due);
@@ -73,7 +75,7 @@ void Session::Tick(int count) {
       }
       const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(serverBehind_);
       if (whole.count() > 0) {
-        gameServer->AdvanceClock(whole.count());
+        if (gameServer) gameServer->AdvanceClock(whole.count());
         serverBehind_ -= whole;
       }
     }
