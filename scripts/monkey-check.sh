@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays levels from all over the campaign with random taps in the sanitized build, one hero after
-# another, and fails on a run that ends stuck or in error and on any sanitizer report.
+# another, then the whole game with the server up, down, slow and dropping replies, and fails on a
+# run that ends stuck, in error or with the device and the server apart, and on any sanitizer
+# report.
 # Usage: monkey-check.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,13 +24,17 @@ done
 "$playtest" levels --from 34 --file content/levels/level34a.json --runs 3 --seed 34 \
   --player monkey --jobs "$jobs" >>"$work/runs.jsonl" 2>>"$work/log.txt" || failed=1
 
+# Thirty runs of the whole game, a game minute each, the server's four modes in turn.
+"$playtest" monkey --runs 30 --seed 40 --minutes 1 --jobs "$jobs" \
+  >>"$work/runs.jsonl" 2>>"$work/log.txt" || failed=1
+
 runs=$(wc -l <"$work/runs.jsonl")
-unsound=$(grep -vc '"result":"\(won\|lost\)"' "$work/runs.jsonl" || true)
+unsound=$(grep -vc '"result":"\(won\|lost\|sound\)"' "$work/runs.jsonl" || true)
 reports=$(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: .*Sanitizer' \
   "$work/log.txt" || true)
 echo "Monkey check: $runs runs, $unsound stuck or in error, $reports sanitizer reports"
-if ((failed || unsound || reports || runs < 30)); then
-  grep -v '"result":"\(won\|lost\)"' "$work/runs.jsonl" || true
+if ((failed || unsound || reports || runs < 60)); then
+  grep -v '"result":"\(won\|lost\|sound\)"' "$work/runs.jsonl" || true
   grep -E -A30 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/log.txt" | head -200 || true
   exit 1
 fi

@@ -144,10 +144,22 @@ class DeviceSocket : public WebSocket {
   std::thread thread_;
 };
 
+SocketOpener& Opener() {
+  static SocketOpener opener;
+  return opener;
+}
+
 }  // namespace
 
 std::unique_ptr<WebSocket> ConnectWebSocket(const std::string& url, SocketEvents events) {
+  if (Opener()) return Opener()(url, std::move(events));
+  return ConnectDeviceWebSocket(url, std::move(events));
+}
+
+std::unique_ptr<WebSocket> ConnectDeviceWebSocket(const std::string& url, SocketEvents events) {
   return std::make_unique<DeviceSocket>(url, std::move(events));
 }
+
+void SetSocketOpener(SocketOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace mv

@@ -30,4 +30,11 @@ class WebSocket {
 /// when the other side ends it.
 std::unique_ptr<WebSocket> ConnectWebSocket(const std::string& url, SocketEvents events);
 
+/// The device's own socket, whatever opener is set.
+std::unique_ptr<WebSocket> ConnectDeviceWebSocket(const std::string& url, SocketEvents events);
+using SocketOpener = std::function<std::unique_ptr<WebSocket>(const std::string&, SocketEvents)>;
+/// Opens the sockets of `ConnectWebSocket` from now on, as a playtest does that plays with their
+/// messages; an empty one gives the device's back. From the main thread.
+void SetSocketOpener(SocketOpener opener);
+
 }  // namespace mv

@@ -61,6 +61,20 @@ struct KillsOptions {
 /// Kills the game at random moments of the meta game, and checks each start after a kill.
 void Kills(const KillsOptions& options);
 
+struct MonkeyOptions {
+  int runs = 1;
+  std::uint64_t seed = 1;
+  /// Game minutes of each run.
+  float minutes = 10;
+  int jobs = 1;
+  /// "up", "down", "slow" or "drop"; empty takes each in turn.
+  std::string mode;
+  /// Where failed runs leave their last screens and acts.
+  std::string keep;
+};
+/// Prints a line a run, and a line for each mode with its runs per second to the standard error.
+void PlayMonkeys(const MonkeyOptions& options);
+
 void Bench();
 
 void AddSheetCommand(CLI::App& app);

@@ -65,6 +65,27 @@ void AddLevelsCommand(CLI::App& app) {
   });
 }
 
+void AddMonkeyCommand(CLI::App& app) {
+  auto options = std::make_shared<MonkeyOptions>();
+  CLI::App& command = *app.add_subcommand(
+      "monkey", "Plays the whole game as a careless player, and prints a line a run");
+  AddWholeNumber(command, "--runs", options->runs, "How many", 1);
+  AddWholeNumber(command, "--seed", options->seed, "Of the first run; the others count up",
+                 std::uint64_t{0});
+  command.add_option("--minutes", options->minutes, "Game minutes of each run")
+      ->check(CLI::PositiveNumber);
+  AddWholeNumber(command, "--jobs", options->jobs, "Runs at a time", 1);
+  command.add_option("--mode", options->mode, "The server of every run (default: each in turn)")
+      ->check(CLI::IsMember({"up", "down", "slow", "drop"}));
+  command.add_option("--keep", options->keep, "A folder for the last screens of failed runs")
+      ->check(CLI::ExistingDirectory);
+  command.footer(
+      "The server is up, down, slow (answers delayed up to 8 s) or drops answers. A run fails\n"
+      "when it is stuck, logs an error other than a backend failure, or ends with the device's\n"
+      "gems, boosters, unlimited minutes or lives other than the server's.");
+  command.callback([options] { PlayMonkeys(*options); });
+}
+
 void AddFuzzCommand(CLI::App& app) {
   auto options = std::make_shared<FuzzOptions>();
   CLI::App& command = *app.add_subcommand(
@@ -119,6 +140,7 @@ int main(int argc, char** argv) {
   playtest::AddLevelsCommand(app);
   playtest::AddFuzzCommand(app);
   playtest::AddKillsCommand(app);
+  playtest::AddMonkeyCommand(app);
   app.add_subcommand("bench", "Measures the game's speed and memory")->callback(playtest::Bench);
   playtest::AddSheetCommand(app);
   playtest::AddCompareCommand(app);

@@ -59,6 +59,11 @@ std::string ScriptHelp() {
   return help;
 }
 
+void RunCommand(Session& session, const std::string& line) {
+  static const std::vector<Command> commands = AllCommands();
+  RunLine(session, commands, line);
+}
+
 void RunScript(Session& session, std::istream& script, const std::string& scriptName) {
   const std::vector<Command> commands = AllCommands();
   std::string line;

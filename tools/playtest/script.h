@@ -61,6 +61,13 @@ std::vector<Command> TowerCommands();
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);
 
+/// The network that the game uses now, with its answers' faults; wrapped around it now if need be.
+/// The game takes a new network at "server on".
+FaultyReplies& FaultyNetwork(Session& session);
+
+/// Runs one line of a script. Throws if it fails; a logged error is left to the caller.
+void RunCommand(Session& session, const std::string& line);
+
 /// Stops at the first command that fails or logs an error, and throws, naming its line.
 void RunScript(Session& session, std::istream& script, const std::string& scriptName);
 

@@ -36,7 +36,7 @@ void Server(Session& session, Arguments& arguments) {
   session.Quit();
   Platform& platform = session.platform;
   session.gameServer.reset();
-  session.serverNetwork = nullptr;
+  // The network stays, and the session keeps waiting for its calls.
   if (state == "off") return;
 
   platform.dataFolder = DataFolder(session);
@@ -66,10 +66,10 @@ void TitleData(Session& session, Arguments& arguments) {
 /// "account-server on|off" sets the developers' setting that signs in to the own account server
 /// after the backend login, from the game's next start; "account-server status" logs where the
 /// path stands, without the token; "account-server log COUNT" writes that many life-refill
-/// records; "account-server expect OUTCOME WAITING SENT" fails unless the path ended so, with as
-/// many records waiting on the device and held by the server; "account-server link" links the
-/// social network's signed-in identity to the account, and "account-server linked COUNT" fails
-/// unless the profile holds that many social links.
+/// records; "account-server expect OUTCOME WAITING SENT" fails unless the path ended so ("-": it
+/// has not ended), with as many records waiting on the device and held by the server;
+/// "account-server link" links the social network's signed-in identity to the account, and
+/// "account-server linked COUNT" fails unless the profile holds that many social links.
 void AccountServer(Session& session, Arguments& arguments) {
   const std::string state = arguments.Next();
   if (state == "status") {
@@ -108,7 +108,9 @@ void AccountServer(Session& session, Arguments& arguments) {
     return;
   }
   if (state == "expect") {
-    const std::string outcome = arguments.Next();
+    // "-" is a path that has not ended.
+    std::string outcome = arguments.Next();
+    if (outcome == "-") outcome.clear();
     const int waiting = arguments.Next<int>();
     const int sent = arguments.Next<int>();
     const std::string log = Prefs().GetString(DataBalanceManager::kLogTypeHistory);

@@ -63,7 +63,8 @@ void Session::Tick(int count) {
   for (int i = 0; i < count; ++i) {
     // Online, a tick takes as long as it would in the game while a call is on its way, so that
     // the server can keep up; between calls the server's clock is moved on instead (a server of
-    // its own; one outside the session keeps its own clock).
+    // its own; one outside the session keeps its own clock). With the server stopped, its
+    // address still takes the game's calls, and refuses them in real time.
     if (gameServer || serverNetwork) {
       const auto due = lastTick_ + kRealTick;
       if ((serverNetwork && serverNetwork->IsWaiting()) || MVWSAPI::AnyAwaitingReply()) {
@@ -72,8 +73,8 @@ void Session::Tick(int count) {
         serverBehind_ += std::chrono::duration_cast<std::chrono::microseconds>(due - now);
       }
       const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(serverBehind_);
-      if (whole.count() > 0 && gameServer) {
-        gameServer->AdvanceClock(whole.count());
+      if (whole.count() > 0) {
+        if (gameServer) gameServer->AdvanceClock(whole.count());
         serverBehind_ -= whole;
       }
     }
