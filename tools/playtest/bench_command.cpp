@@ -549,7 +549,7 @@ MenuFrames MeasureMenuFrames(Content& content) {
 }
 
 /// One line of a playtest script. The script's own runner quits the game at its end.
-void RunCommand(Session& session, const std::string& line) {
+void RunBenchLine(Session& session, const std::string& line) {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all = GeneralCommands();
     std::ranges::move(LevelCommands(), std::back_inserter(all));
@@ -584,7 +584,7 @@ double MeasureChestOpen(Content& content) {
   for (int play = 0; play <= kMeasuredPlays; ++play) {
     Session session(content);
     std::istringstream script(kToTheChest);
-    for (std::string line; std::getline(script, line);) RunCommand(session, line);
+    for (std::string line; std::getline(script, line);) RunBenchLine(session, line);
     Frames frames;
     PushTap(session, "TapButton");
     DrawFrames(session, kOpenSeconds, frames);
