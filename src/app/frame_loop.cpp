@@ -44,9 +44,12 @@ bool FrameLoop::Step() {
     nextTick_ += kTick;
   }
   // TODO(engine): a game at rest still builds its draw list every tick (0.2-0.7 ms of the main
-  // thread in the menu) to learn that nothing changed. A tick that can tell it changed nothing
-  // (no input, no queued work, load, start, trigger, tween step or routine, and only hooks that
-  // say they stood still) would let the loop skip that too.
+  // thread in the menu) to learn that nothing changed. Skipping the build needs a revision of
+  // what is drawn that every change bumps, and drawing reads fields that change unseen: the
+  // public fields of the renderers, groups, texts, images, sprites and the camera, written in
+  // some 640 places and through the colour tweens' references, and the particles, ribbons,
+  // skeletons, text effects, power-ups and mirror balls that draw from the clock. docs/speed.md,
+  // "A game at rest", lists them; each must become a setter, or say while it moves, first.
   if (window_.Refresh(engine_)) ++framesDrawn_;
   // A frame's length is the loop's pace, drawn or not.
   const Clock::time_point done = Clock::now();
