@@ -203,7 +203,20 @@ void MainMenuEventController::DailyGiftVideoSucceded() {
   if (Prefs().HasKey(kGiftStreakKey)) {
     BrontelEventManager::Instance().DailyGiftAdsSucceded(Prefs().GetInt(kGiftStreakKey));
   }
+  // The screen hands the chest over a moment later; until then a kill must not lose it.
+  const ChestType owed = DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay);
+  if (owed != ChestType::None) Prefs().SetInt(kGiftChestOwedKey, static_cast<int>(owed));
   dailyGiftObj->GiveRewards();
+}
+
+void MainMenuEventController::GiveOwedDailyGiftChest() {
+  if (!Prefs().HasKey(kGiftChestOwedKey)) return;
+  const int owed = Prefs().GetInt(kGiftChestOwedKey, 0);
+  if (owed < static_cast<int>(ChestType::Chest1) || owed > static_cast<int>(ChestType::Chest3)) {
+    Prefs().DeleteKey(kGiftChestOwedKey);
+    return;
+  }
+  GiveRewardsDG(static_cast<ChestType>(owed));
 }
 
 void MainMenuEventController::GiveRewardsDG(ChestType chestType) {
@@ -222,6 +235,7 @@ void MainMenuEventController::GiveRewardsDG(ChestType chestType) {
   const int streak = Prefs().GetInt(kGiftStreakKey, 0) + 1;
   Prefs().SetInt(kGiftStreakKey, streak);
   Prefs().SetInt(kGiftClaimedKey, 1);
+  Prefs().DeleteKey(kGiftChestOwedKey);
   MVLocalNotification::DailyGiftNoti(streak);
   if (buttonSymbolDG) buttonSymbolDG->SetActive(false);
   chestRewardEx->GetNode().SetAsLastSibling();
