@@ -204,19 +204,27 @@ void MainMenuEventController::DailyGiftVideoSucceded() {
     BrontelEventManager::Instance().DailyGiftAdsSucceded(Prefs().GetInt(kGiftStreakKey));
   }
   // The screen hands the chest over a moment later; until then a kill must not lose it.
-  const ChestType owed = DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay);
-  if (owed != ChestType::None) Prefs().SetInt(kGiftChestOwedKey, static_cast<int>(owed));
+  if (DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay) != ChestType::None)
+    Prefs().SetInt(kGiftChestOwedKey, dailyGiftObj->streakDay);
   dailyGiftObj->GiveRewards();
 }
 
 void MainMenuEventController::GiveOwedDailyGiftChest() {
   if (!Prefs().HasKey(kGiftChestOwedKey)) return;
-  const int owed = Prefs().GetInt(kGiftChestOwedKey, 0);
-  if (owed < static_cast<int>(ChestType::Chest1) || owed > static_cast<int>(ChestType::Chest3)) {
+  const int day = Prefs().GetInt(kGiftChestOwedKey, 0);
+  const ChestType kind = DailyGiftScreen::ChestOfDay(day);
+  if (kind == ChestType::None) {
     Prefs().DeleteKey(kGiftChestOwedKey);
     return;
   }
-  GiveRewardsDG(static_cast<ChestType>(owed));
+  // The day's screen stands behind the chest as it did before the kill: its backdrop, the menu's
+  // bars out of the way, and the bonus panel that the chest asks for.
+  DestroyDailyGiftScreen();
+  if (giftBackdrop_) mmpcRef->host->Close(std::exchange(giftBackdrop_, 0));
+  DailyGiftScreen& screen = MakeDailyGiftScreen();
+  screen.InitState(day - 1);
+  screen.GetNode().SetActive(false);
+  GiveRewardsDG(kind);
 }
 
 void MainMenuEventController::GiveRewardsDG(ChestType chestType) {

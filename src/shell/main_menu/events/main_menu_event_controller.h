@@ -206,9 +206,9 @@ class MainMenuEventController : public Component {
   /// Gifts claimed in the streak so far, without end; the day shown is this modulo 5.
   static constexpr std::string_view kGiftStreakKey = "dailyGiftStreakDay";
   static constexpr int kGiftStreakDays = 5;
-  /// The kind of the chest that a watched video has earned and that has not been given yet: the
-  /// claim is on the server already, so a kill before the chest opens leaves it owed, and the
-  /// next visit to the menu gives it.
+  /// The day of the streak (1 to 5) whose chest a watched video has earned and that has not been
+  /// given yet: the claim is on the server already, so a kill before the chest opens leaves it
+  /// owed, and the next visit to the menu gives it.
   static constexpr std::string_view kGiftChestOwedKey = "dailyGiftChestOwed";
   static constexpr std::string_view kGiftFlagKey = "eventButtonDailyGiftAttention";
   static constexpr std::string_view kTowerFlagKey = "eventButtonFortuneTowerAttention";
