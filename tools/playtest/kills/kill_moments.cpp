@@ -15,10 +15,12 @@ pref playfab_user_id "0123456789ABCDEF"
 event quiet
 )";
 
-// TODO(playtest/kills): a friend's life accepted from the lives popup. It needs a second device
-// that asks and sends with identities of their own, and the social dialog lists every identity
-// on the server, so its fields move as the runs add theirs; the lives it credits also want a
-// comparison that the refill's clock leaves alone.
+// TODO(playtest/kills): a friend's life accepted from the lives popup. The dialog's listing need
+// not be driven: the social sign-in's choice can be handed to `SocialNetworkSdk::identityDialog`
+// by a command, and the friend who asks and sends made over the wire (a custom-id login, a social
+// login and its link, then the gift routes), as the lives' backend tests do. Left: those two
+// commands, and a check of the gift's row on the server (accepted once), since the lives it
+// credits are left out of the comparison for the refill's clock.
 constexpr std::array kMoments{
     // The chapter chest that the first level of a chapter opens in the menu.
     KillMoment{"chest", R"(player playerLevel 21

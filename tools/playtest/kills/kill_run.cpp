@@ -17,6 +17,7 @@
 #include "backend/purchases/purchases.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -25,11 +26,15 @@
 #include "platform/save_file.h"
 #include "playtest/inspect.h"
 #include "server/storage/database.h"
+#include "shell/main_menu/events/main_menu_event_controller.h"
 
 namespace mv::playtest {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The analytics line of a daily gift's video watched to its end.
+constexpr std::string_view kGiftVideoWatchedEvent = "event :61";
 
 /// The run's plan, armed by its first `moment`.
 struct Armed {
@@ -175,6 +180,7 @@ Json DeviceHoldings() {
           {"lives", lives.GetLifeCount()},
           {"stickers", stickers},
           {"chestsOpened", chestsOpened},
+          {"giftStreak", Prefs().GetInt(MainMenuEventController::kGiftStreakKey)},
           {"name", player.Data().playerName}};
 }
 
@@ -213,6 +219,11 @@ void RunUnderKill(const std::string& script, const std::string& saveFolder,
   Session session(content);
   session.platform.preferences = Preferences(std::make_unique<KillableSave>(saveFolder));
   session.dataFolder = saveFolder;
+  // The daily gift's video is watched once its success is reported: from then on the server
+  // holds the day's claim and the chest is owed, whatever the kill stops.
+  const LogListener videoWatched([](LogLevel, std::string_view message) {
+    if (message == kGiftVideoWatchedEvent) Note("video watched");
+  });
   std::istringstream lines(script);
   RunScript(session, lines, "the run");
   if (run.isArmed) {

@@ -65,6 +65,8 @@ struct Reached {
   int commits = 0;
   std::string kill;
   double seconds = 0;
+  /// The daily gift's video was watched: the claim is on the server, and the chest is owed.
+  bool videoWatched = false;
 };
 
 Reached ReadProgress(const fs::path& file) {
@@ -75,6 +77,7 @@ Reached ReadProgress(const fs::path& file) {
     if (line.starts_with("commit ")) reached.commits = std::stoi(line.substr(7));
     if (line.starts_with("killed ")) reached.kill = line.substr(7);
     if (line.starts_with("seconds ")) reached.seconds = std::stod(line.substr(8));
+    if (line == "video watched") reached.videoWatched = true;
   }
   return reached;
 }
@@ -283,6 +286,7 @@ class KillDriver {
                  {"moment", moment.name},
                  {"at", reached.moment},
                  {"commits", reached.commits},
+                 {"videoWatched", reached.videoWatched},
                  {"kill", plan.afterCommit > 0 ? fmt::format("after commit {}", plan.afterCommit)
                                                : fmt::format("after {:.3f} s", plan.afterSeconds)}};
     std::vector<std::string> problems;
@@ -292,6 +296,10 @@ class KillDriver {
     const Json held = Comparable(start["device"]);
     if (held == reference.after) {
       line["outcome"] = "done";
+    } else if (held == reference.before && reached.videoWatched) {
+      // Undoing is no answer once the video is watched: the server has the day's claim.
+      line["outcome"] = "lost";
+      problems.push_back("the watched video's chest was not given");
     } else if (held == reference.before) {
       line["outcome"] = "undone";
     } else {

@@ -203,7 +203,28 @@ void MainMenuEventController::DailyGiftVideoSucceded() {
   if (Prefs().HasKey(kGiftStreakKey)) {
     BrontelEventManager::Instance().DailyGiftAdsSucceded(Prefs().GetInt(kGiftStreakKey));
   }
+  // The screen hands the chest over a moment later; until then a kill must not lose it.
+  if (DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay) != ChestType::None)
+    Prefs().SetInt(kGiftChestOwedKey, dailyGiftObj->streakDay);
   dailyGiftObj->GiveRewards();
+}
+
+void MainMenuEventController::GiveOwedDailyGiftChest() {
+  if (!Prefs().HasKey(kGiftChestOwedKey)) return;
+  const int day = Prefs().GetInt(kGiftChestOwedKey, 0);
+  const ChestType kind = DailyGiftScreen::ChestOfDay(day);
+  if (kind == ChestType::None) {
+    Prefs().DeleteKey(kGiftChestOwedKey);
+    return;
+  }
+  // The day's screen stands behind the chest as it did before the kill: its backdrop, the menu's
+  // bars out of the way, and the bonus panel that the chest asks for.
+  DestroyDailyGiftScreen();
+  if (giftBackdrop_) mmpcRef->host->Close(std::exchange(giftBackdrop_, 0));
+  DailyGiftScreen& screen = MakeDailyGiftScreen();
+  screen.InitState(day - 1);
+  screen.GetNode().SetActive(false);
+  GiveRewardsDG(kind);
 }
 
 void MainMenuEventController::GiveRewardsDG(ChestType chestType) {
@@ -222,6 +243,7 @@ void MainMenuEventController::GiveRewardsDG(ChestType chestType) {
   const int streak = Prefs().GetInt(kGiftStreakKey, 0) + 1;
   Prefs().SetInt(kGiftStreakKey, streak);
   Prefs().SetInt(kGiftClaimedKey, 1);
+  Prefs().DeleteKey(kGiftChestOwedKey);
   MVLocalNotification::DailyGiftNoti(streak);
   if (buttonSymbolDG) buttonSymbolDG->SetActive(false);
   chestRewardEx->GetNode().SetAsLastSibling();

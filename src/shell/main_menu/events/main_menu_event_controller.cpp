@@ -163,6 +163,7 @@ void MainMenuEventController::CheckButtonStates() {
   Show(buttonSymbolFT, level > kFortuneTowerAbove);
   CheckSOAPButtonShow();
   canCounterTick = true;
+  GiveOwedDailyGiftChest();
 }
 
 // The countdowns.

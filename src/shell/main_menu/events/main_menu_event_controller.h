@@ -206,6 +206,10 @@ class MainMenuEventController : public Component {
   /// Gifts claimed in the streak so far, without end; the day shown is this modulo 5.
   static constexpr std::string_view kGiftStreakKey = "dailyGiftStreakDay";
   static constexpr int kGiftStreakDays = 5;
+  /// The day of the streak (1 to 5) whose chest a watched video has earned and that has not been
+  /// given yet: the claim is on the server already, so a kill before the chest opens leaves it
+  /// owed, and the next visit to the menu gives it.
+  static constexpr std::string_view kGiftChestOwedKey = "dailyGiftChestOwed";
   static constexpr std::string_view kGiftFlagKey = "eventButtonDailyGiftAttention";
   static constexpr std::string_view kTowerFlagKey = "eventButtonFortuneTowerAttention";
   /// What the server says of today's gift: open the screen at day `streakDay` (0 to 4), or
@@ -226,6 +230,8 @@ class MainMenuEventController : public Component {
   /// The screen's watch button: the claim reaches the server first, then the video plays.
   void DailyGiftClaimClicked();
   void DailyGiftVideoSucceded();
+  /// Gives the chest that a kill after the claim's video kept from the player, if one is owed.
+  void GiveOwedDailyGiftChest();
   /// The streak moves on and the day's chest opens; the screen steps aside meanwhile.
   void GiveRewardsDG(ChestType chestType);
   /// The day's chest has closed: the menu comes back, or a fifth day's completed screen shows.

@@ -242,6 +242,42 @@ TEST_F(DailyGift, ASkippedVideoOrAKillAfterTheClaimForfeitsTheDay) {
   ExpectMenuUsable("the kill");
 }
 
+TEST_F(DailyGift, AKillBetweenTheVideoAndTheChestGivesTheChestAtTheNextStart) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  const std::string cardsBefore = PlayerDataManager::Instance().GetCardsString();
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  // The video is watched and the screen hands today's card over; the chest is a second away.
+  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  ASSERT_EQ(Shown("DailyGiftChest/ChestAnim"), nullptr);
+  Restart();
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 0);
+  StartUp();
+  Enter();
+  Node* shown = Shown("DailyGiftChest/ChestAnim");
+  ASSERT_NE(shown, nullptr) << "the owed chest opens at the next start";
+  NewChestAnimController& chest = *shown->Get<NewChestAnimController>();
+  EXPECT_EQ(chest.chestType, ChestType::Chest1);
+  EXPECT_EQ(chest.rewardType, ChestRewardType::DailyGift);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+  EXPECT_NE(PlayerDataManager::Instance().GetCardsString(), cardsBefore);
+  PassTheChest(chest, false, nullptr);
+  ExpectMenuUsable("the owed chest");
+
+  // Given once: the next start owes nothing, and the next day is the streak's second.
+  Restart();
+  StartUp();
+  MainMenuEventController& third = Enter();
+  EXPECT_EQ(Shown("DailyGiftChest/ChestAnim"), nullptr);
+  NewDay(third, "2026-03-03T10:00:00Z");
+  DailyGiftScreen* screen = OpenFromTheButton(third);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->streakDay, 2);
+}
+
 TEST_F(DailyGift, TheCloseButtonAndTheBackKeyLeaveTheDayForLater) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
