@@ -115,7 +115,8 @@ class LE_Controller : public Component {
   Ref<Toggle> catPlay1, catPlay2, catPlay3;
   Ref<Text> catGroupButtonText;
   Ref<Text> textLevelNum;
-  /// The record of the last load, or of the last save that found its file taken.
+  /// The record of the last load, or of the last save that found its file taken. The save carries
+  /// over from it what the editor does not edit. As the scene starts, the level read for the board.
   std::optional<BasicMatch3::LevelData> _levelData;
   int star2Capacity = 0, star3Capacity = 0;
   /// The board; a cell's place is its tile index.
@@ -215,6 +216,10 @@ class LE_Controller : public Component {
   /// left. A file that cannot be opened so gives nothing, and a line for each problem found.
   static std::optional<BasicMatch3::LevelData> ReadEditorLevel(int n,
                                                                std::vector<std::string>& problems);
+  /// Lines of a load that failed, in the error panel.
+  void ShowLoadProblems(const std::vector<std::string>& problems);
+  /// The cell of a tile index, or null off the board.
+  LE_TileData* CellAt(int index) const;
 
   // The checks (le_controller_checks.cpp).
 
@@ -253,10 +258,20 @@ class LE_Controller : public Component {
   static Vec2 WindowPixelsPerScreenPixel();
   /// A pan keeps part of the board in the area right of the palette.
   Vec2 KeptOnScreen(Vec2 boardPosition) const;
+  /// After a test-play the tested record, else what the start read, else the template.
+  BasicMatch3::LevelData LevelToLoad(int levelNumber);
   void LoadZones(const BasicMatch3::LevelData& level);
+  void LoadPreGameBoosters(const BasicMatch3::LevelData& level);
+  void LoadRats(const BasicMatch3::LevelData& level);
+  void LoadLevelType();
+  /// The elements that stand on cells, and the random counts.
+  void LoadElements(const BasicMatch3::LevelData& level);
   void LoadSpawnerChances(const BasicMatch3::LevelData& level);
+  void LoadDropLimits(const BasicMatch3::LevelData& level);
   void LoadTiles(const BasicMatch3::LevelData& level);
   void LoadHeroCats(const BasicMatch3::LevelData& level);
+  /// The obstacle kinds, the heads of blocks, nests, resin and the pattern and special spawners.
+  void LoadBlocksAndSpawners(const BasicMatch3::LevelData& level);
 
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};
