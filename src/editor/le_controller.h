@@ -8,7 +8,8 @@
 // The start, the grid, zoom and pan and the tool are in le_controller.cpp; the checks, the chance
 // sum and the reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp;
 // the save in le_controller_save.cpp and its cropped copy in le_controller_crop.cpp; the
-// level-wide settings and counters in le_controller_settings.cpp.
+// level-wide settings and counters in le_controller_settings.cpp; the test-play's player and
+// hand-over in le_controller_test_play.cpp.
 #pragma once
 
 #include <array>
@@ -252,6 +253,15 @@ class LE_Controller : public Component {
   int OptimizedIndex(int index) const;
   /// The board index lies inside the crop.
   bool IsTileInBouns(int index) const;
+
+  // The test-play (le_controller_test_play.cpp).
+
+  /// Readies the player a converted level is played with: the hero and its level from the hero
+  /// panel, 9999 gems, the shipped defaults, developer mode. False, with a line in the error
+  /// panel, when the hero's level is not a whole number; nothing is changed then.
+  bool PrepareTestPlayer();
+  /// Hands the record of test-play `n` (below 1) to the level scene and leaves for it.
+  void HandOverTestPlay(int n, const BasicMatch3::LevelData& record);
 
   // The level-wide settings and the counters (le_controller_settings.cpp).
 
