@@ -212,6 +212,11 @@ class LE_Controller : public Component {
 
   /// Fills the cells, the inputs and the zone panels from a level; -1 starts a new board.
   void LoadLevel(int levelNumber);
+  /// Level `n` as the editor opens it: the editor's own file, else the shipped level, else nothing
+  /// (a new board). A board of another size than 8 x 8 comes on the 30 x 30 board, from its bottom
+  /// left. A file that cannot be opened so gives nothing, and a line for each problem found.
+  static std::optional<BasicMatch3::LevelData> ReadEditorLevel(int n,
+                                                               std::vector<std::string>& problems);
 
   // The checks (le_controller_checks.cpp).
 

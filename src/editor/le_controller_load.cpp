@@ -3,11 +3,15 @@
 
 #include <filesystem>
 
+#include "editor/files/editor_level_files.h"
+#include "editor/files/editor_level_reader.h"
 #include "editor/le_controller.h"
 #include "editor/le_tile_data.h"
 #include "editor/le_ui_handle.h"
 #include "editor/le_zone_data.h"
 #include "editor/level_templates.h"
+#include "engine/content/content.h"
+#include "engine/content/read_file.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
@@ -31,6 +35,25 @@ void ShowPercent(const Ref<TextField>& input, float ratio) {
 }
 
 }  // namespace
+
+std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::string>& problems) {
+  const std::filesystem::path path = EditorLevelPath(n);
+  try {
+    if (std::optional<std::string> text = TryReadFile(path.string(), kMaxLevelFileBytes)) {
+      return OpenEditorLevel(*text, path.filename().string(), problems);
+    }
+  } catch (const std::runtime_error& error) {
+    problems.push_back(error.what());
+    return std::nullopt;
+  }
+  // The shipped level as the build holds it; a downloaded version is the game's, not the editor's.
+  if (n < 1) return std::nullopt;
+  const std::string shipped = fmt::format("levels/level{}.json", n);
+  if (std::optional<std::string> text = TheContent().TryRead(shipped)) {
+    return OpenEditorLevel(*text, fmt::format("shipped level {}", n), problems);
+  }
+  return std::nullopt;
+}
 
 void LE_Controller::LoadLevel(int levelNumber) {
   const std::string path =
