@@ -5,9 +5,11 @@
 // test-play hand-over. They keep their values while the scene is reloaded to switch boards, and
 // across a test-play in the level scene.
 //
-// The start, the grid, zoom and pan and the tool are in le_controller.cpp; the chance sum and the
-// reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp; the
-// level-wide settings and counters in le_controller_settings.cpp.
+// The start, the grid, zoom and pan and the tool are in le_controller.cpp; the checks, the chance
+// sum and the reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp;
+// the save in le_controller_save.cpp and its cropped copy in le_controller_crop.cpp; the
+// level-wide settings and counters in le_controller_settings.cpp; the test-play's player and
+// hand-over in le_controller_test_play.cpp.
 #pragma once
 
 #include <array>
@@ -223,12 +225,53 @@ class LE_Controller : public Component {
 
   // The checks (le_controller_checks.cpp).
 
+  /// Every check a level must pass before it is saved under a number or test-played. True when
+  /// one failed: the error panel then lists every problem found, one line each.
+  bool ControlsBeforePlaySave();
+
   /// The sum of the 28 normal-spawner chances as fractions of 1, shown in the two chance labels.
   /// Empty when an input holds something that is not a number.
   std::optional<float> ControlNormalSpawnerChances();
   void CloseErrorClick();
   /// Selects the multiple-place tool and sends the palette's highlight to it, as a save begins.
   void ResetDropLimit();
+
+  // The save (le_controller_save.cpp).
+
+  /// The editor's level file of a number, `levels/level<N>.json` in the data folder in use, and
+  /// the cropped file of a multiboard, `levels/cropped/level<N>.json`.
+  static std::string EditorLevelPath(int levelNumber);
+  static std::string CroppedLevelPath(int levelNumber);
+  /// The board as a level record. A number of 1 and up saves it as that editor level (and, on a
+  /// multiboard, its cropped file), offering a choice when the file exists; below 1 test-plays it.
+  void Play_SaveLevel(int isSavingLevel);
+  /// The answers to the warning that the save's file exists: write over it, or write the record
+  /// as the first free number of N + 100000, N + 200000 ...
+  void FileExistWarningOverWrite();
+  void FileExistWarningIncrementFileNameAndWrite();
+  /// The record of the board as it stands; `cropped` cuts it to `maxX` x `maxY`, which
+  /// `CheckBounds` has set, renumbering every index.
+  BasicMatch3::LevelData BoardRecord(bool cropped);
+
+  // The cropped save of a multiboard (le_controller_crop.cpp).
+
+  /// Writes the used part of the 30 x 30 board, from its bottom-left corner, as the cropped file.
+  void Play_SaveLevel2(int isSavingLevel);
+  /// The crop's `maxX` columns and `maxY` rows: the used cells and the zones, with a margin.
+  void CheckBounds();
+  /// A board index's index in the crop.
+  int OptimizedIndex(int index) const;
+  /// The board index lies inside the crop.
+  bool IsTileInBouns(int index) const;
+
+  // The test-play (le_controller_test_play.cpp).
+
+  /// Readies the player a converted level is played with: the hero and its level from the hero
+  /// panel, 9999 gems, the shipped defaults, developer mode. False, with a line in the error
+  /// panel, when the hero's level is not a whole number; nothing is changed then.
+  bool PrepareTestPlayer();
+  /// Hands the record of test-play `n` (below 1) to the level scene and leaves for it.
+  void HandOverTestPlay(int n, const BasicMatch3::LevelData& record);
 
   // The level-wide settings and the counters (le_controller_settings.cpp).
 
