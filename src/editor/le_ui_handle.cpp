@@ -24,8 +24,6 @@ namespace {
 
 /// A fade button's image while its layer is faded.
 constexpr float kDimmedButtonAlpha = 0.5f;
-/// A multiboard holds no more than nine zones of 8 x 8 side by side.
-constexpr int kZonePanelCount = 9;
 
 struct ViewKey {
   std::string_view key;

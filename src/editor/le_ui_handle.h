@@ -20,6 +20,9 @@ namespace mv::editor {
 class LE_Controller;
 class LE_ZoneData;
 
+/// A multiboard holds no more than nine zones of 8 x 8 side by side.
+inline constexpr int kZonePanelCount = 9;
+
 class LE_UIHandle : public Component {
  public:
   /// Under it, the layers that the fade buttons fade.
