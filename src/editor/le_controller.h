@@ -56,6 +56,16 @@ inline constexpr int kMultiboardSize = 30;
 /// From this many columns the board is a multiboard: zones, zoom and pan.
 inline constexpr int kMultiboardColumns = 11;
 
+/// The editor's name for the scene hand-over's `isLevelTesting`: the editor sets it as it hands a
+/// test over and clears it as it loads, the level plays the test while it is set.
+class LevelTestingFlag {
+ public:
+  /// Not explicit: it stands for a bool wherever one is read.
+  operator bool() const;
+  LevelTestingFlag& operator=(bool isTesting);
+  LevelTestingFlag& operator=(const LevelTestingFlag&) = delete;
+};
+
 class LE_Controller : public Component {
  public:
   // The scene's parts.
@@ -117,7 +127,8 @@ class LE_Controller : public Component {
   Ref<Toggle> catPlay1, catPlay2, catPlay3;
   Ref<Text> catGroupButtonText;
   Ref<Text> textLevelNum;
-  /// The record of the last load, or of the last save that found its file taken.
+  /// The record of the last load, or of the last save that found its file taken. The save carries
+  /// over from it what the editor does not edit. As the scene starts, the level read for the board.
   std::optional<BasicMatch3::LevelData> _levelData;
   int star2Capacity = 0, star3Capacity = 0;
   /// The board; a cell's place is its tile index.
@@ -160,13 +171,14 @@ class LE_Controller : public Component {
   /// The last level number above 0 that was loaded.
   static inline int kovelLevelNo = 0;
   static inline int rows = kSmallBoardSize, colums = kSmallBoardSize;
-  /// A test-play runs, or has just ended.
-  static inline bool isLevelTesting = false;
+  /// A test-play runs, or has just ended: the scene hand-over's flag, which the level reads.
+  static inline LevelTestingFlag isLevelTesting;
   /// The drag box applies the tool to every cell it covers.
   static inline bool multipleSelectActive = false;
   /// The drag box places snow.
   static inline bool snowPlacementActive = false;
-  /// The record a test-play hands to the level scene.
+  /// The record of the last test-play, which the load takes back; the level plays the hand-over's
+  /// copy of it.
   static inline std::optional<BasicMatch3::LevelData> testLevelData;
   /// The level being edited; -1 is a new board, and below 1 a test-play.
   static inline int levelNum = 0;
@@ -217,6 +229,10 @@ class LE_Controller : public Component {
   /// left. A file that cannot be opened so gives nothing, and a line for each problem found.
   static std::optional<BasicMatch3::LevelData> ReadEditorLevel(int n,
                                                                std::vector<std::string>& problems);
+  /// Lines of a load that failed, in the error panel.
+  void ShowLoadProblems(const std::vector<std::string>& problems);
+  /// The cell of a tile index, or null off the board.
+  LE_TileData* CellAt(int index) const;
 
   // The checks (le_controller_checks.cpp).
 
@@ -296,10 +312,20 @@ class LE_Controller : public Component {
   static Vec2 WindowPixelsPerScreenPixel();
   /// A pan keeps part of the board in the area right of the palette.
   Vec2 KeptOnScreen(Vec2 boardPosition) const;
+  /// After a test-play the tested record, else what the start read, else the template.
+  BasicMatch3::LevelData LevelToLoad(int levelNumber);
   void LoadZones(const BasicMatch3::LevelData& level);
+  void LoadPreGameBoosters(const BasicMatch3::LevelData& level);
+  void LoadRats(const BasicMatch3::LevelData& level);
+  void LoadLevelType();
+  /// The elements that stand on cells, and the random counts.
+  void LoadElements(const BasicMatch3::LevelData& level);
   void LoadSpawnerChances(const BasicMatch3::LevelData& level);
+  void LoadDropLimits(const BasicMatch3::LevelData& level);
   void LoadTiles(const BasicMatch3::LevelData& level);
   void LoadHeroCats(const BasicMatch3::LevelData& level);
+  /// The obstacle kinds, the heads of blocks, nests, resin and the pattern and special spawners.
+  void LoadBlocksAndSpawners(const BasicMatch3::LevelData& level);
 
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};

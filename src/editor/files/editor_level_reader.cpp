@@ -166,8 +166,8 @@ LevelData OnMultiboard(LevelData level) {
     tiles[i].index = i;
     tiles[i].dropData.level = kNoDropLevel;
   }
-  for (const TileData& tile : level.tiles) tiles[moved(tile.index)] = tile;
   ForEachTileIndex(level, [&](const std::string&, int& index) { index = moved(index); });
+  for (const TileData& tile : level.tiles) tiles[tile.index] = tile;
   level.tiles = std::move(tiles);
   level.rowCount = level.columnCount = kMaxBoardSize;
   return level;
