@@ -7,6 +7,7 @@ namespace mv::editor {
 void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
   BuildLevelSettings(canvas, controller);
   BuildUIHandle(canvas, controller);
+  BuildLevelPanels(canvas, controller);
   BuildPalette(canvas, controller);
 }
 
