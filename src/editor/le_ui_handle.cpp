@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editor/editor_pictures.h"
+#include "editor/files/le_cache.h"
 #include "editor/le_board_views.h"
 #include "editor/le_controller.h"
 #include "editor/le_palette_layout.h"
@@ -262,7 +263,7 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
 
   // The save and load panel, over the board.
   EditorPanel& files = AddEditorPanel(canvas, "SaveLoadPanel", "Save or load a level",
-                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {380, 150}});
+                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {380, 200}});
   handle.saveLoadLevelNoIF = AddNumberInput(*files.body, "LevelNumber", "Level number",
                                             {Anchor::Top, {0, -6}, {340, 48}, {0.5f, 1}}, 150);
   const std::array<std::pair<const char*, void (LE_UIHandle::*)()>, 3> fileButtons{{
@@ -273,9 +274,14 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   for (std::size_t i = 0; i < fileButtons.size(); ++i) {
     const auto& [name, action] = fileButtons[i];
     AddEditorButton(*files.body, name, name,
-                    {Anchor::Bottom, {(static_cast<float>(i) - 1) * 116, 12}, {106, 44}, {0.5f, 0}})
+                    {Anchor::Bottom, {(static_cast<float>(i) - 1) * 116, 62}, {106, 44}, {0.5f, 0}})
         .onClick.Add(handle, [&handle, action] { (handle.*action)(); });
   }
+  // So that a test-play can start as a new player.
+  LE_cache& cache = files.GetNode().Add<LE_cache>();
+  AddEditorButton(*files.body, "DeleteCache", "Forget the player's save",
+                  {Anchor::Bottom, {0, 12}, {338, 40}, {0.5f, 0}})
+      .onClick.Add(cache, [&cache] { cache.DeleteCache(); });
   handle.saveLoadPanel = files.GetNode();
   files.Hide();
 
