@@ -9,6 +9,7 @@ void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
   BuildUIHandle(canvas, controller);
   BuildLevelPanels(canvas, controller);
   BuildPalette(canvas, controller);
+  BuildSavePanels(canvas, controller);
 }
 
 }  // namespace mv::editor
