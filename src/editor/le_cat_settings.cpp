@@ -86,7 +86,7 @@ LE_CatSettings& LE_CatSettings::Build(NodeArg parent, const Place& button,
   // It opens over the board, which must not show through it.
   if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
   AddEditorButton(panel.GetNode(), "CloseHeroSettings", "X",
-                  {Anchor::TopRight, {-4, -4}, {40, 40}, {1, 1}})
+                  {Anchor::TopRight, {-3, -3}, {30, 30}, {1, 1}})
       .onClick.Add(settings, [&settings] { settings.ToggleCatPanel(); });
   RectTransform& body = *panel.body;
   const float width = panelPlace.size.x - 12;

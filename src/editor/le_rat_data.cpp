@@ -226,8 +226,8 @@ LE_RatSelectionPanel& LE_RatSelectionPanel::Build(NodeArg parent, const Place& p
   AddLabel(body, "Page", "", {Anchor::Top, {0, y - 22}, {80, 24}}, kLabelFontSize, kLabelStyle);
   AddEditorButton(body, "Next", ">", {Anchor::TopRight, {-6 - 30, y - 22}, {60, 44}})
       .onClick.Add(picker, [&picker] { picker.NextClicked(); });
-  AddEditorButton(panel.GetNode(), "CloseButton", "X",
-                  {Anchor::TopRight, {-4, -4}, {26, 26}, {1, 1}})
+  AddEditorButton(panel.GetNode(), "ClosePicker", "X",
+                  {Anchor::TopRight, {-3, -3}, {30, 30}, {1, 1}})
       .onClick.Add(picker, [&picker] { picker.ClosePanel(); });
   picker.ShowPage();
   panel.Hide();
