@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/records/level_writer.h"
 #include "engine/content/json.h"
 #include "foundation/records/campaign_tables.h"
-#include "levelgen/level_text.h"
 #include "playtest/process_pool.h"
 
 namespace mv::levelgen {
@@ -165,7 +165,8 @@ int Campaign::Check(int first, int last) const {
 std::vector<std::pair<std::string, std::string>> Campaign::Files(int first, int last) const {
   std::vector<std::pair<std::string, std::string>> files;
   for (const Design& design : Designs(first, last)) {
-    files.emplace_back(fmt::format("levels/level{}.json", design.name), LevelText(LevelOf(design)));
+    files.emplace_back(fmt::format("levels/level{}.json", design.name),
+                       BasicMatch3::LevelText(LevelOf(design)));
   }
 
   TutorialLevelList lessons;

@@ -1,4 +1,4 @@
-#include "levelgen/level_text.h"
+#include "board/records/level_writer.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -8,10 +8,9 @@
 #include "board/records/level_loader.h"
 #include "engine/content/json.h"
 
-namespace mv::levelgen {
+namespace mv::BasicMatch3 {
 namespace {
 
-using namespace BasicMatch3;
 using Json = nlohmann::ordered_json;
 
 /// A level must have these, even if they are empty.
@@ -46,4 +45,4 @@ std::string LevelText(const LevelData& level) {
   return text;
 }
 
-}  // namespace mv::levelgen
+}  // namespace mv::BasicMatch3
