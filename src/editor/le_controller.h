@@ -56,6 +56,16 @@ inline constexpr int kMultiboardSize = 30;
 /// From this many columns the board is a multiboard: zones, zoom and pan.
 inline constexpr int kMultiboardColumns = 11;
 
+/// The editor's name for the scene hand-over's `isLevelTesting`: the editor sets it as it hands a
+/// test over and clears it as it loads, the level plays the test while it is set.
+class LevelTestingFlag {
+ public:
+  /// Not explicit: it stands for a bool wherever one is read.
+  operator bool() const;
+  LevelTestingFlag& operator=(bool isTesting);
+  LevelTestingFlag& operator=(const LevelTestingFlag&) = delete;
+};
+
 class LE_Controller : public Component {
  public:
   // The scene's parts.
@@ -161,13 +171,14 @@ class LE_Controller : public Component {
   /// The last level number above 0 that was loaded.
   static inline int kovelLevelNo = 0;
   static inline int rows = kSmallBoardSize, colums = kSmallBoardSize;
-  /// A test-play runs, or has just ended.
-  static inline bool isLevelTesting = false;
+  /// A test-play runs, or has just ended: the scene hand-over's flag, which the level reads.
+  static inline LevelTestingFlag isLevelTesting;
   /// The drag box applies the tool to every cell it covers.
   static inline bool multipleSelectActive = false;
   /// The drag box places snow.
   static inline bool snowPlacementActive = false;
-  /// The record a test-play hands to the level scene.
+  /// The record of the last test-play, which the load takes back; the level plays the hand-over's
+  /// copy of it.
   static inline std::optional<BasicMatch3::LevelData> testLevelData;
   /// The level being edited; -1 is a new board, and below 1 a test-play.
   static inline int levelNum = 0;

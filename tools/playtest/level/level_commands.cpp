@@ -1,3 +1,4 @@
+#include "board/records/level_loader.h"
 #include "playtest/level/level_run.h"
 #include "playtest/level/level_state.h"
 #include "playtest/level/players.h"
@@ -30,7 +31,9 @@ std::vector<Command> LevelCommands() {
   return {
       {"level N", [](Session& s, Arguments& a) { LevelDriver(s).Load(a.Next<int>()); }},
       {"level-file PATH",
-       [](Session& s, Arguments& a) { LevelDriver(s).Load(ReadLevelFile(a.Rest())); }},
+       [](Session& s, Arguments& a) {
+         LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(a.Rest()));
+       }},
       {"tap-tile I", [](Session& s, Arguments& a) { LevelDriver(s).TapTile(a.Next<int>()); }},
       {"swap I J", Swap},
       {"settle",
