@@ -128,7 +128,7 @@ LE_RatData& LE_RatData::Build(NodeArg parent, const Place& place, int ratIndex,
     AddLabel(body, fmt::format("{}Label", name), label,
              {Anchor::TopLeft, {x, -2}, {column - 4, 18}, {0, 1}}, kLabelFontSize, kLabelStyle);
     NumberInput& input =
-        AddNumberInput(body, name, {}, {Anchor::TopLeft, {x, -22}, {column - 4, 38}, {0, 1}});
+        AddNumberInput(body, name, {}, {Anchor::TopLeft, {x, -20}, {column - 4, 42}, {0, 1}});
     input.onEndEdit.Add(rat, [&rat] { rat.SetRatData(); });
     rat.*field = input;
   }

@@ -48,6 +48,26 @@ void EditorClick(Session& session, Vec2 screenPixel, bool right) {
   session.Tick(2);
 }
 
+void EditorBox(Session& session, Vec2 from, Vec2 to) {
+  using Kind = InputEvent::Kind;
+  // A little past both points, so that the cells at the corners lie inside.
+  constexpr float kPast = 8;
+  const Vec2 outward = glm::sign(to - from) * kPast;
+  from -= outward;
+  to += outward;
+  session.Push({Kind::PointerMove, from});
+  session.Tick();
+  session.Push({Kind::PointerDown, from});
+  session.Tick(2);
+  constexpr int kSteps = 6;
+  for (int step = 1; step <= kSteps; ++step) {
+    session.Push({Kind::PointerMove, from + (to - from) * (static_cast<float>(step) / kSteps)});
+    session.Tick();
+  }
+  session.Push({Kind::PointerUp, to});
+  session.Tick(2);
+}
+
 Vec2 EditorCellPoint(int index) {
   using editor::LE_Controller;
   const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);

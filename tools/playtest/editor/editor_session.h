@@ -15,6 +15,10 @@ namespace mv::playtest {
 /// settled enough to take the pointer.
 void OpenEditorBoard(Session& session, int size);
 
+/// Presses the left button a little outside `from`, moves to a little outside `to` and lets go
+/// there, as a dragged box is drawn over both points.
+void EditorBox(Session& session, Vec2 from, Vec2 to);
+
 /// Presses the left button, or the right one, on a screen point as a designer's click does: the
 /// pointer goes there, the button is held for a few frames, so that what is under it acts on a
 /// held button, and is let go.
