@@ -316,6 +316,8 @@ class LE_Controller : public Component {
   void LoadPreGameBoosters(const BasicMatch3::LevelData& level);
   void LoadRats(const BasicMatch3::LevelData& level);
   void LoadLevelType();
+  /// Each rat panel reads its inputs, then takes its rat's kind.
+  void LoadRatKinds(const BasicMatch3::LevelData& level);
   /// The elements that stand on cells, and the random counts.
   void LoadElements(const BasicMatch3::LevelData& level);
   void LoadSpawnerChances(const BasicMatch3::LevelData& level);

@@ -3,6 +3,8 @@
 // start, and keeps the record it loaded so that a save carries over what the editor does not edit.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/files/drop_tables.h"
@@ -14,13 +16,17 @@
 #include "editor/le_grass_settings.h"
 #include "editor/le_ice_settings.h"
 #include "editor/le_ivy_settings.h"
+#include "editor/le_level_type.h"
+#include "editor/le_pre_game_booster.h"
 #include "editor/le_random_drop.h"
+#include "editor/le_rat_data.h"
 #include "editor/le_seal_pack.h"
 #include "editor/le_snow_controller.h"
 #include "editor/le_tile_data.h"
 #include "editor/le_ui_handle.h"
 #include "editor/le_zone_data.h"
 #include "editor/level_templates.h"
+#include "editor/widgets/number_input.h"
 #include "engine/content/content.h"
 #include "engine/content/read_file.h"
 #include "engine/core/log.h"
@@ -43,9 +49,25 @@ void Show(const Ref<TextField>& input, int value) {
   if (input) input->SetText(fmt::format("{}", value));
 }
 
-/// A chance as its input shows it: 0.2 is "20".
+/// A chance as its input shows it, in percent: 0.2 is "20", 0 is empty. The shortest text that a
+/// save, dividing it by 100, reads back to the same chance.
+std::string ChanceText(float ratio) {
+  if (ratio == 0) return {};
+  const double percent = static_cast<double>(ratio) * 100;
+  std::string text;
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    text = fmt::format("{:.{}f}", percent, decimals);
+    if (static_cast<float>(std::strtod(text.c_str(), nullptr) / 100) == ratio) break;
+  }
+  if (text.find('.') != std::string::npos) {
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return text;
+}
+
 void ShowPercent(const Ref<TextField>& input, float ratio) {
-  if (input) input->SetText(fmt::format("{}", ratio * 100));
+  if (input) input->SetText(ChanceText(ratio));
 }
 
 /// A colour's chance of a random or random-same drop, into its panel; other colours keep theirs.
@@ -66,7 +88,7 @@ int WholePercent(float ratio) { return static_cast<int>(ratio * 100 + 0.5f); }
 }  // namespace
 
 std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::string>& problems) {
-  const std::filesystem::path path = EditorLevelPath(n);
+  const std::filesystem::path path = editor::EditorLevelPath(n);
   try {
     if (std::optional<std::string> text = TryReadFile(path.string(), kMaxLevelFileBytes)) {
       return OpenEditorLevel(*text, path.filename().string(), problems);
@@ -124,6 +146,7 @@ void LE_Controller::LoadLevel(int levelNumber) {
   LoadRats(level);
   levelType = static_cast<int>(level.levelType);
   LoadLevelType();
+  LoadRatKinds(level);
   star2Capacity = level.star2Capacity;
   star3Capacity = level.star3Capacity;
   Show(star2CapacityIF, star2Capacity);
@@ -157,12 +180,41 @@ void LE_Controller::LoadZones(const LevelData& level) {
 }
 
 void LE_Controller::LoadPreGameBoosters(const LevelData& level) {
-  // TODO(editor): the pre-game booster panel's switches and delay.
-  (void)level;
+  if (!preGameBooster) return;
+  LE_PreGameBooster& boosters = *preGameBooster;
+  for (const BoosterType locked : level.lockedPreGameBoosters) {
+    switch (locked) {
+      case BoosterType::Double:
+        boosters.ToggleDouble();
+        boosters.boolDouble = 0;
+        break;
+      case BoosterType::Triple:
+        boosters.ToggleTriple();
+        boosters.boolTriple = 0;
+        break;
+      case BoosterType::Disco:
+        boosters.ToggleDisco();
+        boosters.boolDisco = 0;
+        break;
+      default:
+        break;
+    }
+  }
+  boosters.LoadDelay(level.delayCountPregameBoosters);
 }
 
 void LE_Controller::LoadRats(const LevelData& level) {
-  // TODO(editor): the four rat panels.
+  for (std::size_t k = 0; k < ratData.size() && k < level.rats.size(); ++k) {
+    if (!ratData[k]) continue;
+    LE_RatData& panel = *ratData[k];
+    const RatData& rat = level.rats[k];
+    panel.ratZone = rat.zone;
+    for (const auto& [input, value] : {std::pair{panel.ratHP_IF, rat.health},
+                                       {panel.ratCD_IF, rat.coolDown},
+                                       {panel.ratBCD_IF, rat.startCoolDown}}) {
+      if (input) input->SetText(std::to_string(value));
+    }
+  }
   // Which cells each rat throws at, by its kind.
   for (const RatData& rat : level.rats) {
     bool LE_TileData::*target = nullptr;
@@ -195,7 +247,15 @@ void LE_Controller::LoadRats(const LevelData& level) {
 }
 
 void LE_Controller::LoadLevelType() {
-  // TODO(editor): the level-type button shows the type.
+  if (levelTypeCont) levelTypeCont->LoadLevelType();
+}
+
+void LE_Controller::LoadRatKinds(const LevelData& level) {
+  for (std::size_t k = 0; k < ratData.size() && k < level.rats.size(); ++k) {
+    if (!ratData[k]) continue;
+    ratData[k]->SetRatData();
+    ratData[k]->RatSelectionClicked(static_cast<int>(level.rats[k].ratType));
+  }
 }
 
 LE_TileData* LE_Controller::CellAt(int index) const {
@@ -418,7 +478,11 @@ void LE_Controller::LoadBlocksAndSpawners(const LevelData& level) {
     if (!cell) continue;
     cell->isSpecialSpawner = true;
     cell->isSpawner = false;
-    cell->isPatternSpawner = false;
+    // A record may give one spawner both a pattern and chances of its own; both stay, for the
+    // save to write both again.
+    cell->isPatternSpawner = std::ranges::any_of(level.spawnerPatterns, [&](const auto& pattern) {
+      return pattern && pattern->index == spawner.index;
+    });
     for (const DropChanceData& chance : spawner.dropChances) {
       if (const ChanceRow* row = ChanceRowOf(chance.dropData)) {
         cell->*row->cellRatio = WholePercent(chance.ratio);
