@@ -6,6 +6,8 @@
 
 #include "editor/le_controller.h"
 #include "editor/le_tile_data.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/screens/scene_names.h"
 #include "playtest/script.h"
@@ -25,6 +27,35 @@ void OpenEditorBoard(Session& session, int size) {
     throw std::runtime_error("the editor did not open");
   }
   session.Tick(2);
+}
+
+void EditorClick(Session& session, Vec2 screenPixel, bool right) {
+  using Kind = InputEvent::Kind;
+  session.Push({Kind::PointerMove, screenPixel});
+  session.Tick();
+  if (right) {
+    session.Push({Kind::KeyDown, screenPixel, std::string(kRightMouseButton)});
+  } else {
+    session.Push({Kind::PointerDown, screenPixel});
+  }
+  session.Tick(3);
+  if (right) {
+    session.Push({Kind::KeyUp, screenPixel, std::string(kRightMouseButton)});
+  } else {
+    session.Push({Kind::PointerUp, screenPixel});
+  }
+  session.Tick(2);
+}
+
+Vec2 EditorCellPoint(int index) {
+  using editor::LE_Controller;
+  const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
+  const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
+  if (!editor) throw std::runtime_error("the editor is not open");
+  if (index < 0 || index >= static_cast<int>(editor->tiles.size())) {
+    throw std::invalid_argument(fmt::format("the board has no cell {}", index));
+  }
+  return MainCamera().WorldToScreen(editor->tiles[index]->GetNode().Position());
 }
 
 Json EditorState() {

@@ -15,6 +15,13 @@ namespace mv::playtest {
 /// settled enough to take the pointer.
 void OpenEditorBoard(Session& session, int size);
 
+/// Presses the left button, or the right one, on a screen point as a designer's click does: the
+/// pointer goes there, the button is held for a few frames, so that what is under it acts on a
+/// held button, and is let go.
+void EditorClick(Session& session, Vec2 screenPixel, bool right);
+/// The screen point at the middle of cell `index` of the editor's board.
+Vec2 EditorCellPoint(int index);
+
 /// The editor's board while the editor is open, under "editor": its size, its cells that are tiles,
 /// its zoom and place in pixels of the screen, and the tool. Empty while it is not.
 Json EditorState();
