@@ -74,8 +74,7 @@ std::optional<int> LE_UIHandle::TypedLevelNumber() const {
 
 void LE_UIHandle::SaveLoad_SaveClicked() {
   const std::optional<int> number = TypedLevelNumber();
-  // TODO(editor): the save, `controllerRef->Play_SaveLevel(*number)`, once it is written.
-  (void)number;
+  if (number && controllerRef) controllerRef->Play_SaveLevel(*number);
 }
 
 void LE_UIHandle::SaveLoad_LoadClicked() {
