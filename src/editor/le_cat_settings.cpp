@@ -7,6 +7,7 @@
 #include "editor/widgets/editor_panel.h"
 #include "editor/widgets/editor_style.h"
 #include "editor/widgets/editor_toggle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 
 namespace mv::editor {
@@ -82,28 +83,33 @@ LE_CatSettings& LE_CatSettings::Build(NodeArg parent, const Place& button,
 
   EditorPanel& panel = AddEditorPanel(parent, "HeroSettingsPanel", "Hero settings", panelPlace);
   settings.panel = panel.GetNode();
+  // It opens over the board, which must not show through it.
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+  AddEditorButton(panel.GetNode(), "CloseHeroSettings", "X",
+                  {Anchor::TopRight, {-3, -3}, {30, 30}, {1, 1}})
+      .onClick.Add(settings, [&settings] { settings.ToggleCatPanel(); });
   RectTransform& body = *panel.body;
   const float width = panelPlace.size.x - 12;
   AddLabel(body, "GroupLabel", "Group", {Anchor::TopLeft, {6, -2}, {width, 18}, {0, 1}},
            kLabelFontSize, kLabelStyle);
   settings.catGroupDropDown = AddOptionRow(
-      body, "Group", {Anchor::TopLeft, {6, -22}, {width, 40}, {0, 1}},
-      {{0, "Protectors"}, {1, "Elders"}, {2, "Outlanders"}}, {(width - 8) / 3, 38}, "Group");
+      body, "Group", {Anchor::TopLeft, {6, -22}, {width, 44}, {0, 1}},
+      {{0, "Protectors"}, {1, "Elders"}, {2, "Outlanders"}}, {(width - 8) / 3, 42}, "Group");
   AddLabel(body, "RecommendedLabel", "Recommended",
            {Anchor::TopLeft, {6, -68}, {width, 18}, {0, 1}}, kLabelFontSize, kLabelStyle);
   settings.recommendedDropdown =
-      AddOptionRow(body, "Recommended", {Anchor::TopLeft, {6, -88}, {width, 40}, {0, 1}},
-                   {{0, "First"}, {1, "Second"}, {2, "Third"}}, {(width - 8) / 3, 38}, "Hero");
+      AddOptionRow(body, "Recommended", {Anchor::TopLeft, {6, -92}, {width, 44}, {0, 1}},
+                   {{0, "First"}, {1, "Second"}, {2, "Third"}}, {(width - 8) / 3, 42}, "Hero");
   for (OptionRow* row : {settings.catGroupDropDown.Get(), settings.recommendedDropdown.Get()}) {
     row->onChoose.Add(settings, [&settings](int) { settings.SetCatData(); });
   }
-  AddLabel(body, "GaugesLabel", "Gauges", {Anchor::TopLeft, {6, -134}, {width, 18}, {0, 1}},
+  AddLabel(body, "GaugesLabel", "Gauges", {Anchor::TopLeft, {6, -142}, {width, 18}, {0, 1}},
            kLabelFontSize, kLabelStyle);
   const float column = (width - 8) / 3;
   for (int k = 0; k < 3; ++k) {
     NumberInput& gauge =
         AddNumberInput(body, fmt::format("Gauge{}", k + 1), {},
-                       {Anchor::TopLeft, {6 + (column + 4) * k, -154}, {column, 40}, {0, 1}});
+                       {Anchor::TopLeft, {6 + (column + 4) * k, -162}, {column, 42}, {0, 1}});
     gauge.onEndEdit.Add(settings, [&settings] { settings.SetCatData(); });
     settings.gaugeSettingsIF[k] = gauge;
   }

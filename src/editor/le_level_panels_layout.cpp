@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kColumnWidth = 306;
 constexpr float kTop = -150;
-constexpr float kRatHeight = 138;
+constexpr float kRatHeight = 96;
 
 }  // namespace
 
@@ -30,16 +30,14 @@ void BuildLevelPanels(Node& canvas, LE_Controller& controller) {
       canvas, {Anchor::TopRight, {-4, kTop - 44}, {kColumnWidth, 92}, {1, 1}});
 
   LE_RatSelectionPanel& picker =
-      LE_RatSelectionPanel::Build(canvas, {Anchor::Center, {kPaletteWidth / 2, 0}, {430, 250}});
+      LE_RatSelectionPanel::Build(canvas, {Anchor::Center, {kPaletteWidth / 2, 0}, {430, 268}});
   for (int k = 0; k < 4; ++k) {
-    const int column = k % 2, row = k / 2;
-    controller.ratData[k] =
-        LE_RatData::Build(canvas,
-                          {Anchor::TopRight,
-                           {-4 - (half + 4) * (1 - column), kTop - 140 - (kRatHeight + 4) * row},
-                           {half, kRatHeight},
-                           {1, 1}},
-                          k, picker);
+    controller.ratData[k] = LE_RatData::Build(canvas,
+                                              {Anchor::TopRight,
+                                               {-4, kTop - 140 - (kRatHeight + 4) * k},
+                                               {kColumnWidth, kRatHeight},
+                                               {1, 1}},
+                                              k, picker);
   }
   // The picker draws over the rat panels that open it.
   picker.GetNode().SetAsLastSibling();

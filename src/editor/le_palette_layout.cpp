@@ -42,6 +42,7 @@ constexpr Place kOptionDock{
 constexpr Vec2 kOptionButton{44, 44};
 /// The panels too large for the dock: at the right of the board, under the board's controls.
 constexpr Place kRightOfBoard{Anchor::TopRight, {-4, -150}, {306, 470}, {1, 1}};
+constexpr Place kPatternPlace{Anchor::TopRight, {-4, -150}, {306, 396}, {1, 1}};
 /// A panel that fills the dock.
 constexpr Place kInDock{Anchor::Center, {0, 0}, kOptionDock.size};
 
@@ -297,9 +298,10 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
   palette._normalSpawnerSettingsPanel =
       BuildNormalSpawnerSettings(canvas, kRightOfBoard, controller);
   palette._specialSpawnerSettingsPanel =
-      LE_SpecialSpawnerSettings::Build(canvas, kRightOfBoard).GetNode();
+      LE_SpecialSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
+          .GetNode();
   palette._patternSpawnerSettingsPanel =
-      LE_PatternSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
+      LE_PatternSpawnerSettings::Build(canvas, kPatternPlace, controller.tileChildPrefabs.Get())
           .GetNode();
 
   // The orangutan's panel is taller than the dock: it opens at the right of the board.

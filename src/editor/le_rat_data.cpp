@@ -11,6 +11,7 @@
 #include "editor/widgets/editor_style.h"
 #include "engine/anim/skeleton.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 
 namespace mv::editor {
 namespace {
@@ -43,6 +44,12 @@ Skeleton& AddFigure(NodeArg parent, std::string name, const Place& place) {
   RectTransform& frame = AddRect(parent, std::move(name), place);
   Node& figure = frame.GetNode().AddChild("Figure");
   return figure.Add<Skeleton>("", Units::Pixels);
+}
+
+/// The button that holds a picker slot's figure.
+Node* SlotOf(const Skeleton& figure) {
+  const Node* frame = figure.GetNode().Parent();
+  return frame ? frame->Parent() : nullptr;
 }
 
 Vec2 FigureBox(const Skeleton& figure) {
@@ -86,17 +93,19 @@ LE_RatData& LE_RatData::Build(NodeArg parent, const Place& place, int ratIndex,
   rat.ratSelectionPanel = picker;
   picker.ratDatas.at(ratIndex) = rat;
   RectTransform& body = *panel.body;
-  const float width = place.size.x - 12;
-  const float figure = 64;
+
+  // The rat's picture, which opens the picker, at the left; its three numbers beside it, each
+  // under its name.
+  const float figure = place.size.y - 30;
   Button& choose = AddEditorButton(
       body, "Choose", {}, {Anchor::TopLeft, {6 + figure / 2, -2 - figure / 2}, {figure, figure}});
-  rat.ratImage = AddFigure(choose, "Picture", {.size = {figure - 4, figure - 4}});
+  rat.ratImage = AddFigure(choose, "Picture", {.size = {figure - 6, figure - 6}});
   choose.onClick.Add(rat, [&rat] {
     if (rat.ratSelectionPanel) rat.ratSelectionPanel->OpenPanel(rat.ratIndex);
   });
-  Button& cheese =
-      AddEditorButton(body, "CheeseLocations", "Cheese",
-                      {Anchor::TopLeft, {6 + figure / 2, -8 - figure - 14}, {figure, 28}});
+  // In the title bar, at the right: the view of the cells a cheese rat throws to.
+  Button& cheese = AddEditorButton(panel.GetNode(), "CheeseLocations", "Cheese cells",
+                                   {Anchor::TopRight, {-4, -3}, {96, 20}, {1, 1}});
   cheese.onClick.Add(rat, [&rat] {
     if (const LE_Controller* controller = ControllerOf(rat.GetNode());
         controller && controller->uiHandleRef) {
@@ -105,8 +114,9 @@ LE_RatData& LE_RatData::Build(NodeArg parent, const Place& place, int ratIndex,
   });
   rat.CheeseLocationsButton = cheese.GetNode();
   cheese.GetNode().SetActive(false);
-  const float inputX = 6 + figure + 6;
-  const float inputWidth = width - figure - 6;
+
+  const float left = 6 + figure + 8;
+  const float column = (place.size.x - left - 6) / 3;
   const std::array<std::tuple<Ref<NumberInput> LE_RatData::*, const char*, const char*>, 3> inputs{{
       {&LE_RatData::ratHP_IF, "Health", "Health"},
       {&LE_RatData::ratCD_IF, "Cooldown", "Cooldown"},
@@ -114,9 +124,11 @@ LE_RatData& LE_RatData::Build(NodeArg parent, const Place& place, int ratIndex,
   }};
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     const auto& [field, name, label] = inputs[k];
-    NumberInput& input = AddNumberInput(
-        body, name, label, {Anchor::TopLeft, {inputX, -2 - 36.f * k}, {inputWidth, 34}, {0, 1}},
-        inputWidth * 0.55f);
+    const float x = left + column * k;
+    AddLabel(body, fmt::format("{}Label", name), label,
+             {Anchor::TopLeft, {x, -2}, {column - 4, 18}, {0, 1}}, kLabelFontSize, kLabelStyle);
+    NumberInput& input =
+        AddNumberInput(body, name, {}, {Anchor::TopLeft, {x, -20}, {column - 4, 42}, {0, 1}});
     input.onEndEdit.Add(rat, [&rat] { rat.SetRatData(); });
     rat.*field = input;
   }
@@ -153,19 +165,25 @@ void LE_RatSelectionPanel::PrevClicked() {
 void LE_RatSelectionPanel::ClosePanel() { GetNode().SetActive(false); }
 
 void LE_RatSelectionPanel::ShowPage() {
+  const LE_RatData* editing = ratDatas.at(std::clamp(activeRatData, 0, 3)).Get();
   for (int i = 0; i < kSlotsPerPage; ++i) {
-    Skeleton* slot = ratImages[i].Get();
+    Skeleton* figure = ratImages[i].Get();
+    Node* slot = figure ? SlotOf(*figure) : nullptr;
     if (!slot) continue;
-    const std::string_view character = RatSprite(activePage * kSlotsPerPage + i + 1);
-    ShowFigure(*slot, character, FigureBox(*slot));
-    if (Node* button = slot->GetNode().Parent() ? slot->GetNode().Parent()->Parent() : nullptr) {
-      if (Button* face = button->Get<Button>()) face->interactable = !character.empty();
+    const int ratNumber = activePage * kSlotsPerPage + i + 1;
+    const std::string_view character = RatSprite(ratNumber);
+    ShowFigure(*figure, character, FigureBox(*figure));
+    if (Button* button = slot->Get<Button>()) {
+      button->interactable = !character.empty();
+      // The rat that the panel being edited has now.
+      MarkChosen(*button, !character.empty() && editing && editing->ratType == ratNumber);
+    }
+    if (Node* number = slot->Find("Number")) {
+      number->Require<Text>().SetText(character.empty() ? "" : fmt::format("{}", ratNumber));
     }
   }
   if (Node* page = GetNode().Find("Page")) {
-    if (Text* text = page->Get<Text>()) {
-      text->SetText(fmt::format("{} / {}", activePage + 1, maxPage + 1));
-    }
+    page->Require<Text>().SetText(fmt::format("{} / {}", activePage + 1, maxPage + 1));
   }
 }
 
@@ -180,6 +198,8 @@ void LE_RatSelectionPanel::RatSelected(int selectedRat) {
 
 LE_RatSelectionPanel& LE_RatSelectionPanel::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "RatPicker", "Choose a rat", place);
+  // It opens over the board, which must not show through it.
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
   LE_RatSelectionPanel& picker = panel.GetNode().Add<LE_RatSelectionPanel>();
   for (int type = 1; type <= kRatKinds; ++type) {
     picker.ratSprites.emplace_back(KindOf(static_cast<BasicMatch3::RatType>(type)).character);
@@ -195,16 +215,19 @@ LE_RatSelectionPanel& LE_RatSelectionPanel::Build(NodeArg parent, const Place& p
                          {6 + (slot + gap) * column + slot / 2, -4 - (slot + gap) * row - slot / 2},
                          {slot, slot}});
     picker.ratImages[i] = AddFigure(button, "Picture", {.size = {slot - 6, slot - 6}});
+    AddLabel(button, "Number", "", {Anchor::TopLeft, {4, -2}, {24, 16}, {0, 1}}, 13,
+             TextStyle::Outlined(kBlack, 0.15f))
+        .format.alignment = TextAlignment::Left;
     button.onClick.Add(picker, [&picker, i] { picker.RatSelected(i + 1); });
   }
   const float y = -4 - (slot + gap) * 2 - 4;
-  AddEditorButton(body, "Prev", "<", {Anchor::TopLeft, {6 + 24, y - 18}, {48, 36}})
+  AddEditorButton(body, "Prev", "<", {Anchor::TopLeft, {6 + 30, y - 22}, {60, 44}})
       .onClick.Add(picker, [&picker] { picker.PrevClicked(); });
-  AddLabel(body, "Page", "", {Anchor::Top, {0, y - 18}, {80, 24}}, kLabelFontSize, kLabelStyle);
-  AddEditorButton(body, "Next", ">", {Anchor::TopRight, {-6 - 24, y - 18}, {48, 36}})
+  AddLabel(body, "Page", "", {Anchor::Top, {0, y - 22}, {80, 24}}, kLabelFontSize, kLabelStyle);
+  AddEditorButton(body, "Next", ">", {Anchor::TopRight, {-6 - 30, y - 22}, {60, 44}})
       .onClick.Add(picker, [&picker] { picker.NextClicked(); });
-  AddEditorButton(panel.GetNode(), "CloseButton", "X",
-                  {Anchor::TopRight, {-4, -4}, {26, 26}, {1, 1}})
+  AddEditorButton(panel.GetNode(), "ClosePicker", "X",
+                  {Anchor::TopRight, {-3, -3}, {30, 30}, {1, 1}})
       .onClick.Add(picker, [&picker] { picker.ClosePanel(); });
   picker.ShowPage();
   panel.Hide();

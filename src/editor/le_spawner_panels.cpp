@@ -68,13 +68,13 @@ const std::array<SpawnerChanceRow, 28> kSpawnerChanceRows{{
     {DropType::Cheese, 1, &T::cheese1Ratio, &S::cheese1IF, &C::cheese1IF, "Cheese1", "Chs 1"},
     {DropType::Cheese, 2, &T::cheese2Ratio, &S::cheese2IF, &C::cheese2If, "Cheese2", "Chs 2"},
     {DropType::SingleFirework, -1, &T::singleFWRatio, &S::singleFWRatioIF, &C::singleFWRatioIF,
-     "SingleFirework", "FW"},
+     "SingleFirework", "Single"},
     {DropType::DoubleFireworkHorizontal, -1, &T::doubleHorizontalFWRatio,
-     &S::doubleHorizontalFWRatioIF, &C::doubleHorizontalFWRatioIF, "DoubleHorizontal", "FW -"},
+     &S::doubleHorizontalFWRatioIF, &C::doubleHorizontalFWRatioIF, "DoubleHorizontal", "Double -"},
     {DropType::DoubleFireworkVertical, -1, &T::doubleVerticalFWRatio, &S::doubleVerticalFWRatioIF,
-     &C::doubleVerticalFWRatioIF, "DoubleVertical", "FW |"},
+     &C::doubleVerticalFWRatioIF, "DoubleVertical", "Double |"},
     {DropType::TripleFirework, -1, &T::tripleFWRatio, &S::tripleFWRatioIF, &C::tripleFWRatioIF,
-     "TripleFirework", "FW 3"},
+     "TripleFirework", "Triple"},
     {DropType::OwlEgg, -1, &T::owlEggRatio, &S::owlEggIF, &C::owlEggRatioIF, "OwlEgg", "Egg"},
     {DropType::DiscoBall, -1, &T::discoBallRatio, &S::discoBallRatioIF, &C::discoBallRatioIF,
      "DiscoBall", "Disco"},
@@ -121,23 +121,6 @@ constexpr std::array<int B::*, 28> kBufferRatios{&B::redRatio,
 constexpr std::array<int, 28> kShownOrder{0, 1, 2,  3,  4,  5,  22, 23, 24, 25, 27, 26, 6,  7,
                                           8, 9, 10, 11, 20, 21, 12, 13, 14, 15, 16, 17, 18, 19};
 constexpr float kChanceRowHeight = 31;
-
-/// The 28 chance inputs in two columns, in the shown order; `made` gets each with its row.
-template <class Made>
-void AddChanceInputs(RectTransform& body, float width, Made made) {
-  const float column = (width - 12) / 2;
-  for (std::size_t i = 0; i < kShownOrder.size(); ++i) {
-    const SpawnerChanceRow& row = kSpawnerChanceRows[kShownOrder[i]];
-    const int c = static_cast<int>(i) % 2, r = static_cast<int>(i) / 2;
-    NumberInput& input = AddNumberInput(body, row.name, row.label,
-                                        {Anchor::TopLeft,
-                                         {6 + (column + 4) * c, -2 - kChanceRowHeight * r},
-                                         {column - 4, kChanceRowHeight - 2},
-                                         {0, 1}},
-                                        column * 0.52f);
-    made(row, input);
-  }
-}
 
 /// The drop tools, which are the only ones the pattern's mini cells take.
 bool IsDropTool(ToolType tool) {
@@ -220,6 +203,39 @@ const TileChild* PatternView(const TileChildPrefabs& views, DropType type, int l
   }
 }
 
+/// The 28 chance inputs in two columns, in the shown order, each with its drop's picture when
+/// `views` are given; `made` gets each with its row.
+template <class Made>
+void AddChanceInputs(RectTransform& body, float width, const TileChildPrefabs* views, Made made) {
+  const float column = (width - 12) / 2;
+  constexpr float kIcon = kChanceRowHeight - 4;
+  for (std::size_t i = 0; i < kShownOrder.size(); ++i) {
+    const SpawnerChanceRow& row = kSpawnerChanceRows[kShownOrder[i]];
+    const int c = static_cast<int>(i) % 2, r = static_cast<int>(i) / 2;
+    const Vec2 at{6 + (column + 4) * c, -2 - kChanceRowHeight * r};
+    const TileChild* view = views ? PatternView(*views, row.type, row.level) : nullptr;
+    const float iconWidth = view ? kIcon + 2 : 0;
+    if (view) {
+      AddImage(body, fmt::format("{}Picture", row.name), view->picture,
+               {Anchor::TopLeft, at + Vec2{kIcon / 2, -kIcon / 2 - 1}, {kIcon, kIcon}})
+          .preserveAspect = true;
+    }
+    NumberInput& input = AddNumberInput(body, row.name, row.label,
+                                        {Anchor::TopLeft,
+                                         at + Vec2{iconWidth, 0},
+                                         {column - 4 - iconWidth, kChanceRowHeight - 2},
+                                         {0, 1}},
+                                        (column - iconWidth) * 0.5f);
+    made(row, input);
+  }
+}
+
+/// The tall panels at the right of the board lie over the level's panels, which must not show
+/// through them.
+void MakeOpaque(EditorPanel& panel) {
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+}
+
 /// The pitch of the pattern's mini cells in the panel, and their scale from a board cell.
 constexpr float kMiniPitch = 62;
 constexpr float kMiniScale = 58 / kCellPixels;
@@ -265,11 +281,13 @@ void LE_SpecialSpawnerSettings::SetSpawnerData() {
   }
 }
 
-LE_SpecialSpawnerSettings& LE_SpecialSpawnerSettings::Build(NodeArg parent, const Place& place) {
+LE_SpecialSpawnerSettings& LE_SpecialSpawnerSettings::Build(NodeArg parent, const Place& place,
+                                                            const TileChildPrefabs* views) {
   EditorPanel& panel = AddEditorPanel(parent, "SpecialSpawnerPanel", "Special spawner", place);
+  MakeOpaque(panel);
   LE_SpecialSpawnerSettings& settings = panel.GetNode().Add<LE_SpecialSpawnerSettings>();
   settings.header = panel.GetNode().Find("Title")->Get<Text>();
-  AddChanceInputs(*panel.body, place.size.x,
+  AddChanceInputs(*panel.body, place.size.x, views,
                   [&settings](const SpawnerChanceRow& row, NumberInput& input) {
                     settings.*row.panelInput = input;
                     input.onEndEdit.Add(settings, [&settings] { settings.SetSpawnerData(); });
@@ -279,7 +297,8 @@ LE_SpecialSpawnerSettings& LE_SpecialSpawnerSettings::Build(NodeArg parent, cons
 
 Node& BuildNormalSpawnerSettings(NodeArg parent, const Place& place, LE_Controller& controller) {
   EditorPanel& panel = AddEditorPanel(parent, "NormalSpawnerPanel", "Spawner chances", place);
-  AddChanceInputs(*panel.body, place.size.x,
+  MakeOpaque(panel);
+  AddChanceInputs(*panel.body, place.size.x, controller.tileChildPrefabs.Get(),
                   [&controller](const SpawnerChanceRow& row, NumberInput& input) {
                     controller.*row.levelInput = input.field;
                     input.onEndEdit.Add(
@@ -379,6 +398,7 @@ void LE_PatternSpawnerSettings::ApplyDrawingRule() {
 LE_PatternSpawnerSettings& LE_PatternSpawnerSettings::Build(NodeArg parent, const Place& place,
                                                             TileChildPrefabs* boardTemplates) {
   EditorPanel& panel = AddEditorPanel(parent, "PatternSpawnerPanel", "Pattern spawner", place);
+  MakeOpaque(panel);
   LE_PatternSpawnerSettings& settings = panel.GetNode().Add<LE_PatternSpawnerSettings>();
   TileChildPrefabs* templates = boardTemplates;
   if (!templates) {
@@ -413,9 +433,9 @@ LE_PatternSpawnerSettings& LE_PatternSpawnerSettings::Build(NodeArg parent, cons
       .format.alignment = TextAlignment::Left;
   const float width = place.size.x - 12;
   settings.selectedType =
-      AddOptionRow(body, "PatternType", {Anchor::TopLeft, {6, typeTop - 22}, {width, 84}, {0, 1}},
+      AddOptionRow(body, "PatternType", {Anchor::TopLeft, {6, typeTop - 22}, {width, 88}, {0, 1}},
                    {{0, "Once"}, {1, "Loop"}, {2, "Shuffle after"}, {3, "Shuffle before"}},
-                   {(width - 4) / 2, 38}, "Type");
+                   {(width - 4) / 2, 42}, "Type");
   settings.selectedType->ShowChosen(0);
   // The type is written as soon as it is chosen: a save right after it keeps it.
   settings.selectedType->onChoose.Add(settings,

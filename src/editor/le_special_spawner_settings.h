@@ -42,7 +42,9 @@ class LE_SpecialSpawnerSettings : public Component {
   /// is no number stops there.
   void SetSpawnerData();
 
-  static LE_SpecialSpawnerSettings& Build(NodeArg parent, const Place& place);
+  /// Each chance shows the drop's picture from the board's templates, when there are any.
+  static LE_SpecialSpawnerSettings& Build(NodeArg parent, const Place& place,
+                                          const TileChildPrefabs* views = nullptr);
 };
 
 /// One of the 28 spawner chances: the drop it stands for (level -1 for none), the special
@@ -64,7 +66,8 @@ struct SpawnerChanceRow {
 extern const std::array<SpawnerChanceRow, 28> kSpawnerChanceRows;
 
 /// The normal spawners' 28 chance inputs, in a panel at `place`, wired to the controller. Their
-/// texts are what the level's spawner chances are made of, so they keep what was typed.
+/// texts are what the level's spawner chances are made of, so they keep what was typed. The
+/// drops' pictures come from the controller's templates.
 Node& BuildNormalSpawnerSettings(NodeArg parent, const Place& place, LE_Controller& controller);
 
 }  // namespace mv::editor

@@ -1,3 +1,4 @@
+#include "editor/editor_scene_fixture.h"
 #include "editor/le_copy_paste.h"
 #include "editor/le_pattern_spawner_settings.h"
 #include "editor/le_special_spawner_settings.h"
@@ -187,6 +188,57 @@ TEST_F(SpawnerPanelsTest, LettingGoOfEitherControlKeyEndsTheMode) {
   EXPECT_TRUE(Buffer().cmdPressed);
   KeyUp("Left GUI");
   EXPECT_FALSE(Buffer().cmdPressed);
+}
+
+}  // namespace
+}  // namespace mv::editor
+
+namespace mv::editor {
+namespace {
+
+class PatternInTheScene : public EditorScene {};
+
+TEST_F(PatternInTheScene, TheMiniCellsTakeTheDropToolsFromTheMouse) {
+  LE_Controller& editor = Open(8);
+  Tick(10);
+  LE_TileData& spawner = Cell(60);
+  LE_Controller::selectedTool = ToolType::patternSpawnerPlace;
+  spawner.SpawnerPatternLeftClick();
+  LE_PatternSpawnerSettings& panel = *spawner.patternSpawnerSettings;
+  ASSERT_TRUE(panel.GetNode().IsActiveInHierarchy());
+  const auto click = [&](int entry, bool right) {
+    const Vec2 at = MainCamera().WorldToScreen(panel.tiles[entry]->GetNode().Position());
+    PointAt(at);
+    Tick();
+    if (right) {
+      Key(true, std::string(kRightMouseButton));
+    } else {
+      Push(InputEvent::Kind::PointerDown, at);
+    }
+    Tick(2);
+    if (right) {
+      Key(false, std::string(kRightMouseButton));
+    } else {
+      Push(InputEvent::Kind::PointerUp, at);
+    }
+    Tick();
+  };
+
+  click(0, false);
+  EXPECT_EQ(spawner.pattern16Drops[0], DropType::None) << "the pattern tool leaves the cells be";
+  LE_Controller::selectedTool = ToolType::dropPlaceYellow;
+  click(0, false);
+  LE_Controller::selectedTool = ToolType::cheese;
+  LE_Controller::cheeseType = 1;
+  click(5, false);
+  EXPECT_EQ(spawner.pattern16Drops[0], DropType::Yellow);
+  EXPECT_EQ(spawner.pattern16Drops[5], DropType::Cheese);
+  EXPECT_EQ(spawner.pattern16DropsLevels[5], 2);
+  click(0, true);
+  EXPECT_EQ(spawner.pattern16Drops[0], DropType::None) << "the right button takes it off";
+  EXPECT_EQ(Cell(0).dropType, DropType::None) << "the board's cells are not painted through it";
+  EXPECT_EQ(editor.tiles.size(), 64u);
+  LE_Controller::cheeseType = 0;
 }
 
 }  // namespace
