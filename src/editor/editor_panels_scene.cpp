@@ -10,6 +10,7 @@ void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
   BuildLevelPanels(canvas, controller);
   BuildUIHandle(canvas, controller);
   BuildPalette(canvas, controller);
+  BuildSavePanels(canvas, controller);
 }
 
 }  // namespace mv::editor

@@ -130,6 +130,8 @@ class LE_Controller : public Component {
   /// The record of the last load, or of the last save that found its file taken. The save carries
   /// over from it what the editor does not edit. As the scene starts, the level read for the board.
   std::optional<BasicMatch3::LevelData> _levelData;
+  /// The cropped record of a multiboard's save that waits for the answer to the warning.
+  std::optional<BasicMatch3::LevelData> _croppedLevelData;
   int star2Capacity = 0, star3Capacity = 0;
   /// The board; a cell's place is its tile index.
   std::vector<Ref<LE_TileData>> tiles;
@@ -249,10 +251,6 @@ class LE_Controller : public Component {
 
   // The save (le_controller_save.cpp).
 
-  /// The editor's level file of a number, `levels/level<N>.json` in the data folder in use, and
-  /// the cropped file of a multiboard, `levels/cropped/level<N>.json`.
-  static std::string EditorLevelPath(int levelNumber);
-  static std::string CroppedLevelPath(int levelNumber);
   /// The board as a level record. A number of 1 and up saves it as that editor level (and, on a
   /// multiboard, its cropped file), offering a choice when the file exists; below 1 test-plays it.
   void Play_SaveLevel(int isSavingLevel);
@@ -329,6 +327,16 @@ class LE_Controller : public Component {
   /// The obstacle kinds, the heads of blocks, nests, resin and the pattern and special spawners.
   void LoadBlocksAndSpawners(const BasicMatch3::LevelData& level);
 
+  /// Writes the record that waits in `_levelData` as level `levelNumber` at `path`, with its
+  /// cropped record beside it.
+  void WritePending(int levelNumber, const std::string& path);
+  /// Writes a level file; false, with the reason in the error panel, when it cannot.
+  bool WriteLevel(const std::string& path, const BasicMatch3::LevelData& level);
+  /// Shows the error panel with this one line.
+  void ShowErrorLine(const std::string& line);
+
+  /// The number of the save that waits for an answer, and the free number it offers.
+  int pendingLevel_ = 0, pendingOffered_ = 0;
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};
   /// Where a pan is taking the board, while the middle button is held.

@@ -3,6 +3,7 @@
 // start, and keeps the record it loaded so that a save carries over what the editor does not edit.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -477,7 +478,11 @@ void LE_Controller::LoadBlocksAndSpawners(const LevelData& level) {
     if (!cell) continue;
     cell->isSpecialSpawner = true;
     cell->isSpawner = false;
-    cell->isPatternSpawner = false;
+    // A record may give one spawner both a pattern and chances of its own; both stay, for the
+    // save to write both again.
+    cell->isPatternSpawner = std::ranges::any_of(level.spawnerPatterns, [&](const auto& pattern) {
+      return pattern && pattern->index == spawner.index;
+    });
     for (const DropChanceData& chance : spawner.dropChances) {
       if (const ChanceRow* row = ChanceRowOf(chance.dropData)) {
         cell->*row->cellRatio = WholePercent(chance.ratio);

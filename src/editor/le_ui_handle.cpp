@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editor/editor_pictures.h"
+#include "editor/files/le_cache.h"
 #include "editor/le_board_views.h"
 #include "editor/le_controller.h"
 #include "editor/le_palette_layout.h"
@@ -248,14 +249,21 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   controller.zonesButton->SetActive(LE_Controller::colums >= kMultiboardColumns);
 
   // The button that opens the save and load panel, at the bottom right beside the snow's.
+  // The number of the level last loaded stands beside it.
   EditorPanel& corner = AddEditorPanel(canvas, "FileControls", {},
-                                       {Anchor::BottomRight, {-88, 4}, {164, 50}, {1, 0}});
-  AddEditorButton(corner, "SaveLoad", "Save or load", {Anchor::Center, {0, 0}, {156, 42}})
+                                       {Anchor::BottomRight, {-88, 4}, {250, 50}, {1, 0}});
+  AddLabel(corner, "LevelCaption", "Level", {Anchor::Left, {8, 9}, {76, 20}, {0, 0.5f}},
+           kLabelFontSize, kLabelStyle);
+  controller.textLevelNum =
+      AddLabel(corner, "LevelNumber", "0", {Anchor::Left, {8, -10}, {76, 24}, {0, 0.5f}},
+               kTitleFontSize, kTitleStyle);
+  AddEditorButton(corner, "SaveLoad", "Save or load",
+                  {Anchor::Right, {-4, 0}, {156, 42}, {1, 0.5f}})
       .onClick.Add(handle, [&handle] { handle.SaveLoad_ButtonClicked(); });
 
   // The save and load panel, over the board.
   EditorPanel& files = AddEditorPanel(canvas, "SaveLoadPanel", "Save or load a level",
-                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {380, 150}});
+                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {380, 200}});
   handle.saveLoadLevelNoIF = AddNumberInput(*files.body, "LevelNumber", "Level number",
                                             {Anchor::Top, {0, -6}, {340, 48}, {0.5f, 1}}, 150);
   const std::array<std::pair<const char*, void (LE_UIHandle::*)()>, 3> fileButtons{{
@@ -266,11 +274,30 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   for (std::size_t i = 0; i < fileButtons.size(); ++i) {
     const auto& [name, action] = fileButtons[i];
     AddEditorButton(*files.body, name, name,
-                    {Anchor::Bottom, {(static_cast<float>(i) - 1) * 116, 12}, {106, 44}, {0.5f, 0}})
+                    {Anchor::Bottom, {(static_cast<float>(i) - 1) * 116, 62}, {106, 44}, {0.5f, 0}})
         .onClick.Add(handle, [&handle, action] { (handle.*action)(); });
   }
+  // So that a test-play can start as a new player.
+  LE_cache& cache = files.GetNode().Add<LE_cache>();
+  AddEditorButton(*files.body, "DeleteCache", "Forget the player's save",
+                  {Anchor::Bottom, {0, 12}, {338, 40}, {0.5f, 0}})
+      .onClick.Add(cache, [&cache] { cache.DeleteCache(); });
   handle.saveLoadPanel = files.GetNode();
   files.Hide();
+
+  // The error panel, over the board: one line a problem, until it is closed.
+  if (!controller.objError) {
+    EditorPanel& errors = AddEditorPanel(canvas, "ErrorPanel", "The level has problems",
+                                         {Anchor::Center, {kPaletteWidth / 2, 40}, {640, 420}});
+    controller.ErrorText =
+        AddParagraph(*errors.body, "ErrorText", {}, {Anchor::Top, {0, -6}, {610, 320}, {0.5f, 1}},
+                     kLabelFontSize, kLabelStyle);
+    AddEditorButton(*errors.body, "CloseErrors", "Close",
+                    {Anchor::Bottom, {0, 12}, {120, 44}, {0.5f, 0}})
+        .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
+    controller.objError = errors.GetNode();
+    errors.Hide();
+  }
 
   // The confirmation, over the board.
   EditorPanel& sure = AddEditorPanel(canvas, "AreYouSurePanel", "Start a new board?",

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "board/records/level_loader.h"
 #include "engine/content/json.h"
 
 namespace mv::BasicMatch3 {
@@ -13,8 +12,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// A level must have these, even if they are empty.
-constexpr std::string_view kRequiredKeys[] = {"dropLimits", "spawnerPatterns"};
+/// A level must have these, even if they are empty: the reader refuses a level without them.
+constexpr std::string_view kRequiredKeys[] = {"randomSameDropChances",
+                                              "randomDropChances",
+                                              "spawnerChances",
+                                              "dropLimits",
+                                              "spawnerPatterns",
+                                              "tiles",
+                                              "rats"};
 
 bool IsNothing(const Json& value) {
   return value == 0 || value == false || value == "" || (value.is_structured() && value.empty());
@@ -41,7 +46,9 @@ std::string LevelText(const LevelData& level) {
     lines.push_back(fmt::format("\"{}\":{}", key, Pruned(value).dump()));
   }
   const std::string text = fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
-  if (ParseLevel(text) != level) throw std::logic_error("a level changed in being written");
+  // Read back as it stands: a level in the making need not be fit for play yet.
+  if (FromJson<LevelData>(text) != level)
+    throw std::logic_error("a level changed in being written");
   return text;
 }
 
