@@ -195,11 +195,13 @@ std::vector<Command> GeneralCommands() {
       {"pref KEY VALUE", SetPreference},
       {"player FIELD JSON", SetPlayerField},
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},
-      // As `mistvale --editor` starts: the start-up leads into the level editor.
+      // As `mistvale --editor` starts: the start-up leads into the level editor, which keeps its
+      // levels in the data folder (a throw-away one unless the script was given a save).
       {"editor",
        [](Session& s, Arguments&) {
          s.Quit();
          s.start.levelEditor = true;
+         s.platform.dataFolder = s.DataFolder();
        }},
       {"scene NAME", OpenScene},
       {"tap NODE-NAME", TapNode},

@@ -8,6 +8,7 @@
 #include "editor/le_tile_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
+#include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/screens/scene_names.h"
 #include "playtest/script.h"
@@ -68,6 +69,9 @@ Json EditorState() {
     tiles += cell && cell->tileType == BasicMatch3::TileType::Normal;
   }
   const Vec2 position = editor->_board->AnchoredPosition();
+  const bool isErrorShown = editor->objError && editor->objError->IsActiveInHierarchy();
+  const std::string shownErrors =
+      isErrorShown && editor->ErrorText ? editor->ErrorText->PlainText() : "";
   return {{"editor",
            {{"columns", LE_Controller::colums},
             {"rows", LE_Controller::rows},
@@ -75,7 +79,10 @@ Json EditorState() {
             {"zoom", std::round(editor->_board->GetNode().LocalScale().x * 100) / 100.0},
             {"position", {std::round(position.x), std::round(position.y)}},
             {"canInput", editor->canInput},
-            {"tool", static_cast<int>(LE_Controller::selectedTool)}}}};
+            {"tool", static_cast<int>(LE_Controller::selectedTool)},
+            {"levelNum", LE_Controller::levelNum},
+            {"isLevelTesting", static_cast<bool>(LE_Controller::isLevelTesting)},
+            {"errors", shownErrors}}}};
 }
 
 std::vector<TimedInput> ReadEditorInput(const std::string& path) {

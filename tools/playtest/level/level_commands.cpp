@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "board/records/level_loader.h"
 #include "playtest/level/level_run.h"
 #include "playtest/level/level_state.h"
@@ -33,6 +35,12 @@ std::vector<Command> LevelCommands() {
       {"level-file PATH",
        [](Session& s, Arguments& a) {
          LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(a.Rest()));
+       }},
+      // A file that the game wrote into its data folder, such as an editor's level.
+      {"data-level-file PATH",
+       [](Session& s, Arguments& a) {
+         const std::filesystem::path path = std::filesystem::path(s.DataFolder()) / a.Rest();
+         LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(path));
        }},
       {"tap-tile I", [](Session& s, Arguments& a) { LevelDriver(s).TapTile(a.Next<int>()); }},
       {"swap I J", Swap},
