@@ -143,8 +143,11 @@ constexpr std::array<PackShape, 8> kPackShapes{{
     {4, 2, SealedPackDirection::Horizontal, SealedPackType::Fireworks},
 }};
 
-bool SameDrop(const DropData& a, const DropData& b) {
-  return a.dropType == b.dropType && a.level == b.level;
+/// A chance of the editor's table stands for a loaded one: the same drop, at the same level where
+/// the drop has levels. A drop without levels takes whatever level the loaded chance names.
+bool SameDrop(const DropData& built, const DropData& loaded) {
+  return built.dropType == loaded.dropType &&
+         (built.level == kNoDropLevel || built.level == loaded.level);
 }
 
 /// The chances of a table that the loaded record also held keep its order, and come first; new
@@ -158,7 +161,7 @@ void KeepLoadedOrder(ChanceTable& built, const ChanceTable* loaded) {
       return SameDrop(chance.dropData, old.dropData);
     });
     if (found == built.end()) continue;
-    ordered.push_back(*found);
+    ordered.push_back({old.dropData, found->ratio});
     built.erase(found);
   }
   ordered.insert(ordered.end(), built.begin(), built.end());
@@ -168,7 +171,7 @@ void KeepLoadedOrder(ChanceTable& built, const ChanceTable* loaded) {
 const DropChanceData* LoadedChance(const ChanceTable* loaded, const DropData& drop) {
   if (!loaded) return nullptr;
   const auto found = std::ranges::find_if(
-      *loaded, [&](const DropChanceData& chance) { return SameDrop(chance.dropData, drop); });
+      *loaded, [&](const DropChanceData& chance) { return SameDrop(drop, chance.dropData); });
   return found == loaded->end() ? nullptr : &*found;
 }
 
@@ -582,6 +585,15 @@ LevelData LE_Controller::BoardRecord(bool cropped) {
         carried(loaded->pregameBoosterDoubleVerticalTargetTile);
     level.pregameBoosterDoubleHorizontalTargetTile =
         carried(loaded->pregameBoosterDoubleHorizontalTargetTile);
+    // The drop an ice frees keeps the level it was loaded with, which the editor does not show.
+    for (std::optional<IceData>& ice : level.ices) {
+      for (const std::optional<IceData>& old : loaded->ices) {
+        if (old && ice && carried(old->index) == ice->index &&
+            old->dropData.dropType == ice->dropData.dropType) {
+          ice->dropData.level = old->dropData.level;
+        }
+      }
+    }
     for (std::optional<SpawnerPatternData>& pattern : level.spawnerPatterns) {
       for (const std::optional<SpawnerPatternData>& old : loaded->spawnerPatterns) {
         if (old && pattern && carried(old->index) == pattern->index) {
