@@ -24,7 +24,7 @@ bool IsCheeseRat(int ratNumber) {
          ratNumber == static_cast<int>(BasicMatch3::RatType::CheeseRed);
 }
 
-/// The figure stands in its rest pose, as large as fits `box`, its feet at the box's bottom.
+/// The figure stands in its rest pose, as large as fits `box`, in the middle of it.
 void ShowFigure(Skeleton& figure, std::string_view character, Vec2 box) {
   figure.SetCharacter(character);
   figure.GetNode().SetActive(!character.empty());
@@ -39,7 +39,7 @@ void ShowFigure(Skeleton& figure, std::string_view character, Vec2 box) {
   figure.GetNode().SetLocalPosition(-bounds.Center() * scale);
 }
 
-/// A figure's frame: a plain well, under the figure that it holds.
+/// A frame at `place` that holds a figure.
 Skeleton& AddFigure(NodeArg parent, std::string name, const Place& place) {
   RectTransform& frame = AddRect(parent, std::move(name), place);
   Node& figure = frame.GetNode().AddChild("Figure");
