@@ -6,8 +6,9 @@ namespace mv::editor {
 
 void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
   BuildLevelSettings(canvas, controller);
-  BuildUIHandle(canvas, controller);
+  // The zone panels and the file panel, when open, lie over the rats.
   BuildLevelPanels(canvas, controller);
+  BuildUIHandle(canvas, controller);
   BuildPalette(canvas, controller);
   BuildSavePanels(canvas, controller);
 }

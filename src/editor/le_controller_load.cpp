@@ -107,10 +107,10 @@ std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::
 }
 
 void LE_Controller::ShowLoadProblems(const std::vector<std::string>& problems) {
-  std::string lines;
+  std::string lines = "The level cannot be loaded:";
   for (const std::string& problem : problems) {
     LogWarning("The level cannot be loaded: {}", problem);
-    lines += (lines.empty() ? "" : "\n") + problem;
+    lines += "\n" + problem;
   }
   if (ErrorText) ErrorText->SetText(lines);
   if (objError) objError->SetActive(true);

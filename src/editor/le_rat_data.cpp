@@ -24,7 +24,7 @@ bool IsCheeseRat(int ratNumber) {
          ratNumber == static_cast<int>(BasicMatch3::RatType::CheeseRed);
 }
 
-/// The figure stands in its rest pose, as large as fits `box`, its feet at the box's bottom.
+/// The figure stands in its rest pose, as large as fits `box`, in the middle of it.
 void ShowFigure(Skeleton& figure, std::string_view character, Vec2 box) {
   figure.SetCharacter(character);
   figure.GetNode().SetActive(!character.empty());
@@ -39,7 +39,7 @@ void ShowFigure(Skeleton& figure, std::string_view character, Vec2 box) {
   figure.GetNode().SetLocalPosition(-bounds.Center() * scale);
 }
 
-/// A figure's frame: a plain well, under the figure that it holds.
+/// A frame at `place` that holds a figure.
 Skeleton& AddFigure(NodeArg parent, std::string name, const Place& place) {
   RectTransform& frame = AddRect(parent, std::move(name), place);
   Node& figure = frame.GetNode().AddChild("Figure");
@@ -128,7 +128,7 @@ LE_RatData& LE_RatData::Build(NodeArg parent, const Place& place, int ratIndex,
     AddLabel(body, fmt::format("{}Label", name), label,
              {Anchor::TopLeft, {x, -2}, {column - 4, 18}, {0, 1}}, kLabelFontSize, kLabelStyle);
     NumberInput& input =
-        AddNumberInput(body, name, {}, {Anchor::TopLeft, {x, -22}, {column - 4, 38}, {0, 1}});
+        AddNumberInput(body, name, {}, {Anchor::TopLeft, {x, -20}, {column - 4, 42}, {0, 1}});
     input.onEndEdit.Add(rat, [&rat] { rat.SetRatData(); });
     rat.*field = input;
   }

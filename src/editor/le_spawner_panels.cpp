@@ -457,8 +457,17 @@ void LE_CopyPaste::Update() {
   for (std::string_view key : kModifiers) {
     if (input.KeyPressed(key)) cmdPressed = true;
   }
-  if (cmdPressed && input.KeyPressed("C")) Copy();
-  if (cmdPressed && input.KeyPressed("V")) Paste();
+  // Control and C or V in an input copy or paste its text, not a spawner's settings.
+  const auto typing = [this] {
+    const Node* root = &GetNode();
+    while (root->Parent()) root = root->Parent();
+    for (const TextField* field : const_cast<Node*>(root)->GetAllInChildren<TextField>()) {
+      if (field->IsFocused()) return true;
+    }
+    return false;
+  };
+  if (cmdPressed && input.KeyPressed("C") && !typing()) Copy();
+  if (cmdPressed && input.KeyPressed("V") && !typing()) Paste();
   for (std::string_view key : kModifiers) {
     if (input.KeyReleased(key)) cmdPressed = false;
   }

@@ -284,20 +284,6 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   handle.saveLoadPanel = files.GetNode();
   files.Hide();
 
-  // The error panel, over the board: one line a problem, until it is closed.
-  if (!controller.objError) {
-    EditorPanel& errors = AddEditorPanel(canvas, "ErrorPanel", "The level has problems",
-                                         {Anchor::Center, {kPaletteWidth / 2, 40}, {640, 420}});
-    controller.ErrorText =
-        AddParagraph(*errors.body, "ErrorText", {}, {Anchor::Top, {0, -6}, {610, 320}, {0.5f, 1}},
-                     kLabelFontSize, kLabelStyle);
-    AddEditorButton(*errors.body, "CloseErrors", "Close",
-                    {Anchor::Bottom, {0, 12}, {120, 44}, {0.5f, 0}})
-        .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
-    controller.objError = errors.GetNode();
-    errors.Hide();
-  }
-
   // The confirmation, over the board.
   EditorPanel& sure = AddEditorPanel(canvas, "AreYouSurePanel", "Start a new board?",
                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {360, 130}});

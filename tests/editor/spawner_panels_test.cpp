@@ -178,6 +178,23 @@ TEST_F(SpawnerPanelsTest, CopyAndPasteKeepTheirTwoPartsApart) {
   EXPECT_EQ(LEC::selectedTool, ToolType::cheese) << "C alone chooses the cheese tool";
 }
 
+TEST_F(SpawnerPanelsTest, ControlAndVInAnInputPasteItsTextAndNotTheSpawners) {
+  LE_TileData& spawner = Special(12);
+  spawner.redRatio = 15;
+  Click(spawner);
+  KeyDown("Left Ctrl");
+  PressKey("C");
+  spawner.redRatio = 40;
+  Special().redRatioIF->field->Focus();
+  PressKey("V");
+  EXPECT_EQ(spawner.redRatio, 40) << "the typing keeps the cell as it is";
+  Special().redRatioIF->EndEditing();
+  spawner.redRatio = 40;
+  PressKey("V");
+  EXPECT_EQ(spawner.redRatio, 15) << "with no input typed into, the buffer's";
+  KeyUp("Left Ctrl");
+}
+
 TEST_F(SpawnerPanelsTest, LettingGoOfEitherControlKeyEndsTheMode) {
   KeyDown("Left Ctrl");
   KeyDown("Right Ctrl");

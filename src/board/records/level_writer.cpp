@@ -25,7 +25,15 @@ bool IsNothing(const Json& value) {
   return value == 0 || value == false || value == "" || (value.is_structured() && value.empty());
 }
 
-/// The records within a level all start at zero, apart from a zone's move count.
+/// The records within a level all start at zero, apart from a zone's end and its move count,
+/// which a zero would not give back.
+Json PrunedZones(Json zones) {
+  for (Json& zone : zones) {
+    if (zone.contains("startIndex") && zone["startIndex"] == 0) zone.erase("startIndex");
+  }
+  return zones;
+}
+
 Json Pruned(Json value) {
   if (value.is_array()) std::ranges::transform(value, value.begin(), Pruned);
   if (!value.is_object()) return value;
@@ -43,7 +51,8 @@ std::string LevelText(const LevelData& level) {
   std::vector<std::string> lines;
   for (const auto& [key, value] : fields.items()) {
     if (value == defaults[key] && !std::ranges::count(kRequiredKeys, key)) continue;
-    lines.push_back(fmt::format("\"{}\":{}", key, Pruned(value).dump()));
+    const Json kept = key == "multiboard" ? PrunedZones(value) : Pruned(value);
+    lines.push_back(fmt::format("\"{}\":{}", key, kept.dump()));
   }
   const std::string text = fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
   // Read back as it stands: a level in the making need not be fit for play yet.

@@ -31,6 +31,18 @@ TEST(LevelWriter, ALevelInTheMakingReadsBackAndLeavesItsDefaultsOut) {
   EXPECT_THAT(text, HasSubstr("\"pregameBoosterTripleTargetTile\":5"));
 }
 
+TEST(LevelWriter, AZoneKeepsTheZerosThatAreNotItsDefaults) {
+  LevelData level;
+  level.rowCount = level.columnCount = 30;
+  level.tiles.resize(900);
+  level.rats.resize(kRatCount);
+  // As a new multiboard holds them: no moves to make in any zone.
+  level.multiboard = {{0, 217, 0}, {310, 527, 0}, {0, 0, 4}};
+  const std::string text = LevelText(level);
+  EXPECT_EQ(FromJson<LevelData>(text).multiboard, level.multiboard) << text;
+  EXPECT_THAT(text, HasSubstr("\"multiboard\":[{\"endIndex\":217,\"moveCount\":0},"));
+}
+
 TEST(LevelWriter, AChanceIsItsShortestText) {
   LevelData level;
   level.rowCount = level.columnCount = 1;
