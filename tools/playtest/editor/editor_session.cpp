@@ -84,9 +84,12 @@ Json EditorState() {
   const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
   const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
   if (!editor || !editor->_board) return Json::object();
-  int tiles = 0;
+  int tiles = 0, drops = 0, spawners = 0;
   for (const Ref<editor::LE_TileData>& cell : editor->tiles) {
-    tiles += cell && cell->tileType == BasicMatch3::TileType::Normal;
+    if (!cell) continue;
+    tiles += cell->tileType == BasicMatch3::TileType::Normal;
+    drops += cell->dropType != BasicMatch3::DropType::None;
+    spawners += cell->isSpawner;
   }
   const Vec2 position = editor->_board->AnchoredPosition();
   const bool isErrorShown = editor->objError && editor->objError->IsActiveInHierarchy();
@@ -96,6 +99,8 @@ Json EditorState() {
            {{"columns", LE_Controller::colums},
             {"rows", LE_Controller::rows},
             {"tiles", tiles},
+            {"drops", drops},
+            {"spawners", spawners},
             {"zoom", std::round(editor->_board->GetNode().LocalScale().x * 100) / 100.0},
             {"position", {std::round(position.x), std::round(position.y)}},
             {"canInput", editor->canInput},

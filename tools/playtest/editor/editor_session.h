@@ -27,8 +27,9 @@ void EditorClick(Session& session, Vec2 screenPixel, bool right);
 Vec2 EditorCellPoint(int index);
 
 /// The editor's board while the editor is open, under "editor": its size, its cells that are tiles,
-/// its zoom and place in pixels of the screen, the tool, the level's number, whether a test-play
-/// runs, and the error panel's lines while it is shown. Empty while it is not.
+/// hold a drop and are spawners, its zoom and place in pixels of the screen, the tool, the level's
+/// number, whether a test-play runs, and the error panel's lines while it is shown. Empty while it
+/// is not.
 Json EditorState();
 
 /// Lines "at TICK KIND ...", as the input records write them; "#" begins a comment.
