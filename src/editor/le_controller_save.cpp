@@ -217,6 +217,41 @@ int MovedIndex(int index, int from, int to) {
   return index / from * to + index % from;
 }
 
+template <class T>
+const T* Present(const T& item) {
+  return &item;
+}
+template <class T>
+const T* Present(const std::optional<T>& slot) {
+  return slot ? &*slot : nullptr;
+}
+
+/// The entries of a list that the loaded record also held keep its order, and come first; new
+/// ones follow in board order. Play draws on some lists in order, and a level's run is told by
+/// its hash, so a loaded level saved again lists what it did as it did. `key(entry, loaded)`
+/// names an entry, with a loaded entry's indexes moved onto the board.
+template <class List, class Key>
+void KeepLoadedOrder(List& built, const List& loaded, const Key& key) {
+  List ordered;
+  std::vector<bool> taken(built.size());
+  for (const auto& old : loaded) {
+    const auto* entry = Present(old);
+    if (!entry) continue;
+    const auto name = key(*entry, true);
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      const auto* candidate = Present(built[i]);
+      if (taken[i] || !candidate || key(*candidate, false) != name) continue;
+      ordered.push_back(built[i]);
+      taken[i] = true;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (!taken[i]) ordered.push_back(built[i]);
+  }
+  built = std::move(ordered);
+}
+
 bool WriteLevelFile(const std::string& path, const LevelData& level, std::string& problem) {
   std::error_code error;
   const fs::path file(path);
@@ -569,6 +604,47 @@ LevelData LE_Controller::BoardRecord(bool cropped) {
 
   // What the editor does not edit comes over from the loaded record as it was.
   if (loaded) {
+    const auto move = [&](int index, bool isLoaded) { return isLoaded ? carried(index) : index; };
+    const auto byIndex = [&](const auto& entry, bool isLoaded) {
+      return move(entry.index, isLoaded);
+    };
+    const auto byValue = [&](int index, bool isLoaded) { return move(index, isLoaded); };
+    KeepLoadedOrder(level.obstacles, loaded->obstacles,
+                    [&](const ObstacleData& entry, bool isLoaded) {
+                      return std::pair(move(entry.index, isLoaded), entry.obstacleType);
+                    });
+    KeepLoadedOrder(level.birdCages, loaded->birdCages, byIndex);
+    KeepLoadedOrder(level.ivys, loaded->ivys, byIndex);
+    KeepLoadedOrder(level.grasses, loaded->grasses, byIndex);
+    KeepLoadedOrder(level.ices, loaded->ices, byIndex);
+    KeepLoadedOrder(level.sealedPacks, loaded->sealedPacks, byIndex);
+    KeepLoadedOrder(level.orangeBaskets, loaded->orangeBaskets, byIndex);
+    KeepLoadedOrder(level.chineseFireworks, loaded->chineseFireworks, byIndex);
+    KeepLoadedOrder(level.moles, loaded->moles, byIndex);
+    KeepLoadedOrder(level.stones, loaded->stones, byIndex);
+    KeepLoadedOrder(level.cannons, loaded->cannons, byIndex);
+    KeepLoadedOrder(level.specificSpawnerChances, loaded->specificSpawnerChances, byIndex);
+    KeepLoadedOrder(level.spawnerPatterns, loaded->spawnerPatterns, byIndex);
+    KeepLoadedOrder(level.snows, loaded->snows, [&](const SnowData& snow, bool isLoaded) {
+      return move(snow.startTileIndex, isLoaded);
+    });
+    KeepLoadedOrder(level.portals, loaded->portals, [&](const PortalData& portal, bool isLoaded) {
+      return move(portal.inIndex, isLoaded);
+    });
+    KeepLoadedOrder(
+        level.orangutans, loaded->orangutans,
+        [&](const OrangutanData& ape, bool isLoaded) { return move(ape.coord, isLoaded); });
+    KeepLoadedOrder(level.dropLimits, loaded->dropLimits,
+                    [](const DropLimitData& limit, bool) { return limit.dropData.dropType; });
+    for (std::vector<int> LevelData::*list :
+         {&LevelData::coconutTrees, &LevelData::leaves, &LevelData::notSpreadableTiles,
+          &LevelData::resins, &LevelData::randomDiscoFlowers, &LevelData::owlEggSeats}) {
+      KeepLoadedOrder(level.*list, loaded->*list, byValue);
+    }
+    for (std::size_t k = 0; k < level.rats.size() && k < loaded->rats.size(); ++k) {
+      KeepLoadedOrder(level.rats[k].attackTiles, loaded->rats[k].attackTiles, byValue);
+    }
+
     level.catMainMenuData = loaded->catMainMenuData;
     level.tutorialSteps = loaded->tutorialSteps;
     for (TutorialStepData& step : level.tutorialSteps) {

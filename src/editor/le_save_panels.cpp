@@ -16,17 +16,21 @@ constexpr Vec2 kAnswerSize{170, 44};
 }  // namespace
 
 void BuildSavePanels(Node& canvas, LE_Controller& controller) {
-  EditorPanel& errors = AddEditorPanel(canvas, "ErrorPanel", "The level cannot be saved or played",
-                                       {Anchor::Center, {kPaletteWidth / 2, 20}, kErrorPanelSize});
-  controller.ErrorText = AddParagraph(
-      *errors.body, "ErrorText", "",
-      {Anchor::Top, {0, -8}, {kErrorPanelSize.x - 36, kErrorPanelSize.y - 130}, {0.5f, 1}},
-      kLabelFontSize, kLabelStyle);
-  controller.ErrorText->format.alignment = TextAlignment::TopLeft;
-  AddEditorButton(*errors.body, "Close", "Close", {Anchor::Bottom, {0, 12}, {140, 44}, {0.5f, 0}})
-      .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
-  controller.objError = errors.GetNode();
-  errors.Hide();
+  // The board controls may have built the error panel already, for the load's problems.
+  if (!controller.objError) {
+    EditorPanel& errors =
+        AddEditorPanel(canvas, "ErrorPanel", "The level cannot be saved or played",
+                       {Anchor::Center, {kPaletteWidth / 2, 20}, kErrorPanelSize});
+    controller.ErrorText = AddParagraph(
+        *errors.body, "ErrorText", "",
+        {Anchor::Top, {0, -8}, {kErrorPanelSize.x - 36, kErrorPanelSize.y - 130}, {0.5f, 1}},
+        kLabelFontSize, kLabelStyle);
+    controller.ErrorText->format.alignment = TextAlignment::TopLeft;
+    AddEditorButton(*errors.body, "Close", "Close", {Anchor::Bottom, {0, 12}, {140, 44}, {0.5f, 0}})
+        .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
+    controller.objError = errors.GetNode();
+    errors.Hide();
+  }
 
   EditorPanel& taken = AddEditorPanel(canvas, "FileExistWarning", "This number is taken",
                                       {Anchor::Center, {kPaletteWidth / 2, 20}, kWarningSize});

@@ -1,4 +1,5 @@
-// Every shipped level, opened in the editor and saved, is the shipped level again.
+// Every shipped level, opened in the editor and saved, is the shipped level again: the same file
+// for the small board, the same elements and zones on a multiboard.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -92,10 +93,14 @@ class RoundTrip : public EditorScene {
     std::ifstream in(path);
     return FromJson<LevelData>(std::string(std::istreambuf_iterator<char>(in), {}));
   }
-  static LevelData Shipped(int n) {
-    std::ifstream in(fmt::format("{}/../content/levels/level{}.json", MISTVALE_SOURCE_DIR, n));
-    return ParseLevel(std::string(std::istreambuf_iterator<char>(in), {}));
+  static fs::path ShippedPath(int n) {
+    return fmt::format("{}/../content/levels/level{}.json", MISTVALE_SOURCE_DIR, n);
   }
+  static std::string Text(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static LevelData Shipped(int n) { return ParseLevel(Text(ShippedPath(n))); }
   static int ShippedCount() {
     int count = 0;
     while (fs::exists(
@@ -120,12 +125,12 @@ class RoundTrip : public EditorScene {
   TempFolder folder_;
 };
 
-TEST_F(RoundTrip, EverySmallShippedLevelSavedAgainIsTheShippedLevel) {
+TEST_F(RoundTrip, EverySmallShippedLevelSavedAgainIsTheShippedFile) {
   const int count = ShippedCount();
   ASSERT_GE(count, 900);
-  int small = 0, reordered = 0;
+  int small = 0;
   std::vector<std::string> faults;
-  for (int n = 1; n <= count; ++n) {
+  for (int n = 1; n <= count && faults.size() < 10; ++n) {
     const LevelData shipped = Shipped(n);
     if (!shipped.multiboard.empty()) continue;
     ++small;
@@ -135,16 +140,14 @@ TEST_F(RoundTrip, EverySmallShippedLevelSavedAgainIsTheShippedLevel) {
       faults.push_back(fmt::format("level {} was not saved: {}", n, refusal));
     } else if (const Json a = AsSets(*saved), b = AsSets(shipped); a != b) {
       faults.push_back(fmt::format("level {}: {}", n, FirstDifference(a, b)));
-    } else {
-      reordered += *saved != shipped;
+    } else if (Text(EditorLevelPath(n)) != Text(ShippedPath(n))) {
+      // The same record, and the same file: the lists keep their loaded order, which play and
+      // the hashes of its runs depend on.
+      faults.push_back(fmt::format("level {} lists its entries in another order", n));
     }
-    if (faults.size() >= 10) break;
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
-  // Where a shipped level lists its elements out of board order, the save lists them in board
-  // order; play does not depend on it (the hashes of `mistvale-playtest levels` agree).
-  RecordProperty("reordered", reordered);
-  EXPECT_GE(small, 890);
+  EXPECT_EQ(small, 899) << "every level but the 61 multiboards";
   errors.Take();
 }
 
@@ -176,10 +179,6 @@ TEST_F(RoundTrip, AMultiboardKeepsEveryElementAndZoneAndItsCroppedFileReadsBack)
 }
 
 TEST_F(RoundTrip, ALevelSavedOpenedAgainAndSavedIsTheSameFileByteForByte) {
-  const auto text = [](const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
   // Between them every element there is, a tutorial, and a board of each size.
   for (const int n :
        {1, 51, 100, 101, 103, 104, 106, 108, 110, 111, 115, 119, 134, 135, 146, 156, 61}) {
@@ -198,16 +197,16 @@ TEST_F(RoundTrip, ALevelSavedOpenedAgainAndSavedIsTheSameFileByteForByte) {
     fs::remove(EditorLevelPath(n));
     editor.Play_SaveLevel(n);
     ASSERT_TRUE(fs::exists(EditorLevelPath(n))) << n << ": " << editor.ErrorText->GetText();
-    const std::string first = text(EditorLevelPath(n));
-    const std::string firstCropped = text(CroppedLevelPath(n));
+    const std::string first = Text(EditorLevelPath(n));
+    const std::string firstCropped = Text(CroppedLevelPath(n));
 
     // The editor starts again on the saved file, and saves it over itself.
     LE_Controller& again = OpenLevel(n);
     again.Play_SaveLevel(n);
     ASSERT_TRUE(again.fileExistWarning->IsActiveInHierarchy()) << n;
     again.FileExistWarningOverWrite();
-    EXPECT_EQ(text(EditorLevelPath(n)), first) << n;
-    EXPECT_EQ(text(CroppedLevelPath(n)), firstCropped) << n;
+    EXPECT_EQ(Text(EditorLevelPath(n)), first) << n;
+    EXPECT_EQ(Text(CroppedLevelPath(n)), firstCropped) << n;
     if (n == 1) {
       const LevelData saved = ReadFile(EditorLevelPath(n));
       EXPECT_EQ(saved.rats[2].armor, 3);

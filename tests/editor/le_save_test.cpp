@@ -99,6 +99,32 @@ TEST_F(SaveTest, AFreshBoardFailsWithTheLinesOfItsTemplateInOrderAndNothingIsWri
   EXPECT_FALSE(fs::exists(EditorLevelPath(1)));
   editor.CloseErrorClick();
   EXPECT_FALSE(ErrorShown());
+
+  // A test-play runs the same checks once a hero is chosen, and hands nothing over.
+  LE_Controller::testLevelData.reset();
+  editor.canPlay = false;
+  editor.Play_SaveLevel(0);
+  EXPECT_FALSE(ErrorShown()) << "no hero, no test-play, and no checks";
+  editor.canPlay = true;
+  editor.Play_SaveLevel(0);
+  EXPECT_EQ(ErrorLines().size(), 3u);
+  EXPECT_FALSE(LE_Controller::testLevelData);
+}
+
+TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
+  LE_Controller& editor = OpenSaveable(8);
+  editor.movesIF->SetText("");
+  editor.movesCapacity = 0;
+  LE_Controller::testLevelData.reset();
+  editor.Play_SaveLevel(0);
+  ASSERT_EQ(ErrorLines().size(), 1u);
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*The level cannot be played as it stands (movesCount"))
+      << ErrorLines()[0];
+  EXPECT_FALSE(LE_Controller::testLevelData);
+  editor.Play_SaveLevel(5);
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
+  EXPECT_EQ(ReadFile(EditorLevelPath(5)).movesCount, 0) << "the work is kept";
 }
 
 TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {
