@@ -40,9 +40,10 @@ constexpr int kToolsPerRow = 5;
 constexpr Place kOptionDock{
     Anchor::TopLeft, {kPaletteWidth / 2, -402}, {kPaletteWidth - 4, 296}, {0.5f, 1}};
 constexpr Vec2 kOptionButton{44, 44};
-/// The panels too large for the dock: at the right of the board, under the board's controls.
-constexpr Place kRightOfBoard{Anchor::TopRight, {-4, -150}, {306, 470}, {1, 1}};
-constexpr Place kPatternPlace{Anchor::TopRight, {-4, -150}, {306, 396}, {1, 1}};
+/// The panels too large for the dock: at the right of the board, under the board's controls, over
+/// the level type, the boosters and the first three rats, whole, so that the fourth rat shows
+/// whole under them.
+constexpr Place kRightOfBoard{Anchor::TopRight, {-4, -150}, {306, 438}, {1, 1}};
 /// A panel that fills the dock.
 constexpr Place kInDock{Anchor::Center, {0, 0}, kOptionDock.size};
 
@@ -301,7 +302,7 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
       LE_SpecialSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
           .GetNode();
   palette._patternSpawnerSettingsPanel =
-      LE_PatternSpawnerSettings::Build(canvas, kPatternPlace, controller.tileChildPrefabs.Get())
+      LE_PatternSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
           .GetNode();
 
   // The orangutan's panel is taller than the dock: it opens at the right of the board.

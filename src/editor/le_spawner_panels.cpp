@@ -120,7 +120,7 @@ constexpr std::array<int B::*, 28> kBufferRatios{&B::redRatio,
 /// the cheese, then the disco flowers and the empty ones; as rows of `kSpawnerChanceRows`.
 constexpr std::array<int, 28> kShownOrder{0, 1, 2,  3,  4,  5,  22, 23, 24, 25, 27, 26, 6,  7,
                                           8, 9, 10, 11, 20, 21, 12, 13, 14, 15, 16, 17, 18, 19};
-constexpr float kChanceRowHeight = 31;
+constexpr float kChanceRowHeight = 29;
 
 /// The drop tools, which are the only ones the pattern's mini cells take.
 bool IsDropTool(ToolType tool) {
