@@ -11,6 +11,7 @@
 #include "foundation/general_helper.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/sound_preferences.h"
 #include "level_entry/level_enter_badges.h"
@@ -65,6 +66,7 @@ Game::Game(Content& content, Platform& platform, std::uint64_t seed, GameStart s
   Purchases::Instance().ResumeUnacknowledged();
   FacebookGiftManager::Instance();  // hears the accepts of friends' lives that a login resends
   RegisterScenes(engine.world, start.levelEditor);
+  if (start.level) TheSceneHandOver().levelOverride = std::move(start.level);
   engine.world.LoadScene(scenes::kLogin);
 }
 

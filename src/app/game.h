@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "backend/backend_services.h"
+#include "board/records/level_data.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -15,6 +17,8 @@ namespace mv {
 struct GameStart {
   /// For the designers: the start-up leads into the level editor, without a login.
   bool levelEditor = false;
+  /// For the designers: every start of a level plays this one in place of the player's.
+  std::shared_ptr<const BasicMatch3::LevelData> level;
 };
 
 /// Where a run keeps its save, its settings, its device id and its server account: the folder

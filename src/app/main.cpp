@@ -31,6 +31,7 @@ struct Options {
   std::string dataFolder;
   std::pair<int, int> windowSize;
   bool levelEditor = false;
+  std::string levelFile;
 };
 
 // Reminders carry the game's own icon, large and small alike.
@@ -49,7 +50,12 @@ void GiveRemindersTheIcon(Platform& platform) {
 
 void Play(const Options& options) {
   Content content(Content::DefaultFolder());
-  const GameStart start{.levelEditor = options.levelEditor};
+  GameStart start{.levelEditor = options.levelEditor};
+  // Before anything opens, so that a file that is no level says only that.
+  if (!options.levelFile.empty()) {
+    start.level = std::make_shared<const BasicMatch3::LevelData>(
+        BasicMatch3::ReadLevelFromFile(options.levelFile));
+  }
   const std::string folder = DataFolderFor(start, options.dataFolder);
   // Before the save is opened and its folder locked, so that a bad file changes nothing.
   Settings settings = LoadSettings(folder);
@@ -105,6 +111,9 @@ int main(int argc, char** argv) {
                "Starts in the level editor, on a save of its own unless --data-dir names one");
   mv::AddSize(app, "--window", options.windowSize, "The window's size", mv::kSmallestWindow,
               mv::kLargestWindow, "540x960");
+  mv::AddFile(app, "--level-file", options.levelFile,
+              "Plays this level, a file as the game ships and the editor saves them, at every "
+              "start of a level in place of the player's own");
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -6,8 +6,11 @@ namespace mv::editor {
 
 void BuildEditorPanels(Node& canvas, LE_Controller& controller) {
   BuildLevelSettings(canvas, controller);
+  // The zone panels and the file panel, when open, lie over the rats.
+  BuildLevelPanels(canvas, controller);
   BuildUIHandle(canvas, controller);
   BuildPalette(canvas, controller);
+  BuildSavePanels(canvas, controller);
 }
 
 }  // namespace mv::editor

@@ -1,7 +1,5 @@
 #include "editor/le_controller.h"
 
-#include <filesystem>
-
 #include "editor/editor_pictures.h"
 #include "editor/le_random_drop.h"
 #include "editor/le_tile_data.h"
@@ -44,10 +42,6 @@ constexpr float kPanKeepsOnScreen = 120;
 constexpr float kSmallBoardPitch = 84;
 constexpr float kMultiboardPitch = 40;
 
-std::string SavedLevelPath(int level) {
-  return "Assets/LevelEditor_Levels/Temp_Levels/level" + std::to_string(level) + ".asset";
-}
-
 }  // namespace
 
 void LE_Controller::OnStart() {
@@ -66,9 +60,20 @@ void LE_Controller::OnStart() {
 }
 
 void LE_Controller::CheckBoardType() {
+  _levelData.reset();
+  if (isLevelTesting && testLevelData) {
+    rows = testLevelData->rowCount;
+    colums = testLevelData->columnCount;
+    return;
+  }
   if (levelNum == -1) return;
-  // TODO(editor): reading a saved editor level into `_levelData` comes with the files.
-  if (!std::filesystem::exists(SavedLevelPath(levelNum)) || !_levelData) return;
+  std::vector<std::string> problems;
+  _levelData = ReadEditorLevel(levelNum, problems);
+  if (!problems.empty()) {
+    // Shown once the board and its panels stand.
+    After(0, [this, problems] { ShowLoadProblems(problems); });
+  }
+  if (!_levelData) return;
   rows = _levelData->rowCount;
   colums = _levelData->columnCount;
 }

@@ -5,9 +5,11 @@
 // test-play hand-over. They keep their values while the scene is reloaded to switch boards, and
 // across a test-play in the level scene.
 //
-// The start, the grid, zoom and pan and the tool are in le_controller.cpp; the chance sum and the
-// reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp; the
-// level-wide settings and counters in le_controller_settings.cpp.
+// The start, the grid, zoom and pan and the tool are in le_controller.cpp; the checks, the chance
+// sum and the reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp;
+// the save in le_controller_save.cpp and its cropped copy in le_controller_crop.cpp; the
+// level-wide settings and counters in le_controller_settings.cpp; the test-play's player and
+// hand-over in le_controller_test_play.cpp.
 #pragma once
 
 #include <array>
@@ -53,6 +55,16 @@ inline constexpr int kSmallBoardSize = 8;
 inline constexpr int kMultiboardSize = 30;
 /// From this many columns the board is a multiboard: zones, zoom and pan.
 inline constexpr int kMultiboardColumns = 11;
+
+/// The editor's name for the scene hand-over's `isLevelTesting`: the editor sets it as it hands a
+/// test over and clears it as it loads, the level plays the test while it is set.
+class LevelTestingFlag {
+ public:
+  /// Not explicit: it stands for a bool wherever one is read.
+  operator bool() const;
+  LevelTestingFlag& operator=(bool isTesting);
+  LevelTestingFlag& operator=(const LevelTestingFlag&) = delete;
+};
 
 class LE_Controller : public Component {
  public:
@@ -115,8 +127,11 @@ class LE_Controller : public Component {
   Ref<Toggle> catPlay1, catPlay2, catPlay3;
   Ref<Text> catGroupButtonText;
   Ref<Text> textLevelNum;
-  /// The record of the last load, or of the last save that found its file taken.
+  /// The record of the last load, or of the last save that found its file taken. The save carries
+  /// over from it what the editor does not edit. As the scene starts, the level read for the board.
   std::optional<BasicMatch3::LevelData> _levelData;
+  /// The cropped record of a multiboard's save that waits for the answer to the warning.
+  std::optional<BasicMatch3::LevelData> _croppedLevelData;
   int star2Capacity = 0, star3Capacity = 0;
   /// The board; a cell's place is its tile index.
   std::vector<Ref<LE_TileData>> tiles;
@@ -158,13 +173,14 @@ class LE_Controller : public Component {
   /// The last level number above 0 that was loaded.
   static inline int kovelLevelNo = 0;
   static inline int rows = kSmallBoardSize, colums = kSmallBoardSize;
-  /// A test-play runs, or has just ended.
-  static inline bool isLevelTesting = false;
+  /// A test-play runs, or has just ended: the scene hand-over's flag, which the level reads.
+  static inline LevelTestingFlag isLevelTesting;
   /// The drag box applies the tool to every cell it covers.
   static inline bool multipleSelectActive = false;
   /// The drag box places snow.
   static inline bool snowPlacementActive = false;
-  /// The record a test-play hands to the level scene.
+  /// The record of the last test-play, which the load takes back; the level plays the hand-over's
+  /// copy of it.
   static inline std::optional<BasicMatch3::LevelData> testLevelData;
   /// The level being edited; -1 is a new board, and below 1 a test-play.
   static inline int levelNum = 0;
@@ -210,8 +226,21 @@ class LE_Controller : public Component {
 
   /// Fills the cells, the inputs and the zone panels from a level; -1 starts a new board.
   void LoadLevel(int levelNumber);
+  /// Level `n` as the editor opens it: the editor's own file, else the shipped level, else nothing
+  /// (a new board). A board of another size than 8 x 8 comes on the 30 x 30 board, from its bottom
+  /// left. A file that cannot be opened so gives nothing, and a line for each problem found.
+  static std::optional<BasicMatch3::LevelData> ReadEditorLevel(int n,
+                                                               std::vector<std::string>& problems);
+  /// Lines of a load that failed, in the error panel.
+  void ShowLoadProblems(const std::vector<std::string>& problems);
+  /// The cell of a tile index, or null off the board.
+  LE_TileData* CellAt(int index) const;
 
   // The checks (le_controller_checks.cpp).
+
+  /// Every check a level must pass before it is saved under a number or test-played. True when
+  /// one failed: the error panel then lists every problem found, one line each.
+  bool ControlsBeforePlaySave();
 
   /// The sum of the 28 normal-spawner chances as fractions of 1, shown in the two chance labels.
   /// Empty when an input holds something that is not a number.
@@ -219,6 +248,39 @@ class LE_Controller : public Component {
   void CloseErrorClick();
   /// Selects the multiple-place tool and sends the palette's highlight to it, as a save begins.
   void ResetDropLimit();
+
+  // The save (le_controller_save.cpp).
+
+  /// The board as a level record. A number of 1 and up saves it as that editor level (and, on a
+  /// multiboard, its cropped file), offering a choice when the file exists; below 1 test-plays it.
+  void Play_SaveLevel(int isSavingLevel);
+  /// The answers to the warning that the save's file exists: write over it, or write the record
+  /// as the first free number of N + 100000, N + 200000 ...
+  void FileExistWarningOverWrite();
+  void FileExistWarningIncrementFileNameAndWrite();
+  /// The record of the board as it stands; `cropped` cuts it to `maxX` x `maxY`, which
+  /// `CheckBounds` has set, renumbering every index.
+  BasicMatch3::LevelData BoardRecord(bool cropped);
+
+  // The cropped save of a multiboard (le_controller_crop.cpp).
+
+  /// Writes the used part of the 30 x 30 board, from its bottom-left corner, as the cropped file.
+  void Play_SaveLevel2(int isSavingLevel);
+  /// The crop's `maxX` columns and `maxY` rows: the used cells and the zones, with a margin.
+  void CheckBounds();
+  /// A board index's index in the crop.
+  int OptimizedIndex(int index) const;
+  /// The board index lies inside the crop.
+  bool IsTileInBouns(int index) const;
+
+  // The test-play (le_controller_test_play.cpp).
+
+  /// Readies the player a converted level is played with: the hero and its level from the hero
+  /// panel, 9999 gems, the shipped defaults, developer mode. False, with a line in the error
+  /// panel, when the hero's level is not a whole number; nothing is changed then.
+  bool PrepareTestPlayer();
+  /// Hands the record of test-play `n` (below 1) to the level scene and leaves for it.
+  void HandOverTestPlay(int n, const BasicMatch3::LevelData& record);
 
   // The level-wide settings and the counters (le_controller_settings.cpp).
 
@@ -248,11 +310,33 @@ class LE_Controller : public Component {
   static Vec2 WindowPixelsPerScreenPixel();
   /// A pan keeps part of the board in the area right of the palette.
   Vec2 KeptOnScreen(Vec2 boardPosition) const;
+  /// After a test-play the tested record, else what the start read, else the template.
+  BasicMatch3::LevelData LevelToLoad(int levelNumber);
   void LoadZones(const BasicMatch3::LevelData& level);
+  void LoadPreGameBoosters(const BasicMatch3::LevelData& level);
+  void LoadRats(const BasicMatch3::LevelData& level);
+  void LoadLevelType();
+  /// Each rat panel reads its inputs, then takes its rat's kind.
+  void LoadRatKinds(const BasicMatch3::LevelData& level);
+  /// The elements that stand on cells, and the random counts.
+  void LoadElements(const BasicMatch3::LevelData& level);
   void LoadSpawnerChances(const BasicMatch3::LevelData& level);
+  void LoadDropLimits(const BasicMatch3::LevelData& level);
   void LoadTiles(const BasicMatch3::LevelData& level);
   void LoadHeroCats(const BasicMatch3::LevelData& level);
+  /// The obstacle kinds, the heads of blocks, nests, resin and the pattern and special spawners.
+  void LoadBlocksAndSpawners(const BasicMatch3::LevelData& level);
 
+  /// Writes the record that waits in `_levelData` as level `levelNumber` at `path`, with its
+  /// cropped record beside it.
+  void WritePending(int levelNumber, const std::string& path);
+  /// Writes a level file; false, with the reason in the error panel, when it cannot.
+  bool WriteLevel(const std::string& path, const BasicMatch3::LevelData& level);
+  /// Shows the error panel with this one line.
+  void ShowErrorLine(const std::string& line);
+
+  /// The number of the save that waits for an answer, and the free number it offers.
+  int pendingLevel_ = 0, pendingOffered_ = 0;
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};
   /// Where a pan is taking the board, while the middle button is held.

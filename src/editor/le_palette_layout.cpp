@@ -40,6 +40,10 @@ constexpr int kToolsPerRow = 5;
 constexpr Place kOptionDock{
     Anchor::TopLeft, {kPaletteWidth / 2, -402}, {kPaletteWidth - 4, 296}, {0.5f, 1}};
 constexpr Vec2 kOptionButton{44, 44};
+/// The panels too large for the dock: at the right of the board, under the board's controls, over
+/// the level type, the boosters and the first three rats, whole, so that the fourth rat shows
+/// whole under them.
+constexpr Place kRightOfBoard{Anchor::TopRight, {-4, -150}, {306, 438}, {1, 1}};
 /// A panel that fills the dock.
 constexpr Place kInDock{Anchor::Center, {0, 0}, kOptionDock.size};
 
@@ -290,18 +294,16 @@ LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller) {
     CarryIndicators(*row);
   }
 
-  // The spawner panels.
-  // TODO(editor): the normal, special and pattern spawners' settings; their panels open empty.
-  for (const auto& [name, title, field] :
-       {std::tuple{"NormalSpawnerPanel", "Spawner", &LE_UIController::_normalSpawnerSettingsPanel},
-        std::tuple{"SpecialSpawnerPanel", "Special spawner",
-                   &LE_UIController::_specialSpawnerSettingsPanel},
-        std::tuple{"PatternSpawnerPanel", "Pattern spawner",
-                   &LE_UIController::_patternSpawnerSettingsPanel}}) {
-    EditorPanel& panel = AddEditorPanel(dock, name, title, kInDock);
-    palette.*field = panel.GetNode();
-    panel.Hide();
-  }
+  // The spawner panels open at the right of the board, as the orangutan's does: they are taller
+  // than the dock, and the pattern's mini cells take the drop tools, whose options use the dock.
+  palette._normalSpawnerSettingsPanel =
+      BuildNormalSpawnerSettings(canvas, kRightOfBoard, controller);
+  palette._specialSpawnerSettingsPanel =
+      LE_SpecialSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
+          .GetNode();
+  palette._patternSpawnerSettingsPanel =
+      LE_PatternSpawnerSettings::Build(canvas, kRightOfBoard, controller.tileChildPrefabs.Get())
+          .GetNode();
 
   // The orangutan's panel is taller than the dock: it opens at the right of the board.
   LE_OrangutanData& orangutan =

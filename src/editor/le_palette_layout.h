@@ -14,6 +14,9 @@ class LE_UIHandle;
 LE_UIController& BuildPalette(Node& canvas, LE_Controller& controller);
 /// The level-wide settings, the counters and the hero cats, right of the palette.
 void BuildLevelSettings(Node& canvas, LE_Controller& controller);
+/// The level type, the hero settings, the rats with their picker and the pre-game boosters, at
+/// the right of the board.
+void BuildLevelPanels(Node& canvas, LE_Controller& controller);
 /// The new-board, zones, layer and view buttons, the confirmation and the zone panels.
 LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller);
 

@@ -11,6 +11,7 @@
 #include "editor/widgets/editor_toggle.h"
 #include "editor/widgets/number_input.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/hero_characters.h"
 #include "foundation/records/card.h"
@@ -147,10 +148,16 @@ void BuildLevelSettings(Node& canvas, LE_Controller& controller) {
   }
   AddLabel(cats, "GaugeNote", "Gauges", {Anchor::TopLeft, {8, -274}, {120, 18}, {0, 1}},
            kLabelFontSize, kLabelStyle);
+  // The hero's level for a test-play, and the button that plays the board as it stands.
+  constexpr float kTestButtonWidth = 84;
   NumberInput& catLevel = AddNumberInput(
-      cats, "CatLevel", "Hero level for a test",
-      {Anchor::Top, {0, -296}, {kColumnWidth - 16, 42}, {0.5f, 1}}, kColumnWidth * 0.6f);
+      cats, "CatLevel", "Hero level",
+      {Anchor::TopLeft, {8, -296}, {kColumnWidth - 24 - kTestButtonWidth, 42}, {0, 1}},
+      kColumnWidth * 0.36f);
   controller.catLevelIF = catLevel.field;
+  AddEditorButton(cats, "TestPlay", "Test",
+                  {Anchor::TopRight, {-8, -296}, {kTestButtonWidth, 42}, {1, 1}})
+      .onClick.Add(controller, [&controller] { controller.Play_SaveLevel(0); });
   controller.LoadCatGroup(LE_Controller::catGroup);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editor/editor_pictures.h"
+#include "editor/files/le_cache.h"
 #include "editor/le_board_views.h"
 #include "editor/le_controller.h"
 #include "editor/le_palette_layout.h"
@@ -12,6 +13,7 @@
 #include "editor/le_zone_data.h"
 #include "editor/widgets/editor_panel.h"
 #include "editor/widgets/editor_style.h"
+#include "editor/widgets/number_input.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -24,8 +26,6 @@ namespace {
 
 /// A fade button's image while its layer is faded.
 constexpr float kDimmedButtonAlpha = 0.5f;
-/// A multiboard holds no more than nine zones of 8 x 8 side by side.
-constexpr int kZonePanelCount = 9;
 
 struct ViewKey {
   std::string_view key;
@@ -52,6 +52,45 @@ void LE_UIHandle::Update() {
   for (const ViewKey& view : kViewKeys) {
     if (input.KeyPressed(view.key)) (this->*view.mode)();
   }
+}
+
+void LE_UIHandle::SaveLoad_ButtonClicked() {
+  if (saveLoadPanel) saveLoadPanel->SetActive(true);
+}
+
+void LE_UIHandle::SaveLoad_CancelButtonClicked() {
+  if (saveLoadPanel) saveLoadPanel->SetActive(false);
+}
+
+std::optional<int> LE_UIHandle::TypedLevelNumber() const {
+  const std::string text = saveLoadLevelNoIF ? saveLoadLevelNoIF->GetText() : std::string();
+  const std::optional<int> number = ParseWholeNumber(text);
+  if (!number && controllerRef) {
+    controllerRef->ShowLoadProblems(
+        {fmt::format("The level number \"{}\" is not a whole number", text)});
+  }
+  return number;
+}
+
+void LE_UIHandle::SaveLoad_SaveClicked() {
+  const std::optional<int> number = TypedLevelNumber();
+  if (number && controllerRef) controllerRef->Play_SaveLevel(*number);
+}
+
+void LE_UIHandle::SaveLoad_LoadClicked() {
+  const std::optional<int> number = TypedLevelNumber();
+  if (!number || !controllerRef) return;
+  std::vector<std::string> problems;
+  _levelData = LE_Controller::ReadEditorLevel(*number, problems);
+  if (!problems.empty()) return controllerRef->ShowLoadProblems(problems);
+  LE_Controller::levelNum = *number;
+  // A number with no level opens a new board of the size at hand.
+  if (_levelData) {
+    LE_Controller::rows = _levelData->rowCount;
+    LE_Controller::colums = _levelData->columnCount;
+  }
+  KillAllTweens();
+  TheWorld().LoadScene(scenes::kLevelEditor);
 }
 
 void LE_UIHandle::New_ButtonClicked() {
@@ -207,6 +246,43 @@ LE_UIHandle& BuildUIHandle(Node& canvas, LE_Controller& controller) {
   }
   // The zones button shows on a multiboard only; the controller decides as it starts.
   controller.zonesButton->SetActive(LE_Controller::colums >= kMultiboardColumns);
+
+  // The button that opens the save and load panel, at the bottom right beside the snow's.
+  // The number of the level last loaded stands beside it.
+  EditorPanel& corner = AddEditorPanel(canvas, "FileControls", {},
+                                       {Anchor::BottomRight, {-88, 4}, {250, 50}, {1, 0}});
+  AddLabel(corner, "LevelCaption", "Level", {Anchor::Left, {8, 9}, {76, 20}, {0, 0.5f}},
+           kLabelFontSize, kLabelStyle);
+  controller.textLevelNum =
+      AddLabel(corner, "LevelNumber", "0", {Anchor::Left, {8, -10}, {76, 24}, {0, 0.5f}},
+               kTitleFontSize, kTitleStyle);
+  AddEditorButton(corner, "SaveLoad", "Save or load",
+                  {Anchor::Right, {-4, 0}, {156, 42}, {1, 0.5f}})
+      .onClick.Add(handle, [&handle] { handle.SaveLoad_ButtonClicked(); });
+
+  // The save and load panel, over the board.
+  EditorPanel& files = AddEditorPanel(canvas, "SaveLoadPanel", "Save or load a level",
+                                      {Anchor::Center, {kPaletteWidth / 2, 0}, {380, 200}});
+  handle.saveLoadLevelNoIF = AddNumberInput(*files.body, "LevelNumber", "Level number",
+                                            {Anchor::Top, {0, -6}, {340, 48}, {0.5f, 1}}, 150);
+  const std::array<std::pair<const char*, void (LE_UIHandle::*)()>, 3> fileButtons{{
+      {"Save", &LE_UIHandle::SaveLoad_SaveClicked},
+      {"Load", &LE_UIHandle::SaveLoad_LoadClicked},
+      {"Cancel", &LE_UIHandle::SaveLoad_CancelButtonClicked},
+  }};
+  for (std::size_t i = 0; i < fileButtons.size(); ++i) {
+    const auto& [name, action] = fileButtons[i];
+    AddEditorButton(*files.body, name, name,
+                    {Anchor::Bottom, {(static_cast<float>(i) - 1) * 116, 62}, {106, 44}, {0.5f, 0}})
+        .onClick.Add(handle, [&handle, action] { (handle.*action)(); });
+  }
+  // So that a test-play can start as a new player.
+  LE_cache& cache = files.GetNode().Add<LE_cache>();
+  AddEditorButton(*files.body, "DeleteCache", "Forget the player's save",
+                  {Anchor::Bottom, {0, 12}, {338, 40}, {0.5f, 0}})
+      .onClick.Add(cache, [&cache] { cache.DeleteCache(); });
+  handle.saveLoadPanel = files.GetNode();
+  files.Hide();
 
   // The confirmation, over the board.
   EditorPanel& sure = AddEditorPanel(canvas, "AreYouSurePanel", "Start a new board?",

@@ -15,5 +15,7 @@ void BuildLevelEditorScene(Node& root);
 void BuildEditorPanels(Node& canvas, LE_Controller& controller);
 /// The drag box and the snow areas (editor_tools_scene.cpp).
 void BuildEditorToolParts(Node& canvas, LE_Controller& controller);
+/// The error panel and the warning that a save's number is taken (le_save_panels.cpp).
+void BuildSavePanels(Node& canvas, LE_Controller& controller);
 
 }  // namespace mv::editor

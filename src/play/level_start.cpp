@@ -125,7 +125,7 @@ void LevelStart::ChargeForAttempt() {
 Routine LevelStart::LoadRules() {
   SceneHandOver& handOver = TheSceneHandOver();
   try {
-    if (handOver.testLevelData) {
+    if (handOver.isLevelTesting && handOver.testLevelData) {
       gsc.CreateGameManager(*handOver.testLevelData, 0);
     } else if (!handOver.testLevelString.empty()) {
       gsc.CreateGameManager(ParseLevel(std::exchange(handOver.testLevelString, {})), 0);

@@ -13,9 +13,11 @@
 #include "board_view/tile_view.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/core/random.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/level_ending.h"
 #include "hud/top_bar/hud_hero_panel.h"
@@ -31,6 +33,7 @@
 #include "play/game_scene_controller.h"
 #include "play/gravity/tile_locks.h"
 #include "play/level_start.h"
+#include "pool/pool_manager.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -82,7 +85,6 @@ void SuccessSequence::ShowLevelSuccessStory() {
   story->ShowWellDone.Set(*this, [this] { ShowWellDone(); });
   story->SkipLevelSuccess.Set(*this, [this] { SkipSuccess(); });
   story->OnWinCredited.Set(*this, [this] { CreditWin(); });
-  // TODO(editor): a won test level goes back to the editor, with no story and no summary.
   CloseThePlayRecord();
   Analytics().remainingMoves = Rules().hudData.movesCount;
   Analytics().EventLevelCompleted(Player().GetSelectedCat().catType, gsc.dbm.GetTryCount(),
@@ -101,6 +103,16 @@ void SuccessSequence::ShowLevelSuccessStory() {
     story->Show({kFirstStarCapacity, Rules().GetStarCapacity(2), Rules().GetStarCapacity(3)});
     Hud().topBar->heroPanel->GetNode().SetActive(false);
   });
+}
+
+void SuccessSequence::ReturnToEditor() {
+  gsc.gameEventController->ProggressAcornStreak();
+  gsc.gameEventController->ProggressKittyBank();
+  gsc.isLeaving = true;
+  gsc.locks.DisableUpdating();
+  KillAllTweens();
+  Pool().ReleaseAllObjects(true);
+  TheWorld().LoadScene(scenes::kLevelEditor);
 }
 
 // In the tick in which the story credits the level, so that no save holds one without the other.

@@ -31,6 +31,10 @@ class SuccessSequence : public LevelPart {
   using LevelPart::LevelPart;
 
   void ShowLevelSuccessStory();
+  /// Once the level editor has opened, a won level goes back to it in place of the story: with no
+  /// summary, no record of the result and no analytics. Only the acorn streak and the kitty bank
+  /// count the win.
+  void ReturnToEditor();
   /// After each search for matches: ends the show if nothing is left to fire.
   void CheckGameEnd();
   /// Sets off a power-up of the show, which sends little stars into the story. Null is ignored.

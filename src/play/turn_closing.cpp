@@ -4,6 +4,7 @@
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "engine/ui/image.h"
+#include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/hud_popup_controller.h"
@@ -64,6 +65,10 @@ bool TurnEnd::CheckLevelSuccess() {
   gsc.input.GetTouchHelper().AlwaysDisable();
   gsc.input.isSwapping = false;
   successScreenFirstTime = true;
+  if (GeneralHelper::Instance().isLevelEditor) {
+    gsc.success.ReturnToEditor();
+    return true;
+  }
 
   gsc.success.ShowLevelSuccessStory();
   gsc.gameEventController->LevelSuccess();

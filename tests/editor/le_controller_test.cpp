@@ -2,6 +2,7 @@
 
 #include "editor/editor_scene_fixture.h"
 #include "editor/le_board_views.h"
+#include "editor/le_special_spawner_settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/text_field.h"
@@ -129,12 +130,9 @@ TEST_F(BoardStart, ThePanelsOverTheBoardKeepThePointerFromTheCells) {
 TEST_F(BoardStart, TheSpawnerChancesAddUpInPercentAndATextThatIsNoNumberStopsTheSum) {
   LE_Controller& editor = Open(8);
   Node& inputs = *TheWorld().FindScene(scenes::kLevelEditor)->Find("Panels");
-  const auto input = [&](Ref<TextField>& field) {
-    field = AddRect(inputs, "Input").GetNode().Add<TextField>();
-    return field;
-  };
-  Ref<TextField> red = input(editor.redRatioIF), cheese = input(editor.cheese2If),
-                 empty = input(editor.emptyFlower4IF);
+  // The normal spawners' inputs, with the template's colour chances taken out.
+  for (const SpawnerChanceRow& row : kSpawnerChanceRows) (editor.*row.levelInput)->SetText("");
+  Ref<TextField> red = editor.redRatioIF, cheese = editor.cheese2If, empty = editor.emptyFlower4IF;
   editor.textNormalSpawnerTotal = AddLabel(inputs, "Total", "", {}, 20);
   editor.textNormalSpawnerRemaining = AddLabel(inputs, "Remaining", "", {}, 20);
 

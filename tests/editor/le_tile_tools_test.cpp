@@ -53,7 +53,9 @@ TEST_F(ToolsTest, EachToolsClickPlacesWhatItStandsForAndItsRightClickTakesItOff)
       {ToolType::tilePlace, none, "tile", "hole"},
       {ToolType::tileDelete, none, "tile", "hole"},
       {ToolType::spawnerPlace, none, "tile spawner editor/cell/spawner_normal", "tile"},
-      {ToolType::specialSpawnerPlace, none, "tile special editor/cell/spawner_special", "tile"},
+      // Its panel opens with it, and the first right click closes the panel.
+      {ToolType::specialSpawnerPlace, none, "tile special editor/cell/spawner_special",
+       "tile special editor/cell/spawner_special"},
       {ToolType::patternSpawnerPlace, none, "tile pattern editor/cell/spawner_pattern", "tile"},
       {ToolType::emptyBird, none, "tile obstacle9 cage bird_cage/cage/plain_1", "tile"},
       {ToolType::bird, [] { LE_Controller::birdType = 6; },

@@ -68,18 +68,32 @@ TEST_F(LevelStartTest, ALevelThatCannotBeLoadedGivesTheLifeBackAndIsLeft) {
   EXPECT_EQ(TheSceneHandOver().testLevelString, "");
 }
 
-TEST_F(LevelStartTest, TheEditorsLevelComesFirstAndIsPlayedOnACopy) {
+TEST_F(LevelStartTest, TheEditorsTestComesFirstWhileItLastsAndIsPlayedOnACopy) {
   Play(BoardPicture::AllRandom());
   LevelData edited = BoardPicture({"..R..", "RRb.."});
   edited.movesCount = 33;
   TheSceneHandOver().testLevelData = std::make_shared<LevelData>(edited);
+  TheSceneHandOver().isLevelTesting = true;
+  TheSceneHandOver().testLevelString = R"({"rowCount": 3})";
+  // A lost test leaves it set: every start plays the test again.
+  for (int start = 0; start < 2; ++start) {
+    Reload();
+    AwaitFirstTurn();
+    EXPECT_EQ(MovesLeft(), 33);
+    Swap(10, 2);
+    Settle();
+    EXPECT_EQ(MovesLeft(), 32);
+    EXPECT_EQ(Rules().currentLevel, 0);
+  }
+  EXPECT_EQ(*TheSceneHandOver().testLevelData, edited);
+  EXPECT_TRUE(TheSceneHandOver().isLevelTesting);
+
+  // Once the editor's load has cleared it, the record is kept but no longer played.
+  TheSceneHandOver().testLevelString.clear();
+  TheSceneHandOver().isLevelTesting = false;
   Reload();
   AwaitFirstTurn();
-  Swap(10, 2);
-  Settle();
-  EXPECT_EQ(MovesLeft(), 32);
-  EXPECT_EQ(Rules().currentLevel, 0);
-  EXPECT_EQ(*TheSceneHandOver().testLevelData, edited);
+  EXPECT_EQ(MovesLeft(), 20);
 }
 
 TEST_F(LevelStartTest, TheCurtainKeepsItsPictureFromSceneToScene) {

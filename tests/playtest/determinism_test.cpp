@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "board/records/level_loader.h"
 #include "playtest/level/input_record.h"
 #include "playtest/level/level_run.h"
 #include "playtest/process_pool.h"
@@ -34,7 +35,8 @@ RunPlan PlanOf(const LevelRun& run) {
   RunPlan plan{.level = run.level, .seed = run.seed, .isMonkey = run.isMonkey};
   plan.window = kSmallWindow;
   if (!run.file.empty()) {
-    plan.levelData = ReadLevelFile(std::filesystem::path(MISTVALE_SOURCE_DIR) / ".." / run.file);
+    plan.levelData = BasicMatch3::ReadLevelFromFile(std::filesystem::path(MISTVALE_SOURCE_DIR) /
+                                                    ".." / run.file);
   }
   return plan;
 }

@@ -3,9 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/records/level_loader.h"
+#include "board/records/level_writer.h"
 #include "engine/content/json.h"
 #include "foundation/records/campaign_tables.h"
-#include "levelgen/level_text.h"
 #include "playtest/process_pool.h"
 
 namespace mv::levelgen {
@@ -40,6 +41,27 @@ std::map<std::string, Design> ReadHandMade(const fs::path& folder) {
   return designs;
 }
 
+/// The levels made in the editor, by their names: "level7.json" is level 7, "level34a.json" its
+/// second version.
+std::map<std::string, LevelData> ReadEdited(const fs::path& folder) {
+  std::map<std::string, LevelData> levels;
+  if (!fs::exists(folder)) return levels;
+  for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+    const std::string stem = file.path().stem().string();
+    const std::string name = stem.starts_with("level") ? stem.substr(5) : "";
+    const int number = std::atoi(name.c_str());
+    const bool isNamed = file.path().extension() == ".json" && number >= 1 &&
+                         number <= kLevelCount &&
+                         (name == std::to_string(number) || name == std::to_string(number) + "a");
+    if (!isNamed) {
+      throw std::runtime_error(fmt::format("{} is not named level<N>.json, from 1 to {}",
+                                           file.path().string(), kLevelCount));
+    }
+    levels.emplace(name, BasicMatch3::ReadLevelFromFile(file.path()));
+  }
+  return levels;
+}
+
 std::map<std::string, int> Lessons(const std::map<std::string, Design>& designs) {
   std::map<std::string, int> lessons;
   for (const auto& [name, design] : designs) {
@@ -57,7 +79,8 @@ Campaign::Campaign(fs::path source)
     : source_(std::move(source)),
       handMade_(ReadHandMade(source_ / "campaign/designs")),
       generator_(ReadPieces(Read(source_ / "campaign/pieces.txt")), Lessons(handMade_)),
-      tuning_(FromJson<std::map<std::string, Tuning>>(Read(source_ / kTuningFile))) {}
+      tuning_(FromJson<std::map<std::string, Tuning>>(Read(source_ / kTuningFile))),
+      edited_(ReadEdited(source_ / "campaign/edited")) {}
 
 Design Campaign::DesignOf(const std::string& name, int variant) const {
   const auto found = handMade_.find(name);
@@ -120,6 +143,10 @@ void Campaign::Tune(int first, int last, int runs, int jobs, bool redraw) {
   int failures = 0;
   for (const Design& design : Designs(first, last)) {
     const std::string name = design.name;
+    if (edited_.contains(name)) {
+      fmt::print("level {}: made in the editor, kept as it is\n", name);
+      continue;
+    }
     const int variant = handMade_.contains(name) ? 0 : TuningOf(name).variant + redraw;
     pool.Start([&] { return ToJson(TuneOne(content, name, variant, runs)); },
                [&, name](const playtest::ProcessPool::Outcome& outcome) {
@@ -165,18 +192,27 @@ int Campaign::Check(int first, int last) const {
 std::vector<std::pair<std::string, std::string>> Campaign::Files(int first, int last) const {
   std::vector<std::pair<std::string, std::string>> files;
   for (const Design& design : Designs(first, last)) {
-    files.emplace_back(fmt::format("levels/level{}.json", design.name), LevelText(LevelOf(design)));
+    const auto edited = edited_.find(design.name);
+    files.emplace_back(
+        fmt::format("levels/level{}.json", design.name),
+        BasicMatch3::LevelText(edited != edited_.end() ? edited->second : LevelOf(design)));
   }
 
   TutorialLevelList lessons;
   Words rows;
   for (int level = 1; level <= kLevelCount; ++level) {
     const std::string name = std::to_string(level);
-    if (handMade_.contains(name) && handMade_.at(name).Has("step"))
+    const auto edited = edited_.find(name);
+    const bool isEdited = edited != edited_.end();
+    if (isEdited ? !edited->second.tutorialSteps.empty()
+                 : handMade_.contains(name) && handMade_.at(name).Has("step")) {
       lessons.levelList.push_back(level);
-    if (level < 2 || !tuning_.contains(name)) continue;
+    }
+    if (level < 2 || (!isEdited && !tuning_.contains(name))) continue;
     // One number serves as both capacities here, so it is their mean; a strong run asks for more.
-    const std::array<int, 2>& stars = tuning_.at(name).stars;
+    const std::array<int, 2> stars =
+        isEdited ? std::array{edited->second.star2Capacity, edited->second.star3Capacity}
+                 : tuning_.at(name).stars;
     const int average = (stars[0] + stars[1] + 1) / 2;
     rows.push_back(ToJson(StarOptimizationData{level, average, (average * 4 + 2) / 3}));
   }

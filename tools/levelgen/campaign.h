@@ -43,6 +43,9 @@ class Campaign {
   std::map<std::string, Design> handMade_;
   Generator generator_;
   std::map<std::string, Tuning> tuning_;
+  /// Levels made in the editor (campaign/edited/level<N>.json), which stand in for their designs
+  /// and are not tuned.
+  std::map<std::string, LevelData> edited_;
 };
 
 }  // namespace mv::levelgen

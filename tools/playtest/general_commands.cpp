@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <sstream>
 
 #include "engine/render/draw_order.h"
 #include "engine/scene/screen.h"
@@ -123,6 +124,22 @@ void DragNode(Session& session, Arguments& arguments) {
   session.Drag(from, from + Vec2{dx, dy});
 }
 
+/// "chord Left Ctrl+C": the keys go down in their order and come up the other way round.
+void PressChord(Session& session, Arguments& arguments) {
+  std::vector<std::string> keys;
+  std::istringstream names(arguments.Rest());
+  for (std::string key; std::getline(names, key, '+');) keys.push_back(key);
+  if (keys.size() < 2) throw std::invalid_argument("a chord is two keys or more, joined by +");
+  for (const std::string& key : keys) {
+    session.Push({.kind = InputEvent::Kind::KeyDown, .key = key});
+    session.Tick();
+  }
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    session.Push({.kind = InputEvent::Kind::KeyUp, .key = *key});
+    session.Tick();
+  }
+}
+
 void Film(Session& session, Arguments& arguments) {
   const std::string file = arguments.Next();
   const float seconds = arguments.Next<float>();
@@ -195,16 +212,19 @@ std::vector<Command> GeneralCommands() {
       {"pref KEY VALUE", SetPreference},
       {"player FIELD JSON", SetPlayerField},
       {"restart", [](Session& s, Arguments&) { s.Quit(); }},
-      // As `mistvale --editor` starts: the start-up leads into the level editor.
+      // As `mistvale --editor` starts: the start-up leads into the level editor, which keeps its
+      // levels in the data folder (a throw-away one unless the script was given a save).
       {"editor",
        [](Session& s, Arguments&) {
          s.Quit();
          s.start.levelEditor = true;
+         s.platform.dataFolder = s.DataFolder();
        }},
       {"scene NAME", OpenScene},
       {"tap NODE-NAME", TapNode},
       {"drag NODE-NAME DX DY", DragNode},
       {"key NAME", [](Session& s, Arguments& a) { s.PressKey(a.Rest()); }},
+      {"chord NAME+NAME...", PressChord},
       {"wait SECONDS", [](Session& s, Arguments& a) { s.Wait(a.Next<float>()); }},
       {"shot FILE.png", [](Session& s, Arguments& a) { s.Screenshot().SavePng(a.Next()); }},
       {"film FILE.png SECONDS FRAMES", Film},

@@ -1,3 +1,4 @@
+#include "board/records/level_loader.h"
 #include "engine/core/log.h"
 #include "playtest/commands.h"
 #include "playtest/level/level_run.h"
@@ -51,7 +52,7 @@ void PlayLevels(const LevelsOptions& options) {
     for (; plan.level <= std::max(options.from, options.to); ++plan.level) startRuns();
   }
   for (const std::string& file : options.files) {
-    plan.levelData = ReadLevelFile(file);
+    plan.levelData = BasicMatch3::ReadLevelFromFile(file);
     startRuns();
     ++plan.level;
   }

@@ -19,15 +19,6 @@
 namespace mv::playtest {
 namespace {
 
-const std::string& DataFolder(Session& session) {
-  if (session.dataFolder.empty()) {
-    std::string pattern = std::filesystem::temp_directory_path() / "mistvale-playtest-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    session.scratchFolder = session.dataFolder = pattern;
-  }
-  return session.dataFolder;
-}
-
 /// "server on" starts the server, as the game does when no server is named, and goes online
 /// from the game's next start; "server off" stops it, so that its address refuses connections.
 void Server(Session& session, Arguments& arguments) {
@@ -39,7 +30,7 @@ void Server(Session& session, Arguments& arguments) {
   // The network stays, and the session keeps waiting for its calls.
   if (state == "off") return;
 
-  platform.dataFolder = DataFolder(session);
+  platform.dataFolder = session.DataFolder();
   platform.deviceId = LoadOrMakeDeviceId(platform.dataFolder);
   platform.settings.serverUrl.clear();
   platform.settings.probeUrl.clear();
@@ -58,7 +49,7 @@ void TitleData(Session& session, Arguments& arguments) {
   const std::string key = arguments.Next();
   const std::string value = arguments.Rest();
   const std::string database =
-      (std::filesystem::path(DataFolder(session)) / "server" / "server.db").string();
+      (std::filesystem::path(session.DataFolder()) / "server" / "server.db").string();
   if (server::Administer({.database = database, .command = {"set-title-data", key, value}}) != 0)
     throw std::runtime_error("the title data was not set");
 }
@@ -117,7 +108,7 @@ void AccountServer(Session& session, Arguments& arguments) {
     const int waitingNow = log.empty() ? 0 : static_cast<int>(std::ranges::count(log, '&') + 1);
     int sentNow = 0;
     const std::string database =
-        (std::filesystem::path(DataFolder(session)) / "server" / "server.db").string();
+        (std::filesystem::path(session.DataFolder()) / "server" / "server.db").string();
     server::Database::Open(database)->Read([&](server::Transaction& tx) {
       sentNow = static_cast<int>(tx.One("SELECT COUNT(*) FROM account_logs")->Int(0));
     });

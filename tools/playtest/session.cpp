@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -46,6 +47,15 @@ Session::~Session() {
   game_.reset();
   gameServer.reset();
   if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder);
+}
+
+const std::string& Session::DataFolder() {
+  if (dataFolder.empty()) {
+    std::string pattern = std::filesystem::temp_directory_path() / "mistvale-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    scratchFolder = dataFolder = pattern;
+  }
+  return dataFolder;
 }
 
 Engine& Session::Running() {

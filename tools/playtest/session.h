@@ -69,6 +69,8 @@ class Session {
   std::string dataFolder;
   /// A throw-away data folder, made for `dataFolder` and removed with the session.
   std::string scratchFolder;
+  /// `dataFolder`, made a throw-away one if there is none yet.
+  const std::string& DataFolder();
   /// The game server of the `server` command, which the game reaches over the network.
   std::unique_ptr<GameServer> gameServer;
   /// The network that reaches `gameServer`, under any that the commands wrap around it.

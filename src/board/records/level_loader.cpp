@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/json.h"
+#include "engine/content/read_file.h"
 #include "engine/core/log.h"
 #include "foundation/player/player_data_manager.h"
 
@@ -33,6 +34,15 @@ LevelData ParseLevel(std::string_view json) {
   }
   ValidateForPlay(level);
   return level;
+}
+
+LevelData ReadLevelFromFile(const std::string& path) {
+  const std::string text = ReadFile(path, kMaxLevelFileBytes);
+  try {
+    return ParseLevel(text);
+  } catch (const LevelError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+  }
 }
 
 std::string LevelKey(int level) {

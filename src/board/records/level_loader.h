@@ -5,6 +5,7 @@
 //   if (!load->level) ShowProblem(load->error);
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,13 @@ namespace mv::BasicMatch3 {
 
 /// Throws `LevelError`, naming the field, unless the text is a level fit for play.
 LevelData ParseLevel(std::string_view json);
+
+/// A level file is never longer than this.
+inline constexpr std::size_t kMaxLevelFileBytes = 1 << 20;
+/// The level in a file of the shipped JSON, such as the editor saves: for a designer's
+/// `--level-file` and the tools. Throws `std::runtime_error`, naming the path, for a file that is
+/// missing, unreadable, too long or not a level fit for play.
+LevelData ReadLevelFromFile(const std::string& path);
 
 struct LevelLoad {
   bool isDone = false;

@@ -28,8 +28,12 @@ struct SceneHandOver : Component {
   // Levels that the level scene plays in place of the player's own. The first that is set is
   // played. The level scene owns their type; here they are only carried.
 
-  /// The editor's test play. The level plays on a copy, so the editor gets it back unchanged.
+  /// The editor's test play, played while `isLevelTesting` is set. The level plays on a copy, so
+  /// the editor gets it back unchanged. It is kept after the test.
   std::shared_ptr<const BasicMatch3::LevelData> testLevelData;
+  /// Set by the editor as it hands a test over, and cleared by the editor's next load, not by the
+  /// level: after a lost test every start of a level plays the test again.
+  bool isLevelTesting = false;
   /// A developer's test level as JSON. It is played once.
   std::string testLevelString;
   /// Played as if it were the player's level, for as long as it is set.

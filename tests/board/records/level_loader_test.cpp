@@ -382,5 +382,25 @@ TEST(LoadLevel, FinishesOnALaterTickWithTheLevelOrAMessage) {
   EXPECT_THAT(missing->error, HasSubstr("no file levels/level3.json"));
 }
 
+TEST(ReadLevelFromFile, ReadsALevelFileOrSaysWhichFileIsNoLevel) {
+  const TempFolder temp;
+  const std::string good = temp.path / "good.json", cut = temp.path / "cut.json",
+                    long_ = temp.path / "long.json", folder = temp.path,
+                    none = temp.path / "none.json";
+  const std::string json = ToJson(RichLevel());
+  std::ofstream(good) << json;
+  std::ofstream(cut) << json.substr(0, json.size() / 2);
+  std::ofstream(long_) << std::string(kMaxLevelFileBytes + 1, ' ');
+  EXPECT_TRUE(ReadLevelFromFile(good) == RichLevel());
+  for (const std::string& path : {cut, long_, folder, none}) {
+    try {
+      ReadLevelFromFile(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(path));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

@@ -6,6 +6,9 @@
 
 #include "editor/le_controller.h"
 #include "editor/le_tile_data.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/screens/scene_names.h"
 #include "playtest/script.h"
@@ -27,24 +30,84 @@ void OpenEditorBoard(Session& session, int size) {
   session.Tick(2);
 }
 
+void EditorClick(Session& session, Vec2 screenPixel, bool right) {
+  using Kind = InputEvent::Kind;
+  session.Push({Kind::PointerMove, screenPixel});
+  session.Tick();
+  if (right) {
+    session.Push({Kind::KeyDown, screenPixel, std::string(kRightMouseButton)});
+  } else {
+    session.Push({Kind::PointerDown, screenPixel});
+  }
+  session.Tick(3);
+  if (right) {
+    session.Push({Kind::KeyUp, screenPixel, std::string(kRightMouseButton)});
+  } else {
+    session.Push({Kind::PointerUp, screenPixel});
+  }
+  session.Tick(2);
+}
+
+void EditorBox(Session& session, Vec2 from, Vec2 to) {
+  using Kind = InputEvent::Kind;
+  // A little past both points, so that the cells at the corners lie inside.
+  constexpr float kPast = 8;
+  const Vec2 outward = glm::sign(to - from) * kPast;
+  from -= outward;
+  to += outward;
+  session.Push({Kind::PointerMove, from});
+  session.Tick();
+  session.Push({Kind::PointerDown, from});
+  session.Tick(2);
+  constexpr int kSteps = 6;
+  for (int step = 1; step <= kSteps; ++step) {
+    session.Push({Kind::PointerMove, from + (to - from) * (static_cast<float>(step) / kSteps)});
+    session.Tick();
+  }
+  session.Push({Kind::PointerUp, to});
+  session.Tick(2);
+}
+
+Vec2 EditorCellPoint(int index) {
+  using editor::LE_Controller;
+  const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
+  const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
+  if (!editor) throw std::runtime_error("the editor is not open");
+  if (index < 0 || index >= static_cast<int>(editor->tiles.size())) {
+    throw std::invalid_argument(fmt::format("the board has no cell {}", index));
+  }
+  return MainCamera().WorldToScreen(editor->tiles[index]->GetNode().Position());
+}
+
 Json EditorState() {
   using editor::LE_Controller;
   const Node* scene = TheWorld().FindScene(scenes::kLevelEditor);
   const LE_Controller* editor = scene ? scene->Get<LE_Controller>() : nullptr;
   if (!editor || !editor->_board) return Json::object();
-  int tiles = 0;
+  int tiles = 0, drops = 0, spawners = 0;
   for (const Ref<editor::LE_TileData>& cell : editor->tiles) {
-    tiles += cell && cell->tileType == BasicMatch3::TileType::Normal;
+    if (!cell) continue;
+    tiles += cell->tileType == BasicMatch3::TileType::Normal;
+    drops += cell->dropType != BasicMatch3::DropType::None;
+    spawners += cell->isSpawner;
   }
   const Vec2 position = editor->_board->AnchoredPosition();
+  const bool isErrorShown = editor->objError && editor->objError->IsActiveInHierarchy();
+  const std::string shownErrors =
+      isErrorShown && editor->ErrorText ? editor->ErrorText->PlainText() : "";
   return {{"editor",
            {{"columns", LE_Controller::colums},
             {"rows", LE_Controller::rows},
             {"tiles", tiles},
+            {"drops", drops},
+            {"spawners", spawners},
             {"zoom", std::round(editor->_board->GetNode().LocalScale().x * 100) / 100.0},
             {"position", {std::round(position.x), std::round(position.y)}},
             {"canInput", editor->canInput},
-            {"tool", static_cast<int>(LE_Controller::selectedTool)}}}};
+            {"tool", static_cast<int>(LE_Controller::selectedTool)},
+            {"levelNum", LE_Controller::levelNum},
+            {"isLevelTesting", static_cast<bool>(LE_Controller::isLevelTesting)},
+            {"errors", shownErrors}}}};
 }
 
 std::vector<TimedInput> ReadEditorInput(const std::string& path) {

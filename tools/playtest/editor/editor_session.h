@@ -15,8 +15,21 @@ namespace mv::playtest {
 /// settled enough to take the pointer.
 void OpenEditorBoard(Session& session, int size);
 
+/// Presses the left button a little outside `from`, moves to a little outside `to` and lets go
+/// there, as a dragged box is drawn over both points.
+void EditorBox(Session& session, Vec2 from, Vec2 to);
+
+/// Presses the left button, or the right one, on a screen point as a designer's click does: the
+/// pointer goes there, the button is held for a few frames, so that what is under it acts on a
+/// held button, and is let go.
+void EditorClick(Session& session, Vec2 screenPixel, bool right);
+/// The screen point at the middle of cell `index` of the editor's board.
+Vec2 EditorCellPoint(int index);
+
 /// The editor's board while the editor is open, under "editor": its size, its cells that are tiles,
-/// its zoom and place in pixels of the screen, and the tool. Empty while it is not.
+/// hold a drop and are spawners, its zoom and place in pixels of the screen, the tool, the level's
+/// number, whether a test-play runs, and the error panel's lines while it is shown. Empty while it
+/// is not.
 Json EditorState();
 
 /// Lines "at TICK KIND ...", as the input records write them; "#" begins a comment.

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "board/records/level_loader.h"
 #include "playtest/level/level_run.h"
 #include "playtest/level/level_state.h"
 #include "playtest/level/players.h"
@@ -30,7 +33,15 @@ std::vector<Command> LevelCommands() {
   return {
       {"level N", [](Session& s, Arguments& a) { LevelDriver(s).Load(a.Next<int>()); }},
       {"level-file PATH",
-       [](Session& s, Arguments& a) { LevelDriver(s).Load(ReadLevelFile(a.Rest())); }},
+       [](Session& s, Arguments& a) {
+         LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(a.Rest()));
+       }},
+      // A file that the game wrote into its data folder, such as an editor's level.
+      {"data-level-file PATH",
+       [](Session& s, Arguments& a) {
+         const std::filesystem::path path = std::filesystem::path(s.DataFolder()) / a.Rest();
+         LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(path));
+       }},
       {"tap-tile I", [](Session& s, Arguments& a) { LevelDriver(s).TapTile(a.Next<int>()); }},
       {"swap I J", Swap},
       {"settle",

@@ -5,7 +5,6 @@
 #include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
 #include "engine/content/json.h"
-#include "engine/content/read_file.h"
 #include "engine/core/fingerprint.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -25,8 +24,6 @@ using namespace BasicMatch3;
 /// A level that is still going after this many turns takes input but gets nowhere.
 constexpr int kMostTurns = 2000;
 constexpr int kShortMoves = 4;
-/// The largest level that ships is some 17 KB.
-constexpr std::size_t kMaxLevelFileBytes = 1 << 20;
 
 std::string RulesState(const GameSceneController& gsc) {
   const GameManager& rules = gsc.GetGameManager();
@@ -207,15 +204,6 @@ RunPlan ReplayPlan(const std::string& recordPath) {
           .hero = record.hero,
           .isMonkey = record.isMonkey,
           .replay = std::make_shared<const std::vector<PlayerAct>>(std::move(record.acts))};
-}
-
-LevelData ReadLevelFile(const std::string& path) {
-  const std::string text = ReadFile(path, kMaxLevelFileBytes);
-  try {
-    return ParseLevel(text);
-  } catch (const LevelError& error) {
-    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-  }
 }
 
 }  // namespace mv::playtest

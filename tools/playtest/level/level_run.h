@@ -68,7 +68,4 @@ RunReport PlayLevel(Content& content, const RunPlan& plan);
 /// The plan that plays the recorded run again. Throws unless the file holds a whole record.
 RunPlan ReplayPlan(const std::string& recordPath);
 
-/// Throws, naming the file, unless it holds a level fit for play.
-BasicMatch3::LevelData ReadLevelFile(const std::string& path);
-
 }  // namespace mv::playtest

@@ -5,6 +5,7 @@
 #include "board/rules/game_manager.h"
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
+#include "foundation/player/player_data_manager.h"
 #include "hud/hud_controller.h"
 #include "hud/tutorial/tutorial_controller.h"
 #include "play/animation_locks.h"
@@ -54,6 +55,12 @@ std::vector<std::string> Locks(const GameSceneController& gsc) {
   return locks;
 }
 
+/// The hero that plays, and its level: "NorwegianForest 2".
+std::string Hero() {
+  const CatData& hero = PlayerDataManager::Instance().GetSelectedCat();
+  return fmt::format("{} {}", ToString(hero.catType), hero.catLevel);
+}
+
 }  // namespace
 
 float GaugeFill(const GameSceneController& gsc) { return gsc.hudController->GetGaugeValue(); }
@@ -73,7 +80,8 @@ Json LevelState() {
           {"rats", rats},
           {"locks", Locks(*gsc)},
           {"control", gsc->input.IsBoardInteractable()},
-          {"won", gsc->turnEnd.successScreenFirstTime}};
+          {"won", gsc->turnEnd.successScreenFirstTime},
+          {"hero", Hero()}};
 }
 
 std::string WhatHoldsTheTurn(const GameSceneController& gsc) {

@@ -1,0 +1,538 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/records/level_loader.h"
+#include "editor/editor_scene_fixture.h"
+#include "editor/files/editor_level_files.h"
+#include "editor/le_pre_game_booster.h"
+#include "editor/le_random_drop.h"
+#include "editor/le_rat_data.h"
+#include "editor/le_snow_controller.h"
+#include "editor/le_ui_handle.h"
+#include "editor/le_zone_data.h"
+#include "editor/widgets/number_input.h"
+#include "engine/content/json.h"
+#include "engine/text/text.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/text_field.h"
+#include "foundation/records/booster.h"
+#include "support/temp_folder.h"
+
+namespace mv::editor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace BasicMatch3;
+
+class SaveTest : public EditorScene {
+ protected:
+  SaveTest() { platform.dataFolder = folder_.path.string(); }
+
+  /// A board that passes every check: rats with health, random chances and spawner chances that
+  /// add up to 100.
+  LE_Controller& OpenSaveable(int size) {
+    LE_Controller& editor = Open(size);
+    RunFor(0.6f);
+    for (std::size_t k = 0; k < editor.ratData.size(); ++k) {
+      editor.ratData[k]->ratHP = 10;
+      editor.ratData[k]->ratZone = static_cast<int>(k) + 1;
+    }
+    editor.randomDrop->ShowRatios({0.5f, 0.5f, 0, 0, 0, 0});
+    ClearSpawnerInputs(editor);
+    Input(editor, &LE_Controller::redRatioIF).SetText("100");
+    editor.canPlay = true;
+    return editor;
+  }
+
+  /// The controller's input, made when the scene has none.
+  TextField& Input(LE_Controller& editor, Ref<TextField> LE_Controller::*field) {
+    if (!(editor.*field)) {
+      Node& panels = *TheWorld().FindScene(scenes::kLevelEditor)->Find("Panels");
+      editor.*field = AddRect(panels, "Input").GetNode().Add<TextField>();
+    }
+    return *(editor.*field);
+  }
+
+  static void ClearSpawnerInputs(LE_Controller& editor) {
+    for (Ref<TextField> LE_Controller::*field :
+         {&LE_Controller::redRatioIF, &LE_Controller::yellowRatioIF, &LE_Controller::purpleRatioIF,
+          &LE_Controller::blueRatioIF, &LE_Controller::turquoiseRatioIF,
+          &LE_Controller::greenRatioIF}) {
+      if (editor.*field) (editor.*field)->SetText("");
+    }
+  }
+
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> lines;
+    const std::string text = controller_->ErrorText->GetText();
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find("\n\n", at);
+      lines.push_back(text.substr(at, end - at));
+      if (end == std::string::npos) break;
+      at = end + 2;
+    }
+    return lines;
+  }
+  bool ErrorShown() const { return controller_->objError->IsActiveInHierarchy(); }
+
+  static LevelData ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    return FromJson<LevelData>(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(SaveTest, AFreshBoardFailsWithTheLinesOfItsTemplateInOrderAndNothingIsWritten) {
+  LE_Controller& editor = Open(8);
+  RunFor(0.6f);
+  editor.Play_SaveLevel(1);
+  EXPECT_TRUE(ErrorShown());
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{
+                              "*Check rat HPs (Input field <= 0)",
+                              "*Check random drop chances (total chance <= 0)",
+                              "*Check random drop chances (total chance != 100)",
+                          }));
+  EXPECT_EQ(editor.ErrorText->GetText().substr(editor.ErrorText->GetText().size() - 2), "\n\n");
+  EXPECT_FALSE(fs::exists(EditorLevelPath(1)));
+  editor.CloseErrorClick();
+  EXPECT_FALSE(ErrorShown());
+
+  // A test-play runs the same checks once a hero is chosen, and hands nothing over.
+  LE_Controller::testLevelData.reset();
+  editor.canPlay = false;
+  editor.Play_SaveLevel(0);
+  EXPECT_FALSE(ErrorShown()) << "no hero, no test-play, and no checks";
+  editor.canPlay = true;
+  editor.Play_SaveLevel(0);
+  EXPECT_EQ(ErrorLines().size(), 3u);
+  EXPECT_FALSE(LE_Controller::testLevelData);
+}
+
+TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
+  LE_Controller& editor = OpenSaveable(8);
+  editor.movesIF->SetText("");
+  editor.movesCapacity = 0;
+  LE_Controller::testLevelData.reset();
+  editor.Play_SaveLevel(0);
+  ASSERT_EQ(ErrorLines().size(), 1u);
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*The level cannot be played as it stands (movesCount"))
+      << ErrorLines()[0];
+  EXPECT_FALSE(LE_Controller::testLevelData);
+  editor.Play_SaveLevel(5);
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
+  EXPECT_EQ(ReadFile(EditorLevelPath(5)).movesCount, 0) << "the work is kept";
+}
+
+TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {
+  LE_Controller& editor = OpenSaveable(8);
+  for (const int i : {0, 1, 9, 20}) Cell(i).dropType = DropType::Red;
+  Cell(40).dropType = DropType::Firefly;
+  editor.snowController->AddSnow({0, 1, 8, 9}, DropType::Red, 10);
+  editor.snowController->AddSnow({20, 21, 28, 29}, DropType::Red, 10);
+  editor.snowController->AddSnow({40, 41, 48, 49}, DropType::Red, 10);
+  RunFor(0.6f);
+  for (const int i : {2, 3, 4}) {
+    Cell(i).isCannon = true;
+    Cell(i).cannonDropCount = 0;
+  }
+  Cell(5).isCannon = true;
+  Cell(5).cannonDropCount = 4;
+  Cell(6).obstacleType = ObstacleType::BirdCage;
+  Cell(6).birdContains = Cell(6).birdRandom = 1;
+  editor.randomBirdCount = 2;
+  editor.ratData[0]->ratType = static_cast<int>(RatType::CheeseRed);
+  editor.ratData[0]->ratCD = 0;
+  editor.ratData[2]->ratType = static_cast<int>(RatType::Type2);
+  editor.ratData[2]->ratCD = 0;
+  editor.ratData[3]->ratHP = 0;
+  editor.randomDrop->ShowRatios({0.5f, 0.485f, 0, 0, 0, 0});
+  Input(editor, &LE_Controller::redRatioIF).SetText("60");
+  Input(editor, &LE_Controller::cheese2If).SetText("37");
+  Cell(30).isPortal = Cell(30).isPortalIn = true;
+  Cell(30).portalIndex = 4;
+  editor.catLevelIF->SetText("2x");
+  const std::vector<TileType> before = [&] {
+    std::vector<TileType> types;
+    for (const Ref<LE_TileData>& tile : editor.tiles) types.push_back(tile->tileType);
+    return types;
+  }();
+
+  editor.Play_SaveLevel(3);
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{
+                              "*Check drops under the snow",
+                              "*Check drops under the snow",
+                              "*Check rat1 CDs (Input field <= 1)",
+                              "*Check rat HPs (Input field <= 0)",
+                              "*Check random drop chances (total chance != 100)",
+                              "*Fix random bird count (input field birds > tile birds )",
+                              "*Check normalSpawnerChances (total != 100)",
+                              "*Cannon drop count can't be zero(3 cannons are empty)",
+                              "*Check portal 4 (its entrance at tile 30 has no exit)",
+                              "*Check the hero level (Input field is not a whole number)",
+                          }));
+  EXPECT_EQ(editor.textNormalSpawnerTotal->GetText(), "97");
+  EXPECT_EQ(editor.textNormalSpawnerRemaining->GetText(), "3");
+  EXPECT_FALSE(fs::exists(EditorLevelPath(3)));
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(editor.tiles[i]->tileType, before[i]);
+
+  // Mended, the same board passes; more random cages than the count asks for is no problem.
+  for (const int i : {0, 1, 9, 20}) Cell(i).dropType = DropType::None;
+  for (const int i : {2, 3, 4}) Cell(i).cannonDropCount = 1;
+  Cell(7).obstacleType = ObstacleType::BirdCage;
+  Cell(7).birdContains = Cell(7).birdRandom = 1;
+  Cell(8).obstacleType = ObstacleType::BirdCage;
+  Cell(8).birdContains = Cell(8).birdRandom = 1;
+  editor.ratData[0]->ratCD = 1;
+  editor.ratData[3]->ratHP = 1;
+  editor.randomDrop->ShowRatios({0.5f, 0.5f, 0.005f, 0, 0, 0});
+  editor.cheese2If->SetText("39");
+  Cell(31).isPortal = true;
+  Cell(31).portalIndex = 4;
+  editor.catLevelIF->SetText("2");
+  EXPECT_FALSE(editor.ControlsBeforePlaySave()) << editor.ErrorText->GetText();
+  EXPECT_EQ(editor.ErrorText->GetText(), "");
+  errors.Take();
+}
+
+TEST_F(SaveTest, AZoneInputThatIsNoNumberIsListedBeforeAnyCellIsTouched) {
+  LE_Controller& editor = OpenSaveable(30);
+  LE_ZoneData& zone = *editor.uiHandleRef->zones[1];
+  zone.Activate();
+  zone.x1IF->SetText("3");
+  zone.y1IF->SetText("0");
+  zone.x2IF->SetText("1O");
+  Cell(0).obstacleType = ObstacleType::Ice;
+  Cell(0).dropType = DropType::Red;
+  LE_ZoneData& far = *editor.uiHandleRef->zones[2];
+  far.Activate();
+  far.Load(20, 30, 0, 7, 5);
+  editor.Play_SaveLevel(4);
+  EXPECT_EQ(ErrorLines(), (std::vector<std::string>{
+                              "*Check zone 2 (an input is not a whole number)",
+                              "*Check zone 3 (its cells lie off the board)",
+                          }));
+  EXPECT_EQ(Cell(0).dropType, DropType::Red);
+  EXPECT_FALSE(fs::exists(EditorLevelPath(4)));
+  errors.Take();
+}
+
+TEST_F(SaveTest, TheRecordHoldsEveryElementWhileTheCellsKeepWhatTheyShow) {
+  LE_Controller& editor = OpenSaveable(8);
+  Cell(10).isIce = true;
+  Cell(10).obstacleType = ObstacleType::Ice;
+  Cell(10).iceLevel = 2;
+  Cell(10).dropType = DropType::Red;
+  Cell(10).butterFlyContains = Cell(10).butterFlyRandom = 1;
+  Cell(11).isStone = true;
+  Cell(11).obstacleType = ObstacleType::Stone;
+  Cell(11).stoneLevel = 2;
+  Cell(11).dropType = DropType::Blue;
+  Cell(12).isLeaf = true;
+  Cell(12).obstacleType = ObstacleType::Leaf;
+  Cell(12).dropType = DropType::Green;
+  Cell(13).isSealPackHead = true;
+  Cell(13).sealedPackType = SealedPackEditor::EnergyHorBig;
+  Cell(14).isGrass = Cell(14).isIvy = true;
+  Cell(14).grassLevel = 3;
+  Cell(14).ivyLevel = 1;
+  Cell(14).dropType = DropType::Yellow;
+  for (const int i : {20, 21, 22}) {
+    Cell(i).isPortal = true;
+    Cell(i).portalIndex = 1;
+  }
+  Cell(20).isPortalIn = Cell(21).isPortalIn = true;
+  Cell(5).isSpecialSpawner = true;
+  Cell(5).redRatio = 40;
+  Cell(5).cheese2Ratio = 60;
+  Cell(6).isPatternSpawner = true;
+  Cell(6).pattern16Drops = {DropType::Red, DropType::None, DropType::Firefly};
+  Cell(6).pattern16DropsLevels = {-1, -1, 2};
+  Cell(6).patternType = 1;
+  Cell(7).isGenerator = true;
+  Cell(7).generatorDropType = DropType::TripleFirework;
+  Cell(30).isStoneLoc = true;
+  editor.ratData[1]->ratType = static_cast<int>(RatType::Stone);
+  editor.ratData[1]->ratCD = 3;
+  editor.ratData[1]->ratBCD = 2;
+  Input(editor, &LE_Controller::redRatioIF).SetText("75");
+  Input(editor, &LE_Controller::tripleFWRatioIF).SetText("25");
+  Input(editor, &LE_Controller::yellowRatioIF).SetText("0");
+  editor.preGameBooster->boolDisco = editor.preGameBooster->boolTriple =
+      editor.preGameBooster->boolDouble = 0;
+  editor.redBoardLimit = 3;
+  editor.cheeseLevelLimit = 5;
+
+  const LevelData level = editor.BoardRecord(false);
+  EXPECT_EQ(level.rowCount, 8);
+  EXPECT_EQ(level.columnCount, 8);
+  ASSERT_EQ(level.tiles.size(), 64u);
+  for (int i = 0; i < 64; ++i) EXPECT_EQ(level.tiles[i].index, i);
+  const auto tile = [&](int i) {
+    return std::pair{level.tiles[i].tileType, level.tiles[i].dropData.dropType};
+  };
+  EXPECT_EQ(tile(10), std::pair(TileType::Empty, DropType::None)) << "under the ice";
+  EXPECT_EQ(tile(11), std::pair(TileType::Normal, DropType::None)) << "the stone keeps its tile";
+  EXPECT_EQ(tile(12), std::pair(TileType::Empty, DropType::None)) << "the leaf";
+  EXPECT_EQ(tile(14), std::pair(TileType::Normal, DropType::Yellow)) << "grass and ivy";
+  EXPECT_EQ(Cell(10).dropType, DropType::Red) << "the editor's cells stay";
+  EXPECT_EQ(Cell(12).tileType, TileType::Normal);
+  EXPECT_EQ(level.ices, (Slots<IceData>{IceData{10, 2, true, true, {DropType::Random, -1}}}));
+  EXPECT_EQ(level.obstacles,
+            (Slots<ObstacleData>{
+                ObstacleData{10, ObstacleType::Ice}, ObstacleData{11, ObstacleType::Stone},
+                ObstacleData{12, ObstacleType::Leaf}, ObstacleData{14, ObstacleType::Grass},
+                ObstacleData{14, ObstacleType::Ivy}}));
+  EXPECT_EQ(level.sealedPacks,
+            (Slots<SealedPackData>{SealedPackData{13, 4, 2, SealedPackDirection::Horizontal,
+                                                  SealedPackType::Energy}}));
+  EXPECT_EQ(level.portals, (std::vector<PortalData>{{20, 21}, {21, 20}}))
+      << "each entrance pairs with the first other cell of its number";
+  EXPECT_EQ(level.specificSpawnerChances,
+            (std::vector<SpecificSpawnerChanceData>{
+                {5, {{{DropType::Red, -1}, 0.4f}, {{DropType::Cheese, 2}, 0.6f}}}}));
+  ASSERT_EQ(level.spawnerPatterns.size(), 1u);
+  EXPECT_EQ(level.spawnerPatterns[0]->dropDatas,
+            (std::vector<DropData>{{DropType::Red, -1}, {DropType::Firefly, 2}}));
+  EXPECT_EQ(level.spawnerPatterns[0]->patternType, SpawnerPatternType::Loop);
+  EXPECT_TRUE(level.tiles[5].isSpawner && level.tiles[6].isSpawner);
+  EXPECT_TRUE(level.tiles[7].isGenerator);
+  EXPECT_EQ(level.tiles[7].generatorDropType, DropType::TripleFirework);
+  EXPECT_EQ(level.spawnerChances,
+            (ChanceTable{{{DropType::Red, -1}, 0.75f}, {{DropType::TripleFirework, -1}, 0.25f}}));
+  EXPECT_EQ(level.dropLimits, (std::vector<DropLimitData>{{{DropType::Red, -1}, 3, -1},
+                                                          {{DropType::Cheese, 1}, -1, 5}}));
+  EXPECT_EQ(
+      level.lockedPreGameBoosters,
+      (std::vector<BoosterType>{BoosterType::Disco, BoosterType::Triple, BoosterType::Double}));
+  ASSERT_EQ(level.rats.size(), 4u);
+  EXPECT_EQ(level.rats[1].ratType, RatType::Stone);
+  EXPECT_EQ(level.rats[1].attackTiles, (std::vector<int>{30}));
+  EXPECT_EQ(level.rats[1].coolDown, 3);
+  EXPECT_EQ(level.rats[1].startCoolDown, 2);
+  EXPECT_EQ(level.randomDropChances,
+            (ChanceTable{{{DropType::Red, -1}, 0.5f}, {{DropType::Yellow, -1}, 0.5f}}));
+  EXPECT_EQ(level.pregameBoosterDiscoTargetTile, kNoTile);
+  EXPECT_TRUE(level.multiboard.empty());
+}
+
+TEST_F(SaveTest, ALoadedLevelKeepsItsChanceOrdersItsLimitLevelsAndWhatTheEditorDoesNotEdit) {
+  LE_Controller& editor = OpenSaveable(8);
+  LevelData loaded;
+  loaded.columnCount = loaded.rowCount = 8;
+  loaded.spawnerChances = {{{DropType::TripleFirework, -1}, 0.2f},
+                           {{DropType::Firefly, 1}, 1 / 3.0f},
+                           {{DropType::Red, -1}, 0.3f}};
+  loaded.randomDropChances = {{{DropType::Yellow, -1}, 0.5f}, {{DropType::Red, -1}, 0.5f}};
+  loaded.dropLimits = {{{DropType::Firefly, 1}, 2, -1}};
+  loaded.catMainMenuData = {2, 5, {10, 20, 30}};
+  loaded.tutorialSteps.emplace_back().highlightedTiles = {3, 4};
+  loaded.gravityDirections = {{9, GravityDirection::Right}};
+  loaded.rats.resize(4);
+  loaded.rats[2].armor = 3;
+  loaded.rats[2].currentCoolDown = 2;
+  loaded.pregameBoosterTripleTargetTile = 12;
+  editor._levelData = loaded;
+  ClearSpawnerInputs(editor);
+  // As the load shows them: the third of a chance rounds in its input.
+  Input(editor, &LE_Controller::tripleFWRatioIF).SetText("20");
+  Input(editor, &LE_Controller::firefly1_1IF).SetText(PercentText(1 / 3.0f));
+  Input(editor, &LE_Controller::redRatioIF).SetText("30");
+  Input(editor, &LE_Controller::greenRatioIF).SetText("16.667");
+  editor.fireflySingleBoardLimit = 2;
+
+  const LevelData level = editor.BoardRecord(false);
+  EXPECT_EQ(level.spawnerChances, (ChanceTable{{{DropType::TripleFirework, -1}, 0.2f},
+                                               {{DropType::Firefly, 1}, 1 / 3.0f},
+                                               {{DropType::Red, -1}, 0.3f},
+                                               {{DropType::Green, -1}, 0.16667f}}));
+  EXPECT_EQ(level.randomDropChances, loaded.randomDropChances);
+  EXPECT_EQ(level.dropLimits, loaded.dropLimits);
+  EXPECT_EQ(level.catMainMenuData, loaded.catMainMenuData);
+  EXPECT_EQ(level.tutorialSteps, loaded.tutorialSteps);
+  EXPECT_EQ(level.gravityDirections, loaded.gravityDirections);
+  EXPECT_EQ(level.rats[2].armor, 3);
+  EXPECT_EQ(level.rats[2].currentCoolDown, 2);
+  EXPECT_EQ(level.pregameBoosterTripleTargetTile, 12);
+
+  // A chance typed anew is the typed one.
+  editor.firefly1_1IF->SetText("30");
+  EXPECT_EQ(editor.BoardRecord(false).spawnerChances[1].ratio, 0.3f);
+}
+
+TEST_F(SaveTest, ANumberedSaveWritesItsFileAndATakenNumberOffersOverwriteOrTheNextFreeOne) {
+  LE_Controller& editor = OpenSaveable(8);
+  editor.movesIF->SetText("23");
+  editor.Play_SaveLevel(7);
+  EXPECT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  ASSERT_TRUE(fs::exists(EditorLevelPath(7)));
+  const LevelData first = ReadFile(EditorLevelPath(7));
+  EXPECT_EQ(first.movesCount, 23);
+  EXPECT_EQ(first, editor.BoardRecord(false));
+  EXPECT_EQ(LE_Controller::levelNum, 7);
+  EXPECT_EQ(LE_Controller::workSpacePath, EditorLevelPath(7).string());
+  EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy());
+
+  const auto label = [&](const char* name) {
+    return editor.fileExistWarning->Find(name)->Get<Text>()->GetText();
+  };
+  editor.movesIF->SetText("24");
+  editor.Play_SaveLevel(7);
+  EXPECT_TRUE(editor.fileExistWarning->IsActiveInHierarchy());
+  EXPECT_EQ(editor.fileExistWarning->Find("Increment")->Find("Label")->Get<Text>()->GetText(),
+            "Save as 100007");
+  EXPECT_NE(label("Message").find("Level 7"), std::string::npos);
+  EXPECT_EQ(ReadFile(EditorLevelPath(7)).movesCount, 23) << "nothing is written before the answer";
+  editor.FileExistWarningOverWrite();
+  EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy());
+  EXPECT_EQ(ReadFile(EditorLevelPath(7)).movesCount, 24);
+  EXPECT_FALSE(fs::exists(EditorLevelPath(100007)));
+
+  // With 100007 and 200007 taken too, the offer is 300007.
+  fs::copy_file(EditorLevelPath(7), EditorLevelPath(100007));
+  fs::copy_file(EditorLevelPath(7), EditorLevelPath(200007));
+  editor.movesIF->SetText("25");
+  editor.Play_SaveLevel(7);
+  EXPECT_EQ(editor.fileExistPath, EditorLevelPath(300007).string());
+  EXPECT_EQ(editor.fileExistWarning->Find("Increment")->Find("Label")->Get<Text>()->GetText(),
+            "Save as 300007");
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  EXPECT_EQ(ReadFile(EditorLevelPath(300007)).movesCount, 25);
+  EXPECT_EQ(ReadFile(EditorLevelPath(7)).movesCount, 24);
+  EXPECT_EQ(LE_Controller::levelNum, 7);
+  for (const auto& entry : fs::directory_iterator(EditorLevelsFolder())) {
+    EXPECT_NE(entry.path().extension(), ".part") << "no half-written file is left";
+  }
+}
+
+TEST_F(SaveTest, AFileThatCannotBeWrittenIsShownInTheErrorPanel) {
+  LE_Controller& editor = OpenSaveable(8);
+  fs::create_directories(EditorLevelsFolder().parent_path());
+  std::ofstream(EditorLevelsFolder()) << "not a folder";
+  editor.Play_SaveLevel(9);
+  EXPECT_TRUE(ErrorShown());
+  ASSERT_EQ(ErrorLines().size(), 1u);
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Could not save ")) << ErrorLines()[0];
+  errors.Take();
+}
+
+class CropTest : public SaveTest {
+ protected:
+  CropTest() {
+    OpenSaveable(30);
+    for (const Ref<LE_TileData>& tile : controller_->tiles) tile->tileType = TileType::Empty;
+    for (LE_ZoneData* zone : Zones()) {
+      zone->Activate();
+      zone->Load(-1, -1, -1, -1, -1);
+    }
+  }
+  std::vector<LE_ZoneData*> Zones() const {
+    std::vector<LE_ZoneData*> zones;
+    for (const Ref<LE_ZoneData>& zone : controller_->uiHandleRef->zones)
+      zones.push_back(zone.Get());
+    return zones;
+  }
+};
+
+TEST_F(CropTest, TheCropReachesAColumnAndARowPastWhatIsUsedAndRenumbersEveryIndex) {
+  LE_Controller& editor = *controller_;
+  for (int i = 0; i <= 5; ++i) Cell(i).tileType = TileType::Normal;
+  Zones()[0]->Load(0, 6, 0, 1, 12);
+  Cell(4).isGrass = true;
+  Cell(4).grassLevel = 1;
+  editor.CheckBounds();
+  EXPECT_EQ(editor.maxX, 7);
+  EXPECT_EQ(editor.maxY, 2);
+  EXPECT_EQ(editor.OptimizedIndex(31), 8);
+  EXPECT_TRUE(editor.IsTileInBouns(36));
+  EXPECT_FALSE(editor.IsTileInBouns(37));
+  EXPECT_FALSE(editor.IsTileInBouns(60));
+
+  const LevelData level = editor.BoardRecord(true);
+  EXPECT_EQ(level.rowCount, 2);
+  EXPECT_EQ(level.columnCount, 7);
+  ASSERT_EQ(level.tiles.size(), 14u);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(level.tiles[i].index, i) << "row by row, row 0 first";
+  EXPECT_EQ(level.grasses, (Slots<GrassData>{GrassData{4, 1}}));
+  EXPECT_EQ(level.multiboard, (std::vector<MultiboardZoneData>{{0, 13, 12}}));
+  EXPECT_EQ(editor.BoardRecord(true), level) << "a second crop is the same";
+  EXPECT_EQ(editor.BoardRecord(false).multiboard, (std::vector<MultiboardZoneData>{{0, 36, 12}}));
+
+  // A zone reaching further widens the crop though no cell there is used.
+  Zones()[1]->Load(8, 14, 2, 9, 4);
+  editor.CheckBounds();
+  EXPECT_EQ(std::pair(editor.maxX, editor.maxY), std::pair(15, 10));
+}
+
+TEST_F(CropTest, EveryCellTheRecordListsWidensTheCropAndItStaysWithinTheBoard) {
+  LE_Controller& editor = *controller_;
+  struct Case {
+    const char* what;
+    int index;
+    std::function<void(LE_TileData&)> mark;
+    int maxX, maxY;
+  };
+  const Case cases[] = {
+      {"an owl nest on a hole", 4 * 30 + 9, [](LE_TileData& c) { c.isOwlNest = true; }, 11, 6},
+      {"a sealed pack", 3 * 30 + 2,
+       [](LE_TileData& c) {
+         c.isSealPackHead = true;
+         c.sealedPackType = SealedPackEditor::EnergyVerSmall;
+       },
+       4, 5},
+      {"a not-spreadable mark", 12, [](LE_TileData& c) { c.isNotSpredable = true; }, 14, 2},
+      {"a rat target", 2 * 30 + 20, [](LE_TileData& c) { c.isStoneLoc = true; }, 22, 4},
+      {"a tile in the last column", 29, [](LE_TileData& c) { c.tileType = TileType::Normal; }, 30,
+       2},
+      {"a tile in the last row", 29 * 30, [](LE_TileData& c) { c.tileType = TileType::Normal; }, 2,
+       30},
+  };
+  for (const Case& c : cases) {
+    for (const Ref<LE_TileData>& tile : editor.tiles) {
+      tile->isOwlNest = tile->isSealPackHead = tile->isNotSpredable = tile->isStoneLoc = false;
+      tile->tileType = TileType::Empty;
+    }
+    c.mark(Cell(c.index));
+    editor.CheckBounds();
+    EXPECT_EQ(std::pair(editor.maxX, editor.maxY), std::pair(c.maxX, c.maxY)) << c.what;
+    const LevelData level = editor.BoardRecord(true);
+    EXPECT_EQ(level.tiles.size(), static_cast<std::size_t>(c.maxX * c.maxY)) << c.what;
+    EXPECT_LT(editor.OptimizedIndex(c.index), c.maxX * c.maxY) << c.what;
+  }
+
+  // A snow area counts with its corners.
+  for (const Ref<LE_TileData>& tile : editor.tiles) tile->tileType = TileType::Empty;
+  editor.snowController->AddSnow({5 * 30 + 3, 5 * 30 + 4, 6 * 30 + 3, 6 * 30 + 4}, DropType::Red,
+                                 4);
+  RunFor(0.6f);
+  editor.CheckBounds();
+  EXPECT_EQ(std::pair(editor.maxX, editor.maxY), std::pair(6, 8));
+  EXPECT_EQ(editor.BoardRecord(true).snows[0]->endTileIndex, 6 * 6 + 4);
+}
+
+TEST_F(CropTest, AMultiboardSaveWritesItsCroppedFileBesideTheFullOne) {
+  LE_Controller& editor = *controller_;
+  for (int i = 0; i <= 5; ++i) Cell(i).tileType = TileType::Normal;
+  for (int i = 30; i <= 35; ++i) Cell(i).tileType = TileType::Normal;
+  Zones()[0]->Load(0, 5, 0, 1, -1);
+  editor.Play_SaveLevel(12);
+  ASSERT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  const LevelData full = ReadFile(EditorLevelPath(12));
+  EXPECT_EQ(full.columnCount, 30);
+  EXPECT_EQ(full.tiles.size(), 900u);
+  const LevelData cropped = ReadFile(CroppedLevelPath(12));
+  EXPECT_EQ(std::pair(cropped.rowCount, cropped.columnCount), std::pair(3, 7));
+  EXPECT_EQ(cropped.tiles.size(), 21u);
+  EXPECT_EQ(cropped.multiboard, (std::vector<MultiboardZoneData>{{0, 12, -1}}));
+
+  // Saved again as the next free number, the cropped file follows it.
+  editor.Play_SaveLevel(12);
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  EXPECT_EQ(ReadFile(CroppedLevelPath(100012)), cropped);
+}
+
+}  // namespace
+}  // namespace mv::editor
