@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/records/level_data.h"
@@ -231,8 +232,10 @@ class LE_Controller : public Component {
   /// left. A file that cannot be opened so gives nothing, and a line for each problem found.
   static std::optional<BasicMatch3::LevelData> ReadEditorLevel(int n,
                                                                std::vector<std::string>& problems);
-  /// Lines of a load that failed, in the error panel.
-  void ShowLoadProblems(const std::vector<std::string>& problems);
+  /// Lines of a load that failed, in the error panel under `heading`; a save's typed number that
+  /// is none comes here too, under its own.
+  void ShowLoadProblems(const std::vector<std::string>& problems,
+                        std::string_view heading = "The level cannot be loaded");
   /// The cell of a tile index, or null off the board.
   LE_TileData* CellAt(int index) const;
 

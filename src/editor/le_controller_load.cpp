@@ -106,10 +106,11 @@ std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::
   return std::nullopt;
 }
 
-void LE_Controller::ShowLoadProblems(const std::vector<std::string>& problems) {
-  std::string lines = "The level cannot be loaded:";
+void LE_Controller::ShowLoadProblems(const std::vector<std::string>& problems,
+                                     std::string_view heading) {
+  std::string lines = fmt::format("{}:", heading);
   for (const std::string& problem : problems) {
-    LogWarning("The level cannot be loaded: {}", problem);
+    LogWarning("{}: {}", heading, problem);
     lines += "\n" + problem;
   }
   if (ErrorText) ErrorText->SetText(lines);

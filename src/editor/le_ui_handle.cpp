@@ -62,23 +62,23 @@ void LE_UIHandle::SaveLoad_CancelButtonClicked() {
   if (saveLoadPanel) saveLoadPanel->SetActive(false);
 }
 
-std::optional<int> LE_UIHandle::TypedLevelNumber() const {
+std::optional<int> LE_UIHandle::TypedLevelNumber(std::string_view heading) const {
   const std::string text = saveLoadLevelNoIF ? saveLoadLevelNoIF->GetText() : std::string();
   const std::optional<int> number = ParseWholeNumber(text);
   if (!number && controllerRef) {
     controllerRef->ShowLoadProblems(
-        {fmt::format("The level number \"{}\" is not a whole number", text)});
+        {fmt::format("The level number \"{}\" is not a whole number", text)}, heading);
   }
   return number;
 }
 
 void LE_UIHandle::SaveLoad_SaveClicked() {
-  const std::optional<int> number = TypedLevelNumber();
+  const std::optional<int> number = TypedLevelNumber("The level cannot be saved");
   if (number && controllerRef) controllerRef->Play_SaveLevel(*number);
 }
 
 void LE_UIHandle::SaveLoad_LoadClicked() {
-  const std::optional<int> number = TypedLevelNumber();
+  const std::optional<int> number = TypedLevelNumber("The level cannot be loaded");
   if (!number || !controllerRef) return;
   std::vector<std::string> problems;
   _levelData = LE_Controller::ReadEditorLevel(*number, problems);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/records/level_data.h"
@@ -89,8 +90,9 @@ class LE_UIHandle : public Component {
 
  private:
   void ToggleView(BoardView view);
-  /// The typed level number; nothing, with a line in the error panel, for any other text.
-  std::optional<int> TypedLevelNumber() const;
+  /// The typed level number; nothing, with a line in the error panel under `heading`, for any
+  /// other text.
+  std::optional<int> TypedLevelNumber(std::string_view heading) const;
 };
 
 }  // namespace mv::editor

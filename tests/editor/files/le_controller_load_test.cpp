@@ -222,6 +222,16 @@ TEST_F(EditorLoad, ALevelThatCannotBeOpenedLeavesItsLinesAndTheBoardAsItWas) {
     editor.CloseErrorClick();
   }
 
+  // A save under a number that is none says so as a save, and writes nothing.
+  handle.saveLoadLevelNoIF->SetText("twelve");
+  handle.SaveLoad_SaveClicked();
+  ASSERT_TRUE(editor.objError->IsActiveInHierarchy());
+  EXPECT_THAT(editor.ErrorText->GetText(),
+              testing::StartsWith("The level cannot be saved:\nThe level number \"twelve\""));
+  EXPECT_FALSE(std::filesystem::exists(EditorLevelsFolder() / "leveltwelve.json"));
+  EXPECT_EQ(Cell(5).dropType, DropType::Red);
+  editor.CloseErrorClick();
+
   // A number of its own opens it, at its size.
   LevelData own = Shipped("level400");
   own.movesCount = 41;
