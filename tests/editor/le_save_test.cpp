@@ -534,5 +534,17 @@ TEST_F(CropTest, AMultiboardSaveWritesItsCroppedFileBesideTheFullOne) {
   EXPECT_EQ(ReadFile(CroppedLevelPath(100012)), cropped);
 }
 
+TEST_F(CropTest, AMultiboardThePlayWouldRefuseStillSaysSoOnceItsCropIsWritten) {
+  LE_Controller& editor = *controller_;
+  for (int i = 0; i <= 5; ++i) Cell(i).tileType = TileType::Normal;
+  // No zone: a board this large cannot be played without one.
+  editor.Play_SaveLevel(14);
+  ASSERT_TRUE(fs::exists(CroppedLevelPath(14)));
+  EXPECT_TRUE(ErrorShown());
+  ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
+}
+
 }  // namespace
 }  // namespace mv::editor
