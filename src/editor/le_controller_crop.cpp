@@ -52,6 +52,26 @@ void LE_Controller::CheckBounds() {
       widen(snow->lastIndex);
     }
   }
+  // And what a loaded level marks that the editor does not show, in indexes of the loaded board.
+  if (_levelData && _levelData->columnCount > 0) {
+    const int from = _levelData->columnCount;
+    const auto widenLoaded = [&](int index) {
+      if (index >= 0) widen(index / from * kMultiboardSize + index % from);
+    };
+    for (const BasicMatch3::TutorialStepData& step : _levelData->tutorialSteps) {
+      std::ranges::for_each(step.highlightedTiles, widenLoaded);
+      std::ranges::for_each(step.actionTiles, widenLoaded);
+    }
+    for (const BasicMatch3::GravityDirectionData& gravity : _levelData->gravityDirections) {
+      widenLoaded(gravity.index);
+    }
+    for (const int target :
+         {_levelData->pregameBoosterDiscoTargetTile, _levelData->pregameBoosterTripleTargetTile,
+          _levelData->pregameBoosterDoubleVerticalTargetTile,
+          _levelData->pregameBoosterDoubleHorizontalTargetTile}) {
+      widenLoaded(target);
+    }
+  }
   maxX += 2;
   maxY += 2;
   if (uiHandleRef) {

@@ -705,20 +705,24 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
     HandOverTestPlay(n, level);
     return;
   }
-  if (!unplayable.empty()) {
+  const auto warnUnplayable = [&] {
+    if (unplayable.empty()) return;
     ShowErrorLine(
         fmt::format("*Saved, but the level cannot be played as it stands ({})", unplayable));
-  }
+  };
 
   if (!fs::exists(workSpacePath)) {
     if (WriteLevel(workSpacePath, level)) {
       LogInfo("The editor saved level {} as {}", n, workSpacePath);
       _levelData = std::move(level);
+      // The cropped save runs the checks again, which empty the panel: the warning comes after.
       if (colums >= kMultiboardColumns) Play_SaveLevel2(n);
+      warnUnplayable();
     }
     levelNum = n;
     return;
   }
+  warnUnplayable();
 
   // The number is taken: the record waits for the designer's answer, with the first free number
   // of N + 100000, N + 200000 ... to offer.
@@ -781,8 +785,10 @@ bool LE_Controller::WriteLevel(const std::string& path, const LevelData& level) 
 }
 
 void LE_Controller::ShowErrorLine(const std::string& line) {
+  // While the panel is open its lines stay, so that one save can say two things.
+  const bool open = objError && objError->IsActiveSelf();
   if (objError) objError->SetActive(true);
-  if (ErrorText) ErrorText->SetText(line + "\n\n");
+  if (ErrorText) ErrorText->SetText((open ? ErrorText->GetText() : std::string()) + line + "\n\n");
 }
 
 }  // namespace mv::editor

@@ -503,6 +503,27 @@ TEST_F(CropTest, EveryCellTheRecordListsWidensTheCropAndItStaysWithinTheBoard) {
     EXPECT_LT(editor.OptimizedIndex(c.index), c.maxX * c.maxY) << c.what;
   }
 
+  // So do the cells a loaded level marks that the editor does not show: its tutorial's tiles, its
+  // gravity and its boosters' targets, here on holes of a loaded board 20 columns wide.
+  for (const Ref<LE_TileData>& tile : editor.tiles) {
+    tile->isOwlNest = tile->isSealPackHead = tile->isNotSpredable = tile->isStoneLoc = false;
+    tile->tileType = TileType::Empty;
+  }
+  LevelData loaded;
+  loaded.columnCount = 20;
+  loaded.tutorialSteps.resize(1);
+  loaded.tutorialSteps[0].highlightedTiles = {2 * 20 + 13};
+  loaded.gravityDirections = {{6 * 20 + 1, GravityDirection::Right}};
+  loaded.pregameBoosterTripleTargetTile = 3 * 20 + 4;
+  editor._levelData = loaded;
+  editor.CheckBounds();
+  EXPECT_EQ(std::pair(editor.maxX, editor.maxY), std::pair(15, 8));
+  const LevelData carried = editor.BoardRecord(true);
+  EXPECT_EQ(carried.tutorialSteps[0].highlightedTiles, std::vector<int>{2 * 15 + 13});
+  EXPECT_EQ(carried.gravityDirections[0].index, 6 * 15 + 1);
+  EXPECT_EQ(carried.pregameBoosterTripleTargetTile, 3 * 15 + 4);
+  editor._levelData.reset();
+
   // A snow area counts with its corners.
   for (const Ref<LE_TileData>& tile : editor.tiles) tile->tileType = TileType::Empty;
   editor.snowController->AddSnow({5 * 30 + 3, 5 * 30 + 4, 6 * 30 + 3, 6 * 30 + 4}, DropType::Red,
@@ -532,6 +553,18 @@ TEST_F(CropTest, AMultiboardSaveWritesItsCroppedFileBesideTheFullOne) {
   editor.Play_SaveLevel(12);
   editor.FileExistWarningIncrementFileNameAndWrite();
   EXPECT_EQ(ReadFile(CroppedLevelPath(100012)), cropped);
+}
+
+TEST_F(CropTest, AMultiboardThePlayWouldRefuseStillSaysSoOnceItsCropIsWritten) {
+  LE_Controller& editor = *controller_;
+  for (int i = 0; i <= 5; ++i) Cell(i).tileType = TileType::Normal;
+  // No zone: a board this large cannot be played without one.
+  editor.Play_SaveLevel(14);
+  ASSERT_TRUE(fs::exists(CroppedLevelPath(14)));
+  EXPECT_TRUE(ErrorShown());
+  ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
 }
 
 }  // namespace
