@@ -33,14 +33,33 @@ void LE_CatSettings::OnStart() { gaugeArray.assign(3, 0); }
 void LE_CatSettings::ToggleCatPanel() {
   if (panel) panel->SetActive(!active);
   active = !active;
-  if (!active) return;
   // It opens on the level's hero settings, whichever panel set them last.
-  catGroupIndex = LE_Controller::catGroup;
-  recommendedIndex = ((LE_Controller::catRecommended - 1) % 3 + 3) % 3;
-  if (catGroupDropDown) catGroupDropDown->ShowChosen(catGroupIndex - 1);
-  if (recommendedDropdown) recommendedDropdown->ShowChosen(recommendedIndex);
+  if (active) ShowLevelSettings(true);
+}
+
+void LE_CatSettings::Update() {
+  // The heroes panel beside it may change them while it is open; it shows them at once, so that
+  // its next edit does not bring back what it showed before.
+  if (active) ShowLevelSettings(false);
+}
+
+void LE_CatSettings::ShowLevelSettings(bool all) {
+  const int group = LE_Controller::catGroup;
+  const int recommended = ((LE_Controller::catRecommended - 1) % 3 + 3) % 3;
+  if (all || group != catGroupIndex) {
+    catGroupIndex = group;
+    if (catGroupDropDown) catGroupDropDown->ShowChosen(catGroupIndex - 1);
+  }
+  if (all || recommended != recommendedIndex) {
+    recommendedIndex = recommended;
+    if (recommendedDropdown) recommendedDropdown->ShowChosen(recommendedIndex);
+  }
   if (gaugeArray.size() < 3) gaugeArray.assign(3, 0);
   for (int k = 0; k < 3; ++k) {
+    if (!all &&
+        (gaugeArray[k] == *kGauges[k] || (gaugeSettingsIF[k] && gaugeSettingsIF[k]->IsEditing()))) {
+      continue;
+    }
     gaugeArray[k] = *kGauges[k];
     if (gaugeSettingsIF[k]) gaugeSettingsIF[k]->Show(gaugeArray[k]);
   }

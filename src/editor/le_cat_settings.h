@@ -31,6 +31,8 @@ class LE_CatSettings : public Component {
   std::vector<int> gaugeArray;
 
   void OnStart() override;
+  /// While open, it follows the level's hero settings as the heroes panel changes them.
+  void Update() override;
 
   /// Opens the panel, showing the level's hero settings, or closes it.
   void ToggleCatPanel();
@@ -40,6 +42,11 @@ class LE_CatSettings : public Component {
 
   /// The button that opens the panel, and the panel beside it.
   static LE_CatSettings& Build(NodeArg parent, const Place& button, const Place& panelPlace);
+
+ private:
+  /// The level's hero settings into the stored values and the panel: all of them, or those that
+  /// differ from what it stores, leaving a gauge being typed as it is.
+  void ShowLevelSettings(bool all);
 };
 
 }  // namespace mv::editor

@@ -179,5 +179,27 @@ TEST_F(LevelPanelsTest, TheHeroSettingsPanelFeedsTheLevelsHeroSettings) {
   EXPECT_FALSE(settings.panel->IsActiveSelf());
 }
 
+TEST_F(LevelPanelsTest, TheOpenHeroSettingsPanelKeepsWhatTheHeroesPanelChanged) {
+  LE_CatSettings& settings = *canvas.GetNode().Find("HeroSettings")->Get<LE_CatSettings>();
+  LEC::catGroup = 1;
+  LEC::catRecommended = 1;
+  settings.ToggleCatPanel();
+  // Meanwhile the heroes panel beside it takes the second group, the third hero and gauge 80.
+  controller.SetCatGroup(0);
+  controller.catRecomm3->SetOn(true);
+  controller.catGaugeCapacity1IF->SetText("80");
+  controller.SetCatGauges();
+  RunFor(0.05f);
+  EXPECT_EQ(settings.catGroupDropDown->Chosen(), 1) << "the open panel shows the change";
+  EXPECT_EQ(settings.gaugeSettingsIF[0]->GetText(), "80");
+
+  settings.gaugeSettingsIF[2]->SetText("60");
+  settings.SetCatData();
+  EXPECT_EQ(LEC::catGroup, 2) << "an edit of the gauges does not bring the old group back";
+  EXPECT_EQ(LEC::catRecommended, 6);
+  EXPECT_EQ(LEC::catGaugeCapacity1, 80);
+  EXPECT_EQ(LEC::catGaugeCapacity3, 60);
+}
+
 }  // namespace
 }  // namespace mv::editor
