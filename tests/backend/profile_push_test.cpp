@@ -1,5 +1,6 @@
 #include "backend/online_game.h"
 #include "foundation/player/lives_manager.h"
+#include "server/api/time_text.h"
 
 namespace mv {
 namespace {
@@ -83,6 +84,24 @@ TEST_F(ProfilePush, AChangeHeldBackBeforeTheFirstSyncGoesUpAtATieButNotPastAServ
   StartUp();
   EXPECT_EQ(Player().GetStarCount(), 40);
   EXPECT_EQ(ServerData("Stars"), "40");
+}
+
+TEST_F(ProfilePush, UnlimitedLivesThatEndedLeaveAFullSetOnBothSides) {
+  const auto setServerClock = [&] {
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+  };
+  setServerClock();
+  LivesManager::Instance().InfiteLives(30);
+  Settle();
+  ASSERT_EQ(ServerLives(), -999999);
+
+  Restart([&] { Clock().Advance(31 * 60); });
+  setServerClock();
+  EXPECT_EQ(ServerLives(), 5) << "the server's period is over";
+  StartUp();  // the play counts tie: the profile comes down
+  EXPECT_FALSE(LivesManager::Instance().IsUnlimitedTimesActive());
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5) << "the device's period is over";
+  EXPECT_EQ(ServerLives(), 5);
 }
 
 }  // namespace

@@ -195,8 +195,9 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
   const bool shortens = UnlimitedLivesRun(account) && pushedEnd < UnlimitedLifeEnd(account);
   KeepLaterUnlimitedLifeEnd(account, pushedEnd);
   if (setsLives) {
-    // A negative count is the unlimited marker, kept as it comes.
-    const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
+    // A negative count is the unlimited marker, kept while unlimited lives run here; once they
+    // have ended it is the full set that they leave.
+    const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : api::kMostLives;
     // Lives spent before the game's login came through were never heard of here: their refill
     // runs from the spend, as the game counts it, not from this push.
     std::optional<std::int64_t> refillFrom;
@@ -220,6 +221,7 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
 }
 
 Json SyncPlayCount(Account& account, const api::PlayCountParameters& in, bool setsLives) {
+  EndUnlimitedLivesIfOver(account);
   account.SetUses(api::kPlayCountItem, api::kPlayCountClass, in.playCount);
   if (setsLives && in.life >= 0 && !UnlimitedLivesRun(account)) {
     // The life that starts the level is spent; from no life at all there is none to spend, and
