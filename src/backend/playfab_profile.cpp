@@ -304,7 +304,7 @@ void PlayfabProfile::ApplyInventory(const api::Inventory& inventory, bool toPlay
 
 void PlayfabProfile::SetLifeAndStarProgress(const api::Inventory& inventory) {
   const int local = Prefs().GetInt(LivesManager::kPlayCountKey, 0);
-  const bool pushOwed = Prefs().GetInt(kPushOwedKey, 0) != 0;
+  const bool pushOwed = Prefs().GetInt(kPushOwedKey, 0) == 1;
   for (const api::InventoryItem& item : inventory.items) {
     if (item.itemId != api::kPlayCountItem) continue;
     // A tie goes to the server, unless the server has yet to hear what changed here: a pull
@@ -392,9 +392,13 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
   firstSyncCompleted = true;
 }
 
+void PlayfabProfile::OweNothingUntilPulled() {
+  Prefs().SetInt(kPushOwedKey, kOwedNothingUntilPulled);
+}
+
 void PlayfabProfile::OwePush() {
   ++pushesOwed_;
-  Prefs().SetInt(kPushOwedKey, 1);
+  if (Prefs().GetInt(kPushOwedKey, 0) != kOwedNothingUntilPulled) Prefs().SetInt(kPushOwedKey, 1);
 }
 
 void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTime) {
@@ -434,7 +438,8 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
       "SyncLifeRemote", std::nullopt, Text(api::WriteRecord(push)), *this,
       [this, firstTime, owedWhenSent = pushesOwed_](const std::string&) {
         if (firstTime) firstSyncCompleted = true;
-        if (owedWhenSent == pushesOwed_) Prefs().DeleteKey(kPushOwedKey);
+        if (owedWhenSent == pushesOwed_ && Prefs().GetInt(kPushOwedKey, 0) == 1)
+          Prefs().DeleteKey(kPushOwedKey);
         LogInfo("SyncLifeRemote success");
       },
       [this](const BackendError& error) {

@@ -48,6 +48,7 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// Set while the server has yet to hear the profile: a push was held back before the run's
   /// first sync, or failed. A tie of the play counts then goes up, not down.
   static constexpr std::string_view kPushOwedKey = "playfab_profile_push_owed";
+  static constexpr int kOwedNothingUntilPulled = -1;
   static constexpr std::string_view kCustomParamsKey = "PlayfabCustomStringParams";
   /// The chosen avatar's place among the profile's pictures, which the push sends.
   static constexpr std::string_view kAvatarKey = "editProfileAvatarIndex";
@@ -122,6 +123,9 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// A friend's picture landed in `fbFriends`, after whatever drew that friend without it.
   Signal<> friendPictureArrived;
   bool IsFlushing() const { return isFlushing_; }
+  /// The device takes another account's record at its next login: what changed here until then
+  /// is not owed to that account.
+  static void OweNothingUntilPulled();
 
   void OnCreate() override;
 

@@ -195,15 +195,15 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
   const bool shortens = UnlimitedLivesRun(account) && pushedEnd < UnlimitedLifeEnd(account);
   KeepLaterUnlimitedLifeEnd(account, pushedEnd);
   if (setsLives) {
-    // A negative count is the unlimited marker, kept while unlimited lives run here; once they
-    // have ended it is the full set that they leave.
-    const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : api::kMostLives;
+    // A negative count is the unlimited marker, kept as it comes.
+    const int life = in.life >= 0 ? std::min(in.life, api::kMostLives) : in.life;
     // Lives spent before the game's login came through were never heard of here: their refill
     // runs from the spend, as the game counts it, not from this push.
     std::optional<std::int64_t> refillFrom;
     if (in.nextLifeAt) refillFrom = *in.nextLifeAt - api::kSecondsPerLife * 1000LL;
     account.SetBalance(api::kLives, UnlimitedLivesRun(account) ? api::kUnlimitedLivesMarker : life,
                        refillFrom);
+    EndUnlimitedLivesIfOver(account);
   }
   if (in.playCountDifference) {
     account.SetUses(api::kPlayCountItem, api::kPlayCountClass,

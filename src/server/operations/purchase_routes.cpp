@@ -83,7 +83,11 @@ std::int64_t KeepLaterUnlimitedLifeEnd(Account& account, std::int64_t end) {
 }
 
 void EndUnlimitedLivesIfOver(Account& account) {
-  if (account.Balance(api::kLives) >= 0 || UnlimitedLifeEnd(account) > account.Now()) return;
+  // A marker with no period recorded here stays as it was sent.
+  if (account.Balance(api::kLives) >= 0 || !account.Data(kUnlimitedLifeEndKey) ||
+      UnlimitedLifeEnd(account) > account.Now()) {
+    return;
+  }
   account.SetBalance(api::kLives, api::kMostLives);
 }
 
