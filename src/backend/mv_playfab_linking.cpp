@@ -363,6 +363,7 @@ void MVPlayfabAPI::MoveToRemote() {
         BackendClient::Instance().DropWaiting();
         // Until the other account's record is pulled, nothing of this device is pushed.
         profile.firstSyncCompleted = false;
+        profile.OweNothingUntilPulled();
         PlayerDataManager::Instance().isFBLinked = false;
         EndConflict(ConflictEnd::Moved);
         // Nothing of the scenes left behind outlives the move.

@@ -304,10 +304,14 @@ void PlayfabProfile::ApplyInventory(const api::Inventory& inventory, bool toPlay
 
 void PlayfabProfile::SetLifeAndStarProgress(const api::Inventory& inventory) {
   const int local = Prefs().GetInt(LivesManager::kPlayCountKey, 0);
+  const bool pushOwed = Prefs().GetInt(kPushOwedKey, 0) == 1;
   for (const api::InventoryItem& item : inventory.items) {
     if (item.itemId != api::kPlayCountItem) continue;
-    // A tie goes to the server.
-    SyncLocalRemote(local <= item.remainingUses, inventory, item.remainingUses);
+    // A tie goes to the server, unless the server has yet to hear what changed here: a pull
+    // would then throw it away. A server that is ahead still wins.
+    const bool remoteSelected =
+        local < item.remainingUses || (local == item.remainingUses && !pushOwed);
+    SyncLocalRemote(remoteSelected, inventory, item.remainingUses);
   }
 }
 
@@ -383,12 +387,28 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
     lives.Save();
   }
   Prefs().SetInt(LivesManager::kPlayCountKey, remotePC);
+  // The device takes the server's profile: nothing of the older one is owed any more.
+  Prefs().DeleteKey(kPushOwedKey);
   firstSyncCompleted = true;
+}
+
+void PlayfabProfile::OweNothingUntilPulled() {
+  Prefs().SetInt(kPushOwedKey, kOwedNothingUntilPulled);
+}
+
+void PlayfabProfile::OwePush() {
+  ++pushesOwed_;
+  if (Prefs().GetInt(kPushOwedKey, 0) != kOwedNothingUntilPulled) Prefs().SetInt(kPushOwedKey, 1);
 }
 
 void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTime) {
   PlayerDataManager& player = TheRecord();
-  if (player.IsScratch() || !IsLoggedIn() || !(firstSyncCompleted || firstTime)) return;
+  if (player.IsScratch()) return;
+  if (!IsLoggedIn() || !(firstSyncCompleted || firstTime)) {
+    // Not sent: the next play-count comparison brings it up.
+    OwePush();
+    return;
+  }
   LivesManager& lives = LivesManager::Instance();
   // Settled first, so that the count and the next life's time go up together.
   const std::optional<std::int64_t> nextLifeAt = lives.NextLifeUnixMs();
@@ -416,11 +436,16 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
   }
   BackendClient::Instance().CallFunction(
       "SyncLifeRemote", std::nullopt, Text(api::WriteRecord(push)), *this,
-      [this, firstTime](const std::string&) {
+      [this, firstTime, owedWhenSent = pushesOwed_](const std::string&) {
         if (firstTime) firstSyncCompleted = true;
+        if (owedWhenSent == pushesOwed_ && Prefs().GetInt(kPushOwedKey, 0) == 1)
+          Prefs().DeleteKey(kPushOwedKey);
         LogInfo("SyncLifeRemote success");
       },
-      [](const BackendError& error) { LogWarning("SyncLifeRemote failed: {}", error.Report()); });
+      [this](const BackendError& error) {
+        OwePush();
+        LogWarning("SyncLifeRemote failed: {}", error.Report());
+      });
 }
 
 void PlayfabProfile::SetAdminGifts(const api::Inventory& inventory) {

@@ -4,6 +4,7 @@
 // level made meanwhile wait in an offline cache until a flush sends them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// clock: a purchase paid out before it is counted in it.
   static constexpr std::string_view kServerUnlimitedEndKey = "playfab_server_unlimited_life_end";
   static constexpr std::string_view kLevelKey = "playfab_cached_level";
+  /// Set while the server has yet to hear the profile: a push was held back before the run's
+  /// first sync, or failed. A tie of the play counts then goes up, not down.
+  static constexpr std::string_view kPushOwedKey = "playfab_profile_push_owed";
+  static constexpr int kOwedNothingUntilPulled = -1;
   static constexpr std::string_view kCustomParamsKey = "PlayfabCustomStringParams";
   /// The chosen avatar's place among the profile's pictures, which the push sends.
   static constexpr std::string_view kAvatarKey = "editProfileAvatarIndex";
@@ -118,6 +123,9 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   /// A friend's picture landed in `fbFriends`, after whatever drew that friend without it.
   Signal<> friendPictureArrived;
   bool IsFlushing() const { return isFlushing_; }
+  /// The device takes another account's record at its next login: what changed here until then
+  /// is not owed to that account.
+  static void OweNothingUntilPulled();
 
   void OnCreate() override;
 
@@ -131,6 +139,12 @@ class PlayfabProfile : public Singleton<PlayfabProfile> {
   void ApplyInventory(const api::Inventory& inventory, bool toPlayerGems);
   void Pull(const api::Inventory& inventory, int remotePC);
   void HearStoredAnswer(const WaitingAnswer& answer);
+  /// Remembers that the profile has a push owed, across restarts.
+  void OwePush();
+
+  /// Raised by every push owed, so that a push answered after a later one was held back does not
+  /// clear what that one owes.
+  std::uint64_t pushesOwed_ = 0;
 
   bool isFlushing_ = false;
   bool flushAgain_ = false;

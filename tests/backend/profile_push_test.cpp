@@ -1,4 +1,6 @@
 #include "backend/online_game.h"
+#include "foundation/player/lives_manager.h"
+#include "server/api/time_text.h"
 
 namespace mv {
 namespace {
@@ -52,6 +54,54 @@ TEST_F(ProfilePush, TheCheatWordStaysOnTheDeviceWhileTheRestOfTheProfileGoesUp) 
   platform.settings.cheatWord.clear();
   PushStars(7);
   EXPECT_EQ(ServerData("ProfileName"), "QUIBBLEWAND") << "with no word set, it is a name";
+}
+
+TEST_F(ProfilePush, AChangeHeldBackBeforeTheFirstSyncGoesUpAtATieButNotPastAServerAhead) {
+  PushStars(10);
+  const auto changeBeforeTheFirstSync = [&](int stars, int playCount) {
+    Restart([&] { Prefs().SetInt(LivesManager::kPlayCountKey, playCount); });
+    EXPECT_FALSE(PlayfabProfile::Instance().firstSyncCompleted);
+    const std::string before = ServerData("Stars");
+    PushStars(stars);  // held back: not logged in yet
+    EXPECT_EQ(ServerData("Stars"), before);
+    StartUp();
+  };
+
+  changeBeforeTheFirstSync(40, 0);  // the play counts tie
+  EXPECT_EQ(ServerData("Stars"), "40") << "the change held back went up";
+  EXPECT_EQ(Player().GetStarCount(), 40);
+  EXPECT_FALSE(Prefs().HasKey(PlayfabProfile::kPushOwedKey)) << "answered";
+
+  Restart([] { Prefs().SetInt(LivesManager::kPlayCountKey, 2); });
+  StartUp();                        // ahead of the server: pushed, and the server counts 2 plays
+  changeBeforeTheFirstSync(70, 1);  // another device played more
+  EXPECT_EQ(ServerData("Stars"), "40") << "the server is ahead, and it wins";
+  EXPECT_EQ(Player().GetStarCount(), 40);
+  EXPECT_FALSE(Prefs().HasKey(PlayfabProfile::kPushOwedKey)) << "the pull settled it";
+
+  Restart();
+  Player().SetStarCount(90);  // nothing owed: a tie goes to the server as ever
+  StartUp();
+  EXPECT_EQ(Player().GetStarCount(), 40);
+  EXPECT_EQ(ServerData("Stars"), "40");
+}
+
+TEST_F(ProfilePush, UnlimitedLivesThatEndedLeaveAFullSetOnBothSides) {
+  const auto setServerClock = [&] {
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+  };
+  setServerClock();
+  LivesManager::Instance().InfiteLives(30);
+  Settle();
+  ASSERT_EQ(ServerLives(), -999999);
+
+  Restart([&] { Clock().Advance(31 * 60); });
+  setServerClock();
+  EXPECT_EQ(ServerLives(), 5) << "the server's period is over";
+  StartUp();  // the play counts tie: the profile comes down
+  EXPECT_FALSE(LivesManager::Instance().IsUnlimitedTimesActive());
+  EXPECT_EQ(LivesManager::Instance().GetLifeCount(), 5) << "the device's period is over";
+  EXPECT_EQ(ServerLives(), 5);
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ void LivesManager::SetInfiniteLife(const InfLifeMetadata& period) {
   if (IsUnlimitedTimesActive()) {
     data_.lastTimeCounterTicked = period.lastTick;
     data_.lifeAmount = kUnlimitedLives;
+  } else {
+    // The marker of a period that has ended here or on the server leaves a full set.
+    EndUnlimitedIfOver();
   }
   lifeCountChanged.Emit(data_.lifeAmount);
 }

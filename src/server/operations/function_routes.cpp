@@ -203,6 +203,7 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
     if (in.nextLifeAt) refillFrom = *in.nextLifeAt - api::kSecondsPerLife * 1000LL;
     account.SetBalance(api::kLives, UnlimitedLivesRun(account) ? api::kUnlimitedLivesMarker : life,
                        refillFrom);
+    EndUnlimitedLivesIfOver(account);
   }
   if (in.playCountDifference) {
     account.SetUses(api::kPlayCountItem, api::kPlayCountClass,
@@ -220,6 +221,7 @@ Json SyncLifeRemote(Account& account, const api::SyncLifeParameters& in, bool se
 }
 
 Json SyncPlayCount(Account& account, const api::PlayCountParameters& in, bool setsLives) {
+  EndUnlimitedLivesIfOver(account);
   account.SetUses(api::kPlayCountItem, api::kPlayCountClass, in.playCount);
   if (setsLives && in.life >= 0 && !UnlimitedLivesRun(account)) {
     // The life that starts the level is spent; from no life at all there is none to spend, and

@@ -10,6 +10,7 @@
 #include "server/api/economy.h"
 #include "server/api/time_text.h"
 #include "server/json_routes.h"
+#include "server/operations/purchase_routes.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
 
@@ -60,6 +61,7 @@ api::AccountInfo AccountInfoOf(Call& call) {
 }
 
 api::Inventory InventoryOf(Account& account) {
+  EndUnlimitedLivesIfOver(account);
   api::Inventory inventory;
   inventory.items = account.Items();
   for (std::string_view currency : api::kCurrencies) {

@@ -82,6 +82,15 @@ std::int64_t KeepLaterUnlimitedLifeEnd(Account& account, std::int64_t end) {
   return end;
 }
 
+void EndUnlimitedLivesIfOver(Account& account) {
+  // A marker with no period recorded here stays as it was sent.
+  if (account.Balance(api::kLives) >= 0 || !account.Data(kUnlimitedLifeEndKey) ||
+      UnlimitedLifeEnd(account) > account.Now()) {
+    return;
+  }
+  account.SetBalance(api::kLives, api::kMostLives);
+}
+
 api::PurchaseGrant GrantPurchase(Call& call, const api::PurchaseParameters& in) {
   if (in.receipt.empty() || in.receipt.size() > kMostReceiptBytes) {
     Refuse("receipt must hold 1 to 64 bytes");
