@@ -194,6 +194,25 @@ TEST_F(Purchasing, ASaleWhoseReceiptALossLeftOnTheWayIsPaidOnceAfterAKill) {
   EXPECT_EQ(ServerGems(), kStartingGems + 1200) << "paid once";
 }
 
+// The receipt's answer is lost and the player hears that the sale failed: a failed sale stays
+// unpaid, in this run and after a restart.
+TEST_F(Purchasing, ASaleThePlayerHeardFailIsNeverPaidAfterARestart) {
+  network->withheldPath = api::kStoreReceipt.path;
+  const Heard& heard = Buy("gempack3");
+  RunFor(1);
+  network->DropWithheldAnswers();
+  network->withheldPath.clear();
+  RunFor(1);
+  ASSERT_TRUE(heard.failure.has_value());
+  EXPECT_EQ(*heard.failure, PurchaseFailure::StoreFailed);
+  KillAndStart();
+  Settle();
+  EXPECT_EQ(ServerGems(), kStartingGems);
+  EXPECT_EQ(LocalGems(), kStartingGems);
+  EXPECT_TRUE(platform.store->Unacknowledged().empty());
+  EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
+}
+
 // An offer's popup is gone with the kill: the grant paid out after it still ends the offer.
 TEST_F(Purchasing, AnOfferBoughtBeforeAKillEndsAsItsGrantComes) {
   const struct {

@@ -267,6 +267,12 @@ void BackendClient::FinishWaiting(const WaitingRequest& request, const HttpRespo
 
 std::vector<WaitingRequest> BackendClient::Waiting() const { return LoadWaiting(); }
 
+void BackendClient::ForgetWaiting(std::string_view requestId) const {
+  std::vector<WaitingRequest> waiting = LoadWaiting();
+  std::erase_if(waiting, [&](const WaitingRequest& each) { return each.requestId == requestId; });
+  Store(waiting);
+}
+
 void BackendClient::OnWaitingAnswer(std::string_view path, const Referable& owner,
                                     std::function<void(const WaitingAnswer&)> hear) {
   hearings_.push_back({std::string(path), owner.GetHandle(), std::move(hear)});

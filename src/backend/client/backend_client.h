@@ -110,6 +110,8 @@ class BackendClient : public Singleton<BackendClient> {
   std::vector<WaitingRequest> Waiting() const;
   /// Forgets what waits to be sent again: it was made for an account this device leaves.
   void DropWaiting() const { Store({}); }
+  /// Forgets one kept call that its caller has given up on, so that no later start sends it.
+  void ForgetWaiting(std::string_view requestId) const;
   /// Nothing is on its way.
   bool IsIdle() const { return pending_.empty() && retries_.empty(); }
   /// True while a stored call is on its way.

@@ -142,9 +142,11 @@ class TestStoreDesk : public Singleton<TestStoreDesk> {
     const Handle desk = GetHandle();
     BackendClient::Instance().SendKept(
         api::kStoreReceipt.path, requestId, api::WriteRecord(request).dump(),
-        [desk, answer](const WaitingAnswer& reply) {
+        [desk, answer, requestId](const WaitingAnswer& reply) {
           if (!desk.IsAlive()) return;
           if (!reply.isSuccess) {
+            // The player hears that the sale failed, so no later start may finish it.
+            BackendClient::Instance().ForgetWaiting(requestId);
             answer({.outcome = StoreOutcome::Failed,
                     .why = "the store's server gave no receipt: " + reply.error.Report()});
             return;

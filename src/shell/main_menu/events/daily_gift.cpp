@@ -224,7 +224,13 @@ void MainMenuEventController::GiveOwedDailyGiftChest() {
   DailyGiftScreen& screen = MakeDailyGiftScreen();
   screen.InitState(day - 1);
   screen.GetNode().SetActive(false);
+  // The chest is the claim of the day its video was watched: a start on a later day, whose gift
+  // the renewal has offered again, keeps that gift offered.
+  const int claimedToday = Prefs().GetInt(kGiftClaimedKey, 0);
+  const CommitHold whole(Prefs());
   GiveRewardsDG(kind);
+  Prefs().SetInt(kGiftClaimedKey, claimedToday);
+  if (claimedToday == 0 && buttonSymbolDG) buttonSymbolDG->SetActive(true);
 }
 
 void MainMenuEventController::GiveRewardsDG(ChestType chestType) {

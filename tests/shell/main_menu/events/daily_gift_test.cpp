@@ -278,6 +278,33 @@ TEST_F(DailyGift, AKillBetweenTheVideoAndTheChestGivesTheChestAtTheNextStart) {
   EXPECT_EQ(screen->streakDay, 2);
 }
 
+// The game starts again only on the next day: yesterday's owed chest opens, and today's gift is
+// still offered, so that the streak goes on.
+TEST_F(DailyGift, AChestOwedFromYesterdayLeavesTodaysGiftOffered) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  Restart();
+  ServerCall("/v1/test/clock", {{"time", "2026-03-03T10:00:00Z"}});
+  // What the new day's renewal of the once-a-day videos does.
+  Prefs().SetInt(MainMenuEventController::kGiftClaimedKey, 0);
+  StartUp();
+  MainMenuEventController& next = Enter();
+  Node* shown = Shown("DailyGiftChest/ChestAnim");
+  ASSERT_NE(shown, nullptr) << "yesterday's owed chest";
+  PassTheChest(*shown->Get<NewChestAnimController>(), false, nullptr);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey), 0);
+  EXPECT_NE(Shown("DailyGiftButton"), nullptr) << "today's gift";
+  DailyGiftScreen* screen = OpenFromTheButton(next);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->streakDay, 2);
+}
+
 TEST_F(DailyGift, TheCloseButtonAndTheBackKeyLeaveTheDayForLater) {
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
