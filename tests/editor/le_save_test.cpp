@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "board/records/level_loader.h"
 #include "editor/editor_scene_fixture.h"
@@ -417,6 +418,25 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenIsShownInTheErrorPanel) {
   ASSERT_EQ(ErrorLines().size(), 1u);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*Could not save ")) << ErrorLines()[0];
   errors.Take();
+}
+
+TEST_F(SaveTest, ATakenNumberWithNoFreeNumberAfterItThatFitsIsRefused) {
+  LE_Controller& editor = OpenSaveable(8);
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  // The first has no room for one more step; the second has one, but it is the first, taken.
+  for (const int n : {kLargest - 50000, kLargest - 150000}) {
+    editor.objError->SetActive(false);
+    editor.Play_SaveLevel(n);
+    ASSERT_TRUE(fs::exists(EditorLevelPath(n))) << n;
+    editor.Play_SaveLevel(n);
+    EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy()) << n;
+    EXPECT_TRUE(ErrorShown()) << n;
+    ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+    EXPECT_EQ(ErrorLines()[0], fmt::format("*Level {} is saved already, and there is no free "
+                                           "number after it: a level number goes up to {}. "
+                                           "Choose another number.",
+                                           n, kLargest));
+  }
 }
 
 class CropTest : public SaveTest {
