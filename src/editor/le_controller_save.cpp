@@ -712,7 +712,13 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
         fmt::format("*Saved, but the level cannot be played as it stands ({})", unplayable));
   };
 
-  if (!fs::exists(workSpacePath)) {
+  std::error_code looked;
+  const bool taken = fs::exists(workSpacePath, looked);
+  if (looked) {
+    ShowErrorLine(fmt::format("*Could not look for {} ({})", workSpacePath, looked.message()));
+    return;
+  }
+  if (!taken) {
     if (WriteLevel(workSpacePath, level)) {
       LogInfo("The editor saved level {} as {}", n, workSpacePath);
       _levelData = std::move(level);
@@ -740,7 +746,12 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
       return;
     }
     nextPath = EditorLevelPath(static_cast<int>(next)).string();
-    if (!fs::exists(nextPath)) break;
+    const bool nextTaken = fs::exists(nextPath, looked);
+    if (looked) {
+      ShowErrorLine(fmt::format("*Could not look for {} ({})", nextPath, looked.message()));
+      return;
+    }
+    if (!nextTaken) break;
   }
   const int offered = static_cast<int>(next);
   fileExistPath = nextPath;

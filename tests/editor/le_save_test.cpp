@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -437,6 +438,37 @@ TEST_F(SaveTest, ATakenNumberWithNoFreeNumberAfterItThatFitsIsRefused) {
                                            "Choose another number.",
                                            n, kLargest));
   }
+}
+
+TEST_F(SaveTest, AFileOrFolderThatCannotBeLookedAtIsShownInTheErrorPanel) {
+  LE_Controller& editor = OpenSaveable(8);
+  const auto expectRefused = [&](int n) {
+    EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy()) << n;
+    std::error_code unseen;
+    EXPECT_FALSE(fs::exists(EditorLevelPath(n), unseen)) << n;
+    ASSERT_FALSE(ErrorLines().empty()) << n;
+    EXPECT_TRUE(ErrorLines().back().starts_with("*Could not look for ")) << ErrorLines().back();
+  };
+  // A folder name longer than any may be: not even root can look there.
+  const std::string data = platform.dataFolder;
+  platform.dataFolder = (folder_.path / std::string(300, 'x')).string();
+  editor.Play_SaveLevel(7);
+  expectRefused(7);
+  platform.dataFolder = data;
+  editor.objError->SetActive(false);
+
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a folder whatever its permissions";
+  editor.Play_SaveLevel(7);
+  ASSERT_TRUE(fs::exists(EditorLevelPath(7)));
+  fs::permissions(EditorLevelsFolder(), fs::perms::none);
+  editor.Play_SaveLevel(7);
+  const std::vector<std::string> taken = ErrorLines();
+  editor.Play_SaveLevel(8);
+  fs::permissions(EditorLevelsFolder(), fs::perms::owner_all);
+  expectRefused(8);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].rfind("*Could not look for " + EditorLevelPath(7).string(), 0), 0u)
+      << taken[0];
 }
 
 class CropTest : public SaveTest {
