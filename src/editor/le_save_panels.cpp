@@ -28,6 +28,8 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
     controller.ErrorText->format.alignment = TextAlignment::TopLeft;
     AddEditorButton(*errors.body, "Close", "Close", {Anchor::Bottom, {0, 12}, {140, 44}, {0.5f, 0}})
         .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
+    // The save and load panel stays open under it, and must not show through.
+    MakeOpaque(errors);
     controller.objError = errors.GetNode();
     errors.Hide();
   }
@@ -44,6 +46,7 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
                   {Anchor::Bottom, {kAnswerSize.x / 2 + 10, 12}, kAnswerSize, {0.5f, 0}})
       .onClick.Add(controller,
                    [&controller] { controller.FileExistWarningIncrementFileNameAndWrite(); });
+  MakeOpaque(taken);
   controller.fileExistWarning = taken.GetNode();
   taken.Hide();
 }

@@ -471,6 +471,29 @@ TEST_F(SaveTest, AFileOrFolderThatCannotBeLookedAtIsShownInTheErrorPanel) {
       << taken[0];
 }
 
+TEST_F(SaveTest, TheErrorPanelAndTheWarningHideTheSaveAndLoadPanelThatStaysOpenUnderThem) {
+  LE_Controller& editor = OpenSaveable(8);
+  LE_UIHandle& handle = *editor.uiHandleRef;
+  handle.SaveLoad_ButtonClicked();
+  editor.Play_SaveLevel(7);
+  const Node& save = *handle.saveLoadPanel->Find("Body")->Find("Save");
+  const Vec2 button =
+      MainCamera().WorldToScreen(save.Require<RectTransform>().WorldRect().Center());
+  for (Node* over : {editor.fileExistWarning.Get(), editor.objError.Get()}) {
+    if (over == editor.objError.Get())
+      editor.ShowLoadProblems({"A line"}, "A load");
+    else
+      editor.Play_SaveLevel(7);
+    Tick();
+    ASSERT_TRUE(over->IsActiveInHierarchy()) << over->name;
+    EXPECT_TRUE(handle.saveLoadPanel->IsActiveInHierarchy()) << over->name;
+    EXPECT_EQ(over->Get<Image>()->color.a, 1) << over->name;
+    const Node* hit = ThePointer().HitAt(button);
+    EXPECT_TRUE(hit && hit->IsUnder(*over)) << over->name;
+    over->SetActive(false);
+  }
+}
+
 class CropTest : public SaveTest {
  protected:
   CropTest() {
