@@ -10,7 +10,8 @@ namespace mv::editor {
 namespace {
 
 constexpr Vec2 kErrorPanelSize{560, 420};
-constexpr Vec2 kWarningSize{520, 176};
+/// Tall enough to cover the save and load panel, which stays open under it.
+constexpr Vec2 kWarningSize{520, 212};
 constexpr Vec2 kAnswerSize{170, 44};
 
 }  // namespace
@@ -35,7 +36,7 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
   }
 
   EditorPanel& taken = AddEditorPanel(canvas, "FileExistWarning", "This number is taken",
-                                      {Anchor::Center, {kPaletteWidth / 2, 20}, kWarningSize});
+                                      {Anchor::Center, {kPaletteWidth / 2, 0}, kWarningSize});
   AddParagraph(*taken.body, "Message", "",
                {Anchor::Top, {0, -6}, {kWarningSize.x - 36, 56}, {0.5f, 1}}, kLabelFontSize,
                kLabelStyle);

@@ -488,6 +488,12 @@ TEST_F(SaveTest, TheErrorPanelAndTheWarningHideTheSaveAndLoadPanelThatStaysOpenU
     ASSERT_TRUE(over->IsActiveInHierarchy()) << over->name;
     EXPECT_TRUE(handle.saveLoadPanel->IsActiveInHierarchy()) << over->name;
     EXPECT_EQ(over->Get<Image>()->color.a, 1) << over->name;
+    // Whole: not an edge of the panel under it peeks out.
+    const Rect under = handle.saveLoadPanel->Require<RectTransform>().WorldRect();
+    const Rect top = over->Require<RectTransform>().WorldRect();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(top.min, under.min)) &&
+                glm::all(glm::greaterThanEqual(top.max, under.max)))
+        << over->name;
     const Node* hit = ThePointer().HitAt(button);
     EXPECT_TRUE(hit && hit->IsUnder(*over)) << over->name;
     over->SetActive(false);
