@@ -27,7 +27,6 @@ constexpr float kMinZoom = 0.45f;
 constexpr float kMaxZoom = 1;
 constexpr float kZoomPerNotch = 0.2f;
 constexpr float kZoomSeconds = 0.01f;
-constexpr Vec2 kMultiboardOpening{140, 125};
 
 // The pan: the board moves by 120 times the mouse axes, where a unit of the axes is 120 window
 // pixels of mouse movement, so the board follows the mouse and stays under it.
@@ -56,7 +55,7 @@ void LE_Controller::OnStart() {
   if (zonesButton) zonesButton->SetActive(colums >= kMultiboardColumns);
   if (colums < kMultiboardColumns || !_board) return;
   _board->GetNode().SetLocalScale(kMinZoom);
-  _board->SetAnchoredPosition(kMultiboardOpening);
+  _board->SetAnchoredPosition(kBoardHome);
 }
 
 void LE_Controller::CheckBoardType() {

@@ -51,6 +51,9 @@ class TileChildPrefabs;
 
 /// The palette keeps to this many pixels at the left; the board and the drag box stay right of it.
 inline constexpr float kPaletteWidth = 200;
+/// Where the board's middle lies, from the middle of the screen: in the middle of the area right
+/// of the palette. Both boards open there, the multiboard zoomed out so that it shows whole.
+inline constexpr Vec2 kBoardHome{kPaletteWidth / 2, 0};
 /// The board sizes the editor makes.
 inline constexpr int kSmallBoardSize = 8;
 inline constexpr int kMultiboardSize = 30;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "board/records/level_validation.h"
 #include "board/records/level_writer.h"
@@ -711,7 +712,13 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
         fmt::format("*Saved, but the level cannot be played as it stands ({})", unplayable));
   };
 
-  if (!fs::exists(workSpacePath)) {
+  std::error_code looked;
+  const bool taken = fs::exists(workSpacePath, looked);
+  if (looked) {
+    ShowErrorLine(fmt::format("*Could not look for {} ({})", workSpacePath, looked.message()));
+    return;
+  }
+  if (!taken) {
     if (WriteLevel(workSpacePath, level)) {
       LogInfo("The editor saved level {} as {}", n, workSpacePath);
       _levelData = std::move(level);
@@ -726,14 +733,29 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
 
   // The number is taken: the record waits for the designer's answer, with the first free number
   // of N + 100000, N + 200000 ... to offer.
-  fileExistPath = workSpacePath;
-  fileExistCode = n;
-  int offered = n;
-  while (fs::exists(fileExistPath)) {
-    fileExistPath = EditorLevelPath(fileExistCode).string();
-    offered = fileExistCode;
-    fileExistCode += kFileNumberStep;
+  // A number so large that the next one would not fit is refused, with nothing written.
+  long long next = n;
+  std::string nextPath;
+  for (;;) {
+    next += kFileNumberStep;
+    if (next > std::numeric_limits<int>::max()) {
+      ShowErrorLine(fmt::format(
+          "*Level {} is saved already, and there is no free number after it: a level number "
+          "goes up to {}. Choose another number.",
+          n, std::numeric_limits<int>::max()));
+      return;
+    }
+    nextPath = EditorLevelPath(static_cast<int>(next)).string();
+    const bool nextTaken = fs::exists(nextPath, looked);
+    if (looked) {
+      ShowErrorLine(fmt::format("*Could not look for {} ({})", nextPath, looked.message()));
+      return;
+    }
+    if (!nextTaken) break;
   }
+  const int offered = static_cast<int>(next);
+  fileExistPath = nextPath;
+  fileExistCode = offered;
   _levelData = std::move(level);
   pendingLevel_ = n;
   pendingOffered_ = offered;

@@ -199,7 +199,7 @@ void LE_RatSelectionPanel::RatSelected(int selectedRat) {
 LE_RatSelectionPanel& LE_RatSelectionPanel::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "RatPicker", "Choose a rat", place);
   // It opens over the board, which must not show through it.
-  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+  MakeOpaque(panel);
   LE_RatSelectionPanel& picker = panel.GetNode().Add<LE_RatSelectionPanel>();
   for (int type = 1; type <= kRatKinds; ++type) {
     picker.ratSprites.emplace_back(KindOf(static_cast<BasicMatch3::RatType>(type)).character);

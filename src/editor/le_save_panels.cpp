@@ -10,7 +10,8 @@ namespace mv::editor {
 namespace {
 
 constexpr Vec2 kErrorPanelSize{560, 420};
-constexpr Vec2 kWarningSize{520, 176};
+/// Tall enough to cover the save and load panel, which stays open under it.
+constexpr Vec2 kWarningSize{520, 212};
 constexpr Vec2 kAnswerSize{170, 44};
 
 }  // namespace
@@ -28,12 +29,14 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
     controller.ErrorText->format.alignment = TextAlignment::TopLeft;
     AddEditorButton(*errors.body, "Close", "Close", {Anchor::Bottom, {0, 12}, {140, 44}, {0.5f, 0}})
         .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
+    // The save and load panel stays open under it, and must not show through.
+    MakeOpaque(errors);
     controller.objError = errors.GetNode();
     errors.Hide();
   }
 
   EditorPanel& taken = AddEditorPanel(canvas, "FileExistWarning", "This number is taken",
-                                      {Anchor::Center, {kPaletteWidth / 2, 20}, kWarningSize});
+                                      {Anchor::Center, {kPaletteWidth / 2, 0}, kWarningSize});
   AddParagraph(*taken.body, "Message", "",
                {Anchor::Top, {0, -6}, {kWarningSize.x - 36, 56}, {0.5f, 1}}, kLabelFontSize,
                kLabelStyle);
@@ -44,6 +47,7 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
                   {Anchor::Bottom, {kAnswerSize.x / 2 + 10, 12}, kAnswerSize, {0.5f, 0}})
       .onClick.Add(controller,
                    [&controller] { controller.FileExistWarningIncrementFileNameAndWrite(); });
+  MakeOpaque(taken);
   controller.fileExistWarning = taken.GetNode();
   taken.Hide();
 }

@@ -230,12 +230,6 @@ void AddChanceInputs(RectTransform& body, float width, const TileChildPrefabs* v
   }
 }
 
-/// The tall panels at the right of the board lie over the level's panels, which must not show
-/// through them.
-void MakeOpaque(EditorPanel& panel) {
-  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
-}
-
 /// The pitch of the pattern's mini cells in the panel, and their scale from a board cell.
 constexpr float kMiniPitch = 62;
 constexpr float kMiniScale = 58 / kCellPixels;

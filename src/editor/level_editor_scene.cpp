@@ -11,8 +11,6 @@
 namespace mv::editor {
 namespace {
 
-/// Where the board lies when it is not zoomed: in the middle of the area right of the palette.
-constexpr Vec2 kBoardHome{kPaletteWidth / 2, 0};
 constexpr Color kBackdrop = Color::Hex(0x1d2a24);
 constexpr float kPlateMargin = 14;
 

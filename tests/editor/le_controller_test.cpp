@@ -50,7 +50,23 @@ TEST_F(BoardStart, TheMultiboardOpensZoomedOutAndZoomsAFifthANotchOnlyOnceTheLoa
   EXPECT_EQ(CountCells(TileType::Normal), 256);
   EXPECT_EQ(CountCells(TileType::Empty), 644);
   EXPECT_FLOAT_EQ(Zoom(editor), 0.45f);
-  EXPECT_EQ(editor._board->AnchoredPosition(), Vec2(140, 125));
+  EXPECT_EQ(editor._board->AnchoredPosition(), kBoardHome);
+  {
+    // Whole and in the middle of the area right of the palette, as the small board is.
+    Tick();
+    const Rect shown = Board(editor).Require<RectTransform>().WorldRect();
+    const Vec2 a = MainCamera().WorldToScreen(shown.min), b = MainCamera().WorldToScreen(shown.max);
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b), screen = TheScreen().Size();
+    EXPECT_NEAR(high.x - low.x, 540, 0.5f);
+    EXPECT_NEAR(low.x - kPaletteWidth, screen.x - high.x, 0.5f);
+    EXPECT_NEAR(low.y, screen.y - high.y, 0.5f);
+    EXPECT_GT(low.y, 100);
+    // The corner cells are still the ones under the pointer.
+    for (const int i : {0, 29, 870, 899}) {
+      const Vec2 at = MainCamera().WorldToScreen(Cell(i).GetNode().Position());
+      EXPECT_EQ(editor.CellUnderPointer(at), &Cell(i)) << i;
+    }
+  }
 
   Scroll(1);
   RunFor(0.5f);
@@ -77,12 +93,12 @@ TEST_F(BoardStart, TheMiddleButtonPansTheMultiboardWithThePointerAndKeepsItOnScr
   Tick();
   PointAt({930, 380});
   RunFor(0.1f);
-  EXPECT_EQ(editor._board->AnchoredPosition(), Vec2(140, 125)) << "still settling";
+  EXPECT_EQ(editor._board->AnchoredPosition(), kBoardHome) << "still settling";
 
   RunFor(1.5f);
   PointAt({960, 360});
   RunFor(0.3f);
-  EXPECT_LT(glm::distance(editor._board->AnchoredPosition(), Vec2(170, 105)), 0.5f)
+  EXPECT_LT(glm::distance(editor._board->AnchoredPosition(), kBoardHome + Vec2(30, -20)), 0.5f)
       << "the board follows the pointer";
 
   // However far it is dragged, a strip of the board stays right of the palette.

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "board/records/level_loader.h"
 #include "editor/editor_scene_fixture.h"
@@ -417,6 +419,85 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenIsShownInTheErrorPanel) {
   ASSERT_EQ(ErrorLines().size(), 1u);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*Could not save ")) << ErrorLines()[0];
   errors.Take();
+}
+
+TEST_F(SaveTest, ATakenNumberWithNoFreeNumberAfterItThatFitsIsRefused) {
+  LE_Controller& editor = OpenSaveable(8);
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  // The first has no room for one more step; the second has one, but it is the first, taken.
+  for (const int n : {kLargest - 50000, kLargest - 150000}) {
+    editor.objError->SetActive(false);
+    editor.Play_SaveLevel(n);
+    ASSERT_TRUE(fs::exists(EditorLevelPath(n))) << n;
+    editor.Play_SaveLevel(n);
+    EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy()) << n;
+    EXPECT_TRUE(ErrorShown()) << n;
+    ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+    EXPECT_EQ(ErrorLines()[0], fmt::format("*Level {} is saved already, and there is no free "
+                                           "number after it: a level number goes up to {}. "
+                                           "Choose another number.",
+                                           n, kLargest));
+  }
+}
+
+TEST_F(SaveTest, AFileOrFolderThatCannotBeLookedAtIsShownInTheErrorPanel) {
+  LE_Controller& editor = OpenSaveable(8);
+  const auto expectRefused = [&](int n) {
+    EXPECT_FALSE(editor.fileExistWarning->IsActiveInHierarchy()) << n;
+    std::error_code unseen;
+    EXPECT_FALSE(fs::exists(EditorLevelPath(n), unseen)) << n;
+    ASSERT_FALSE(ErrorLines().empty()) << n;
+    EXPECT_TRUE(ErrorLines().back().starts_with("*Could not look for ")) << ErrorLines().back();
+  };
+  // A folder name longer than any may be: not even root can look there.
+  const std::string data = platform.dataFolder;
+  platform.dataFolder = (folder_.path / std::string(300, 'x')).string();
+  editor.Play_SaveLevel(7);
+  expectRefused(7);
+  platform.dataFolder = data;
+  editor.objError->SetActive(false);
+
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a folder whatever its permissions";
+  editor.Play_SaveLevel(7);
+  ASSERT_TRUE(fs::exists(EditorLevelPath(7)));
+  fs::permissions(EditorLevelsFolder(), fs::perms::none);
+  editor.Play_SaveLevel(7);
+  const std::vector<std::string> taken = ErrorLines();
+  editor.Play_SaveLevel(8);
+  fs::permissions(EditorLevelsFolder(), fs::perms::owner_all);
+  expectRefused(8);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].rfind("*Could not look for " + EditorLevelPath(7).string(), 0), 0u)
+      << taken[0];
+}
+
+TEST_F(SaveTest, TheErrorPanelAndTheWarningHideTheSaveAndLoadPanelThatStaysOpenUnderThem) {
+  LE_Controller& editor = OpenSaveable(8);
+  LE_UIHandle& handle = *editor.uiHandleRef;
+  handle.SaveLoad_ButtonClicked();
+  editor.Play_SaveLevel(7);
+  const Node& save = *handle.saveLoadPanel->Find("Body")->Find("Save");
+  const Vec2 button =
+      MainCamera().WorldToScreen(save.Require<RectTransform>().WorldRect().Center());
+  for (Node* over : {editor.fileExistWarning.Get(), editor.objError.Get()}) {
+    if (over == editor.objError.Get())
+      editor.ShowLoadProblems({"A line"}, "A load");
+    else
+      editor.Play_SaveLevel(7);
+    Tick();
+    ASSERT_TRUE(over->IsActiveInHierarchy()) << over->name;
+    EXPECT_TRUE(handle.saveLoadPanel->IsActiveInHierarchy()) << over->name;
+    EXPECT_EQ(over->Get<Image>()->color.a, 1) << over->name;
+    // Whole: not an edge of the panel under it peeks out.
+    const Rect under = handle.saveLoadPanel->Require<RectTransform>().WorldRect();
+    const Rect top = over->Require<RectTransform>().WorldRect();
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(top.min, under.min)) &&
+                glm::all(glm::greaterThanEqual(top.max, under.max)))
+        << over->name;
+    const Node* hit = ThePointer().HitAt(button);
+    EXPECT_TRUE(hit && hit->IsUnder(*over)) << over->name;
+    over->SetActive(false);
+  }
 }
 
 class CropTest : public SaveTest {

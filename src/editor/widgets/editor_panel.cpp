@@ -28,6 +28,10 @@ EditorPanel& AddEditorPanel(NodeArg parent, std::string name, std::string_view t
   return panel;
 }
 
+void MakeOpaque(EditorPanel& panel) {
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+}
+
 namespace {
 
 /// A button's rim, which shows the choice, around its face.

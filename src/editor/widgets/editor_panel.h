@@ -27,6 +27,9 @@ bool PaintingBlockedAt(Vec2 screenPixel);
 EditorPanel& AddEditorPanel(NodeArg parent, std::string name, std::string_view title,
                             const Place& place);
 
+/// Takes the see-through from a panel's plate, for a panel that opens over another.
+void MakeOpaque(EditorPanel& panel);
+
 /// A flat button with a centred label.
 Button& AddEditorButton(NodeArg parent, std::string name, std::string_view label,
                         const Place& place);
