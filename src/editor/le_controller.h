@@ -7,9 +7,9 @@
 //
 // The start, the grid, zoom and pan and the tool are in le_controller.cpp; the checks, the chance
 // sum and the reset before a save in le_controller_checks.cpp; the load in le_controller_load.cpp;
-// the save in le_controller_save.cpp and its cropped copy in le_controller_crop.cpp; the
-// level-wide settings and counters in le_controller_settings.cpp; the test-play's player and
-// hand-over in le_controller_test_play.cpp.
+// the save's conversion in le_controller_save.cpp, its files in le_controller_save_file.cpp, its
+// cropped copy in le_controller_crop.cpp; the level-wide settings and counters in
+// le_controller_settings.cpp; the test-play's player and hand-over in le_controller_test_play.cpp.
 #pragma once
 
 #include <array>
@@ -255,7 +255,7 @@ class LE_Controller : public Component {
   /// Selects the multiple-place tool and sends the palette's highlight to it, as a save begins.
   void ResetDropLimit();
 
-  // The save (le_controller_save.cpp).
+  // The save (le_controller_save.cpp, le_controller_save_file.cpp).
 
   /// The board as a level record. A number of 1 and up saves it as that editor level (and, on a
   /// multiboard, its cropped file), offering a choice when the file exists; below 1 test-plays it.

@@ -218,28 +218,7 @@ void LE_Controller::LoadRats(const LevelData& level) {
   }
   // Which cells each rat throws at, by its kind.
   for (const RatData& rat : level.rats) {
-    bool LE_TileData::*target = nullptr;
-    switch (rat.ratType) {
-      case RatType::CheeseYellow:
-      case RatType::CheeseRed:
-        target = &LE_TileData::isContaininMouseThrowCheese;
-        break;
-      case RatType::Ivy1:
-      case RatType::Ivy2:
-        target = &LE_TileData::isIvyLoc;
-        break;
-      case RatType::Leaf:
-        target = &LE_TileData::isLeafLoc;
-        break;
-      case RatType::Resin:
-        target = &LE_TileData::isResinLoc;
-        break;
-      case RatType::Stone:
-        target = &LE_TileData::isStoneLoc;
-        break;
-      default:
-        break;
-    }
+    bool LE_TileData::*target = RatThrowTarget(rat.ratType);
     if (!target) continue;
     for (const int index : rat.attackTiles) {
       if (LE_TileData* cell = CellAt(index)) cell->*target = true;

@@ -286,4 +286,24 @@ std::vector<LE_TileData*> LE_TileData::BlockCells(int rowsBelow) const {
   return cells;
 }
 
+bool LE_TileData::*RatThrowTarget(BasicMatch3::RatType ratType) {
+  using BasicMatch3::RatType;
+  switch (ratType) {
+    case RatType::CheeseYellow:
+    case RatType::CheeseRed:
+      return &LE_TileData::isContaininMouseThrowCheese;
+    case RatType::Ivy1:
+    case RatType::Ivy2:
+      return &LE_TileData::isIvyLoc;
+    case RatType::Leaf:
+      return &LE_TileData::isLeafLoc;
+    case RatType::Resin:
+      return &LE_TileData::isResinLoc;
+    case RatType::Stone:
+      return &LE_TileData::isStoneLoc;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace mv::editor

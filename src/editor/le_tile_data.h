@@ -425,4 +425,8 @@ class LE_TileData : public Component {
   void ShowLayerMarkers(bool withResin);
 };
 
+/// The cell flag that marks where a rat of this kind throws, or null for a rat that throws at
+/// no chosen cells.
+bool LE_TileData::*RatThrowTarget(BasicMatch3::RatType ratType);
+
 }  // namespace mv::editor
