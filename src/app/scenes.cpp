@@ -13,6 +13,7 @@
 #include "app/rescue_mission_preview_scene.h"
 #include "app/settings_panel_preview_scene.h"
 #include "app/tower_claim_preview_scene.h"
+#include "editor/devtools/devtools_scenes.h"
 #include "editor/level_editor_scene.h"
 #include "engine/scene/world.h"
 #include "foundation/screens/scene_names.h"
@@ -25,8 +26,14 @@ namespace mv {
 
 void RegisterScenes(World& world, bool levelEditor) {
   world.RegisterScene(scenes::kLogin, levelEditor ? BuildEditorLoginScene : BuildLoginScene);
-  world.RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
-  world.RegisterScene(scenes::kLevel, BasicMatch3::BuildLevelScene);
+  world.RegisterScene(scenes::kMainMenu, [](Node& root) {
+    BuildMainMenuScene(root);
+    devtools::AddMainMenuDevTools(root);
+  });
+  world.RegisterScene(scenes::kLevel, [](Node& root) {
+    BasicMatch3::BuildLevelScene(root);
+    devtools::AddLevelDevTools(root);
+  });
   world.RegisterScene(scenes::kLevelEditor, editor::BuildLevelEditorScene);
   world.RegisterScene(scenes::kFortuneTower, BuildFortuneTowerScene);
   world.RegisterScene(scenes::kChestPreview, BuildChestPreviewScene);

@@ -3,9 +3,9 @@
 // later level and tween follows the scale until it is changed again.
 #pragma once
 
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "engine/core/time.h"
 
