@@ -200,12 +200,15 @@ void MainMenuEventController::DailyGiftClaimClicked() {
 
 void MainMenuEventController::DailyGiftVideoSucceded() {
   if (!dailyGiftObj) return;
+  // The screen hands the chest over a moment later; until then a kill must not lose it. The mark
+  // is on the disk before anything else hears of the watched video.
+  if (DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay) != ChestType::None) {
+    Prefs().SetInt(kGiftChestOwedKey, dailyGiftObj->streakDay);
+    Prefs().Commit();
+  }
   if (Prefs().HasKey(kGiftStreakKey)) {
     BrontelEventManager::Instance().DailyGiftAdsSucceded(Prefs().GetInt(kGiftStreakKey));
   }
-  // The screen hands the chest over a moment later; until then a kill must not lose it.
-  if (DailyGiftScreen::ChestOfDay(dailyGiftObj->streakDay) != ChestType::None)
-    Prefs().SetInt(kGiftChestOwedKey, dailyGiftObj->streakDay);
   dailyGiftObj->GiveRewards();
 }
 

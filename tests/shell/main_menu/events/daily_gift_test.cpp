@@ -8,6 +8,7 @@
 #include "backend/online_game.h"
 #include "backend/video/test_video.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/screens/popup_host.h"
@@ -276,6 +277,48 @@ TEST_F(DailyGift, AKillBetweenTheVideoAndTheChestGivesTheChestAtTheNextStart) {
   DailyGiftScreen* screen = OpenFromTheButton(third);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->streakDay, 2);
+}
+
+/// What reaches the disk, in a map of the test's own.
+class DiskOnly : public PreferenceStorage {
+ public:
+  DiskOnly(PreferenceValues values, PreferenceValues& disk) : disk_(disk) {
+    disk_ = std::move(values);
+  }
+  StoredPreferences Load() override { return {.values = disk_, .isKept = true}; }
+  void Store(const PreferenceChanges& changes) override {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        disk_[key] = *value;
+      } else {
+        disk_.erase(key);
+      }
+    }
+  }
+
+ private:
+  PreferenceValues& disk_;
+};
+
+// A kill may come between any two lines of the game: once the watched video is announced, the
+// owed chest is already on the disk.
+TEST_F(DailyGift, TheOwedChestIsOnTheDiskBeforeTheWatchedVideoIsAnnounced) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  PreferenceValues disk;
+  platform.preferences = Preferences(std::make_unique<DiskOnly>(Prefs().All(), disk));
+  std::optional<bool> owedOnDisk;
+  const LogListener announced([&](LogLevel, std::string_view message) {
+    if (message.starts_with("event :61") && !owedOnDisk)
+      owedOnDisk = disk.contains(MainMenuEventController::kGiftChestOwedKey);
+  });
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  ASSERT_TRUE(owedOnDisk.has_value()) << "the watched video was never announced";
+  EXPECT_TRUE(*owedOnDisk);
 }
 
 // The game starts again only on the next day: yesterday's owed chest opens, and today's gift is
