@@ -1,9 +1,12 @@
 // The networks of a session with its own server. One knows whether the game is waiting for an
 // answer: only then does the session run in real time, so that the game's waits for a reply last
 // as long as they would, and between calls it runs as fast as it can. The other, wrapped around
-// it, drops, delays, repeats or holds the server's answers on their way back.
+// it, drops, delays, repeats or holds the server's answers on their way back. A delay, and a
+// held answer's time-out, last that long on the session's game clock: the game sees them as a
+// player would, and the session need not sit through them in real time.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -14,10 +17,26 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "platform/network.h"
 #include "platform/web_socket.h"
 
 namespace mv::playtest {
+
+/// The game time that a session has played, over all the games it ran, readable on any thread.
+using GameClock = std::shared_ptr<const std::atomic<Moment>>;
+
+/// Waits for `seconds` of real time. False if `stop` came first.
+inline bool SleepReal(float seconds, const std::stop_token& stop) {
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point until = Steady::now() + std::chrono::duration_cast<Steady::duration>(
+                                                       std::chrono::duration<float>(seconds));
+  while (Steady::now() < until) {
+    if (stop.stop_requested()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
 
 class CountingNetwork : public Network {
  public:
@@ -31,24 +50,34 @@ class CountingNetwork : public Network {
   }
   /// Counts a call that a network wrapped around this one hands the game in place of the one it
   /// sent here, as one that holds the answer back does.
-  void Track(const std::shared_ptr<HttpCall>& call) {
+  void Track(const std::shared_ptr<HttpCall>& call) { TrackFrom(call, {}, 0); }
+  /// The same, from the moment `from` of `clock` on: before it the game itself waits, and the
+  /// session may run as fast as it can.
+  void TrackFrom(const std::shared_ptr<HttpCall>& call, GameClock clock, Moment from) {
     const std::scoped_lock lock(mutex_);
-    calls_.push_back(call);
+    calls_.push_back({call, std::move(clock), from});
   }
   /// Some call that the game still holds has no answer yet.
   bool IsWaiting() {
     const std::scoped_lock lock(mutex_);
-    std::erase_if(calls_, [](const std::weak_ptr<HttpCall>& held) {
-      const std::shared_ptr<HttpCall> call = held.lock();
+    std::erase_if(calls_, [](const Tracked& held) {
+      const std::shared_ptr<HttpCall> call = held.call.lock();
       return !call || call->IsDone();
     });
-    return !calls_.empty();
+    return std::ranges::any_of(
+        calls_, [](const Tracked& held) { return !held.clock || held.clock->load() >= held.from; });
   }
 
  private:
+  struct Tracked {
+    std::weak_ptr<HttpCall> call;
+    GameClock clock;
+    Moment from = 0;
+  };
+
   std::unique_ptr<Network> inner_;
   std::mutex mutex_;
-  std::vector<std::weak_ptr<HttpCall>> calls_;
+  std::vector<Tracked> calls_;
 };
 
 enum class ReplyFault { Pass, Drop, Delay, Repeat, Hold };
@@ -79,8 +108,12 @@ struct SharedChooser {
 /// they came; what the game sends goes as it is.
 class FaultySocket : public WebSocket {
  public:
-  FaultySocket(const std::string& url, SocketEvents events, std::shared_ptr<SharedChooser> chooser)
-      : url_(url), events_(std::move(events)), chooser_(std::move(chooser)) {
+  FaultySocket(const std::string& url, SocketEvents events, std::shared_ptr<SharedChooser> chooser,
+               GameClock clock)
+      : url_(url),
+        events_(std::move(events)),
+        chooser_(std::move(chooser)),
+        clock_(std::move(clock)) {
     inner_ = ConnectDeviceWebSocket(url, [this](const SocketEvent& event) { Hear(event); });
   }
   ~FaultySocket() override { Close(); }
@@ -97,6 +130,14 @@ class FaultySocket : public WebSocket {
  private:
   using Clock = std::chrono::steady_clock;
 
+  /// The game's moment now, or the real one's without a game clock.
+  Moment Now() const {
+    if (clock_) return clock_->load();
+    const auto micro =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch());
+    return micro.count() * kMomentsPerSecond / 1'000'000;
+  }
+
   /// On the socket's thread.
   void Hear(const SocketEvent& event) {
     ReplyRule rule;
@@ -106,9 +147,7 @@ class FaultySocket : public WebSocket {
     if (rule.fault == ReplyFault::Drop || rule.fault == ReplyFault::Hold) return;
     const std::scoped_lock lock(mutex_);
     // Never ahead of what came before it.
-    const Clock::time_point due =
-        std::max(lastDue_, Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<float>(rule.seconds)));
+    const Moment due = std::max(lastDue_, Now() + ToMoments(rule.seconds));
     lastDue_ = due;
     for (int copy = rule.fault == ReplyFault::Repeat ? 2 : 1; copy > 0; --copy) {
       queue_.push_back({due, event});
@@ -123,7 +162,7 @@ class FaultySocket : public WebSocket {
       std::optional<SocketEvent> next;
       {
         const std::scoped_lock lock(mutex_);
-        if (!queue_.empty() && queue_.front().first <= Clock::now()) {
+        if (!queue_.empty() && queue_.front().first <= Now()) {
           next = std::move(queue_.front().second);
           queue_.erase(queue_.begin());
         }
@@ -140,8 +179,9 @@ class FaultySocket : public WebSocket {
   SocketEvents events_;
   std::shared_ptr<SharedChooser> chooser_;
   std::mutex mutex_;
-  std::vector<std::pair<Clock::time_point, SocketEvent>> queue_;
-  Clock::time_point lastDue_;
+  GameClock clock_;
+  std::vector<std::pair<Moment, SocketEvent>> queue_;
+  Moment lastDue_ = 0;
   std::unique_ptr<WebSocket> inner_;
   std::jthread delivering_;
 };
@@ -151,10 +191,13 @@ class FaultySocket : public WebSocket {
 /// server's WebSocket, opened while it is in place, is under the same chooser.
 class FaultyReplies : public Network {
  public:
-  explicit FaultyReplies(std::unique_ptr<Network> inner) : inner_(std::move(inner)) {
-    SetSocketOpener([chooser = chooser_](const std::string& url, SocketEvents events) {
-      return std::make_unique<FaultySocket>(url, std::move(events), chooser);
-    });
+  /// Delays and holds last on `clock`, in real time without one.
+  FaultyReplies(std::unique_ptr<Network> inner, GameClock clock)
+      : inner_(std::move(inner)), clock_(std::move(clock)) {
+    SetSocketOpener(
+        [chooser = chooser_, clock = clock_](const std::string& url, SocketEvents events) {
+          return std::make_unique<FaultySocket>(url, std::move(events), chooser, clock);
+        });
   }
   ~FaultyReplies() override {
     SetSocketOpener({});
@@ -182,21 +225,23 @@ class FaultyReplies : public Network {
     const ReplyRule rule = chooser_->Choose(request);
     if (rule.fault == ReplyFault::Pass) return SendOn(std::move(request));
     auto outer = std::make_shared<HttpCall>();
-    if (auto* counting = dynamic_cast<CountingNetwork*>(inner_.get())) counting->Track(outer);
+    // A wait on the game clock is the game's to sit through: the request itself, counted by the
+    // network inside, keeps the session in real time, and the answer from its due moment on.
+    const bool waitsOnTheGame =
+        clock_ && (rule.fault == ReplyFault::Delay || rule.fault == ReplyFault::Hold);
+    if (auto* counting = Counting(); counting && !waitsOnTheGame) counting->Track(outer);
     std::shared_ptr<HttpCall> first = SendOn(request);
     const std::scoped_lock lock(mutex_);
     // A thread whose call is answered is at its end, so joining it keeps the game waiting no time.
     std::erase_if(answering_, [](const Answering& answering) { return answering.outer->IsDone(); });
     answering_.push_back(
         {outer, std::jthread([this, outer, first, request, rule](const std::stop_token& stop) {
-           Answer(*outer, *first, request, rule, stop);
+           Answer(outer, *first, request, rule, stop);
          })});
     return outer;
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   struct Answering {
     std::shared_ptr<HttpCall> outer;
     std::jthread thread;
@@ -211,13 +256,18 @@ class FaultyReplies : public Network {
     return true;
   }
 
-  /// False if `stop` came first.
-  static bool Sleep(float seconds, const std::stop_token& stop) {
-    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                       std::chrono::duration<float>(seconds));
-    while (Clock::now() < until) {
+  CountingNetwork* Counting() const { return dynamic_cast<CountingNetwork*>(inner_.get()); }
+
+  /// Waits `seconds` before `call` is answered. On the game clock the session runs on meanwhile,
+  /// and waits in real time for the answer once it is due, so that it comes on time however late
+  /// this thread wakes. False if `stop` came first.
+  bool Sleep(const std::shared_ptr<HttpCall>& call, float seconds, const std::stop_token& stop) {
+    if (!clock_) return SleepReal(seconds, stop);
+    const Moment due = clock_->load() + ToMoments(seconds);
+    if (CountingNetwork* counting = Counting()) counting->TrackFrom(call, clock_, due);
+    while (clock_->load() < due) {
       if (stop.stop_requested()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
   }
@@ -229,19 +279,20 @@ class FaultyReplies : public Network {
   }
 
   /// On a thread of its own. Given up, unanswered, when this network goes.
-  void Answer(HttpCall& outer, const HttpCall& first, const HttpRequest& request,
-              const ReplyRule& rule, const std::stop_token& stop) {
+  void Answer(const std::shared_ptr<HttpCall>& outerCall, const HttpCall& first,
+              const HttpRequest& request, const ReplyRule& rule, const std::stop_token& stop) {
+    HttpCall& outer = *outerCall;
     const HttpResponse gone{.status = 0, .error = "the playtest's network went"};
     if (!AwaitAnswer(first, stop)) return outer.Finish(gone);
     switch (rule.fault) {
       case ReplyFault::Drop:
         return outer.Finish({.status = 0, .error = "the playtest dropped the reply"});
       case ReplyFault::Delay:
-        return outer.Finish(Sleep(rule.seconds, stop) ? first.Response() : gone);
+        return outer.Finish(Sleep(outerCall, rule.seconds, stop) ? first.Response() : gone);
       case ReplyFault::Hold:
         // The answer never comes: the call ends as the device's network ends one, at the
         // request's own time-out.
-        return outer.Finish(Sleep(static_cast<float>(request.timeoutSeconds), stop)
+        return outer.Finish(Sleep(outerCall, static_cast<float>(request.timeoutSeconds), stop)
                                 ? HttpResponse{.status = 0, .error = "timed out"}
                                 : gone);
       case ReplyFault::Repeat: {
@@ -255,6 +306,7 @@ class FaultyReplies : public Network {
   }
 
   std::unique_ptr<Network> inner_;
+  GameClock clock_;
   std::mutex sendMutex_;
   std::mutex mutex_;
   std::shared_ptr<SharedChooser> chooser_ = std::make_shared<SharedChooser>();

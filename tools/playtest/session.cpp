@@ -89,7 +89,9 @@ void Session::Tick(int count) {
       }
     }
     lastTick_ = std::chrono::steady_clock::now();
+    const Moment before = Running().time.game;
     Running().Tick();
+    gameClock->fetch_add(Running().time.game - before);
     // A scene that asks for a window of its own size gets it, as the game's window would.
     if (const auto wanted = Running().screen.TakeWindowRequest()) {
       SetWindowSize(static_cast<int>(wanted->x), static_cast<int>(wanted->y));

@@ -1,6 +1,7 @@
 // The real game on a throw-away save, driven only through its pointer and keys.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -75,6 +76,8 @@ class Session {
   std::unique_ptr<GameServer> gameServer;
   /// The network that reaches `gameServer`, under any that the commands wrap around it.
   CountingNetwork* serverNetwork = nullptr;
+  /// The game time played, over every game of the session; the fault network waits on it.
+  std::shared_ptr<std::atomic<Moment>> gameClock = std::make_shared<std::atomic<Moment>>(0);
   /// Used when the game next starts.
   std::uint64_t seed = 1;
   /// Where in a node a tap lands: from the script's seed, and apart from the game's randomness.

@@ -96,7 +96,8 @@ void ReplyCommand(Session& session, Arguments& arguments) {
 FaultyReplies& FaultyNetwork(Session& session) {
   auto* faulty = dynamic_cast<FaultyReplies*>(session.platform.network.get());
   if (faulty) return *faulty;
-  auto wrapped = std::make_unique<FaultyReplies>(std::move(session.platform.network));
+  auto wrapped =
+      std::make_unique<FaultyReplies>(std::move(session.platform.network), session.gameClock);
   faulty = wrapped.get();
   session.platform.network = std::move(wrapped);
   return *faulty;

@@ -131,6 +131,9 @@ void MainMenuStoryPage::OnStart() {
   }
   hssRef->Hidden(kStoryPage).Add(*this, [this] {
     leftStoryOnTick_ = Time().tick;
+    // A tab tapped while the reading opens takes the menu to another page: the reading and its
+    // hidden bars must not stay behind, out of sight.
+    CloseStory();
     PageChanged();
   });
   hssRef->Shown(kStoryPage).Add(*this, [this] {

@@ -263,6 +263,26 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
                    .IsHidden());
 }
 
+// A tab tapped as the reading opens leaves the story page: the reading closes with it and the
+// bars come back, so that the page the tab opens can be used.
+TEST_F(StoryPage, LeavingThePageWhileAChapterOpensClosesTheReading) {
+  MainMenuStoryPage& page = Enter(30);
+  Pages().Select(MainMenuStoryPage::kStoryPage);
+  RunFor(1);
+  page.ShowStoryClicked(1);
+  RunFor(0.1f);
+  Pages().Select(MainMenuStoryPage::kPlayPage);
+  RunFor(1.5f);
+  EXPECT_FALSE(page.IsReading());
+  EXPECT_FALSE(page.mask->IsActiveSelf());
+  EXPECT_FALSE(TheWorld()
+                   .FindScene(scenes::kMainMenu)
+                   ->Find("HideHud")
+                   ->Require<MainMenuHideHud>()
+                   .IsHidden());
+  EXPECT_TRUE(Pages().GetNode().Require<ScrollView>().IsRunning());
+}
+
 // The close button closes on the real clock, the back key on the game's, which a slowed game
 // slows; either way once, and the back key no longer asks to quit the game meanwhile.
 TEST_F(StoryPage, TheBackKeyClosesTheReadingOnTheGamesClockAndTheButtonOnTheRealOne) {

@@ -228,7 +228,16 @@ bool LevelDriver::PlayOutWin(bool skips) {
   if (!session_.WaitUntil([&] { return !gsc || gsc->success.summary->AwaitsTap(); }, patience))
     return false;
   if (gsc) session_.Tap(TheScreen().Size() / 2.f);
-  return session_.WaitUntil([&] { return !gsc; }, patience);
+  // A running event may show a screen of its own after the summary's, to be tapped through as
+  // well: the kitty bank filling, say.
+  constexpr float kLookEvery = 0.5f;
+  for (float waited = 0; gsc && waited < patience; waited += kLookEvery) {
+    if (const Node* more = FindVisibleNode("TapToContinue")) {
+      session_.Tap(ScreenRectOf(*more).Center());
+    }
+    session_.Wait(kLookEvery);
+  }
+  return !gsc;
 }
 
 bool LevelDriver::CheckRest() {
