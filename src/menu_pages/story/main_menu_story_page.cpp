@@ -311,6 +311,9 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
   if (reading_ || chestRunning_ || chapterNumber < 1 ||
       chapterNumber > static_cast<int>(storySOs.size()))
     return;
+  // A card tapped as the page glides away would open its reading on a page out of sight.
+  if (hssRef->Selected() != kStoryPage) return;
+  LogWarning("DBG story read {} selected {}", chapterNumber, hssRef->Selected());
   reading_ = true;
   BlockClicks(*disableClick, ClickBlockReason::StoryReading, true, /*raise=*/true);
   clickedIndex = chapterNumber - 1;

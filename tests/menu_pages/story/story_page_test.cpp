@@ -230,6 +230,10 @@ TEST_F(StoryPage, ReachedChaptersCanBeReadAndTheOnesAheadAreGreyAndChained) {
 TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
   MainMenuStoryPage& page = Enter(30);
   page.ShowStoryClicked(1);
+  RunFor(0.1f);
+  EXPECT_FALSE(page.IsReading()) << "the story page is not the one in sight";
+  Pages().Show(MainMenuStoryPage::kStoryPage);
+  page.ShowStoryClicked(1);
   RunFor(1);
   EXPECT_TRUE(page.IsReading());
   EXPECT_EQ(page.mask->Require<RectTransform>().SizeDelta(), Vec2(4000, 4000));
@@ -264,7 +268,8 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
 }
 
 // A tab tapped as the reading opens leaves the story page: the reading closes with it and the
-// bars come back, so that the page the tab opens can be used.
+// bars come back, so that the page the tab opens can be used; a card tapped as the page glides
+// away opens nothing.
 TEST_F(StoryPage, LeavingThePageWhileAChapterOpensClosesTheReading) {
   MainMenuStoryPage& page = Enter(30);
   Pages().Select(MainMenuStoryPage::kStoryPage);
@@ -272,6 +277,8 @@ TEST_F(StoryPage, LeavingThePageWhileAChapterOpensClosesTheReading) {
   page.ShowStoryClicked(1);
   RunFor(0.1f);
   Pages().Select(MainMenuStoryPage::kPlayPage);
+  RunFor(0.1f);
+  page.ShowStoryClicked(2);
   RunFor(1.5f);
   EXPECT_FALSE(page.IsReading());
   EXPECT_FALSE(page.mask->IsActiveSelf());
@@ -298,6 +305,7 @@ TEST_F(StoryPage, TheBackKeyClosesTheReadingOnTheGamesClockAndTheButtonOnTheReal
   };
   for (const bool byBackKey : {false, true}) {
     MainMenuStoryPage& page = Enter(30);
+    Pages().Show(MainMenuStoryPage::kStoryPage);
     page.ShowStoryClicked(1);
     RunFor(1);
     ASSERT_TRUE(page.IsReading());
