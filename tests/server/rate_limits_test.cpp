@@ -88,6 +88,18 @@ class Limits : public ServerTest {
     return client.Post(std::string(api::kLoginWithCustomId.path),
                        Json{{"customId", id}, {"createAccount", true}}.dump());
   }
+  /// The limits count by the minutes of the steady clock, which the server shares with the test:
+  /// a test that counts starts early enough in one that no new minute begins on its way, however
+  /// slow a loaded machine makes its password hashes.
+  static void StartEarlyInAMinute() {
+    using std::chrono::milliseconds;
+    constexpr std::int64_t kMinuteMs = 60'000, kLatestStartMs = 35'000;
+    const std::int64_t now = std::chrono::duration_cast<milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    const std::int64_t into = now % kMinuteMs;
+    if (into > kLatestStartMs) std::this_thread::sleep_for(milliseconds(kMinuteMs - into + 50));
+  }
   static void ExpectRefusedForAMinute(const HttpAnswer& answer, const std::string& what) {
     EXPECT_EQ(answer.status, 429) << what << ": " << answer.body;
     EXPECT_EQ(Json::parse(answer.body, nullptr, false).value("code", ""), "TooManyRequests")
@@ -104,6 +116,7 @@ class Limits : public ServerTest {
 
 TEST_P(Limits, NewAccountsStopAtTheAddresssNumberAndLoginsToAccountsThatExistNever) {
   RestartServer({"--limit-accounts-per-address", "3"});
+  StartEarlyInAMinute();
   HttpClient flooder = From("127.0.0.2");
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(MakeAccount(flooder, "new-" + std::to_string(i)).status, 200);
@@ -120,6 +133,7 @@ TEST_P(Limits, NewAccountsStopAtTheAddresssNumberAndLoginsToAccountsThatExistNev
 TEST_P(Limits, PasswordChecksStopPerAddressAndReceiptsPerAccount) {
   RestartServer({"--test-operations", "--limit-passwords-per-address", "4",
                  "--limit-identities-per-address", "2", "--limit-receipts-per-account", "2"});
+  StartEarlyInAMinute();
   const std::string login(api::kSocialLogin.path);
   const auto body = [](Json fields) {
     fields["permissions"] = {"public_profile"};

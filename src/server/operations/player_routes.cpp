@@ -61,13 +61,19 @@ api::AccountInfo AccountInfoOf(Call& call) {
 }
 
 api::Inventory InventoryOf(Account& account) {
-  EndUnlimitedLivesIfOver(account);
   api::Inventory inventory;
   inventory.items = account.Items();
   for (std::string_view currency : api::kCurrencies) {
     inventory.currencies[std::string(currency)] = static_cast<int>(account.Balance(currency));
   }
   inventory.recharges[std::string(api::kLives)] = account.RechargeOf(api::kLives);
+  // A read writes nothing: unlimited lives whose end has passed show as the full set they leave,
+  // which the account's next write of its lives stores.
+  if (UnlimitedLivesOver(account)) {
+    inventory.currencies[std::string(api::kLives)] = api::kMostLives;
+    inventory.recharges[std::string(api::kLives)] =
+        api::Recharge{.max = api::kMostLives, .secondsToRecharge = api::kSecondsPerLife};
+  }
   return inventory;
 }
 

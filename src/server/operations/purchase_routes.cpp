@@ -82,13 +82,14 @@ std::int64_t KeepLaterUnlimitedLifeEnd(Account& account, std::int64_t end) {
   return end;
 }
 
-void EndUnlimitedLivesIfOver(Account& account) {
+bool UnlimitedLivesOver(Account& account) {
   // A marker with no period recorded here stays as it was sent.
-  if (account.Balance(api::kLives) >= 0 || !account.Data(kUnlimitedLifeEndKey) ||
-      UnlimitedLifeEnd(account) > account.Now()) {
-    return;
-  }
-  account.SetBalance(api::kLives, api::kMostLives);
+  return account.Balance(api::kLives) < 0 && account.Data(kUnlimitedLifeEndKey) &&
+         UnlimitedLifeEnd(account) <= account.Now();
+}
+
+void EndUnlimitedLivesIfOver(Account& account) {
+  if (UnlimitedLivesOver(account)) account.SetBalance(api::kLives, api::kMostLives);
 }
 
 api::PurchaseGrant GrantPurchase(Call& call, const api::PurchaseParameters& in) {

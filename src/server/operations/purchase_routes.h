@@ -18,6 +18,8 @@ api::PurchaseGrant GrantPurchase(Call& call, const api::PurchaseParameters& in);
 std::int64_t UnlimitedLifeEnd(Account& account);
 /// Keeps the later of the stored end and `end`, and answers the one kept.
 std::int64_t KeepLaterUnlimitedLifeEnd(Account& account, std::int64_t end);
+/// The account still holds the unlimited marker, and the recorded end has passed.
+bool UnlimitedLivesOver(Account& account);
 /// Unlimited lives whose recorded end has passed leave a full set of lives, not their marker.
 void EndUnlimitedLivesIfOver(Account& account);
 

@@ -146,17 +146,20 @@ void SqliteDatabase::CommitTogether(const CommitQueue::Batch& batch) {
   }
 }
 
-void SqliteDatabase::Read(const std::function<void(Transaction&)>& work) { Run(work, "BEGIN"); }
-
-void SqliteDatabase::Run(const std::function<void(Transaction&)>& work, const char* begin) {
+// A read refuses to write: a write there would take the lock only as it came, and fail at once
+// whenever another connection had written since the read began.
+void SqliteDatabase::Read(const std::function<void(Transaction&)>& work) {
   auto connection = pool_.Acquire();
-  connection->Execute(begin);
+  connection->Execute("PRAGMA query_only = ON");
+  connection->Execute("BEGIN");
   try {
     work(*connection);
     connection->Execute("COMMIT");
+    connection->Execute("PRAGMA query_only = OFF");
   } catch (...) {
     try {
       connection->Execute("ROLLBACK");
+      connection->Execute("PRAGMA query_only = OFF");
     } catch (const StorageError&) {
       connection.Drop();
     }

@@ -24,7 +24,6 @@ class SqliteDatabase : public Database {
   std::string_view Kind() const override { return "sqlite"; }
 
  private:
-  void Run(const std::function<void(Transaction&)>& work, const char* begin);
   void CommitTogether(const CommitQueue::Batch& batch);
 
   std::string path_;

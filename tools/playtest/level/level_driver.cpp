@@ -1,5 +1,7 @@
 #include "playtest/level/level_driver.h"
 
+#include <array>
+
 #include "board/detection/pattern_finder.h"
 #include "board/records/level_loader.h"
 #include "board/rules/game_manager.h"
@@ -228,12 +230,17 @@ bool LevelDriver::PlayOutWin(bool skips) {
   if (!session_.WaitUntil([&] { return !gsc || gsc->success.summary->AwaitsTap(); }, patience))
     return false;
   if (gsc) session_.Tap(TheScreen().Size() / 2.f);
-  // A running event may show a screen of its own after the summary's, to be tapped through as
-  // well: the kitty bank filling, say.
+  // The summary may go on to screens of their own, to be tapped through as well: a running
+  // event's (the kitty bank filling) and a quest's chest, say.
+  constexpr std::array kTapThrough{"TapToOpen", "TapButton", "TapToContinue", "Continue",
+                                   "Claim",     "BonusExit", "LetsGo",        "Okay"};
   constexpr float kLookEvery = 0.5f;
   for (float waited = 0; gsc && waited < patience; waited += kLookEvery) {
-    if (const Node* more = FindVisibleNode("TapToContinue")) {
-      session_.Tap(ScreenRectOf(*more).Center());
+    for (const char* name : kTapThrough) {
+      if (const Node* more = FindVisibleNode(name)) {
+        session_.Tap(ScreenRectOf(*more).Center());
+        break;
+      }
     }
     session_.Wait(kLookEvery);
   }

@@ -23,6 +23,7 @@
 #include "playtest/level/level_driver.h"
 #include "playtest/level/players.h"
 #include "playtest/script.h"
+#include "server/api/economy.h"
 #include "server/storage/database.h"
 
 namespace mv::playtest {
@@ -425,8 +426,14 @@ class MonkeyRun {
     if (std::abs(deviceMinutes - serverMinutes) > 1) {
       compare("unlimited minutes", deviceMinutes, serverMinutes);
     }
-    // The side that has played more has the lives; after a sync both hold the same.
-    if (!lives.IsUnlimitedTimesActive()) compare("lives", lives.GetLifeCount(), server["LF"]);
+    // The side that has played more has the lives; after a sync both hold the same. The server
+    // answers unlimited lives whose end has passed as the full set they leave, and stores that
+    // with its next write of the lives.
+    std::int64_t serverLives = server["LF"];
+    if (serverLives < 0 && !unlimited.empty() && std::stoll(unlimited) <= now) {
+      serverLives = api::kMostLives;
+    }
+    if (!lives.IsUnlimitedTimesActive()) compare("lives", lives.GetLifeCount(), serverLives);
     if (!differences.empty()) {
       std::string text = "the device holds";
       for (const std::string& difference : differences) text += " " + difference;
