@@ -1,5 +1,6 @@
 #include "shell/main_menu/cheats_main_menu.h"
 
+#include "backend/analytics/adjust_event_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "foundation/general_helper.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
@@ -29,6 +30,9 @@ CheatsMainMenu& CheatsMainMenu::Of(Node& node) { return RootOf(node).GetOrAdd<Ch
 
 void CheatsMainMenu::ActiveCheats() {
   cheatDone = true;
+  // By the flag as it was: a player who switches developer mode on keeps the attribution events
+  // until the next check.
+  AdjustEventManager::Instance().CheckAdjustEventsBool();
   GeneralHelper::Instance().ActivateCheats();
   for (const Fanfare& note : kFanfare) {
     After(note.after, [sound = note.sound] { Sounds().Play(sound); });
