@@ -16,6 +16,10 @@ namespace mv {
 
 struct StarOptimizationData;
 
+/// What the level's developer panel did last, for the next start of the level scene: after a
+/// chosen level it opens on its level tab. Nothing sets it back.
+enum class CheatStatus { None = 0, LevelChange = 1, Restart = 2 };
+
 class GeneralHelper : public Singleton<GeneralHelper> {
  public:
   static constexpr std::string_view kCheatsActiveKey = "cheatsActive";
@@ -87,6 +91,8 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   void ActivateCheats();
   void DeActivateCheats();
   bool IsCheatsActive() const { return cheatActive_; }
+  /// Written and read by the level's developer panel only.
+  CheatStatus cheatStatus = CheatStatus::None;
   /// The name is this installation's word for developer mode. With no word set, none is.
   static bool IsCheatWord(std::string_view name);
 
