@@ -50,7 +50,7 @@ namespace Keys = PreGameBoosterKeys;
 // ---- Look -------------------------------------------------------------------------------------
 
 /// The panel's size on the reference screen; the fit scale makes it larger or smaller.
-constexpr Vec2 kPanelSize{1040, 700};
+constexpr Vec2 kPanelSize{1040, 610};
 /// Where it stands: at the top of the screen, over the HUD and the rats, so that the board stays
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
@@ -234,7 +234,7 @@ void Cheats::BuildPanel() {
 
   Image& plate = AddFill(*this, "CheatsPanel", editor::kPanelColor,
                          {Anchor::Top, {0, -kPanelTop}, kPanelSize, {0.5f, 1}});
-  plate.color.a = 0.97f;
+  plate.color.a = 1;
   AddFill(plate, "Edge", editor::kPanelEdgeColor,
           {Anchor::Top, {0, 0}, {kPanelSize.x, 3}, {0.5f, 1}});
   panel_ = plate.GetNode();
@@ -245,8 +245,9 @@ void Cheats::BuildPanel() {
   constexpr float kCloseWidth = 90;
   constexpr float kTabWidth =
       (kInner - kCloseWidth - kGap * kTabCount) / static_cast<float>(kTabCount);
-  Image& marker = AddFill(plate, "TabMarker", editor::kChosenColor,
-                          {Anchor::TopLeft, {kGap, -kGap - kTabHeight}, {kTabWidth, 6}, {0, 0}});
+  Image& marker =
+      AddFill(plate, "TabMarker", editor::kChosenColor,
+              {Anchor::TopLeft, {kGap, -kGap - kTabHeight - 2}, {kTabWidth, 6}, {0, 1}});
   tabMarker_ = marker.GetNode();
   for (int i = 0; i < kTabCount; ++i) {
     Button& tab =
@@ -357,8 +358,8 @@ void Cheats::BuildPanel() {
     RectTransform& page = RectOf(*pages_[2]);
     constexpr int kColumns = 6;
     for (int b = 0; b < kLevelsPerPage; ++b) {
-      Button& button = AddCheatButton(page, fmt::format("LevelButton{}", b + 1), "",
-                                      GridPlace(b, kColumns, kInner, 62, 0));
+      Button& button = AddCheatButton(page, fmt::format("LevelButton{}", b + 1),
+                                      std::to_string(b + 1), GridPlace(b, kColumns, kInner, 62, 0));
       levelButtons_.emplace_back(button);
       button.onClick.Add(*this, [this, b] {
         if (const std::optional<int> level = LevelOfButton(b)) LoadLevel(*level);
@@ -388,10 +389,8 @@ void Cheats::BuildPanel() {
           DecreaseGameTimeScale();
           timeScaleText_->SetText(GameTimeScaleText());
         });
-    timeScaleText_ = AddLabel(
-        page, "GameTimeScaleText", GameTimeScaleText(),
-        {Anchor::TopLeft, place(1, 5, 0).position + Vec2{0, -18}, place(1, 5, 0).size, {0, 1}},
-        kFontSize, editor::kTitleStyle);
+    timeScaleText_ = AddLabel(page, "GameTimeScaleText", GameTimeScaleText(), place(1, 5, 0),
+                              kFontSize, editor::kTitleStyle);
     AddCheatButton(page, "IncreaseGameTimeScale", "Faster", place(2, 5, 0))
         .onClick.Add(*this, [this] {
           IncreaseGameTimeScale();
@@ -481,37 +480,32 @@ void Cheats::SelectDrop(int dropNumber) {
   isDropSelected_ = true;
   selectedDrop_ = dropNumber;
   if (BasicMatch3::TouchHelper* touch = TouchOf(gsc_)) touch->Disable();
+  // The counter is read before the choice raises it.
+  std::string_view picture;
   switch (dropNumber) {
     case static_cast<int>(DropType::Firefly):
-      ShowSelection(editor::kFireflySingle[static_cast<std::size_t>(fireflyLevel_ % 3)]);
-      ++fireflyLevel_;
+      picture = editor::kFireflySingle[static_cast<std::size_t>(fireflyLevel_++ % 3)];
       break;
     case static_cast<int>(DropType::Firefly4):
-      ShowSelection(editor::kFireflyFour[static_cast<std::size_t>(fireflyLevel_ % 3)]);
-      ++fireflyLevel_;
+      picture = editor::kFireflyFour[static_cast<std::size_t>(fireflyLevel_++ % 3)];
       break;
     case static_cast<int>(DropType::Cheese):
-      ShowSelection(editor::kCheese[static_cast<std::size_t>(cheeseLevel_ % 2)]);
-      ++cheeseLevel_;
+      picture = editor::kCheese[static_cast<std::size_t>(cheeseLevel_++ % 2)];
       break;
     case kBirdCageSelection:
       isBirdEmpty_ = false;
-      ShowSelection(editor::kBird[static_cast<std::size_t>(birdLevel_ % 4)]);
-      ++birdLevel_;
+      picture = editor::kBird[static_cast<std::size_t>(birdLevel_++ % 4)];
       break;
     case kEmptyBirdCageSelection:
       isBirdEmpty_ = true;
-      ShowSelection(editor::kEmptyBird[static_cast<std::size_t>(birdLevel_ % 4)]);
-      ++birdLevel_;
+      picture = editor::kEmptyBird[static_cast<std::size_t>(birdLevel_++ % 4)];
       break;
     default:
-      if (dropNumber >= 1 && dropNumber <= 13) {
-        if (const std::string_view picture = editor::DropPicture(static_cast<DropType>(dropNumber));
-            !picture.empty())
-          ShowSelection(picture);
-      }
+      if (dropNumber >= 1 && dropNumber <= static_cast<int>(DropType::DiscoBall))
+        picture = editor::DropPicture(static_cast<DropType>(dropNumber));
       break;
   }
+  ShowSelection(picture);
 }
 
 int Cheats::SelectedLevel() const {
@@ -538,8 +532,11 @@ void Cheats::ClearDropSelection() {
 
 void Cheats::ShowSelection(std::string_view picture) {
   if (!selectedDropImage_) return;
-  selectedDropImage_->SetPicture(picture);
-  selectedDropImage_->GetNode().SetActive(!picture.empty());
+  // A number with no picture of its own keeps the one shown.
+  if (!picture.empty() || !isDropSelected_) {
+    selectedDropImage_->SetPicture(picture);
+    selectedDropImage_->GetNode().SetActive(!picture.empty());
+  }
   std::string caption = "nothing";
   if (isDropSelected_) {
     if (selectedDrop_ < 0) {
