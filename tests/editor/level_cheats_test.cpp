@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "play/board_input.h"
 #include "play/developer_hooks.h"
+#include "play/level_scene.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
 
@@ -40,6 +41,11 @@ class LevelCheats : public BasicMatch3::LevelTest {
   static Cheats* Find() {
     const Node* scene = TheWorld().FindScene(scenes::kLevel);
     return scene ? scene->GetInChildren<Cheats>() : nullptr;
+  }
+  /// A new level scene has built its board.
+  static bool Loaded() {
+    const BasicMatch3::GameSceneController* level = BasicMatch3::CurrentLevel();
+    return level && level->IsLevelLoaded() && Find();
   }
   DropType DropAt(int tile) const { return Model().tiles[tile].dropData.dropType; }
   int LevelAt(int tile) const { return Model().tiles[tile].dropData.level; }
@@ -155,6 +161,24 @@ TEST_F(LevelCheats, AHeldPointerPlacesOnceOnEachNewTileAndTileZeroWaitsForAnothe
   EXPECT_TRUE(Level().input.IsBoardInteractable());
   driver.Swap(5, 6);
   EXPECT_NE(DropAt(5), DropType::SingleFirework);
+}
+
+TEST_F(LevelCheats, AChosenLevelOpensThePanelOnItsLevelTabAndARestartOpensNothing) {
+  PlayWithCheats(BoardPicture({"R."}));
+  // As a level button does once the server has taken the level.
+  Panel().RestartGame();
+  GeneralHelper::Instance().cheatStatus = CheatStatus::LevelChange;
+  WaitUntil([] { return Loaded() && Find()->IsOpen(); }, 8);
+  EXPECT_TRUE(Panel().IsOpen());
+  EXPECT_EQ(Panel().CurrentTab(), Cheats::kLevelTab);
+  EXPECT_EQ(Panel().LevelOfButton(6), 7);
+  EXPECT_TRUE(Level().isCheatActive);
+
+  Panel().RestartGame();
+  WaitUntil([] { return Loaded() && BasicMatch3::CurrentLevel()->input.IsBoardInteractable(); }, 8);
+  session.Wait(1);
+  EXPECT_FALSE(Panel().IsOpen());
+  EXPECT_EQ(GeneralHelper::Instance().cheatStatus, CheatStatus::Restart);
 }
 
 TEST(LevelCheatsJump, GoesToTheLevelAskedWithinTheCampaign) {
