@@ -54,6 +54,7 @@ constexpr Vec2 kPanelSize{1040, 610};
 /// Where it stands: at the top of the screen, over the HUD and the rats, so that the board stays
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
+constexpr int kPanelOrder = 100;
 constexpr float kTabHeight = 78;
 constexpr float kButtonHeight = 74;
 constexpr float kGap = 10;
@@ -219,7 +220,8 @@ void AddLevelCheats(Node& root) {
   auto* gsc = root.GetInChildren<BasicMatch3::GameSceneController>();
   if (!gsc || !gsc->canvas) return;
   Node& holder = AddStretch(*gsc->canvas, "Cheats").GetNode();
-  holder.Add<Canvas>(Sorting{Layer::Loading, 0});
+  // Over the HUD, its popups and the tutorial, under the curtain of a scene change.
+  holder.Add<Canvas>(Sorting{Layer::Tutorial, kPanelOrder});
   holder.Add<Cheats>(*gsc);
 }
 
@@ -464,7 +466,7 @@ void Cheats::OnStart() {
   }
   const std::vector<int>& last = PlayerDataManager::Instance().Data().playerLastRandomLevels;
   for (std::size_t i = 0; i < randomLevelTexts_.size(); ++i)
-    randomLevelTexts_[i]->SetText(i < last.size() ? std::to_string(last[i]) : "");
+    randomLevelTexts_[i]->SetText(i < last.size() ? std::to_string(last[i]) : i == 0 ? "none" : "");
 }
 
 // ---- The selection ------------------------------------------------------------------------------
@@ -844,7 +846,7 @@ std::string Cheats::SpecialSpawnersText() const {
   return text;
 }
 
-void Cheats::LogSpecialSpawners() { LogDebug("{}", SpecialSpawnersText()); }
+void Cheats::LogSpecialSpawners() { LogInfo("{}", SpecialSpawnersText()); }
 
 void Cheats::EditorButtonClicked() {
   KillAllTweens();
