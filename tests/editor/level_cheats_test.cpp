@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_names.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -179,6 +180,16 @@ TEST_F(LevelCheats, AChosenLevelOpensThePanelOnItsLevelTabAndARestartOpensNothin
   session.Wait(1);
   EXPECT_FALSE(Panel().IsOpen());
   EXPECT_EQ(GeneralHelper::Instance().cheatStatus, CheatStatus::Restart);
+}
+
+TEST_F(LevelCheats, TheBackgroundsTurnBlackAndWhiteInTurn) {
+  PlayWithCheats(BoardPicture({"R."}));
+  const std::vector<Image*> images = Level().background->GetAllInChildren<Image>();
+  ASSERT_FALSE(images.empty());
+  Panel().AddRemoveBg();
+  for (const Image* image : images) EXPECT_EQ(image->color, (Color{0, 0, 0, 1}));
+  Panel().AddRemoveBg();
+  for (const Image* image : images) EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
 }
 
 TEST(LevelCheatsJump, GoesToTheLevelAskedWithinTheCampaign) {
