@@ -901,6 +901,8 @@ void Cheats::KeepHeardLog() {
   }
   if (!heard) return;
   logIF_->SetText(*heard);
+  // An error that repeats every frame is kept once, not saved on every frame.
+  if (Prefs().HasKey(kLastLogKey) && Prefs().GetString(kLastLogKey) == *heard) return;
   Prefs().SetString(kLastLogKey, std::move(*heard));
   Prefs().Commit();
 }
