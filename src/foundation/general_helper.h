@@ -17,6 +17,10 @@ namespace mv {
 
 struct StarOptimizationData;
 
+/// What the level's developer panel did last, for the next start of the level scene: after a
+/// chosen level it opens on its level tab. Nothing sets it back.
+enum class CheatStatus { None = 0, LevelChange = 1, Restart = 2 };
+
 class GeneralHelper : public Singleton<GeneralHelper> {
  public:
   static constexpr std::string_view kCheatsActiveKey = "cheatsActive";
@@ -88,6 +92,8 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   void ActivateCheats();
   void DeActivateCheats();
   bool IsCheatsActive() const { return cheatActive_; }
+  /// Written and read by the level's developer panel only.
+  CheatStatus cheatStatus = CheatStatus::None;
   /// Told of the flag on every switch, and of it off as each run of the game starts, from the
   /// main thread: the game's own server offers its test operations while it is on. One hook for
   /// the whole program; an empty one stops the telling.

@@ -1,5 +1,6 @@
-// What the developers' panel does to a level: wins or loses it at once, lets it go on when the
-// panel closes, and shows the frame rate.
+// What the developers' panels over a level (editor/devtools/, hung on the scene where the game is
+// put together) do to it: they set `isCheatActive` while open, win or lose it at once, let it go
+// on when they close, and switch the frame rate.
 #pragma once
 
 #include <string>
@@ -13,10 +14,6 @@ class Text;
 namespace mv::BasicMatch3 {
 
 class GameSceneController;
-
-// TODO(editor): the developers' panel over the level, shown while cheats are on: it sets
-// `isCheatActive` while it is open, calls the hooks below, switches the frame rate, and lays each
-// tile's worth to the hero over the board.
 
 /// The panel may have left the board without a swap: it is then shuffled.
 void OnCheatClosed(GameSceneController& gsc);
