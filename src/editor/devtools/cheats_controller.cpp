@@ -238,7 +238,10 @@ void CheatsController::Update() {
 }
 
 void CheatsController::PlaceSelectedDrop(int tileIndex) {
-  if (!_gameSceneController.IsLevelLoaded()) return;
+  // A drop that cannot be shown would leave the model and the board disagreeing: with nothing
+  // chosen, Fill all would empty every cell of the model under its drops.
+  if (!_gameSceneController.IsLevelLoaded() || !BasicMatch3::DropView::HasLooks(_selectedDrop))
+    return;
   BasicMatch3::BoardView& board = *_gameSceneController.boardView;
   const BasicMatch3::TileView* tile = board.GetTileViewByTileIndex(tileIndex);
   if (!tile || tile->tileType == TileType::Empty) return;

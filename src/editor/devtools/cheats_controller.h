@@ -75,7 +75,8 @@ class CheatsController : public Component, public DropSelectionOwner {
   void ClearDropSelection() override;
   bool HasDropSelection() const override { return _isDropSelected; }
   /// On a tile of the board that is not a hole: the model's drop takes the selection's type, and
-  /// a new view of it takes the old one's place. Obstacles stay as they are.
+  /// a new view of it takes the old one's place. Obstacles stay as they are. A selection that has
+  /// no look on the board (none, or a random drop) places nothing.
   void PlaceSelectedDrop(int tileIndex);
   /// On tiles 0 to 63 in turn.
   void PlaceSelectedDropToAll();

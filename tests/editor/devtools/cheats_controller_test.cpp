@@ -112,6 +112,11 @@ TEST_F(TestGameCheats, FillingTheBoardReplacesEveryDropOfATileAndLeavesTheHoles)
   PlayTest(BoardPicture({"#RB#", "1YP."}));
   const int holes[] = {8, 11};
   CheatsController& cheats = *TestPanel();
+  const std::vector<BasicMatch3::TileData> before = Model().tiles;
+  cheats.PlaceSelectedDropToAll();
+  cheats.SelectDrop(static_cast<int>(DropType::Random));
+  cheats.PlaceSelectedDropToAll();
+  EXPECT_EQ(Model().tiles, before) << "nothing chosen, or nothing that the board can show";
   cheats.SelectDrop(static_cast<int>(DropType::DiscoBall));
   cheats.PlaceSelectedDropToAll();
   const BasicMatch3::BoardView& board = *Level().boardView;
