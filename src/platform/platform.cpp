@@ -31,6 +31,8 @@ void Settings::Fields(JsonFields& field) {
   field("rewardedVideo", rewardedVideo);
   field("store", store);
   field("cheatWord", cheatWord);
+  field("tileValueOverlay", tileValueOverlay);
+  field("tileValueOrangutan", tileValueOrangutan);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

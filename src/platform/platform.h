@@ -58,6 +58,11 @@ struct Settings {
   /// A profile name that switches developer mode on. Empty, as shipped, no name does; and the
   /// word itself is never reported or sent to the server as a name.
   std::string cheatWord;
+  /// A developer's: while developer mode is on, each tile of a level shows what it is worth to
+  /// the selected hero as a target. Off, as shipped.
+  bool tileValueOverlay = false;
+  /// The overlay shows what the tiles are worth to an orangutan instead.
+  bool tileValueOrangutan = false;
 
   void Fields(JsonFields& field);
 };

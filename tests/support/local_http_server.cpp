@@ -27,8 +27,12 @@ void LocalHttpServer::Serve(int listener, std::stop_token stop) {
     pollfd incoming{listener, POLLIN};
     if (poll(&incoming, 1, 5) <= 0) continue;
     const int client = accept(listener, nullptr, nullptr);
-    std::string request(4096, '\0');
-    if (recv(client, request.data(), request.size(), 0) > 0) ++requestCount;
+    const std::string request = ReadRequest(client);
+    if (!request.empty()) {
+      const std::lock_guard lock(mutex_);
+      requests_.push_back(request);
+      ++requestCount;
+    }
     if (status == 0) {
       leftWaiting.push_back(client);
       continue;
@@ -41,6 +45,27 @@ void LocalHttpServer::Serve(int listener, std::stop_token stop) {
   }
   for (const int client : leftWaiting) close(client);
   close(listener);
+}
+
+// Up to the end of the headers and then as much body as they announce, for as long as it keeps
+// coming: a client may send the body apart from the headers.
+std::string LocalHttpServer::ReadRequest(int client) {
+  std::string request;
+  char buffer[4096];
+  for (;;) {
+    const std::size_t headersEnd = request.find("\r\n\r\n");
+    if (headersEnd != std::string::npos) {
+      std::size_t length = 0;
+      if (const std::size_t at = request.find("Content-Length: "); at < headersEnd)
+        length = std::stoul(request.substr(at + 16));
+      if (request.size() >= headersEnd + 4 + length) return request;
+    }
+    pollfd readable{client, POLLIN};
+    if (poll(&readable, 1, 500) <= 0) return request;
+    const ssize_t got = recv(client, buffer, sizeof buffer, 0);
+    if (got <= 0) return request;
+    request.append(buffer, static_cast<std::size_t>(got));
+  }
 }
 
 }  // namespace mv

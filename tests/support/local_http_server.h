@@ -2,8 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace mv {
 
@@ -20,8 +22,18 @@ class LocalHttpServer {
   std::atomic<int> status = 200;
   std::atomic<int> requestCount = 0;
 
+  /// Every request taken so far, whole: its request line, headers and body.
+  std::vector<std::string> Requests() const {
+    const std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
  private:
   void Serve(int listener, std::stop_token stop);
+  static std::string ReadRequest(int client);
+
+  mutable std::mutex mutex_;
+  std::vector<std::string> requests_;
 
   int port_ = 0;
   std::jthread thread_;

@@ -1,5 +1,6 @@
 #include "editor/devtools/devtools_scenes.h"
 
+#include "editor/devtools/cheats_controller.h"
 #include "editor/devtools/level_cheats.h"
 
 namespace mv::devtools {
@@ -7,7 +8,9 @@ namespace mv::devtools {
 // TODO(editor/devtools): the menu's panel of actions.
 void AddMainMenuDevTools(Node&) {}
 
-// TODO(editor/devtools): the test game's panel and the overlay.
-void AddLevelDevTools(Node& root) { AddLevelCheats(root); }
+void AddLevelDevTools(Node& root) {
+  AddLevelCheats(root);
+  AddTestGameDevTools(root);
+}
 
 }  // namespace mv::devtools

@@ -30,7 +30,7 @@ std::string CellValueData::ToString() const {
   return fmt::format("tile:{} = {} ", tileIndex, tileValue);
 }
 
-TileValueOwner GetTileOwnerValue(CatType cat) {
+std::optional<TileValueOwner> FindTileOwnerValue(CatType cat) {
   switch (cat) {
     case CatType::None:
       return TileValueOwner::None;
@@ -47,8 +47,13 @@ TileValueOwner GetTileOwnerValue(CatType cat) {
     case CatType::VanCat:
       return TileValueOwner::Van;
     default:
-      throw std::out_of_range(fmt::format("cat: {} has no tile values", static_cast<int>(cat)));
+      return std::nullopt;
   }
+}
+
+TileValueOwner GetTileOwnerValue(CatType cat) {
+  if (const std::optional<TileValueOwner> owner = FindTileOwnerValue(cat)) return *owner;
+  throw std::out_of_range(fmt::format("cat: {} has no tile values", static_cast<int>(cat)));
 }
 
 // What stands on one tile.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ inline constexpr int kUnusableTile = std::numeric_limits<int>::min();
 
 /// Throws `std::out_of_range` for a hero who does not pick tiles by score.
 TileValueOwner GetTileOwnerValue(CatType cat);
+/// The same, with nothing for a hero who does not pick tiles by score.
+std::optional<TileValueOwner> FindTileOwnerValue(CatType cat);
 
 class TileValuation : public LevelPart {
  public:
