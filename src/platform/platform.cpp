@@ -31,6 +31,7 @@ void Settings::Fields(JsonFields& field) {
   field("rewardedVideo", rewardedVideo);
   field("store", store);
   field("cheatWord", cheatWord);
+  field("cheatCode", cheatCode);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

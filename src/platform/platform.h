@@ -58,6 +58,9 @@ struct Settings {
   /// A profile name that switches developer mode on. Empty, as shipped, no name does; and the
   /// word itself is never reported or sent to the server as a name.
   std::string cheatWord;
+  /// The digits that the main menu's hot spots, tapped in order, switch developer mode on with:
+  /// exactly 8 decimal digits. Empty, as shipped, or of any other shape, no taps do.
+  std::string cheatCode;
 
   void Fields(JsonFields& field);
 };
