@@ -212,7 +212,7 @@ MenuCheatsPanel& MenuCheatsPanel::Build(Node& root, CheatsMainMenu& menu) {
     on(AddEditorButton(page, name, label, At(x, row, width)), action);
   };
 
-  AddEditorButton(plate, "CloseCheats", "X", {Anchor::TopRight, {-4, -3}, {22, 20}, {1, 1}})
+  AddEditorButton(plate, "CloseCheats", "Close", {Anchor::TopRight, {-3, -1}, {56, 25}, {1, 1}})
       .onClick.Add(panel, [&panel] {
         if (panel.menu) panel.menu->CheatButtonClicked();
       });
