@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/general_helper.h"
 #include "server/api/routes.h"
 #include "server/running_server.h"
 
@@ -44,6 +45,7 @@ GameServer::GameServer(const std::string& dataFolder, const std::string& content
     embedded_ =
         std::make_unique<server::EmbeddedServer>((folder / "server.db").string(), storage.string());
     settings.serverUrl = embedded_->Url();
+    GeneralHelper::SetCheatsHook([this](bool on) { SetTestOperations(on); });
   }
   while (!settings.serverUrl.empty() && settings.serverUrl.back() == '/') {
     settings.serverUrl.pop_back();
@@ -51,7 +53,13 @@ GameServer::GameServer(const std::string& dataFolder, const std::string& content
   if (settings.probeUrl.empty()) settings.probeUrl = settings.serverUrl + std::string(api::kProbe);
 }
 
-GameServer::~GameServer() = default;
+GameServer::~GameServer() {
+  if (embedded_) GeneralHelper::SetCheatsHook({});
+}
+
+void GameServer::SetTestOperations(bool on) const {
+  if (embedded_) embedded_->SetTestOperations(on);
+}
 
 void GameServer::SetClock(std::int64_t utcMs) {
   if (embedded_) embedded_->SetClock(utcMs);

@@ -29,6 +29,9 @@ class GameServer {
   /// Moves the clock of the game's own server on by `ms`, as a game that runs ahead of the real
   /// clock needs; a server that settings.json names keeps its own.
   void AdvanceClock(std::int64_t ms);
+  /// The game's own server offers its test operations while developer mode is on, and only it:
+  /// one that settings.json names keeps what its own command line gave it.
+  void SetTestOperations(bool on) const;
 
  private:
   std::unique_ptr<server::EmbeddedServer> embedded_;

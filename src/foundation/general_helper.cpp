@@ -19,9 +19,20 @@ void OpenPage(const std::string& url) {
   if (!url.empty()) ThePlatform().links->Open(url);
 }
 
+std::function<void(bool)>& CheatsHook() {
+  static std::function<void(bool)> hook;
+  return hook;
+}
+
+void TellCheats(bool on) {
+  if (CheatsHook()) CheatsHook()(on);
+}
+
 }  // namespace
 
 void GeneralHelper::OnCreate() {
+  // A new run starts with developer mode off until its flag is restored.
+  TellCheats(false);
   ThePlatform().lowMemory.Add(*this, [] { LogWarning("Warning: Low memory"); });
 }
 
@@ -46,11 +57,17 @@ void GeneralHelper::ActivateCheats() {
   ThePlatform().events->Record(EventChannel::CrashMetadata, "CheatActive", "True");
   cheatActive_ = true;
   Prefs().SetInt(kCheatsActiveKey, 1);
+  TellCheats(true);
 }
 
 void GeneralHelper::DeActivateCheats() {
   cheatActive_ = false;
   Prefs().SetInt(kCheatsActiveKey, 0);
+  TellCheats(false);
+}
+
+void GeneralHelper::SetCheatsHook(std::function<void(bool)> hook) {
+  CheatsHook() = std::move(hook);
 }
 
 bool GeneralHelper::IsCheatWord(std::string_view name) {

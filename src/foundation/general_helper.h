@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,10 @@ class GeneralHelper : public Singleton<GeneralHelper> {
   void ActivateCheats();
   void DeActivateCheats();
   bool IsCheatsActive() const { return cheatActive_; }
+  /// Told of the flag on every switch, and of it off as each run of the game starts, from the
+  /// main thread: the game's own server offers its test operations while it is on. One hook for
+  /// the whole program; an empty one stops the telling.
+  static void SetCheatsHook(std::function<void(bool)> hook);
   /// The name is this installation's word for developer mode. With no word set, none is.
   static bool IsCheatWord(std::string_view name);
 

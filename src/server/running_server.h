@@ -37,6 +37,8 @@ class RunningServer {
   void SetClock(std::int64_t utcMs);
   /// Moves the server's clock on by `ms`, for a server without the test operations.
   void AdvanceClock(std::int64_t ms);
+  /// From any thread: the test functions answer, or no longer do.
+  void SetTestOperations(bool on);
 
  private:
   std::unique_ptr<Database> database_;
@@ -61,6 +63,8 @@ class EmbeddedServer {
   /// The clock reads `utcMs` now, and runs on from there.
   void SetClock(std::int64_t utcMs) { server_.SetClock(utcMs); }
   void AdvanceClock(std::int64_t ms) { server_.AdvanceClock(ms); }
+  /// It starts without its test functions; only this loopback server may be given them later.
+  void SetTestOperations(bool on) { server_.SetTestOperations(on); }
 
  private:
   RunningServer server_;

@@ -109,6 +109,7 @@ void RunningServer::Stop() { http_->Stop(); }
 
 void RunningServer::SetClock(std::int64_t utcMs) { clock_->SetOwn(utcMs); }
 void RunningServer::AdvanceClock(std::int64_t ms) { clock_->Advance(ms); }
+void RunningServer::SetTestOperations(bool on) { service_->SetTestOperations(on); }
 
 EmbeddedServer::EmbeddedServer(const std::string& database, const std::string& storage)
     : server_(ServeOptions{.database = database, .storage = storage, .threads = kEmbeddedThreads}),

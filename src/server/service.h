@@ -2,6 +2,7 @@
 // reply it gets. The HTTP layer hands every request to `Service::Handle`.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,11 +20,32 @@ namespace mv::server {
 
 class Database;
 
+/// A flag that the threads serving requests read while another thread may turn it.
+class SharedFlag {
+ public:
+  SharedFlag(bool on = false) : on_(on) {}  // NOLINT(google-explicit-constructor): reads as a bool
+  SharedFlag(const SharedFlag& other) : on_(other.on_.load()) {}
+  SharedFlag& operator=(const SharedFlag& other) {
+    on_ = other.on_.load();
+    return *this;
+  }
+  SharedFlag& operator=(bool on) {
+    on_ = on;
+    return *this;
+  }
+  operator bool() const { return on_.load(); }  // NOLINT(google-explicit-constructor)
+
+ private:
+  std::atomic<bool> on_;
+};
+
 struct ServiceSettings {
   /// Where content links point: "http://HOST:PORT" of this server, as the game reaches it.
   std::string publicUrl;
   std::filesystem::path storage;
-  bool testOperations = false;
+  /// The test functions answer while this is on, and the test routes are served when it is on
+  /// as the server starts. The game's own server turns it on and off with developer mode.
+  SharedFlag testOperations = false;
   /// The 16 ASCII letters whose bytes are the AES-128 key of the account server's clients.
   std::string accountTokenKey = "MistvaleTokenKey";
   LimitSettings limits = DefaultLimits();
@@ -59,6 +81,8 @@ class Service {
   void AddPrefix(std::string prefix, RouteHandler handler);
 
   const ServiceContext& Context() const { return context_; }
+  /// From any thread: the test functions answer from the next request on, or no longer do.
+  void SetTestOperations(bool on) { settings_.testOperations = on; }
   /// Every path served, and every prefix, for the tests that must reach them all.
   std::vector<std::string> Paths() const;
 

@@ -6,6 +6,7 @@
 // answer says why.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -49,6 +50,42 @@ class CheatServer : public Singleton<CheatServer> {
   /// The server's account starts afresh (inventory cleared, gems 0, level 1); the device's own
   /// reset follows in `done`.
   void ResetAccount(const Referable& owner, CheatDone done);
+
+  /// A cheat waits for the one before it, so that the balance it works out holds that one's.
+  bool IsBusy() const { return busy_ || !queue_.empty(); }
+
+  /// One server call of a cheat: a test function, its parameters, and what the device takes
+  /// once it has been answered.
+  struct Call {
+    std::string function;
+    std::string parametersJson;
+    std::function<void()> apply;
+  };
+  /// What a cheat sends, worked out when its turn comes. The calls go one after the other; the
+  /// first that fails ends the cheat, and the device keeps only what the server took before it.
+  struct Plan {
+    /// When set, nothing is sent and the cheat is refused with it.
+    std::string refusal;
+    std::vector<Call> calls;
+    /// In place of the calls' own, once every call has been answered.
+    std::function<void()> applyAll;
+    /// When a call fails: puts back what the plan set before sending.
+    std::function<void()> undo;
+  };
+
+ private:
+  struct Job {
+    std::function<Plan()> plan;
+    Handle owner;
+    CheatDone done;
+  };
+
+  void Queue(std::function<Plan()> plan, const Referable& owner, CheatDone done);
+  void Next();
+  Routine Perform(Job job);
+
+  std::deque<Job> queue_;
+  bool busy_ = false;
 };
 
 }  // namespace mv

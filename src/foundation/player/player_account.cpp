@@ -87,6 +87,15 @@ void PlayerDataManager::SetGemCount(int change, bool toPlayfab) {
 
 void PlayerDataManager::SetGemCountForCheats(int count) { StoreGems(count); }
 
+void PlayerDataManager::ForCheatOnPurchaseSuccess(int product, std::span<const Goods> table) {
+  if (product < 0 || product >= std::ssize(table)) return;
+  Goods goods = table[static_cast<std::size_t>(product)];
+  goods.lives = 0;
+  goods.unlimitedMinutes = 0;
+  Transact(
+      {.source = TransactionSource::Cheat, .goods = goods, .server = ServerHears::AlreadyApplied});
+}
+
 void PlayerDataManager::StoreGems(int count) {
   data_.gemCount = data_.profileData.gem = count;
   Save();

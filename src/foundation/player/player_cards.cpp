@@ -124,8 +124,13 @@ void PlayerDataManager::RepairCards() {
 
 std::string PlayerDataManager::GetCardsString() {
   UnlockStoryCats();
+  return CardsStringOf(data_.cards);
+}
+
+std::string PlayerDataManager::CardsStringOf(std::vector<CardData> cards) {
   AllCardsDataPlayfab all;
-  for (const CardData& card : data_.cards) {
+  for (CardData& card : cards) {
+    if (IsReached(kStoryCats, card, data_.playerLevel)) Unlock(card);
     const BoosterItemData* booster = GetBoosterDataByType(BoosterOf(card.type));
     all.cards.push_back({.ct = booster ? booster->count : 0,
                          .id = static_cast<int>(card.type),

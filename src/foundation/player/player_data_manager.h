@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/signal.h"
 #include "foundation/level_type.h"
 #include "foundation/player/player_data.h"
+#include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 #include "foundation/singleton.h"
 
@@ -89,6 +91,10 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void SetGemCount(int change, bool toPlayfab);
   /// Takes the backend's count, or the cheats'. The server is not told.
   void SetGemCountForCheats(int count);
+  /// Row `product` of the shop's `table` given for nothing, for the developers' panel once the
+  /// server holds the new balances: its gems and boosters as one transaction that the server has
+  /// made already. Its unlimited-lives minutes are not given. Nothing for a row the table lacks.
+  void ForCheatOnPurchaseSuccess(int product, std::span<const Goods> table);
   /// The count after each change, the backend's counts included; the bus hears `GemUpdated` with
   /// it.
   Signal<int> gemCountChanged;
@@ -186,6 +192,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
   void RepairCards();
   /// The cards as JSON for the backend's user data.
   std::string GetCardsString();
+  /// The same for `cards` in place of the player's, as they would be after a change.
+  std::string CardsStringOf(std::vector<CardData> cards);
   /// The cards and boosters as JSON records for the account server, joined by commas.
   std::string StringifyInventory() const;
 
