@@ -135,6 +135,13 @@ TEST_F(MenuCheats, ThePanelOpensToItsFitScaleAndClosesAway) {
   Tap("CloseCheats");
   RunFor(0.5f);
   EXPECT_FALSE(menu.IsPanelOpen());
+
+  // The back key closes it as it would a popup.
+  Tap("CheatButton");
+  RunFor(1.5f);
+  menu_taps::PressBack();
+  RunFor(0.5f);
+  EXPECT_FALSE(menu.IsPanelOpen());
 }
 
 TEST_F(MenuCheats, InputsReadWholeNumbersWithBlanksAround) {

@@ -55,6 +55,8 @@ constexpr float kOpenScaleFrom = 0.5f, kOpenScaleDelay = 0.2f, kOpenScaleSeconds
 constexpr float kCloseFadeDelay = 0.22f, kCloseFadeSeconds = 0.18f;
 constexpr float kCloseScaleTo = 0.3f, kCloseScaleDelay = 0.1f, kCloseScaleSeconds = 0.3f;
 constexpr float kMarkerSeconds = 0.2f;
+/// The back key closes the panel, as it would a popup.
+constexpr std::string_view kBackAction = "cheatsPanel";
 /// The screen's height over its width at which the panel stands at its full size, 16:9.
 constexpr float kFullSizeAspect = 1.7777778f;
 constexpr float kFitExponent = 1.12f;
@@ -215,10 +217,17 @@ void CheatsMainMenu::OpenPanel() {
   panelGroup->Fade(*this, 1, kOpenFadeSeconds).Delay(kOpenFadeDelay);
   panel.SetLocalScale(kOpenScaleFrom);
   panel.SetActive(true);
+  GeneralHelper::Instance().AddNewBackButtonAction(
+      *this,
+      [this] {
+        if (IsPanelOpen()) ClosePanel();
+      },
+      kBackAction);
   Tween(panel).Scale(PanelFitScale(), kOpenScaleSeconds).Delay(kOpenScaleDelay).Ease(Ease::OutBack);
 }
 
 void CheatsMainMenu::ClosePanel() {
+  GeneralHelper::Instance().RemoveBackButtonAction(*this, kBackAction);
   Node& panel = *_cheatsPanel;
   KillTweensOf(panel);
   KillTweensOf(*panelGroup);
