@@ -3,6 +3,7 @@
 #include "app/game_server.h"
 #include "backend/online_game.h"
 #include "foundation/general_helper.h"
+#include "foundation/player/lives_manager.h"
 #include "foundation/player/transaction.h"
 #include "support/temp_folder.h"
 
@@ -169,6 +170,43 @@ TEST_F(CheatsOnline, ACheatLostOnItsWayIsNotSentAgain) {
   EXPECT_EQ(Player().GetGemCount(), gems);
 }
 
+TEST_F(CheatsOnline, TheAccountsResetMakesANewPlayerOfTheNextStart) {
+  ASSERT_TRUE(Ask([&](CheatDone d) {
+                Cheats().SetBoosters({{BoosterType::Paw, 4}}, Scene(), d);
+              }).done);
+  ASSERT_TRUE(Ask([&](CheatDone d) { Cheats().SetLevel(120, Scene(), d); }).done);
+  Player().SetGemCount(-10, true);  // owed, and sent before the reset
+
+  EXPECT_TRUE(Ask([&](CheatDone d) { Cheats().ResetAccount(Scene(), d); }).done);
+  Prefs().DeleteAll();  // the menu's own reset, which follows
+  Settle();
+  EXPECT_EQ(ServerGems(), 0);
+  EXPECT_EQ(ServerBooster("Paw"), 0);
+  EXPECT_EQ(ServerData("playerLevel"), "1");
+
+  Restart();
+  StartUp();
+  EXPECT_EQ(Player().GetPlayerLevel(false), 1);
+  EXPECT_EQ(Player().GetGemCount(), 0);
+  EXPECT_EQ(LocalBooster(BoosterType::Paw), 0);
+  EXPECT_FALSE(GeneralHelper::Instance().IsCheatsActive());
+}
+
+TEST_F(CheatsOnline, AShopGrantIsItsRowsGemsAndBoostersAndNothingIsOwedForIt) {
+  const int gems = Player().GetGemCount();
+  const std::vector<Goods> table{
+      {.gems = 10, .boosters = {BoosterType::Paw, 2}, .unlimitedMinutes = 60}, {.gems = 20}};
+  for (const int row : {-1, 2}) Player().ForCheatOnPurchaseSuccess(row, table);
+  Player().ForCheatOnPurchaseSuccess(0, {});
+  EXPECT_EQ(Player().GetGemCount(), gems) << "a row the table lacks gives nothing";
+
+  Player().ForCheatOnPurchaseSuccess(0, table);
+  EXPECT_EQ(Player().GetGemCount(), gems + 10);
+  EXPECT_EQ(LocalBooster(BoosterType::Paw), 2);
+  EXPECT_FALSE(LivesManager::Instance().IsUnlimitedTimesActive()) << "no unlimited minutes";
+  EXPECT_EQ(Profile().cachedGem, 0) << "the server holds the balance already";
+}
+
 /// The game's own server, which offers its test operations only while developer mode is on.
 class CheatsOnTheGamesOwnServer : public OnlineGame {
  protected:
@@ -203,6 +241,14 @@ TEST_F(CheatsOnTheGamesOwnServer, OffersTheTestOperationsWhileDeveloperModeIsOn)
   GeneralHelper::Instance().ActivateCheats();
   EXPECT_TRUE(SetLevel(30).done);
   EXPECT_EQ(Player().GetPlayerLevel(false), 30);
+  // The test routes stay with how the server started: its clock is the game's to move.
+  const std::unique_ptr<Network> outside = MakeDeviceNetwork();
+  const std::shared_ptr<HttpCall> clock =
+      outside->Send({.method = "POST",
+                     .url = platform.settings.serverUrl + std::string(api::kSetClock.path),
+                     .body = R"({"time":"2030-01-01T00:00:00Z"})"});
+  while (!clock->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(clock->Response().status, 404);
 
   GeneralHelper::Instance().DeActivateCheats();
   EXPECT_FALSE(SetLevel(31).done);

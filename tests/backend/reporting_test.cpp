@@ -3,6 +3,7 @@
 #include "backend/transaction_log/data_balance_manager.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
+#include "shell/main_menu/cheats_main_menu.h"
 #include "support/game_fixture.h"
 #include "support/json_keys.h"
 
@@ -107,6 +108,28 @@ TEST_F(Reporting, CheatsSilenceTheServices) {
   EXPECT_THAT(reported(), ElementsAre());
   attribution.canSendAdjustEventsWithCheat = true;
   EXPECT_THAT(reported(), ElementsAre(milestone));
+}
+
+TEST_F(Reporting, TheAttributionSwitchIsCheckedAsDeveloperModeComesOnAndAsItsToggleMoves) {
+  AdjustEventManager& attribution = AdjustEventManager::Instance();
+  const auto milestones = [&] {
+    Events().clear();
+    attribution.SendLevelCompleteEvent(10);
+    return Events().size();
+  };
+  CheatsMainMenu& menu = CheatsMainMenu::Of(Scene());
+  menu.ActiveCheats();
+  EXPECT_TRUE(GeneralHelper::Instance().IsCheatsActive());
+  EXPECT_EQ(milestones(), 1u) << "checked by the flag as it was before";
+  menu.ActiveCheats();
+  EXPECT_EQ(milestones(), 0u);
+  attribution.AllowWhileCheatsOn(true);
+  EXPECT_EQ(milestones(), 1u);
+  attribution.AllowWhileCheatsOn(false);
+  EXPECT_EQ(milestones(), 0u);
+  menu.DisableCheats();
+  attribution.CheckAdjustEventsBool();  // the next start's Play step
+  EXPECT_EQ(milestones(), 1u);
 }
 
 TEST_F(Reporting, EventsAreLinesAndTheLevelsContextIsReset) {

@@ -17,6 +17,7 @@ std::vector<Command> AllCommands() {
   std::ranges::move(MenuCommands(), std::back_inserter(commands));
   std::ranges::move(EventCommands(), std::back_inserter(commands));
   std::ranges::move(CheatEventCommands(), std::back_inserter(commands));
+  std::ranges::move(CheatServerCommands(), std::back_inserter(commands));
   std::ranges::move(EditorCommands(), std::back_inserter(commands));
   std::ranges::move(TowerCommands(), std::back_inserter(commands));
   std::ranges::move(KillCommands(), std::back_inserter(commands));

@@ -53,6 +53,7 @@ std::vector<Command> MenuCommands();
 std::vector<Command> EventCommands();
 /// The week's events, set up as the developers' panel does: "event festival RescueMission 4 0".
 std::vector<Command> CheatEventCommands();
+std::vector<Command> CheatServerCommands();
 /// The level editor on a new board: "editor-board 30".
 std::vector<Command> EditorCommands();
 /// The fortune tower, played from the menu: "tower enter gem", "tower pick 2", "tower claim".

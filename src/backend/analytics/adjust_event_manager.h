@@ -15,8 +15,15 @@ class AdjustEventManager : public Singleton<AdjustEventManager> {
   /// The cheat menu's toggle.
   bool canSendAdjustEventsWithCheat = false;
 
-  /// Decides anew whether events are sent; call it when the cheats or the toggle change.
+  /// Decides anew whether events are sent, by the developer-mode flag as it stands: the start-up's
+  /// Play step, the cheat menu's switching developer mode on (before the flag moves) and its
+  /// toggle call it.
   void CheckAdjustEventsBool();
+  /// The cheat menu's toggle moved: whether events go out while developer mode is on.
+  void AllowWhileCheatsOn(bool allowed) {
+    canSendAdjustEventsWithCheat = allowed;
+    CheckAdjustEventsBool();
+  }
   /// `level` is the one just won.
   void SendLevelCompleteEvent(int level) const;
   /// Notes the time of the first start.

@@ -81,6 +81,8 @@ class BrontelEventManager : public Singleton<BrontelEventManager>, public LevelE
   std::string shopButtonName;
   InGameShopOpenButton inGameShopOpenButton = InGameShopOpenButton::None;
   BoosterType shopBooster = BoosterType::None;
+  /// The cheat menu's toggle. Nothing reads it: progression events stay held back while developer
+  /// mode is on, whatever it says.
   bool sendEventWhileCheatsOn = false;
 
   /// Forgets the last level.

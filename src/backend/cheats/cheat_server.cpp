@@ -305,6 +305,7 @@ void CheatServer::ResetAccount(const Referable& owner, CheatDone done) {
           profile.cachedLevel = profile.playerLevel = 1;
           profile.gemCount = 0;
           profile.SaveCache();
+          TheRecord().SetPlayerLevel(1, /*checkRandom=*/false);
         };
         return plan;
       },
@@ -373,7 +374,8 @@ Routine CheatServer::Perform(Job job) {
     // Not to be sent again by a later flush or start: the cheat is over.
     if (!requestId.empty()) BackendClient::Instance().ForgetWaiting(requestId);
     LogWarning("A cheat's {} failed: {}", call.function, progress->failure);
-    answer = Refused(progress->failure);
+    answer = Refused(taken.empty() ? progress->failure
+                                   : progress->failure + " What the server took before it stays.");
     if (plan.undo) plan.undo();
   }
   if (answer.done && plan.applyAll) {

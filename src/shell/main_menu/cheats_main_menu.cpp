@@ -168,7 +168,8 @@ void CheatsMainMenu::CheckCheat(int digit) {
 }
 
 void CheatsMainMenu::ActiveCheats() {
-  // The attribution switch is judged by the flag as it stood before this call.
+  // By the flag as it was: a player who switches developer mode on keeps the attribution events
+  // until the next check.
   AdjustEventManager::Instance().CheckAdjustEventsBool();
   SwitchedOn();
 }
