@@ -2,6 +2,7 @@
 
 #include "engine/content/json.h"
 #include "engine/content/read_file.h"
+#include "shell/main_menu/cheats_main_menu.h"
 
 namespace mv {
 namespace {
@@ -16,7 +17,9 @@ Settings LoadSettings(const std::string& dataFolder) {
   const std::optional<std::string> text = TryReadFile(path, kMaxSettingsBytes);
   if (!text) return {};
   try {
-    return FromJson<Settings>(*text);
+    Settings settings = FromJson<Settings>(*text);
+    CheatsMainMenu::WarnOfABadAccessCode(settings.cheatCode);
+    return settings;
   } catch (const JsonError& error) {
     throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
   }

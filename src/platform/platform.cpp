@@ -33,6 +33,7 @@ void Settings::Fields(JsonFields& field) {
   field("cheatWord", cheatWord);
   field("tileValueOverlay", tileValueOverlay);
   field("tileValueOrangutan", tileValueOrangutan);
+  field("cheatCode", cheatCode);
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

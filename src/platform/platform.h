@@ -63,6 +63,9 @@ struct Settings {
   bool tileValueOverlay = false;
   /// The overlay shows what the tiles are worth to an orangutan instead.
   bool tileValueOrangutan = false;
+  /// The digits that the main menu's hot spots, tapped in order, switch developer mode on with:
+  /// exactly 8 decimal digits. Empty, as shipped, or of any other shape, no taps do.
+  std::string cheatCode;
 
   void Fields(JsonFields& field);
 };
