@@ -20,6 +20,7 @@ std::vector<Command> AllCommands() {
   std::ranges::move(CheatServerCommands(), std::back_inserter(commands));
   std::ranges::move(EditorCommands(), std::back_inserter(commands));
   std::ranges::move(TowerCommands(), std::back_inserter(commands));
+  std::ranges::move(SocialCommands(), std::back_inserter(commands));
   std::ranges::move(KillCommands(), std::back_inserter(commands));
   return commands;
 }

@@ -58,6 +58,8 @@ std::vector<Command> CheatServerCommands();
 std::vector<Command> EditorCommands();
 /// The fortune tower, played from the menu: "tower enter gem", "tower pick 2", "tower claim".
 std::vector<Command> TowerCommands();
+/// The social sign-in's dialog answered, and friends who send lives: "friend-sends Ada".
+std::vector<Command> SocialCommands();
 
 /// Quits the game and changes its stored player record. `field` may be a path: "cards/0/level".
 void EditPlayerRecord(Session& session, const std::string& field, const std::string& value);

@@ -15,12 +15,6 @@ pref playfab_user_id "0123456789ABCDEF"
 event quiet
 )";
 
-// TODO(playtest/kills): a friend's life accepted from the lives popup. The dialog's listing need
-// not be driven: the social sign-in's choice can be handed to `SocialNetworkSdk::identityDialog`
-// by a command, and the friend who asks and sends made over the wire (a custom-id login, a social
-// login and its link, then the gift routes), as the lives' backend tests do. Left: those two
-// commands, and a check of the gift's row on the server (accepted once), since the lives it
-// credits are left out of the comparison for the refill's clock.
 constexpr std::array kMoments{
     // The chapter chest that the first level of a chapter opens in the menu.
     KillMoment{"chest", R"(player playerLevel 21
@@ -112,6 +106,60 @@ tap Save
 moment saved
 wait 3
 )"},
+    // A friend's life taken from the lives popup, two lives short after two levels given up,
+    // with the server's answer slow to come back, so that the kills land while it is on its way.
+    // The lives popup reads the lists again as it opens.
+    KillMoment{"gift", R"(player playerLevel 24
+video absent
+wait 5
+tap PlayButton
+wait 6
+social-dialog new Taker whiskers-at-noon
+tap SettingsButton
+wait 1.5
+tap SocialConnect
+wait 4
+key Escape
+wait 1
+key Escape
+wait 1
+friend-sends Giver
+tap Tabs/Play
+wait 2
+tap HeroSelectionPanel/Play
+wait 6
+settle
+tap Settings
+wait 1
+tap Leave
+wait 1.5
+tap Quit
+wait 3
+tap HeroSelectionPanel/Play
+wait 6
+settle
+tap Settings
+wait 1
+tap Leave
+wait 1.5
+tap Quit
+wait 3
+key Escape
+wait 8
+key Escape
+wait 2
+reply delay 3 DailyGiftAction
+moment menu
+tap LivesButton
+wait 1.5
+moment popup
+tap AskButton
+moment accepting
+wait 5
+moment after
+wait 3
+)",
+               /*judgesGift=*/true},
     // A victory feast's chest, won on a level's summary.
     KillMoment{"event-chest", R"(player playerLevel 22
 level 5

@@ -14,6 +14,9 @@ struct KillMoment {
   /// From a fresh save to the end of the thing done; `{server}` and `{database}` stand for the
   /// server's address and database.
   std::string_view script;
+  /// The friends' life gift on the server is judged too: whether the friend's life still waits,
+  /// was taken, and the lives that the server counts, since the device's lives are not judged.
+  bool judgesGift = false;
 };
 
 std::span<const KillMoment> KillMoments();

@@ -25,6 +25,7 @@
 #include "platform/device_id.h"
 #include "platform/save_file.h"
 #include "playtest/inspect.h"
+#include "server/api/economy.h"
 #include "server/storage/database.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 
@@ -42,6 +43,8 @@ struct Armed {
   bool isArmed = false;
   int commits = 0;
   int progress = -1;
+  /// The backend's player, noted as the run is armed, so that the driver can read the server.
+  std::string playerNoted;
   std::chrono::steady_clock::time_point armedAt;
 };
 Armed& TheRun() {
@@ -121,6 +124,10 @@ void Moment(Session& session, Arguments& arguments) {
     }
   }
   session.Running();
+  if (run.playerNoted.empty()) {
+    run.playerNoted = Prefs().GetString(MVPlayfabAPI::kUserIdKey);
+    Note("player " + run.playerNoted);
+  }
   Note("moment " + name);
 }
 
@@ -184,6 +191,35 @@ Json DeviceHoldings() {
           {"name", player.Data().playerName}};
 }
 
+}  // namespace
+
+Json GiftOnServer(const std::string& database, const std::string& playerId) {
+  Json gift = {{"waiting", 0}, {"taken", 0}, {"lives", nullptr}};
+  if (playerId.empty()) return gift;
+  server::Database::Open(database)->Read([&](server::Transaction& tx) {
+    Json lists = Json::object();
+    if (auto stored =
+            tx.One("SELECT value FROM user_data WHERE player_id = ?1 AND key = 'dailyGiftLists'",
+                   {playerId})) {
+      lists = Json::parse(stored->Text(0), nullptr, /*allow_exceptions=*/false);
+    }
+    const auto count = [&](const char* list) {
+      return lists.is_object() && lists.contains(list) && lists[list].is_array()
+                 ? static_cast<int>(lists[list].size())
+                 : 0;
+    };
+    gift["waiting"] = count("giftSenders");
+    gift["taken"] = count("alreadyRedeemed");
+    if (auto lives = tx.One("SELECT balance FROM currencies WHERE player_id = ?1 AND code = ?2",
+                            {playerId, std::string(api::kLives)})) {
+      gift["lives"] = lives->Int(0);
+    }
+  });
+  return gift;
+}
+
+namespace {
+
 Json ServerHoldings(const std::string& playerId) {
   Json holdings = {{"gems", nullptr}, {"boosters", Json::object()}};
   if (playerId.empty()) return holdings;
@@ -202,6 +238,7 @@ Json ServerHoldings(const std::string& playerId) {
       holdings["boosters"][std::string(name)] = uses ? uses->Int(0) : 0;
     }
   });
+  holdings["gift"] = GiftOnServer(TheServer().database, playerId);
   return holdings;
 }
 

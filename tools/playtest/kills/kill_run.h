@@ -44,6 +44,11 @@ void RunUnderKill(const std::string& script, const std::string& saveFolder,
 /// [...]}`.
 Json StartAndSettle(const std::string& saveFolder, const RemoteServer& server);
 
+/// The friends' life gift of the player `playerId` as the server in `database` keeps it: the
+/// friends whose lives wait to be taken, those taken today, and the lives it counts. `{"waiting":
+/// N, "taken": N, "lives": N}`.
+Json GiftOnServer(const std::string& database, const std::string& playerId);
+
 /// "remote-server URL DATABASE": the game goes online against that server from its next start;
 /// "moment NAME": arms the run's kill, and writes where the run is; "tap-through SECONDS": taps
 /// what moves a reward's screens on, as a player who wants the reward would.

@@ -67,6 +67,8 @@ struct Reached {
   double seconds = 0;
   /// The daily gift's video was watched: the claim is on the server, and the chest is owed.
   bool videoWatched = false;
+  /// The backend's player of the run, as it was armed.
+  std::string player;
 };
 
 Reached ReadProgress(const fs::path& file) {
@@ -78,6 +80,7 @@ Reached ReadProgress(const fs::path& file) {
     if (line.starts_with("killed ")) reached.kill = line.substr(7);
     if (line.starts_with("seconds ")) reached.seconds = std::stod(line.substr(8));
     if (line == "video watched") reached.videoWatched = true;
+    if (line.starts_with("player ")) reached.player = line.substr(7);
   }
   return reached;
 }
@@ -92,6 +95,19 @@ Json Comparable(const Json& holdings) {
   kept.erase("stickers");
   const int minutes = kept["unlimitedMinutes"];
   kept["unlimitedMinutes"] = (minutes + kMinutesStep / 2) / kMinutesStep * kMinutesStep;
+  return kept;
+}
+
+/// What of a start a run after a kill must share with one of the runs that had none: the
+/// holdings, and for a moment that takes a friend's life, the gift as the server keeps it and the
+/// lives on both sides, since the lives it brings are not among the holdings compared. Every start
+/// begins at the same moment, before any life refills, so those lives are fixed: a life taken
+/// twice or lost on the way shows.
+Json Judged(const Json& start, const KillMoment& moment) {
+  Json kept = Comparable(start["device"]);
+  if (moment.judgesGift) {
+    kept["gift"] = {{"server", start["server"]["gift"]}, {"deviceLives", start["device"]["lives"]}};
+  }
   return kept;
 }
 
@@ -235,7 +251,7 @@ class KillDriver {
               const std::vector<std::string> problems = ProblemsOf(start);
               if (!problems.empty()) throw std::runtime_error(name + ": " + problems.front());
               const Reached reached = ReadProgress(folder / "progress");
-              return Json{{"holdings", start["device"]},
+              return Json{{"holdings", Judged(start, moment)},
                           {"commits", reached.commits},
                           {"seconds", reached.seconds}}
                   .dump();
@@ -246,9 +262,9 @@ class KillDriver {
               const Json found = Json::parse(o.text);
               Reference& reference = references_[key];
               if (setUpOnly) {
-                reference.before = Comparable(found["holdings"]);
+                reference.before = found["holdings"];
               } else {
-                reference.after = Comparable(found["holdings"]);
+                reference.after = found["holdings"];
                 reference.commits = found["commits"];
                 reference.seconds = found["seconds"];
               }
@@ -289,11 +305,14 @@ class KillDriver {
                  {"videoWatched", reached.videoWatched},
                  {"kill", plan.afterCommit > 0 ? fmt::format("after commit {}", plan.afterCommit)
                                                : fmt::format("after {:.3f} s", plan.afterSeconds)}};
+    // Where the friend's life stood on the server as the kill came: a kill while the accept's
+    // answer is on its way leaves it taken there and not yet on the device.
+    if (moment.judgesGift) line["giftAtKill"] = GiftOnServer(server_.database, reached.player);
     std::vector<std::string> problems;
     if (ended != "killed") problems.push_back("the run " + ended);
     const Json start = Start(folder);
     std::ranges::move(ProblemsOf(start), std::back_inserter(problems));
-    const Json held = Comparable(start["device"]);
+    const Json held = Judged(start, moment);
     if (held == reference.after) {
       line["outcome"] = "done";
     } else if (held == reference.before && reached.videoWatched) {
@@ -317,7 +336,11 @@ class KillDriver {
     Json line = Json::parse(outcome.text, nullptr, /*allow_exceptions=*/false);
     if (line.is_discarded()) line = {{"run", run}, {"problems", {outcome.text}}};
     if (!outcome.succeeded) ++failures_;
-    ++hits_[fmt::format("{} at {}", line.value("moment", "?"), line.value("at", "?"))];
+    std::string hit = fmt::format("{} at {}", line.value("moment", "?"), line.value("at", "?"));
+    if (line.contains("giftAtKill")) {
+      hit += line["giftAtKill"].value("taken", 0) > 0 ? ", taken on the server" : ", still offered";
+    }
+    ++hits_[hit];
     ++outcomes_[fmt::format("{} {}", line.value("moment", "?"), line.value("outcome", "failed"))];
     fmt::print("{}\n", line.dump());
     std::fflush(stdout);
