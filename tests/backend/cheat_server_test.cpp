@@ -152,6 +152,58 @@ TEST_F(CheatsOnline, ARefusedOrUnreachableCheatChangesNothingAndSaysWhy) {
   EXPECT_TRUE(BackendClient::Instance().Waiting().empty());
 }
 
+TEST_F(CheatsOnline, ALevelTheServerNeverTookIsNotRaisedByALaterFlush) {
+  // Refused while a flush runs beside it, as a level's end makes one.
+  network->withheldPath = api::FunctionPath("SetPlayerLevel");
+  const auto levelSent = [&] {
+    return !network->sent.empty() && network->sent.back().url.ends_with("SetPlayerLevel");
+  };
+  std::optional<CheatAnswer> refused;
+  Cheats().SetLevel(40, Scene(), [&](const CheatAnswer& answer) { refused = answer; });
+  TickUntil(levelSent);
+  Profile().CheckCacheAndSync(false);
+  TickUntil([] { return !PlayfabProfile::Instance().IsFlushing(); });
+  network->RefuseWithheld();
+  TickUntil([&] { return refused.has_value(); });
+  EXPECT_FALSE(refused->done);
+  EXPECT_EQ(ServerData("playerLevel"), "5");
+
+  // Lost to a kill before the server heard it.
+  Cheats().SetLevel(50, Scene(), {});
+  TickUntil(levelSent);
+  network->ForgetWithheld();
+  network->withheldPath.clear();
+  RestartAndLogIn();
+  EXPECT_EQ(ServerData("playerLevel"), "5");
+  EXPECT_EQ(Player().GetPlayerLevel(false), 5);
+}
+
+TEST_F(CheatsOnline, AGemCheatWaitsForAnEarlierSpendThatIsStillOnItsWay) {
+  // A tower entry whose call was lost: it is sent again at the next flush.
+  const std::string spend = api::FunctionPath("PlayerSpendsGem");
+  const auto spendsSent = [&] {
+    return std::ranges::count_if(
+        network->sent, [&](const HttpRequest& each) { return each.url.ends_with(spend); });
+  };
+  network->withheldPath = spend;
+  BackendClient::Instance().CallFunction("PlayerSpendsGem", 69, R"({"cachedGem":-60})", Scene());
+  TickUntil([&] { return spendsSent() == 1; });
+  network->FailWithheld();
+  TickUntil([] { return !BackendClient::Instance().IsSendingWaiting(); });
+
+  std::optional<CheatAnswer> answer;
+  Cheats().SetGems(5000, Scene(), [&](const CheatAnswer& heard) { answer = heard; });
+  TickUntil([&] { return spendsSent() == 2; }, "the cheat's flush");
+  network->FailWithheld();
+  TickUntil([&] { return answer.has_value(); });
+  network->withheldPath.clear();
+  EXPECT_FALSE(answer->done) << "the spend would land after the cheat's 5000";
+  EXPECT_EQ(Player().GetGemCount(), kStartingGems);
+
+  RestartAndLogIn();
+  EXPECT_EQ(ServerGems(), kStartingGems - 60);
+}
+
 TEST_F(CheatsOnline, ACheatLostOnItsWayIsNotSentAgain) {
   const int gems = Player().GetGemCount();
   network->withheldPath = api::FunctionPath("GemSync");

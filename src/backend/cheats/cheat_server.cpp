@@ -51,8 +51,9 @@ std::string ServerBoosterId(BoosterType type) {
   return known ? std::string(name) : std::string();
 }
 
-/// Whether the device still owes the server changes of gems or boosters: a cheat's value must not
-/// be followed by an older change.
+/// Whether the device still owes the server changes: a cheat's value must not be followed by an
+/// older change. Every call still waiting to be sent again counts, not only the caches' deltas: a
+/// tower's spend, a purchase's grant or a gift's move would land after the cheat's value too.
 bool OwesTheServer() {
   const PlayfabProfile& profile = Profile();
   if (profile.cachedGem != 0) return true;
@@ -60,11 +61,7 @@ bool OwesTheServer() {
                           [](const SingleUsedBoosterData& entry) { return entry.ct != 0; })) {
     return true;
   }
-  const std::string gems = api::FunctionPath("CachedGemSync");
-  const std::string boosters = api::FunctionPath("CachedUsedBoosterSync");
-  return std::ranges::any_of(BackendClient::Instance().Waiting(), [&](const WaitingRequest& each) {
-    return each.path == gems || each.path == boosters;
-  });
+  return !BackendClient::Instance().Waiting().empty();
 }
 
 /// The device takes a change that the server has made already.
@@ -128,12 +125,15 @@ std::vector<Goods> ShopTable() {
   return table;
 }
 
-/// The level the server is to hold becomes `level` before it is sent, so that a flush that runs
-/// meanwhile cannot raise it again; `undo` puts the earlier one back.
+/// A lower level the server is to hold becomes the device's before it is sent, so that a flush
+/// that runs meanwhile cannot raise it again; a higher one waits for the server's answer, since a
+/// flush or the next start would send it as the ordinary level, which the server takes whatever
+/// its test operation answers. `undo` puts the earlier one back.
 CheatServer::Plan LevelPlan(int level, std::vector<CheatServer::Call> before = {}) {
   PlayfabProfile& profile = Profile();
   const int earlier = profile.cachedLevel;
-  profile.cachedLevel = level;
+  const int ahead = std::min(earlier, level);
+  profile.cachedLevel = ahead;
   profile.SaveCache();
   CheatServer::Plan plan{.calls = std::move(before)};
   plan.calls.push_back({.function = "SetPlayerLevel",
@@ -144,8 +144,8 @@ CheatServer::Plan LevelPlan(int level, std::vector<CheatServer::Call> before = {
                           Profile().SaveCache();
                           TheRecord().SetPlayerLevel(level, /*checkRandom=*/false);
                         }});
-  plan.undo = [earlier, level] {
-    if (Profile().cachedLevel != level) return;
+  plan.undo = [earlier, ahead] {
+    if (Profile().cachedLevel != ahead) return;
     Profile().cachedLevel = earlier;
     Profile().SaveCache();
   };
