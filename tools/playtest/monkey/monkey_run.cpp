@@ -380,10 +380,12 @@ class MonkeyRun {
         (std::filesystem::path(session_.dataFolder) / "server" / "server.db").string();
     std::map<std::string, std::int64_t> server;
     std::string unlimited;
+    std::int64_t livesTick = 0;
     server::Database::Open(path)->Read([&](server::Transaction& tx) {
       for (const server::Row& row :
-           tx.Rows("SELECT code, balance FROM currencies WHERE player_id = ?", {player})) {
+           tx.Rows("SELECT code, balance, tick_ms FROM currencies WHERE player_id = ?", {player})) {
         server[row.Text(0)] = row.Int(1);
+        if (row.Text(0) == "LF") livesTick = row.Int(2);
       }
       for (const server::Row& row :
            tx.Rows("SELECT item_id, uses FROM items WHERE player_id = ?", {player})) {
@@ -433,7 +435,14 @@ class MonkeyRun {
     if (serverLives < 0 && !unlimited.empty() && std::stoll(unlimited) <= now) {
       serverLives = api::kMostLives;
     }
-    if (!lives.IsUnlimitedTimesActive()) compare("lives", lives.GetLifeCount(), serverLives);
+    if (!lives.IsUnlimitedTimesActive() && lives.GetLifeCount() != serverLives) {
+      // With when each side's next life comes, for the one who looks into it.
+      const std::optional<std::int64_t> next = lives.NextLifeUnixMs();
+      differences.push_back(fmt::format(
+          "lives {} (server {}; the device's next life {} s away, the server's refill {} s old)",
+          lives.GetLifeCount(), serverLives, next ? (*next - now) / 1000 : -1,
+          (now - livesTick) / 1000));
+    }
     if (!differences.empty()) {
       std::string text = "the device holds";
       for (const std::string& difference : differences) text += " " + difference;
