@@ -10,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_names.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -107,24 +106,6 @@ TEST_F(LevelCheats, ThePanelAndItsButtonStayClearOfANotch) {
     Tap("CloseCheats");
     session.Wait(0.6f);
   }
-}
-
-TEST_F(LevelCheats, TheButtonIsPartOfTheHudAndAPopupCoversIt) {
-  PlayWithCheats(BoardPicture({"..R..", "RRbRR"}));
-  const Node& button = playtest::VisibleNode("CheatButton");
-  const Vec2 middle = playtest::ScreenRectOf(button).Center();
-  const auto hitsButton = [&] {
-    for (const Node* node = ThePointer().HitAt(middle); node; node = node->Parent())
-      if (node == &button) return true;
-    return false;
-  };
-  ASSERT_TRUE(hitsButton());
-  Panel().ToggleCheatsPanel();
-  session.Wait(0.6f);
-  Panel().LoseLevel();
-  session.Wait(2);
-  ASSERT_NO_THROW(playtest::VisibleNode("PlayOn"));
-  EXPECT_FALSE(hitsButton());
 }
 
 TEST_F(LevelCheats, EachChoiceOfTheSameItemStepsItsLevel) {

@@ -31,7 +31,6 @@
 #include "foundation/time/date_time.h"
 #include "foundation/widgets/safe_area.h"
 #include "hud/hud_controller.h"
-#include "hud/hud_layout.h"
 #include "hud/hud_platform_bar.h"
 #include "level_entry/pre_game_booster_keys.h"
 #include "obstacles/bird_cage/bird_cage_prefab.h"
@@ -222,8 +221,7 @@ void AddLevelCheats(Node& root) {
   auto* gsc = root.GetInChildren<BasicMatch3::GameSceneController>();
   if (!gsc || !gsc->canvas) return;
   Node& holder = AddStretch(*gsc->canvas, "Cheats").GetNode();
-  // The panel stands over the HUD, its popups and the tutorial, under the curtain of a scene
-  // change.
+  // Over the HUD, its popups and the tutorial, under the curtain of a scene change.
   holder.Add<Canvas>(Sorting{Layer::Tutorial, kPanelOrder});
   holder.Add<Cheats>(*gsc);
 }
@@ -236,8 +234,6 @@ void Cheats::BuildPanel() {
                                 {Anchor::TopLeft, {24, -296}, {170, 76}, {0, 1}});
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
   cheatButton_ = open.GetNode();
-  // With the moves, under the popups and the end of the level.
-  cheatButton_->Add<Canvas>(BasicMatch3::HudLayout::kTopBarSorting);
 
   // Under a notch or a status bar its tabs could not be reached.
   RectTransform& clear = AddSafeArea(GetNode());
