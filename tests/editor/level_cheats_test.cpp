@@ -6,6 +6,7 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -86,6 +87,25 @@ TEST_F(LevelCheats, OpensOverAStillLevelOnlyWhileTheBoardTakesTouchesAndClosesAg
   session.Wait(0.6f);
   EXPECT_FALSE(Panel().IsOpen());
   EXPECT_FALSE(Level().isCheatActive);
+}
+
+TEST_F(LevelCheats, ThePanelAndItsButtonStayClearOfANotch) {
+  for (const float notch : {0.f, 130.f}) {
+    session.SetWindowSize(1080, 2400);
+    session.SetSafeAreaInsets(notch, 60);
+    PlayWithCheats(BoardPicture({"R."}));
+    Tap("CheatButton");
+    session.Wait(0.6f);
+    ASSERT_TRUE(Panel().IsOpen()) << notch;
+    const float top = TheScreen().Size().y - notch;
+    for (const char* name : {"CheatTab0", "CloseCheats", "CheatButton"}) {
+      const Rect shape = playtest::ScreenRectOf(playtest::VisibleNode(name));
+      EXPECT_LE(shape.max.y, top) << name << " under a notch of " << notch;
+      EXPECT_GT(shape.max.y, top - 400) << name << " far from the top, notch " << notch;
+    }
+    Tap("CloseCheats");
+    session.Wait(0.6f);
+  }
 }
 
 TEST_F(LevelCheats, EachChoiceOfTheSameItemStepsItsLevel) {

@@ -29,6 +29,7 @@
 #include "foundation/screens/scene_names.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/time/date_time.h"
+#include "foundation/widgets/safe_area.h"
 #include "hud/hud_controller.h"
 #include "hud/hud_platform_bar.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -234,7 +235,9 @@ void Cheats::BuildPanel() {
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
   cheatButton_ = open.GetNode();
 
-  Image& plate = AddFill(*this, "CheatsPanel", editor::kPanelColor,
+  // Under a notch or a status bar its tabs could not be reached.
+  RectTransform& clear = AddSafeArea(GetNode());
+  Image& plate = AddFill(clear, "CheatsPanel", editor::kPanelColor,
                          {Anchor::Top, {0, -kPanelTop}, kPanelSize, {0.5f, 1}});
   plate.color.a = 1;
   AddFill(plate, "Edge", editor::kPanelEdgeColor,
