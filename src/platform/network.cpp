@@ -41,6 +41,10 @@ void Configure(CURL* curl, const HttpRequest& request, const curl_slist* headers
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);  // or a slow name server holds up quitting
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, long{request.timeoutSeconds});
+  if (request.stallSeconds > 0) {
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long{request.stallSeconds});
+  }
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendTo);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);

@@ -18,6 +18,9 @@ struct HttpRequest {
   /// Name and value, such as {"Content-Type", "application/json"}. Never logged.
   std::vector<std::pair<std::string, std::string>> headers;
   int timeoutSeconds = 10;
+  /// Given up after this many seconds without a byte, 0 for no such limit: a long download may
+  /// take its time, but a server that has gone quiet is not waited for to the end.
+  int stallSeconds = 0;
 };
 
 struct HttpResponse {

@@ -25,6 +25,14 @@ TEST(Network, TellsAnswersFromFailures) {
   unanswered->Abort();
   EXPECT_EQ(Await(unanswered).error, "given up");
 
+  // A server that has gone quiet ends a call at its stall, long before its time-out.
+  const auto sent = std::chrono::steady_clock::now();
+  const HttpResponse stalled =
+      Await(network->Send({.url = server.Url(), .timeoutSeconds = 60, .stallSeconds = 1}));
+  EXPECT_FALSE(stalled.IsSuccess());
+  EXPECT_FALSE(stalled.error.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(30));
+
   server.Stop();
   for (const std::string& url : {server.Url(), std::string("file:///etc/passwd")}) {
     const HttpResponse failed = Await(network->Send({.url = url}));

@@ -57,15 +57,19 @@ class CountingNetwork : public Network {
     const std::scoped_lock lock(mutex_);
     calls_.push_back({call, std::move(clock), from});
   }
-  /// Some call that the game still holds has no answer yet.
+  /// Some call that the game still holds has no answer yet, and the session must sit through
+  /// the wait in real time.
   bool IsWaiting() {
     const std::scoped_lock lock(mutex_);
-    std::erase_if(calls_, [](const Tracked& held) {
-      const std::shared_ptr<HttpCall> call = held.call.lock();
-      return !call || call->IsDone();
-    });
+    ForgetAnswered();
     return std::ranges::any_of(
         calls_, [](const Tracked& held) { return !held.clock || held.clock->load() >= held.from; });
+  }
+  /// Some call that the game still holds has no answer yet, a delayed or held one too.
+  bool IsAnyOnItsWay() {
+    const std::scoped_lock lock(mutex_);
+    ForgetAnswered();
+    return !calls_.empty();
   }
 
  private:
@@ -74,6 +78,13 @@ class CountingNetwork : public Network {
     GameClock clock;
     Moment from = 0;
   };
+
+  void ForgetAnswered() {
+    std::erase_if(calls_, [](const Tracked& held) {
+      const std::shared_ptr<HttpCall> call = held.call.lock();
+      return !call || call->IsDone();
+    });
+  }
 
   std::unique_ptr<Network> inner_;
   std::mutex mutex_;
@@ -289,12 +300,16 @@ class FaultyReplies : public Network {
         return outer.Finish({.status = 0, .error = "the playtest dropped the reply"});
       case ReplyFault::Delay:
         return outer.Finish(Sleep(outerCall, rule.seconds, stop) ? first.Response() : gone);
-      case ReplyFault::Hold:
+      case ReplyFault::Hold: {
         // The answer never comes: the call ends as the device's network ends one, at the
-        // request's own time-out.
-        return outer.Finish(Sleep(outerCall, static_cast<float>(request.timeoutSeconds), stop)
+        // request's own time-out, or sooner where a stall ends it.
+        const int seconds = request.stallSeconds > 0
+                                ? std::min(request.stallSeconds, request.timeoutSeconds)
+                                : request.timeoutSeconds;
+        return outer.Finish(Sleep(outerCall, static_cast<float>(seconds), stop)
                                 ? HttpResponse{.status = 0, .error = "timed out"}
                                 : gone);
+      }
       case ReplyFault::Repeat: {
         // The second copy goes once the first is answered, as a resend would.
         const std::shared_ptr<HttpCall> second = SendOn(request);

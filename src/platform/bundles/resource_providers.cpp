@@ -13,6 +13,9 @@ namespace mv::bundles {
 namespace {
 
 constexpr int kDownloadSeconds = 120;
+/// A download that brings no byte for this long has stalled: the start-up tries again or goes on
+/// without it rather than keep the player on the loading screen for the whole time-out.
+constexpr int kStallSeconds = 20;
 
 Wait Answered(std::shared_ptr<HttpCall> call) {
   return Until([call] { return call->IsDone(); });
@@ -47,7 +50,8 @@ void Fetch(ProvideRequest request, std::function<void(std::string)> then) {
   }
   const std::string& id = location.internalId;
   if (id.starts_with("http://") || id.starts_with("https://")) {
-    const auto call = ThePlatform().network->Send({.url = id, .timeoutSeconds = kDownloadSeconds});
+    const auto call = ThePlatform().network->Send(
+        {.url = id, .timeoutSeconds = kDownloadSeconds, .stallSeconds = kStallSeconds});
     request.Manager().Run(AwaitResponse(call, [request, then](const HttpResponse& answer) mutable {
       if (answer.IsSuccess()) return then(answer.body);
       request.Complete(

@@ -175,7 +175,7 @@ class MonkeyRun {
   }
 
   bool IsCallPending() {
-    return (session_.serverNetwork && session_.serverNetwork->IsWaiting()) ||
+    return (session_.serverNetwork && session_.serverNetwork->IsAnyOnItsWay()) ||
            MVWSAPI::AnyAwaitingReply();
   }
 
