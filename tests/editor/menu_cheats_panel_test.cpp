@@ -11,8 +11,10 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/time/mv_time_manager.h"
 #include "platform/preferences.h"
 #include "shell/main_menu/cheats_main_menu.h"
+#include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_scene.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
@@ -222,6 +224,19 @@ TEST_F(MenuCheats, TheEventButtonsStepTheirValuesRoundAndRound) {
   EXPECT_EQ(Prefs().GetInt("dailyGiftStreakDay"), 0);
   Tap("SetDailyGiftStreak");
   EXPECT_EQ(Prefs().GetInt("dailyGiftStreakDay"), 1);
+}
+
+TEST_F(MenuCheats, TheSeasonalOfferEndsTwelveHoursAheadOnTheClockItsCountdownReads) {
+  // The game's clock runs as the server's, hours behind the device's: the offer's countdown
+  // reads that one.
+  MVTimeManager::Instance().SeedFromDevice();
+  GeneralHelper::Instance().ActivateCheats();
+  CheatsMainMenu& menu = Enter();
+  Open(menu, 5);
+  Tap("ActivateHalloween");
+  const auto* symbol = Scene().GetInChildren<HalloweenSymbol>();
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(symbol->timer->GetText(), "12:00:00");
 }
 
 TEST_F(MenuCheats, NineDecreasesReachATenthAndATenthChangesNothing) {

@@ -26,6 +26,7 @@
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/date_time.h"
+#include "foundation/time/mv_time_manager.h"
 #include "level_entry/hero_selection_panel.h"
 #include "menu_pages/quests/quest_manager.h"
 #include "platform/platform.h"
@@ -667,8 +668,10 @@ void MenuCheatsPanel::ActivateHalloween() {
     ShowNotice("The menu has no seasonal offer's button", true);
     return;
   }
-  // The button reads its end as it comes on.
-  PlayfabProfile::Instance().seasonalOfferEnd = LocalNow() + kHalloweenHours;
+  // The button reads its end as it comes on, against the game's clock, which runs as the server's
+  // and not as the device's: twelve hours on that clock.
+  PlayfabProfile::Instance().seasonalOfferEnd =
+      MVTimeManager::Instance().GetServerTime() + kHalloweenHours;
   if (symbol->GetNode().IsActiveInHierarchy()) {
     symbol->OnEnable();
   } else {
