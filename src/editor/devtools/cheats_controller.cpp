@@ -221,8 +221,11 @@ void CheatsController::SelectDrop(int dropNumber) {
 }
 
 void CheatsController::ClearDropSelection() {
-  _isDropSelected = false;
-  if (BasicMatch3::TouchHelper* touch = TouchInput()) touch->Enable();
+  // Only a selection holds the board's input here; a board that is busy keeps its own hold, or a
+  // swipe could start a move in the middle of a cascade.
+  if (BasicMatch3::TouchHelper* touch = TouchInput();
+      std::exchange(_isDropSelected, false) && touch)
+    touch->Enable();
   _dropSelectionPanelImage->color = kSelectionOffColor;
   _selectedDropImage->SetPicture(_dropSprites.clear);
 }

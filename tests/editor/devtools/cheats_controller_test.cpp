@@ -108,6 +108,21 @@ TEST_F(TestGameCheats, ASelectionHoldsTheBoardAndThePanelThenOnlyCloses) {
   EXPECT_TRUE(cheats.HasDropSelection());
 }
 
+TEST_F(TestGameCheats, ClosingWhileTheBoardIsBusyLeavesTheBoardsInputToTheBoard) {
+  PlayTest(BoardPicture({"..R..", "RRbRR"}));
+  CheatsController& cheats = *TestPanel();
+  cheats.ToggleCheatsPanel();
+  Swap(10, 2);
+  ASSERT_FALSE(BoardTakesInput()) << "the move is still playing out";
+  cheats.ToggleCheatsPanel();
+  EXPECT_FALSE(cheats.IsVisible());
+  EXPECT_FALSE(BoardTakesInput()) << "no selection of the panel's held it";
+  cheats.ClearDropSelection();
+  EXPECT_FALSE(BoardTakesInput());
+  Settle();
+  EXPECT_TRUE(BoardTakesInput());
+}
+
 TEST_F(TestGameCheats, FillingTheBoardReplacesEveryDropOfATileAndLeavesTheHoles) {
   PlayTest(BoardPicture({"#RB#", "1YP."}));
   const int holes[] = {8, 11};
