@@ -431,16 +431,28 @@ class MonkeyRun {
     // The side that has played more has the lives; after a sync both hold the same. The server
     // answers unlimited lives whose end has passed as the full set they leave, and stores that
     // with its next write of the lives.
-    std::int64_t serverLives = server["LF"];
-    if (serverLives < 0 && !unlimited.empty() && std::stoll(unlimited) <= now) {
-      serverLives = api::kMostLives;
-    }
-    if (!lives.IsUnlimitedTimesActive() && lives.GetLifeCount() != serverLives) {
+    // The server refills a short set as it reads it, a life for each interval since its tick, on
+    // its own clock, which keeps within a minute of the device's.
+    const auto serverLivesAt = [&](std::int64_t at) {
+      std::int64_t held = server["LF"];
+      if (held < 0 && !unlimited.empty() && std::stoll(unlimited) <= at)
+        return std::int64_t{api::kMostLives};
+      if (held >= 0 && held < api::kMostLives && at > livesTick) {
+        held = std::min<std::int64_t>(api::kMostLives,
+                                      held + (at - livesTick) / (api::kSecondsPerLife * 1000LL));
+      }
+      return held;
+    };
+    constexpr std::int64_t kClocksApartMs = 60'000;
+    const std::int64_t early = serverLivesAt(now - kClocksApartMs);
+    const std::int64_t late = serverLivesAt(now + kClocksApartMs);
+    const int deviceLives = lives.GetLifeCount();
+    if (!lives.IsUnlimitedTimesActive() && deviceLives != early && deviceLives != late) {
       // With when each side's next life comes, for the one who looks into it.
       const std::optional<std::int64_t> next = lives.NextLifeUnixMs();
       differences.push_back(fmt::format(
-          "lives {} (server {}; the device's next life {} s away, the server's refill {} s old)",
-          lives.GetLifeCount(), serverLives, next ? (*next - now) / 1000 : -1,
+          "lives {} (server {}; the device's next life {} s away, the server's tick {} s old)",
+          deviceLives, serverLivesAt(now), next ? (*next - now) / 1000 : -1,
           (now - livesTick) / 1000));
     }
     if (!differences.empty()) {
