@@ -130,6 +130,17 @@ void MainMenuAnimationController::InitAnims() {
 
 void MainMenuAnimationController::SetQueueElements() {
   PlayerDataManager& player = PlayerDataManager::Instance();
+  // A chest that a kill kept from the player last time comes before anything of this visit.
+  if (MainMenuEventController* events = mmscRef->mmecRef.Get();
+      events && events->IsDailyGiftChestOwed()) {
+    Enqueue([this] {
+      if (MainMenuEventController* owing = mmscRef->mmecRef.Get()) {
+        owing->GiveOwedDailyGiftChest();
+      } else {
+        DecideNextAnim();
+      }
+    });
+  }
   // The test itself starts the chest on the story page; the entry only goes there.
   if (mmspRef && mmspRef->IsChapterCompleted()) Enqueue([this] { ShowChapterChest(); });
   if (player.GetShowStarProgress() >= 1) {

@@ -21,6 +21,7 @@
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/events/daily_gift_screen.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
+#include "shell/main_menu/main_menu_animation_controller.h"
 #include "shell/main_menu/main_menu_hide_hud.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 
@@ -212,14 +213,19 @@ void MainMenuEventController::DailyGiftVideoSucceded() {
   dailyGiftObj->GiveRewards();
 }
 
+bool MainMenuEventController::IsDailyGiftChestOwed() const {
+  return Prefs().HasKey(kGiftChestOwedKey);
+}
+
 void MainMenuEventController::GiveOwedDailyGiftChest() {
-  if (!Prefs().HasKey(kGiftChestOwedKey)) return;
   const int day = Prefs().GetInt(kGiftChestOwedKey, 0);
   const ChestType kind = DailyGiftScreen::ChestOfDay(day);
   if (kind == ChestType::None) {
     Prefs().DeleteKey(kGiftChestOwedKey);
+    MainMenuAnimationController::DecideNextAnim();
     return;
   }
+  owedChestHoldsQueue_ = true;
   // The day's screen stands behind the chest as it did before the kill: its backdrop, the menu's
   // bars out of the way, and the bonus panel that the chest asks for.
   DestroyDailyGiftScreen();
@@ -333,6 +339,7 @@ void MainMenuEventController::CloseDailyGift() {
   After(kCloseFade.Seconds(), [leaving] {
     if (leaving) leaving->GetNode().Destroy();
   });
+  if (std::exchange(owedChestHoldsQueue_, false)) MainMenuAnimationController::DecideNextAnim();
 }
 
 void MainMenuEventController::DailyGiftVideoSkipped() {

@@ -163,7 +163,6 @@ void MainMenuEventController::CheckButtonStates() {
   Show(buttonSymbolFT, level > kFortuneTowerAbove);
   CheckSOAPButtonShow();
   canCounterTick = true;
-  GiveOwedDailyGiftChest();
 }
 
 // The countdowns.

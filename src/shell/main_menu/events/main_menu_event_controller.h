@@ -230,7 +230,10 @@ class MainMenuEventController : public Component {
   /// The screen's watch button: the claim reaches the server first, then the video plays.
   void DailyGiftClaimClicked();
   void DailyGiftVideoSucceded();
-  /// Gives the chest that a kill after the claim's video kept from the player, if one is owed.
+  /// A kill after the claim's video kept the day's chest from the player.
+  bool IsDailyGiftChestOwed() const;
+  /// An entry of the start-up queue: gives the owed chest, and the queue goes on once its screen
+  /// has closed (at once if nothing is owed).
   void GiveOwedDailyGiftChest();
   /// The streak moves on and the day's chest opens; the screen steps aside meanwhile.
   void GiveRewardsDG(ChestType chestType);
@@ -334,6 +337,8 @@ class MainMenuEventController : public Component {
   std::shared_ptr<ChestRewardM3Scene> giftChestDrawer_;
   /// The host's id of the daily gift's backdrop, or 0.
   int giftBackdrop_ = 0;
+  /// The start-up queue waits for the owed chest's screen to close.
+  bool owedChestHoldsQueue_ = false;
   Ref<Node> soapIcon_, catDayIcon_;
   /// The time the adventurer pack's button shows, for its popup's copy.
   bool soapCountdown_ = false;

@@ -6,6 +6,7 @@
 
 #include "backend/admost_manager.h"
 #include "backend/online_game.h"
+#include "backend/playfab_profile.h"
 #include "backend/video/test_video.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -277,6 +278,32 @@ TEST_F(DailyGift, AKillBetweenTheVideoAndTheChestGivesTheChestAtTheNextStart) {
   DailyGiftScreen* screen = OpenFromTheButton(third);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->streakDay, 2);
+}
+
+// The owed chest is the first of the start-up queue: a popup that the queue shows after it waits
+// until the chest's screen has closed, and the menu takes taps after both.
+TEST_F(DailyGift, AnOwedChestHoldsTheStartUpQueueUntilItsScreenCloses) {
+  MainMenuEventController& events = Enter();
+  NewDay(events, "2026-03-02T10:00:00Z");
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f);
+  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  Restart();
+  StartUp();
+  PlayfabProfile::Instance().gemGiftAmount = 50;
+  Enter();
+  Node* shown = Shown("DailyGiftChest/ChestAnim");
+  ASSERT_NE(shown, nullptr) << "the owed chest";
+  EXPECT_EQ(Shown("AdminGiftPopup"), nullptr) << "the gift of gems waits for the chest";
+  PassTheChest(*shown->Get<NewChestAnimController>(), false, nullptr);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftStreakKey), 1);
+  RunFor(2);
+  ASSERT_NE(Shown("AdminGiftPopup/Claim"), nullptr) << "the queue went on after the chest";
+  Tap("AdminGiftPopup/Claim");
+  RunFor(2);
+  ExpectMenuUsable("the owed chest and the gift of gems");
 }
 
 /// What reaches the disk, in a map of the test's own.
