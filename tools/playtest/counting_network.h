@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -202,6 +203,9 @@ class FaultySocket : public WebSocket {
 /// server's WebSocket, opened while it is in place, is under the same chooser.
 class FaultyReplies : public Network {
  public:
+  /// Of a call whose due moment is not known yet.
+  static constexpr Moment kNeverDue = std::numeric_limits<Moment>::max();
+
   /// Delays and holds last on `clock`, in real time without one.
   FaultyReplies(std::unique_ptr<Network> inner, GameClock clock)
       : inner_(std::move(inner)), clock_(std::move(clock)) {
@@ -240,7 +244,12 @@ class FaultyReplies : public Network {
     // network inside, keeps the session in real time, and the answer from its due moment on.
     const bool waitsOnTheGame =
         clock_ && (rule.fault == ReplyFault::Delay || rule.fault == ReplyFault::Hold);
-    if (auto* counting = Counting(); counting && !waitsOnTheGame) counting->Track(outer);
+    // Counted from the start: between the inner answer and its due moment's count, a still
+    // screen must not look like one with no call on its way.
+    if (auto* counting = Counting()) {
+      counting->TrackFrom(outer, waitsOnTheGame ? clock_ : GameClock{},
+                          waitsOnTheGame ? kNeverDue : 0);
+    }
     std::shared_ptr<HttpCall> first = SendOn(request);
     const std::scoped_lock lock(mutex_);
     // A thread whose call is answered is at its end, so joining it keeps the game waiting no time.
