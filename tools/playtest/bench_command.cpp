@@ -156,6 +156,14 @@ std::vector<double> MeasureCombos(Content& content, const std::function<void(Ses
   return samples;
 }
 
+/// Frame by frame, the lesser of two plays' times.
+std::vector<double> LesserOfEach(const std::vector<double>& first,
+                                 const std::vector<double>& second) {
+  std::vector<double> lesser(std::min(first.size(), second.size()));
+  for (std::size_t i = 0; i < lesser.size(); ++i) lesser[i] = std::min(first[i], second[i]);
+  return lesser;
+}
+
 /// The work of the ticks from now until `done`, a tick's own processor time each, so that the
 /// waits of a screen count for nothing. Throws if it takes longer than `seconds` of game time.
 double WorkUntil(Session& session, const std::function<bool()>& done, float seconds,
@@ -375,12 +383,8 @@ double MeasureEditorFrameMax(Content& content) {
     });
     return frames;
   };
-  const std::vector<double> first = play(), second = play();
-  double heaviest = 0;
-  for (std::size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
-    heaviest = std::max(heaviest, std::min(first[i], second[i]));
-  }
-  return heaviest;
+  const std::vector<double> first = play();
+  return std::ranges::max(LesserOfEach(first, play()));
 }
 
 /// Each frame of one play of an action: a tick drawn and waited for.
@@ -612,14 +616,19 @@ void Bench() {
         mostDrawCalls = std::max(mostDrawCalls, list.DrawCalls());
       },
       ThreadMillisecondsOf);
-  // The drawing runs on the driver's threads too, and is waited for.
-  const std::vector<double> frames = MeasureCombos(
-      content,
-      [](Session& session) {
-        session.Tick();
-        session.Draw();
-      },
-      MillisecondsOf);
+  // The drawing runs on the driver's threads too, and is waited for. As the floor is: played once
+  // to bring the pictures in, then twice, each frame counting the lesser of its two times.
+  const auto drawnCombos = [&content] {
+    return MeasureCombos(
+        content,
+        [](Session& session) {
+          session.Tick();
+          session.Draw();
+        },
+        MillisecondsOf);
+  };
+  drawnCombos();
+  const std::vector<double> frames = LesserOfEach(drawnCombos(), drawnCombos());
 
   const MenuFigures menu = MeasureMenu(content);
   const double floorMs = MeasureFloor(content);
