@@ -43,6 +43,8 @@ class Transaction {
   /// What follows a SELECT to lock its rows until the transaction ends, where the database
   /// locks rows so; SQLite's write transactions hold the whole database already.
   virtual std::string_view RowLock() const = 0;
+  /// The same for the rows of `table` (a name or an alias) alone, in a SELECT that joins others.
+  virtual std::string RowLockOf(std::string_view table) const = 0;
 
   std::vector<Row> Rows(std::string_view sql, std::initializer_list<Value> parameters = {}) {
     return Query(sql, {parameters.begin(), parameters.size()});
