@@ -142,9 +142,9 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
     call.account = &account;
     reply.body = work(call);
     if (requestId) {
-      tx.Run(
-          "INSERT INTO requests (player_id, request_id, reply, created_ms) VALUES (?1, ?2, ?3, ?4)",
-          {reply.playerId, *requestId, reply.body, now});
+      // Kept once the commit is: a repeat that comes meanwhile finds it, or meets its key.
+      tx.InsertLater("INSERT INTO requests (player_id, request_id, reply, created_ms)",
+                     {reply.playerId, *requestId, reply.body, now});
     }
   };
   if (access == api::Access::kSignedIn) {

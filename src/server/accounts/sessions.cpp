@@ -36,13 +36,22 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
   }
   reply.sessionTicket = RandomHex(32);
   const std::string hash = Sha256Hex(reply.sessionTicket);
+  const std::string login = kind + ":" + identity.externalId;
+  if (!holdsTheMost) {
+    tx.InsertLater("INSERT INTO sessions (ticket_hash, player_id, expires_ms)",
+                   {hash, reply.playerId, now + kSessionMs});
+    tx.InsertLater("INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)",
+                   {hash, reply.playerId, login, now + kSessionMs});
+    return reply;
+  }
+  // The sessions kept count this one among them.
   tx.Run("INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES (?1, ?2, ?3)",
          {hash, reply.playerId, now + kSessionMs});
   tx.Run(
       "INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)"
       " VALUES (?1, ?2, ?3, ?4)",
-      {hash, reply.playerId, kind + ":" + identity.externalId, now + kSessionMs});
-  if (holdsTheMost) EndSessionsPastTheKept(tx, reply.playerId);
+      {hash, reply.playerId, login, now + kSessionMs});
+  EndSessionsPastTheKept(tx, reply.playerId);
   return reply;
 }
 

@@ -32,7 +32,10 @@ class PostgresConnection : public Transaction {
  public:
   explicit PostgresConnection(const std::string& address) : connection_(address) {}
 
-  void Begin() { work_.emplace(connection_); }
+  void Begin() {
+    work_.emplace(connection_);
+    KeepInserts(false);
+  }
   void Commit() {
     work_->commit();
     work_.reset();
@@ -58,6 +61,30 @@ class PostgresConnection : public Transaction {
       changed_ = true;
       throw;
     }
+  }
+
+  /// While on, `InsertLater` keeps its rows for `InsertKept`; off, it inserts them at once.
+  void KeepInserts(bool on) {
+    keepInserts_ = on;
+    kept_.clear();
+  }
+  void InsertLater(std::string_view head, std::initializer_list<Value> values) override {
+    if (!keepInserts_) return Transaction::InsertLater(head, values);
+    changed_ = true;
+    const auto same = std::ranges::find(kept_, head, &Kept::head);
+    Kept& kept = same != kept_.end() ? *same : kept_.emplace_back(Kept{std::string(head)});
+    if (kept.columns != 0 && kept.columns != values.size()) {
+      throw StorageError("rows of one insert differ in their columns: " + kept.head);
+    }
+    kept.columns = values.size();
+    kept.values.insert(kept.values.end(), values.begin(), values.end());
+  }
+  /// One statement for each head, in the order the heads came.
+  void InsertKept() {
+    for (const Kept& kept : kept_) {
+      Query(InsertOfRows(kept.head, kept.columns, kept.values.size() / kept.columns), kept.values);
+    }
+    kept_.clear();
   }
 
   std::string_view RowLock() const override { return " FOR UPDATE"; }
@@ -123,6 +150,13 @@ class PostgresConnection : public Transaction {
   std::optional<pqxx::work> work_;
   std::unordered_map<std::string, std::string> statements_;
   bool changed_ = false;
+  struct Kept {
+    std::string head;
+    std::size_t columns = 0;
+    std::vector<Value> values;
+  };
+  bool keepInserts_ = false;
+  std::vector<Kept> kept_;
 };
 
 PostgresDatabase::PostgresDatabase(std::string address)
@@ -173,6 +207,7 @@ void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
     auto connection = pool_.Acquire();
     try {
       connection->Begin();
+      connection->KeepInserts(!alone && !savepoints);
       const auto undo = [&] {
         if (savepoints) return connection->UndoPart();
         if (!alone) throw NeedsSavepoints{};
@@ -211,6 +246,16 @@ void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
             break;
           }
         }
+      }
+      try {
+        connection->InsertKept();
+      } catch (const pqxx::broken_connection&) {
+        throw;
+      } catch (const pqxx::sql_error& error) {
+        // A row that meets one already kept, most likely a repeat's request id that another
+        // transaction answered meanwhile: which part it was is told by running each alone.
+        if (MetAnother(error)) throw;
+        throw NeedsSavepoints{};
       }
       connection->Commit();
       return;
