@@ -119,27 +119,32 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
       reply.body = work(call);
       return;
     }
-    reply.playerId = SessionAccount(tx, request.ticket, now);
-    CheckNamedAccount(body, reply.playerId);
-    Account account(tx, reply.playerId, now);
-    call.account = &account;
-    if (access == api::Access::kWrites && !account.Lock()) {
-      throw ApiError(api::ErrorCode::kNotSignedIn, "the session's account is gone");
-    }
-    if (requestId) {
-      const std::optional<Row> first =
-          tx.One("SELECT reply FROM requests WHERE player_id = ?1 AND request_id = ?2",
-                 {reply.playerId, *requestId});
-      if (first) {
-        reply.body = first->Text(0);
-        return;
+    std::optional<std::string> stored;
+    if (access == api::Access::kWrites) {
+      HeldSession held = HoldSession(tx, request.ticket, now, requestId);
+      reply.playerId = std::move(held.playerId);
+      stored = std::move(held.storedReply);
+    } else {
+      reply.playerId = SessionAccount(tx, request.ticket, now);
+      if (requestId) {
+        const std::optional<Row> first =
+            tx.One("SELECT reply FROM requests WHERE player_id = ?1 AND request_id = ?2",
+                   {reply.playerId, *requestId});
+        if (first) stored = first->Text(0);
       }
     }
+    CheckNamedAccount(body, reply.playerId);
+    if (stored) {
+      reply.body = std::move(*stored);
+      return;
+    }
+    Account account(tx, reply.playerId, now);
+    call.account = &account;
     reply.body = work(call);
     if (requestId) {
-      tx.Run(
-          "INSERT INTO requests (player_id, request_id, reply, created_ms) VALUES (?1, ?2, ?3, ?4)",
-          {reply.playerId, *requestId, reply.body, now});
+      // Kept once the commit is: a repeat that comes meanwhile finds it, or meets its key.
+      tx.InsertLater("INSERT INTO requests (player_id, request_id, reply, created_ms)",
+                     {reply.playerId, *requestId, reply.body, now});
     }
   };
   if (access == api::Access::kSignedIn) {

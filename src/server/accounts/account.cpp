@@ -55,11 +55,18 @@ bool Account::Lock() {
   return tx_.One(sql, {id_}).has_value();
 }
 
-Account::Stored Account::Refilled(std::string_view currency) {
+Account::Stored Account::Kept(std::string_view currency) {
+  if (const auto found = kept_.find(currency); found != kept_.end()) return found->second;
   const std::optional<Row> row =
       tx_.One("SELECT balance, tick_ms FROM currencies WHERE player_id = ?1 AND code = ?2",
               {id_, Text(currency)});
-  Stored stored{row ? row->Int(0) : 0, row ? row->Int(1) : now_};
+  const Stored stored{row ? row->Int(0) : 0, row ? row->Int(1) : now_};
+  kept_.emplace(currency, stored);
+  return stored;
+}
+
+Account::Stored Account::Refilled(std::string_view currency) {
+  Stored stored = Kept(currency);
   if (!Refills(currency) || stored.balance < 0 || stored.balance >= api::kMostLives) {
     return stored;
   }
@@ -93,6 +100,7 @@ void Account::SetBalance(std::string_view currency, std::int64_t value,
       " ON CONFLICT (player_id, code) DO UPDATE SET balance = excluded.balance,"
       " tick_ms = excluded.tick_ms",
       {id_, Text(currency), value, tick});
+  kept_.insert_or_assign(Text(currency), Stored{value, tick});
 }
 
 api::Recharge Account::RechargeOf(std::string_view currency) {

@@ -70,10 +70,14 @@ class Account {
     std::int64_t tickMs = 0;
   };
   Stored Refilled(std::string_view currency);
+  /// The row as it stands, read once a transaction: an account is held while it is written,
+  /// and only this class writes balances.
+  Stored Kept(std::string_view currency);
 
   Transaction& tx_;
   std::string id_;
   std::int64_t now_;
+  std::map<std::string, Stored, std::less<>> kept_;
 };
 
 }  // namespace mv::server

@@ -12,10 +12,15 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
                       const std::function<void()>& beforeMaking) {
   api::LoginReply reply;
   const std::string kind(identity.kind);
+  // Whether the account holds its most sessions already comes with it: with this login's it
+  // would hold more.
   const std::optional<Row> known = tx.One(
-      "SELECT p.id, p.last_login_ms FROM identities i JOIN players p ON p.id = i.player_id"
+      "SELECT p.id, p.last_login_ms, (SELECT 1 FROM sessions s WHERE s.player_id = p.id"
+      " ORDER BY s.expires_ms DESC, s.ticket_hash DESC LIMIT 1 OFFSET ?3)"
+      " FROM identities i JOIN players p ON p.id = i.player_id"
       " WHERE i.kind = ?1 AND i.external_id = ?2",
-      {kind, identity.externalId});
+      {kind, identity.externalId, std::int64_t{kMostSessions - 1}});
+  const bool holdsTheMost = known && !known->IsNull(2);
   if (known) {
     reply.playerId = known->Text(0);
     reply.lastLogin = api::IsoUtc(known->Int(1));
@@ -31,24 +36,43 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
   }
   reply.sessionTicket = RandomHex(32);
   const std::string hash = Sha256Hex(reply.sessionTicket);
+  const std::string login = kind + ":" + identity.externalId;
+  if (!holdsTheMost) {
+    tx.InsertLater("INSERT INTO sessions (ticket_hash, player_id, expires_ms)",
+                   {hash, reply.playerId, now + kSessionMs});
+    tx.InsertLater("INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)",
+                   {hash, reply.playerId, login, now + kSessionMs});
+    return reply;
+  }
+  // The sessions kept count this one among them.
   tx.Run("INSERT INTO sessions (ticket_hash, player_id, expires_ms) VALUES (?1, ?2, ?3)",
          {hash, reply.playerId, now + kSessionMs});
   tx.Run(
       "INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)"
       " VALUES (?1, ?2, ?3, ?4)",
-      {hash, reply.playerId, kind + ":" + identity.externalId, now + kSessionMs});
-  EndSessionsPastTheMost(tx, reply.playerId);
+      {hash, reply.playerId, login, now + kSessionMs});
+  EndSessionsPastTheKept(tx, reply.playerId);
   return reply;
 }
 
+namespace {
+
+// The oldest is the one that expires first; logins of one moment are told apart by their hash.
+constexpr std::string_view kNewestFirst =
+    "SELECT expires_ms, ticket_hash FROM sessions WHERE player_id = ?1"
+    " ORDER BY expires_ms DESC, ticket_hash DESC LIMIT 1 OFFSET ?2";
+
+}  // namespace
+
 void EndSessionsPastTheMost(Transaction& tx, const std::string& playerId) {
-  // The oldest is the one that expires first; logins of one moment are told apart by their hash.
-  const std::string newestFirst =
-      "SELECT expires_ms, ticket_hash FROM sessions WHERE player_id = ?1"
-      " ORDER BY expires_ms DESC, ticket_hash DESC LIMIT 1 OFFSET ?2";
-  if (!tx.One(newestFirst, {playerId, std::int64_t{kMostSessions}})) return;
+  if (!tx.One(kNewestFirst, {playerId, std::int64_t{kMostSessions}})) return;
+  EndSessionsPastTheKept(tx, playerId);
+}
+
+void EndSessionsPastTheKept(Transaction& tx, const std::string& playerId) {
   const std::optional<Row> oldestKept =
-      tx.One(newestFirst, {playerId, std::int64_t{kSessionsKept - 1}});
+      tx.One(kNewestFirst, {playerId, std::int64_t{kSessionsKept - 1}});
+  if (!oldestKept) return;
   const std::string older =
       " FROM sessions WHERE player_id = ?1"
       " AND (expires_ms < ?2 OR (expires_ms = ?2 AND ticket_hash < ?3))";
@@ -89,6 +113,32 @@ std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_
   if (!session) throw ApiError(api::ErrorCode::kNotSignedIn, "the session is not known");
   if (session->Int(1) <= now) throw ApiError(api::ErrorCode::kNotSignedIn, "the session expired");
   return session->Text(0);
+}
+
+HeldSession HoldSession(Transaction& tx, std::string_view ticket, std::int64_t now,
+                        const std::optional<std::string>& requestId) {
+  // A repeat that another transaction answered while this one waited for the lock is not in
+  // this statement's view; its answer then meets the stored one's key, and the storage runs
+  // the write again, which finds it.
+  const std::optional<Row> held =
+      ticket.empty()
+          ? std::nullopt
+          : tx.One(
+                "SELECT s.player_id, s.expires_ms, r.reply FROM sessions s"
+                " JOIN players p ON p.id = s.player_id"
+                " LEFT JOIN requests r ON r.player_id = s.player_id AND r.request_id = ?2"
+                " WHERE s.ticket_hash = ?1" +
+                    tx.RowLockOf("p"),
+                {Sha256Hex(ticket), requestId ? Value(*requestId) : Value()});
+  if (!held) {
+    // Says why the caller is signed out, or that the session outlived its account.
+    SessionAccount(tx, ticket, now);
+    throw ApiError(api::ErrorCode::kNotSignedIn, "the session's account is gone");
+  }
+  if (held->Int(1) <= now) throw ApiError(api::ErrorCode::kNotSignedIn, "the session expired");
+  HeldSession session{held->Text(0), std::nullopt};
+  if (!held->IsNull(2)) session.storedReply = held->Text(2);
+  return session;
 }
 
 }  // namespace mv::server

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
 /// Ends the oldest sessions of `playerId` past its `kSessionsKept` newest, once it holds more
 /// than `kMostSessions`.
 void EndSessionsPastTheMost(Transaction& tx, const std::string& playerId);
+/// Ends the oldest sessions of `playerId` past its `kSessionsKept` newest.
+void EndSessionsPastTheKept(Transaction& tx, const std::string& playerId);
 
 /// How long the session that a device held as it moved to another account lives on, for the calls
 /// it sent before the move.
@@ -51,5 +54,17 @@ void EndSessionsLeftBehind(Transaction& tx, std::string_view heldTicket,
 
 /// The account whose session `ticket` is, or an `ApiError` that says the caller is signed out.
 std::string SessionAccount(Transaction& tx, std::string_view ticket, std::int64_t now);
+
+struct HeldSession {
+  std::string playerId;
+  /// The first answer to the request id, when the account has one.
+  std::optional<std::string> storedReply;
+};
+
+/// As `SessionAccount`, with the account held for the rest of the transaction as `Account::Lock`
+/// holds it (an `ApiError` if it is gone), and the stored reply to `requestId` beside it: one
+/// statement, where a shared database would take a round trip for each of the three.
+HeldSession HoldSession(Transaction& tx, std::string_view ticket, std::int64_t now,
+                        const std::optional<std::string>& requestId);
 
 }  // namespace mv::server

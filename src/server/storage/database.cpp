@@ -28,6 +28,24 @@ std::optional<Row> Transaction::One(std::string_view sql, std::initializer_list<
   return std::move(rows.front());
 }
 
+void Transaction::InsertLater(std::string_view head, std::initializer_list<Value> values) {
+  Query(InsertOfRows(head, values.size(), 1), {values.begin(), values.size()});
+}
+
+std::string InsertOfRows(std::string_view head, std::size_t columns, std::size_t rows) {
+  std::string sql(head);
+  sql += " VALUES ";
+  for (std::size_t row = 0; row < rows; ++row) {
+    sql += row ? ", (" : "(";
+    for (std::size_t column = 0; column < columns; ++column) {
+      if (column) sql += ", ";
+      sql += "?" + std::to_string(row * columns + column + 1);
+    }
+    sql += ")";
+  }
+  return sql;
+}
+
 bool IsPostgresAddress(std::string_view address) {
   return address.starts_with("postgresql://") || address.starts_with("postgres://");
 }

@@ -43,6 +43,8 @@ class Transaction {
   /// What follows a SELECT to lock its rows until the transaction ends, where the database
   /// locks rows so; SQLite's write transactions hold the whole database already.
   virtual std::string_view RowLock() const = 0;
+  /// The same for the rows of `table` (a name or an alias) alone, in a SELECT that joins others.
+  virtual std::string RowLockOf(std::string_view table) const = 0;
 
   std::vector<Row> Rows(std::string_view sql, std::initializer_list<Value> parameters = {}) {
     return Query(sql, {parameters.begin(), parameters.size()});
@@ -51,7 +53,15 @@ class Transaction {
   void Run(std::string_view sql, std::initializer_list<Value> parameters = {}) {
     Query(sql, {parameters.begin(), parameters.size()});
   }
+  /// Inserts a row that nothing in the transaction reads afterwards: `head` is
+  /// "INSERT INTO table (column, ...)" and `values` the row. A shared database may send it with
+  /// the rows of the same head that other writes of the batch insert, as one statement just before
+  /// the commit; if that statement fails, the batch runs again with every row inserted at once.
+  virtual void InsertLater(std::string_view head, std::initializer_list<Value> values);
 };
+
+/// "HEAD VALUES (?1, ?2), (?3, ?4)" for `rows` rows of `columns` values each.
+std::string InsertOfRows(std::string_view head, std::size_t columns, std::size_t rows);
 
 class Database {
  public:

@@ -1,5 +1,7 @@
 #include "server/storage/postgres_database.h"
 
+#include <algorithm>
+#include <cctype>
 #include <pqxx/pqxx>
 #include <unordered_map>
 
@@ -30,20 +32,74 @@ class PostgresConnection : public Transaction {
  public:
   explicit PostgresConnection(const std::string& address) : connection_(address) {}
 
-  void Begin() { work_.emplace(connection_); }
+  void Begin() {
+    work_.emplace(connection_);
+    KeepInserts(false);
+  }
   void Commit() {
     work_->commit();
     work_.reset();
   }
   void Abandon() { work_.reset(); }
 
-  /// A savepoint before each part of a transaction that holds several, so that a part that
-  /// fails can be undone alone. None is released: a part that follows puts its own above it,
-  /// and undoing goes back to the latest, which spares a round trip to the database a part.
+  /// A savepoint before each part of a transaction that holds several, once one of them has
+  /// failed, so that a part that fails can be undone alone. None is released: a part that
+  /// follows puts its own above it, and undoing goes back to the latest.
   void BeginPart() { work_->exec("SAVEPOINT part"); }
   void UndoPart() { work_->exec("ROLLBACK TO SAVEPOINT part"); }
 
+  /// Whether the part since `BeginPart` or `StartPart` may have changed anything: a statement
+  /// other than a SELECT ran, or one failed.
+  void StartPart() { changed_ = false; }
+  bool PartChanged() const { return changed_; }
+
   std::vector<Row> Query(std::string_view sql, std::span<const Value> parameters) override {
+    if (!IsSelect(sql)) changed_ = true;
+    try {
+      return Run(sql, parameters);
+    } catch (...) {
+      changed_ = true;
+      throw;
+    }
+  }
+
+  /// While on, `InsertLater` keeps its rows for `InsertKept`; off, it inserts them at once.
+  void KeepInserts(bool on) {
+    keepInserts_ = on;
+    kept_.clear();
+  }
+  void InsertLater(std::string_view head, std::initializer_list<Value> values) override {
+    if (!keepInserts_) return Transaction::InsertLater(head, values);
+    changed_ = true;
+    const auto same = std::ranges::find(kept_, head, &Kept::head);
+    Kept& kept = same != kept_.end() ? *same : kept_.emplace_back(Kept{std::string(head)});
+    if (kept.columns != 0 && kept.columns != values.size()) {
+      throw StorageError("rows of one insert differ in their columns: " + kept.head);
+    }
+    kept.columns = values.size();
+    kept.values.insert(kept.values.end(), values.begin(), values.end());
+  }
+  /// One statement for each head, in the order the heads came.
+  void InsertKept() {
+    for (const Kept& kept : kept_) {
+      Query(InsertOfRows(kept.head, kept.columns, kept.values.size() / kept.columns), kept.values);
+    }
+    kept_.clear();
+  }
+
+  std::string_view RowLock() const override { return " FOR UPDATE"; }
+  std::string RowLockOf(std::string_view table) const override {
+    return " FOR UPDATE OF " + std::string(table);
+  }
+
+ private:
+  static bool IsSelect(std::string_view sql) {
+    return sql.size() >= 6 &&
+           std::ranges::equal(sql.substr(0, 6), std::string_view("SELECT"),
+                              [](char a, char b) { return std::toupper(a) == b; });
+  }
+
+  std::vector<Row> Run(std::string_view sql, std::span<const Value> parameters) {
     const std::string& name = Prepared(sql);
     std::vector<std::string> texts(parameters.size());
     std::vector<const char*> pointers(parameters.size(), nullptr);
@@ -76,9 +132,6 @@ class PostgresConnection : public Transaction {
     return rows;
   }
 
-  std::string_view RowLock() const override { return " FOR UPDATE"; }
-
- private:
   const std::string& Prepared(std::string_view sql) {
     auto [found, added] = statements_.try_emplace(std::string(sql));
     if (added) {
@@ -96,6 +149,14 @@ class PostgresConnection : public Transaction {
   pqxx::connection connection_;
   std::optional<pqxx::work> work_;
   std::unordered_map<std::string, std::string> statements_;
+  bool changed_ = false;
+  struct Kept {
+    std::string head;
+    std::size_t columns = 0;
+    std::vector<Value> values;
+  };
+  bool keepInserts_ = false;
+  std::vector<Kept> kept_;
 };
 
 PostgresDatabase::PostgresDatabase(std::string address)
@@ -127,15 +188,29 @@ bool MetAnother(const pqxx::sql_error& error) { return error.sqlstate().starts_w
 
 }  // namespace
 
+namespace {
+
+/// A part of a batch without savepoints failed after it may have changed something.
+struct NeedsSavepoints {};
+
+}  // namespace
+
+// A batch runs first without savepoints: each costs a round trip to the database, and most parts
+// succeed. A part that fails without having changed anything needs no undoing; one that fails
+// otherwise, or a statement that fails (which spoils the transaction), runs the batch again from
+// the start with a savepoint before each part, as rarely happens.
 void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
+  // A write alone is undone with its transaction, and needs no savepoint.
+  const bool alone = batch.size() == 1;
+  bool savepoints = false;
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Acquire();
     try {
       connection->Begin();
-      // A write alone is undone with its transaction, and needs no savepoint.
-      const bool parts = batch.size() > 1;
+      connection->KeepInserts(!alone && !savepoints);
       const auto undo = [&] {
-        if (parts) return connection->UndoPart();
+        if (savepoints) return connection->UndoPart();
+        if (!alone) throw NeedsSavepoints{};
         connection->Abandon();
         connection->Begin();
       };
@@ -143,7 +218,8 @@ void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
         waiting->failure = nullptr;
         for (int part = 1;; ++part) {
           try {
-            if (parts) connection->BeginPart();
+            if (savepoints) connection->BeginPart();
+            connection->StartPart();
             (*waiting->work)(*connection);
             break;
           } catch (const pqxx::unique_violation&) {
@@ -164,15 +240,29 @@ void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
             waiting->failure = std::make_exception_ptr(StorageError(error.what()));
             break;
           } catch (...) {
-            // The request's own refusal: only its part is undone.
+            // The request's own refusal: only its part is undone, if it changed anything.
             waiting->failure = std::current_exception();
-            undo();
+            if (savepoints || connection->PartChanged()) undo();
             break;
           }
         }
       }
+      try {
+        connection->InsertKept();
+      } catch (const pqxx::broken_connection&) {
+        throw;
+      } catch (const pqxx::sql_error& error) {
+        // A row that meets one already kept, most likely a repeat's request id that another
+        // transaction answered meanwhile: which part it was is told by running each alone.
+        if (MetAnother(error)) throw;
+        throw NeedsSavepoints{};
+      }
       connection->Commit();
       return;
+    } catch (const NeedsSavepoints&) {
+      connection->Abandon();
+      savepoints = true;
+      --attempt;
     } catch (const pqxx::in_doubt_error& error) {
       // Whether the commit took is unknown: the request's id makes a repeat from the game safe.
       connection.Drop();

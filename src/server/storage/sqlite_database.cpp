@@ -53,6 +53,7 @@ class SqliteConnection : public Transaction {
   }
 
   std::string_view RowLock() const override { return ""; }
+  std::string RowLockOf(std::string_view) const override { return {}; }
 
  private:
   sqlite3_stmt* Prepared(std::string_view sql) {
