@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include "engine/anim/animator.h"
 #include "engine/effects/particle_system.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
 #include "engine/text/text.h"
@@ -13,6 +15,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "foundation/player/player_data_manager.h"
+#include "foundation/screens/scene_names.h"
+#include "shell/main_menu/main_menu_scene.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -105,6 +110,33 @@ TEST_F(FrameLoopTest, AGameAtRestBuildsNoFrameUntilSomethingIsSet) {
   block->color = Color{0, 1, 0, 1};
   EXPECT_EQ(Drawn(5), 1) << "a change through a setter draws one frame";
   EXPECT_EQ(window.Capture().At(45, 80), Pixel::From(Color{0, 1, 0, 1}));
+}
+
+TEST_F(FrameLoopTest, TheMenuAtRestDrawsNothingAndNoFrameOfItChangesUnseen) {
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  PlayerDataManager::Instance().SetPlayerLevel(40, false);
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunFor(3);
+  KillAllTweens();
+  for (Animator* animator : Scene().GetAllInChildren<Animator>()) animator->SetEnabled(false);
+  StopEffects(Scene());
+  RunFor(2);
+
+  // Built every step and held to the shown frame: a change that moved no revision is an error.
+  window.CheckStillFrames(true);
+  Drawn(1);
+  EXPECT_LE(Drawn(90), 2) << "at most the daily quests' countdown turning, once a second";
+  window.CheckStillFrames(false);
+  Drawn(1);
+  EXPECT_LE(Drawn(90), 2);
+
+  Sprite& spot = Scene().AddChild("Spot").Add<Sprite>();
+  spot.picture = &WhitePicture();
+  spot.sorting = Sorting{.layer = kOverlayLayer};
+  EXPECT_EQ(Drawn(3), 1) << "a change draws one frame";
+  spot.color = kBlack;
+  EXPECT_EQ(Drawn(3), 1);
 }
 
 TEST_F(FrameLoopTest, EveryChangeThatDrawingReadsMovesTheRevision) {
