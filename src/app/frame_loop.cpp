@@ -43,13 +43,7 @@ bool FrameLoop::Step() {
     engine_.Tick();
     nextTick_ += kTick;
   }
-  // TODO(engine): a game at rest still builds its draw list every tick (0.2-0.7 ms of the main
-  // thread in the menu) to learn that nothing changed. Skipping the build needs a revision of
-  // what is drawn that every change bumps, and drawing reads fields that change unseen: the
-  // public fields of the renderers, groups, texts, images, sprites and the camera, written in
-  // some 640 places and through the colour tweens' references, and the particles, ribbons,
-  // skeletons, text effects, power-ups and mirror balls that draw from the clock. docs/speed.md,
-  // "A game at rest", lists them; each must become a setter, or say while it moves, first.
+  // Builds and draws the frame only if something it reads has moved on since the shown one.
   if (window_.Refresh(engine_)) ++framesDrawn_;
   // A frame's length is the loop's pace, drawn or not.
   const Clock::time_point done = Clock::now();

@@ -53,7 +53,7 @@ DropView* BoardView::CreateDropViewByDropType(DropType dropType, int tileIndex, 
   view->SetDropLevel(dropLevel);
   view->GetNode().SetPosition(GetDropPositionByTileIndex(tileIndex));
   view->tileIndex = tileIndex;
-  view->sortGroup->sorting.order = tileIndex;
+  view->sortGroup->sorting.Edit().order = tileIndex;
   view->isBlastable = isBlastable;
   if (std::ranges::find(createdDropViews, view, &Ref<DropView>::Get) == createdDropViews.end()) {
     createdDropViews.emplace_back(view);

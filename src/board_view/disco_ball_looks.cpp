@@ -43,8 +43,8 @@ Node& AddLook(Node& ball, std::string name, const MirrorBall::Style& style,
   Node& look = ball.AddChild(std::move(name));
   look.SetActive(false);
   look.Add<ParticleSystem>(effect);
-  look.Add<MirrorBall>(style).sorting.order = 1;
-  look.Add<ParticleSystem>("disco/ball_glints").sorting.order = 2;
+  look.Add<MirrorBall>(style).sorting.Edit().order = 1;
+  look.Add<ParticleSystem>("disco/ball_glints").sorting.Edit().order = 2;
   return look;
 }
 

@@ -70,7 +70,7 @@ void DropView::HitFirefly() {
   HideLevelObjects();
   AttachExplosion(Pool().GetFireflyExplosion(FireflyCount(dropType), dropLevel));
   if (SortingGroup* group = explosion_ ? explosion_->Get<SortingGroup>() : nullptr) {
-    group->sorting.order = tileIndex;
+    group->sorting.Edit().order = tileIndex;
   }
   --dropLevel;
   fireflyStep_ = After(kFireflyHitSeconds, [this] {

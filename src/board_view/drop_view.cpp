@@ -32,10 +32,10 @@ void DropView::Activate() {
   SetForCollecting(MaskInteraction::VisibleInsideMask);
   // A drop that faded away, or was lifted off the board, must not come back that way.
   for (const Ref<Node>& look : {idleObject, swapObjecct, spawnerObject}) {
-    if (look) SpriteOf(*look).color.a = 1;
+    if (look) SpriteOf(*look).color.Edit().a = 1;
   }
   for (const Ref<Node>& level : levelObjects) {
-    SpriteOf(*level).color.a = 1;
+    SpriteOf(*level).color.Edit().a = 1;
     SpriteOf(*level).maskInteraction = MaskInteraction::VisibleInsideMask;
   }
   KillTweensOf(GetNode());
@@ -87,7 +87,7 @@ void DropView::ShowIdleState() {
     HideLevelObjects();
     current->SetActive(true);
     ReleaseAttachedEffects();
-    SpriteOf(*current).color.a = 1;
+    SpriteOf(*current).color.Edit().a = 1;
   } else {
     Show(idleObject);
     SetAlpha(1);
@@ -112,7 +112,7 @@ void DropView::ShowSpawnerState(bool forOrangutan) {
   HideLevelObjects();
   if (Node* current = CurrentLevelObject(); current && dropLevel >= 2) {
     current->SetActive(true);
-    SpriteOf(*current).color.a = 1;
+    SpriteOf(*current).color.Edit().a = 1;
   } else {
     Show(spawnerObject);
     SetAlpha(1);
@@ -123,7 +123,7 @@ void DropView::ShowSpawnerState(bool forOrangutan) {
 void DropView::SetAlpha(float alpha) {
   alphaValue_ = alpha;
   if (dropLevel == 1 && CurrentLevelObject()) Show(spawnerObject);
-  if (Sprite* sprite = ShownSprite()) sprite->color.a = alpha;
+  if (Sprite* sprite = ShownSprite()) sprite->color.Edit().a = alpha;
 }
 
 void DropView::DoFade(float seconds, float alpha) {

@@ -24,6 +24,8 @@ class MirrorBall : public Renderer {
   explicit MirrorBall(const Style& style) : style_(style) {}
 
   void OnEnable() override { shownAt_ = Time().game; }
+  /// It turns and flashes on the clock, so each tick is another picture.
+  void Animate() override { DrawRevision::Bump(); }
   void Draw(Painter& painter) const override;
 
  private:

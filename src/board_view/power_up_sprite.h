@@ -20,6 +20,8 @@ class PowerUpSprite : public Sprite {
   /// `brightness` scales the halo.
   PowerUpSprite(std::string_view pictureName, const PowerUpLife& life, float brightness);
 
+  /// It rocks and sparks on the clock, so each tick is another picture.
+  void Animate() override { DrawRevision::Bump(); }
   void Draw(Painter& painter) const override;
 
  private:

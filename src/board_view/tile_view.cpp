@@ -88,7 +88,7 @@ void TileView::DisableMaskingForGenerators() {
 
 void TileView::HighlightForPaw() {
   if (!bgRenderer) return;
-  bgRenderer->sorting.layer = Layer::Animation;
+  bgRenderer->sorting.Edit().layer = Layer::Animation;
   bgRenderer->GetNode().SetActive(true);
   KillTweensOf(*bgRenderer);
   bgRenderer->color = kClear;
@@ -100,7 +100,7 @@ void TileView::RemoveHighlightForPaw() {
   KillTweensOf(*bgRenderer);
   Tween(*bgRenderer).Color(kClear, kPawPulseSeconds).OnComplete([this] {
     bgRenderer->GetNode().SetActive(false);
-    bgRenderer->sorting.layer = Layer::Tiles;
+    bgRenderer->sorting.Edit().layer = Layer::Tiles;
   });
 }
 

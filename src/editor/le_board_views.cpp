@@ -24,7 +24,7 @@ void FadeBoardLayer(Node& boardRoot, SortingLayer layer, bool faded) {
   boardRoot.Visit([&](Node& node) {
     if (!node.IsActiveInHierarchy()) return;
     const Canvas* canvas = node.Get<Canvas>();
-    if (!canvas || canvas->sorting.layer != layer) return;
+    if (!canvas || canvas->sorting->layer != layer) return;
     if (Image* image = node.Get<Image>()) image->tint = tint;
   });
 }

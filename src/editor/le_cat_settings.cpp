@@ -103,7 +103,7 @@ LE_CatSettings& LE_CatSettings::Build(NodeArg parent, const Place& button,
   EditorPanel& panel = AddEditorPanel(parent, "HeroSettingsPanel", "Hero settings", panelPlace);
   settings.panel = panel.GetNode();
   // It opens over the board, which must not show through it.
-  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.Edit().a = 1;
   AddEditorButton(panel.GetNode(), "CloseHeroSettings", "X",
                   {Anchor::TopRight, {-3, -3}, {30, 30}, {1, 1}})
       .onClick.Add(settings, [&settings] { settings.ToggleCatPanel(); });

@@ -15,10 +15,10 @@ void SetLayerPicture(const LE_TileData& tile, Slot slot, std::string_view pictur
   if (!marker) return;
   if (picture.empty()) {
     marker->picture = nullptr;
-    marker->color.a = 0;
+    marker->color.Edit().a = 0;
   } else {
     marker->SetPicture(picture);
-    marker->color.a = 1;
+    marker->color.Edit().a = 1;
   }
 }
 

@@ -217,7 +217,8 @@ LE_RatSelectionPanel& LE_RatSelectionPanel::Build(NodeArg parent, const Place& p
     picker.ratImages[i] = AddFigure(button, "Picture", {.size = {slot - 6, slot - 6}});
     AddLabel(button, "Number", "", {Anchor::TopLeft, {4, -2}, {24, 16}, {0, 1}}, 13,
              TextStyle::Outlined(kBlack, 0.15f))
-        .format.alignment = TextAlignment::Left;
+        .format.Edit()
+        .alignment = TextAlignment::Left;
     button.onClick.Add(picker, [&picker, i] { picker.RatSelected(i + 1); });
   }
   const float y = -4 - (slot + gap) * 2 - 4;

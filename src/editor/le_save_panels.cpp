@@ -26,7 +26,7 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
         *errors.body, "ErrorText", "",
         {Anchor::Top, {0, -8}, {kErrorPanelSize.x - 36, kErrorPanelSize.y - 130}, {0.5f, 1}},
         kLabelFontSize, kLabelStyle);
-    controller.ErrorText->format.alignment = TextAlignment::TopLeft;
+    controller.ErrorText->format.Edit().alignment = TextAlignment::TopLeft;
     AddEditorButton(*errors.body, "Close", "Close", {Anchor::Bottom, {0, 12}, {140, 44}, {0.5f, 0}})
         .onClick.Add(controller, [&controller] { controller.CloseErrorClick(); });
     // The save and load panel stays open under it, and must not show through.

@@ -34,10 +34,11 @@ std::string CatPicture(int cat) {
 Text& AddCounter(RectTransform& body, std::string name, std::string_view label, float y) {
   AddLabel(body, name + "Label", label, {Anchor::TopLeft, {8, y}, {200, 22}, {0, 1}},
            kLabelFontSize, kLabelStyle)
-      .format.alignment = TextAlignment::Left;
+      .format.Edit()
+      .alignment = TextAlignment::Left;
   Text& value = AddLabel(body, std::move(name), "0", {Anchor::TopRight, {-10, y}, {90, 22}, {1, 1}},
                          kFieldFontSize, kTitleStyle);
-  value.format.alignment = TextAlignment::Right;
+  value.format.Edit().alignment = TextAlignment::Right;
   return value;
 }
 

@@ -384,7 +384,7 @@ void LE_PatternSpawnerSettings::SetPatternSpawnerData() {
 
 void LE_PatternSpawnerSettings::ApplyDrawingRule() {
   for (Canvas* canvas : GetNode().GetAllInChildren<Canvas>()) {
-    canvas->sorting.layer = Layer::Tutorial;
+    canvas->sorting.Edit().layer = Layer::Tutorial;
     if (Image* picture = canvas->GetNode().Get<Image>()) picture->material = Material{};
   }
 }
@@ -417,14 +417,16 @@ LE_PatternSpawnerSettings& LE_PatternSpawnerSettings::Build(NodeArg parent, cons
     mini.SetTileColor(kWhite);
     AddLabel(place, "Number", fmt::format("{}", i + 1),
              {Anchor::TopLeft, {3, -1}, {20, 14}, {0, 1}}, 11, TextStyle::Outlined(kBlack, 0.15f))
-        .format.alignment = TextAlignment::Left;
+        .format.Edit()
+        .alignment = TextAlignment::Left;
     settings.tiles[i] = mini;
   }
   const float typeTop = -4 - gridWidth - 8;
   AddLabel(body, "TypeLabel", "After the last drop",
            {Anchor::TopLeft, {8, typeTop}, {place.size.x - 16, 18}, {0, 1}}, kLabelFontSize,
            kLabelStyle)
-      .format.alignment = TextAlignment::Left;
+      .format.Edit()
+      .alignment = TextAlignment::Left;
   const float width = place.size.x - 12;
   settings.selectedType =
       AddOptionRow(body, "PatternType", {Anchor::TopLeft, {6, typeTop - 22}, {width, 88}, {0, 1}},

@@ -208,7 +208,7 @@ void LE_TileData::SetBirdCageColor(DropType dropType, Text& colorText) {
   for (const CageColor& cage : kCageColors) {
     if (cage.type != dropType) continue;
     colorText.SetText(cage.letter);
-    colorText.style.faceColor = cage.color;
+    colorText.style.Edit().faceColor = cage.color;
     return;
   }
 }

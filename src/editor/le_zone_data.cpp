@@ -70,7 +70,8 @@ LE_ZoneData& AddZonePanel(NodeArg parent, int zoneIndex, const Place& place,
   zone.lecRef = controller;
   AddLabel(panel, "Name", fmt::format("Zone {}", zoneIndex + 1),
            {Anchor::Left, {6, 0}, {58, place.size.y}, {0, 0.5f}}, kLabelFontSize, kTitleStyle)
-      .format.alignment = TextAlignment::Left;
+      .format.Edit()
+      .alignment = TextAlignment::Left;
   const std::array<std::pair<const char*, Ref<NumberInput> LE_ZoneData::*>, 5> inputs{{
       {"x1", &LE_ZoneData::x1IF},
       {"y1", &LE_ZoneData::y1IF},

@@ -23,7 +23,7 @@ FrameCounter& FrameCounter::Create(Node& parent) {
   const float fontSize =
       static_cast<float>(static_cast<int>(TheScreen().Size().y) / kLinesPerScreen);
   Text& label = AddLabel(canvas, "Label", "", Place::Stretch(kMargin), fontSize, kBoldWhite);
-  label.format.alignment = TextAlignment::BottomLeft;
+  label.format.Edit().alignment = TextAlignment::BottomLeft;
   counter.label_ = label;
   counter.LateUpdate();
   return counter;

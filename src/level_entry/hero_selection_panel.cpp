@@ -97,8 +97,8 @@ void FadeTree(const Object& owner, Node& root, float to, float seconds) {
 
 void ClearTree(Node& root) {
   root.Visit([](Node& node) {
-    if (auto* image = node.Get<Image>()) image->color.a = 0;
-    if (auto* text = node.Get<Text>()) text->color.a = 0;
+    if (auto* image = node.Get<Image>()) image->color.Edit().a = 0;
+    if (auto* text = node.Get<Text>()) text->color.Edit().a = 0;
   });
 }
 
@@ -110,7 +110,7 @@ HeroSelectionRecommendedBadge& AddBadge(Node& place) {
   self.imgRuler = banner;
   self.textRecomm = AddLocalizedLabel(banner, "Text", "Hero_Selection_Recommended", kBannerText, 44,
                                       TextStyles::kOnRed);
-  self.textRecomm->format.autoSize = FontSizeRange{24, 44};
+  self.textRecomm->format.Edit().autoSize = FontSizeRange{24, 44};
   // Unrolls quickly and settles with a small bounce.
   self.ease = Curve{{{0, 0}, {0.55f, 1.08f}, {0.8f, 0.97f}, {1, 1}}};
   banner.GetNode().SetActive(false);
@@ -146,7 +146,7 @@ void HeroSelectionRecommendedBadge::PlayAnimation() {
     banner.SetActive(true);
     banner.SetLocalScale(kBannerSmall);
     Tween(banner).Scale(1, 0.6f * kStep).Ease(ease);
-    imgRuler->color.a = textRecomm->color.a = 0;
+    imgRuler->color.Edit().a = textRecomm->color.Edit().a = 0;
     Tween(*imgRuler).Fade(1, 0.3f * kStep);
     Tween(*textRecomm).Fade(1, 0.3f * kStep);
     Tween(badge).Scale(kBadgeSwell, 0.5f * kStep).Ease(Ease::OutBack).Delay(kBadgeSwellDelay);
@@ -203,9 +203,9 @@ HeroSelectionPanel& HeroSelectionPanel::Build(Node& parent, LevelEnterPopup& pop
   right.onClick.Add(panel, [&panel] { panel.RotateLeftClick(); });
 
   panel.CatNameTextMesh = AddLabel(root, "CatName", "", kName, 64, TextStyles::kOnCream);
-  panel.CatNameTextMesh->format.autoSize = FontSizeRange{36, 64};
+  panel.CatNameTextMesh->format.Edit().autoSize = FontSizeRange{36, 64};
   panel.CatDescTextMesh = AddLabel(root, "CatDesc", "", kDesc, 40, TextStyles::kOnCream);
-  panel.CatDescTextMesh->format.autoSize = FontSizeRange{24, 40};
+  panel.CatDescTextMesh->format.Edit().autoSize = FontSizeRange{24, 40};
 
   Image& bar = AddImage(root, "StickerBar", "classic_chest/bar_base", kBar);
   bar.type = ImageType::Sliced;

@@ -106,7 +106,7 @@ void LevelStarts::OnAssetLoaded(std::string_view character) {
   Node& figure = hero_->AddChild("Figure", {0, style.feetY});
   figure.SetLocalScale(style.heroScale);
   heroAnimation_ = figure.Add<Skeleton>(character, Units::Pixels);
-  heroAnimation_->color.a = 0;
+  heroAnimation_->color.Edit().a = 0;
   heroAnimation_->timeScale = 0;
   After(kEntryDelay, [this] { HandleAnims(); });
   OnCatLoaded();

@@ -154,7 +154,7 @@ void LevelSummary::Open(GameSceneController& controller, const StarResult& stars
   quests_.Park();
   wellDoneText_->SetActive(false);
   if (look_ == SummaryLook::Random) {
-    fadeImg_->color.a = kBackdropAlpha;
+    fadeImg_->color.Edit().a = kBackdropAlpha;
     stars_.Hide();
   }
   BrontelEventManager::Instance().EventStarsEarnedM3(starCount_);
@@ -183,7 +183,7 @@ void LevelSummary::SetStarCount(int amount) {
 void LevelSummary::ApplyLook() {
   const Looks& looks = kLooks[static_cast<int>(look_)];
   ribbon_->SetPicture(looks.ribbon);
-  fadeImg_->color = looks.backdrop.WithAlpha(fadeImg_->color.a);
+  fadeImg_->color = looks.backdrop.WithAlpha(fadeImg_->color->a);
   if (look_ == SummaryLook::Random) {
     BindText(*levelSign_, looks.signKey);
   } else if (looks.signKey.empty()) {
@@ -343,7 +343,7 @@ void LevelSummary::FadeSummaryWithCat() {
   // The backdrop stays, dark, behind the chest.
   fadeImg_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
   Tween(*fadeImg_).Fade(kChestBackdropAlpha, kChestBackdropSeconds);
-  cat_->color.a = 1;
+  cat_->color.Edit().a = 1;
   Tween(*cat_).Fade(0, kCatFadeSeconds);
 }
 

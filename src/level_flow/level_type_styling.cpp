@@ -103,9 +103,9 @@ void ChangeTextByLevelType::OnStart() {
   Text* text = GetNode().Get<Text>();
   if (!text || look == kRandomLook || look <= static_cast<int>(LevelType::Normal)) return;
   const auto& [face, outline] = kHardTextColors[look - 1];
-  text->style.faceColor = face;
-  text->style.faceBottomColor.reset();
-  text->style.outlineColor = outline;
+  text->style.Edit().faceColor = face;
+  text->style.Edit().faceBottomColor.reset();
+  text->style.Edit().outlineColor = outline;
 }
 
 void ChangeTextColorByLevelType::OnStart() {
@@ -113,7 +113,7 @@ void ChangeTextColorByLevelType::OnStart() {
   if (look < 0) return;
   const Color colors[] = {textNormalColor, textHardColor, textSuperHardColor, textRandomColor};
   for (const Ref<Text>& text : {movesText, levelText, moveNumberText, levelNumberText}) {
-    if (text) text->style.faceColor = colors[look];
+    if (text) text->style.Edit().faceColor = colors[look];
   }
 }
 
@@ -133,7 +133,7 @@ void LevelNumberDisplay::OnStart() {
     return;
   }
   BindText(*text, "Level_Type_Random");
-  text->format.autoSize = FontSizeRange{text->format.fontSize / 2, text->format.fontSize};
+  text->format.Edit().autoSize = FontSizeRange{text->format->fontSize / 2, text->format->fontSize};
 }
 
 }  // namespace mv

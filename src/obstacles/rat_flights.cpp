@@ -27,7 +27,7 @@ constexpr float kTrailWidth = 0.55f;
 void RatFlights::AddTrail(Node& tail, std::string_view wake, Color color) {
   Trail& trail = tail.Add<Trail>(kTrailSeconds, kTrailWidth, "fx/beam");
   trail.sorting = kTrailSorting;
-  trail.material.kind = Material::Kind::Additive;
+  trail.material.Edit().kind = Material::Kind::Additive;
   trail.headColor = color;
   trail.tailColor = color.WithAlpha(0);
   AddParticles(tail, wake, kTrailSorting.layer, kTrailSorting.order);

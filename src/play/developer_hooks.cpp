@@ -63,8 +63,8 @@ FrameRateLabel& FrameRateLabel::Create(Node& canvas, GameSceneController& gsc) {
   frame.GetNode().Add<Canvas>(Sorting{Layer::Loading, 1});
   FrameRateLabel& label = frame.GetNode().Add<FrameRateLabel>(gsc);
   Text& text = AddLabel(frame, "FrameRateText", "", Place::Stretch(), 0);
-  text.format.alignment = TextAlignment::BottomLeft;
-  text.format.autoSize.reset();
+  text.format.Edit().alignment = TextAlignment::BottomLeft;
+  text.format.Edit().autoSize.reset();
   label.text_ = text;
   label.isFPSVisible = Prefs().HasKey(kFrameRateKey);
   text.GetNode().SetActive(label.isFPSVisible);
@@ -77,7 +77,7 @@ void FrameRateLabel::Update() {
   if (!text_) return;
   text_->GetNode().SetActive(isFPSVisible);
   if (!isFPSVisible || deltaTime <= 0) return;
-  text_->format.fontSize =
+  text_->format.Edit().fontSize =
       static_cast<float>(static_cast<int>(TheScreen().Size().y) / kFrameRateLines);
   text_->SetText("<b>" + FrameRateText(deltaTime) + "</b>");
 }

@@ -138,7 +138,7 @@ Node& EffectPool::GetSphynxDoubleFirework(bool isHorizontal) {
 
 Line& EffectPool::GetAsianLinePrefab() {
   Line& line = Show("heroes/asian_line", {0, 0}).GetOrAdd<Line>();
-  line.points.resize(2);
+  line.points.Edit().resize(2);
   line.sorting = {Layer::Animation, -1};
   return line;
 }

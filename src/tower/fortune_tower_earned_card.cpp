@@ -117,7 +117,7 @@ FortuneTowerEarnedCard& FortuneTowerEarnedCard::Build(Node& parent) {
   card.textEarnedCardCount = AddSlotLabel(node, "Earned", kEarned, 36, TextStyles::kOnGreen);
   card.textType = AddSlotLabel(node, "Type", kType, 30);
   card.textType->GetNode().SetActive(false);
-  card.textType->color.a = 0;
+  card.textType->color.Edit().a = 0;
   node.SetActive(false);
   return card;
 }
@@ -284,7 +284,7 @@ void FortuneTowerEarnedCard::WinScreenAnimInit() {
   _remainingFillCount = GetItemCount();
   textEarnedCardCount->SetText("+" + std::to_string(earnedCardCount));
   textEarnedCardCount->GetNode().SetActive(true);
-  textEarnedCardCount->color.a = 0;
+  textEarnedCardCount->color.Edit().a = 0;
   ShowBarCount(startingCardCount);
   imgBarGreen->fillAmount = FillOf(startingCardCount);
   imgBoosterCount->GetNode().SetActive(false);

@@ -126,7 +126,7 @@ MVButton& AddPriceButton(Node& parent, FortuneTowerLoseScreen& screen) {
   AddImage(price, "Icon", "ui/gem", kPriceIcon);
   Text& amount =
       AddLabel(price, "TextOfferPrice", {}, kPriceText, kPriceSize, TextStyles::kOnGreen);
-  amount.format.alignment = TextAlignment::Left;
+  amount.format.Edit().alignment = TextAlignment::Left;
   screen.textOfferPrice = amount;
   return button;
 }
@@ -145,7 +145,7 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   Image& well = AddPanel(lose, "Gems", "ui/well_dark", kGemWell);
   AddImage(well, "Icon", "ui/gem", kGemIcon);
   Text& gems = AddLabel(well, "GemCount", {}, kGemCount, kGemCountSize, TextStyles::kOnDark);
-  gems.format.alignment = TextAlignment::Left;
+  gems.format.Edit().alignment = TextAlignment::Left;
   screen.gemCount = gems;
   screen.textRatCard = AddLocalizedLabel(lose, "TextRatCard", tower::kTextRatCard, kRatCaption,
                                          kRatCaptionSize, TextStyles::kOnRed);
@@ -242,7 +242,7 @@ void FortuneTowerLoseScreen::Init() {
   canvasGroup->alpha = 0;
   Tween(*canvasGroup, &CanvasGroup::alpha, 1, kScreenFadeSeconds);
   Show(textRatCard, true);
-  textRatCard->color.a = 0;
+  textRatCard->color.Edit().a = 0;
   Tween(*textRatCard).Fade(1, kRatCaptionSeconds).Delay(kRatCaptionDelay);
   FindCat();
   cat->SetLocalPosition(initCatPos);

@@ -102,7 +102,7 @@ void FortunesTowerContoller::OnStart() {
   const int homeIndex = fadeNode.SiblingIndex();
   if (Node* canvas = TowerCanvas()) fadeNode.SetParent(*canvas, Keep::LocalPose);
   fadeNode.SetActive(true);
-  fade.color.a = kLoseFadeAlpha;
+  fade.color.Edit().a = kLoseFadeAlpha;
   Tween(fade)
       .Fade(0, kEntranceFadeSeconds)
       .Delay(kEntranceSeconds)

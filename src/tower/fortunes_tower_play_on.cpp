@@ -307,7 +307,7 @@ void FortunesTowerContoller::LoseVideoNoInternetConnection() {
   _isFlyingAdsTextAnimating = true;
   Text& note = *flyingAdsText;
   note.SetText(Localized(tower::kTextNoInternetForVideo));
-  note.color.a = 0;
+  note.color.Edit().a = 0;
   note.GetNode().SetActive(true);
   Tween(note).Fade(1, kNoteInSeconds);
   After(kNoteStaysSeconds, [this] {

@@ -57,7 +57,7 @@ TEST_F(AreaAttack, TheBombTakesOneLayerFromEachTileAndSetsOffPowerUps) {
 TEST_F(AreaAttack, TheLightBlastsAllItsDropsAtOnceAndPutsCoveredOnesBack) {
   Play(WithAMove({"R.R.R..."}).Resin(0).Ivy(2).Stone(5, 1).Stone(3, 2));
   const auto layerOf = [&](int tile) {
-    return Board().GetDropViewByTileIndex(tile)->sortGroup->sorting.layer;
+    return Board().GetDropViewByTileIndex(tile)->sortGroup->sorting->layer;
   };
   EXPECT_NEAR(Animations().lightChain.PlayAsianLeopardAttack(ViewsOf({0, 2, 4})), 1.422f, 1e-4f);
   RunFor(1.1f);

@@ -68,10 +68,10 @@ TEST_F(DropViewTest, ComesBackFromThePoolAsNew) {
 
   const Sprite& idle = view.idleObject->Require<Sprite>();
   EXPECT_THAT(Shown(view), ElementsAre("Idle"));
-  EXPECT_EQ(idle.color.a, 1);
+  EXPECT_EQ(idle.color->a, 1);
   EXPECT_EQ(idle.maskInteraction, MaskInteraction::VisibleInsideMask);
   EXPECT_EQ(view.GetNode().LocalScale(), Vec2(1));
-  EXPECT_EQ(view.sortGroup->sorting.layer, Layer::Drops);
+  EXPECT_EQ(view.sortGroup->sorting->layer, Layer::Drops);
   EXPECT_EQ(view.speed, DropView::kRestSpeed);
   EXPECT_FALSE(view.hasResin || view.isLocked || view.willExplode);
 }
@@ -92,7 +92,7 @@ TEST_F(DropViewTest, ReusedDiscoBallLooksLikeAFreshOne) {
   for (const auto& use : uses) {
     use(ball);
     EXPECT_NE(runningSprites(ball), fresh);
-    EXPECT_EQ(ball.sortGroup->sorting.layer, Layer::DiscoLights);
+    EXPECT_EQ(ball.sortGroup->sorting->layer, Layer::DiscoLights);
     ball.Deactivate();
     ball.Activate();
     ball.ShowIdleState();

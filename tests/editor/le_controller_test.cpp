@@ -196,13 +196,13 @@ TEST_F(BoardStart, TheViewButtonsSwitchEveryCellAndTheLayerFadesToAFaintShowAndB
   Image& grass = Cell(3).SlotNode(Slot::grass).Require<Image>();
   Cell(3).ShowSlot(Slot::grass, true);
   FadeBoardLayer(Board(editor), Layer::Drops, true);
-  EXPECT_FLOAT_EQ(drop.Require<Image>().tint.a, kFadedLayerAlpha);
-  EXPECT_FLOAT_EQ(grass.tint.a, 1) << "the grass is a layer of its own";
+  EXPECT_FLOAT_EQ(drop.Require<Image>().tint->a, kFadedLayerAlpha);
+  EXPECT_FLOAT_EQ(grass.tint->a, 1) << "the grass is a layer of its own";
   FadeBoardLayer(Board(editor), Layer::Grass, true);
-  EXPECT_FLOAT_EQ(grass.tint.a, kFadedLayerAlpha);
+  EXPECT_FLOAT_EQ(grass.tint->a, kFadedLayerAlpha);
   FadeBoardLayer(Board(editor), Layer::Drops, false);
-  EXPECT_FLOAT_EQ(drop.Require<Image>().tint.a, 1);
-  EXPECT_FLOAT_EQ(grass.tint.a, kFadedLayerAlpha);
+  EXPECT_FLOAT_EQ(drop.Require<Image>().tint->a, 1);
+  EXPECT_FLOAT_EQ(grass.tint->a, kFadedLayerAlpha);
 }
 
 }  // namespace

@@ -487,7 +487,7 @@ TEST_F(SaveTest, TheErrorPanelAndTheWarningHideTheSaveAndLoadPanelThatStaysOpenU
     Tick();
     ASSERT_TRUE(over->IsActiveInHierarchy()) << over->name;
     EXPECT_TRUE(handle.saveLoadPanel->IsActiveInHierarchy()) << over->name;
-    EXPECT_EQ(over->Get<Image>()->color.a, 1) << over->name;
+    EXPECT_EQ(over->Get<Image>()->color->a, 1) << over->name;
     // Whole: not an edge of the panel under it peeks out.
     const Rect under = handle.saveLoadPanel->Require<RectTransform>().WorldRect();
     const Rect top = over->Require<RectTransform>().WorldRect();

@@ -183,7 +183,7 @@ TEST_F(EditorCell, AHoleThatHoldsWhatOnlyATileCanHoldBecomesATile) {
     cell.isResin = c.resin;
     cell.SyncVisualsToData();
     EXPECT_EQ(cell.tileType, c.after) << static_cast<int>(c.obstacle);
-    EXPECT_EQ(cell.image->tint.a, c.after == TileType::Normal ? 1 : 0);
+    EXPECT_EQ(cell.image->tint->a, c.after == TileType::Normal ? 1 : 0);
   }
 }
 
@@ -260,7 +260,7 @@ TEST_F(EditorCell, ACagesLabelTakesItsColoursLetterInTheColour) {
   for (const auto& c : cases) {
     LE_TileData::SetBirdCageColor(c.type, label);
     EXPECT_EQ(label.GetText(), c.letter);
-    EXPECT_EQ(label.style.faceColor, c.color);
+    EXPECT_EQ(label.style->faceColor, c.color);
   }
 }
 

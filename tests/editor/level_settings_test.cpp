@@ -211,10 +211,10 @@ TEST_F(LevelSettingsTest, TheLayerButtonsFadeOnOddPresses) {
   LE_UIHandle& handle = *controller.uiHandleRef;
   for (int press = 1; press <= 3; ++press) {
     handle.ToogleDropLayer();
-    EXPECT_FLOAT_EQ(handle.toogleDrop->color.a, press % 2 == 1 ? 0.5f : 1) << press;
+    EXPECT_FLOAT_EQ(handle.toogleDrop->color->a, press % 2 == 1 ? 0.5f : 1) << press;
   }
   handle.ToogleGrassLayer();
-  EXPECT_FLOAT_EQ(handle.toggleGrass->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(handle.toggleGrass->color->a, 0.5f);
 }
 
 TEST_F(LevelSettingsTest, ANewBoardWaitsForItsConfirmation) {

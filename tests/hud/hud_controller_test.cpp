@@ -57,7 +57,7 @@ TEST_F(HudTest, AGaugeThatIsNearlyOrOverFullBecomesExactlyFullOnce) {
     Hud().ResetGauge(false);
     RunFor(1);
     EXPECT_EQ(Gauge().gaugeFill->fillAmount, 0);
-    EXPECT_EQ(Gauge().gaugeFill->material.amount, 0);
+    EXPECT_EQ(Gauge().gaugeFill->material->amount, 0);
     EXPECT_FALSE(Gauge().gaugeFullParticles->IsActiveSelf());
   }
   EXPECT_EQ(Gauge().gaugeFullCount, 2);

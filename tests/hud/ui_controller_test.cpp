@@ -108,7 +108,7 @@ TEST_F(UIControllerTest, TheHeroWakesOnceTheGaugeIsNearlyFullAndTheFullBarBreath
 
   RunFor(1.05f);
   EXPECT_GT(Cat().Rotation(), -1);
-  EXPECT_LT(ui.catHero->color.g, 1);
+  EXPECT_LT(ui.catHero->color->g, 1);
   RunFor(2);
   // Rocking between the two tilts for as long as it lasts.
   EXPECT_LE(std::abs(Cat().Rotation()), 1 + 1e-3f);

@@ -83,7 +83,7 @@ class HeroSelectionPanelTest : public GameTest {
     Node& cat = place.Child(0);
     const Image& seated = cat.Find("Seated")->Require<Image>();
     return {.stands = cat.Find("Figure")->IsActiveSelf(),
-            .black = seated.GetNode().IsActiveSelf() && seated.color.r < 0.2f,
+            .black = seated.GetNode().IsActiveSelf() && seated.color->r < 0.2f,
             .seatedPicture = seated.picture ? std::string(seated.picture->name) : ""};
   }
   static std::string Name(const HeroSelectionPanel& panel) {

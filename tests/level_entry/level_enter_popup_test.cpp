@@ -302,7 +302,7 @@ TEST_F(LevelEnterPopupTest, ALockedBoostersUnlockLevelStaysInsideThePanel) {
 TEST_F(LevelEnterPopupTest, TheCloseButtonShowsOnlyWhileTheBuyPanelHasTheBoosterPanelsPlace) {
   LevelEnterPopup& popup = Open(40);
   Node& close = *popup.closeButton;
-  const auto alpha = [&close] { return close.Require<Image>().color.a; };
+  const auto alpha = [&close] { return close.Require<Image>().color->a; };
   constexpr float unseen = LevelEnterPopup::kCloseButtonUnseenAlpha;
   EXPECT_NEAR(alpha(), unseen, 1e-4f) << "the booster panel's sign is what the player sees";
   EXPECT_TRUE(popup.boosterPanel->Find("CloseSign")->IsActiveInHierarchy());
@@ -334,7 +334,7 @@ TEST_F(LevelEnterPopupTest, ABuyPanelClosedAsItOpensNeverShowsTheCloseButtonAgai
   float brightest = 0;
   for (int tick = 0; tick < 120; ++tick) {
     Tick();
-    brightest = std::max(brightest, look.color.a);
+    brightest = std::max(brightest, look.color->a);
   }
   EXPECT_FALSE(popup.IsBuyPanelOpen());
   EXPECT_LT(brightest, 0.5f) << "it waited to come back under the explanation";
@@ -378,7 +378,7 @@ TEST_F(LevelEnterPopupTest, OnlyTheMenusPopupDarkensTheScreen) {
     RunFor(1);
     ASSERT_TRUE(popup.IsShown()) << c.type;
     const Node* backdrop = host.Backdrop();
-    EXPECT_NEAR(backdrop ? backdrop->Require<Image>().color.a : 0, c.alpha, 0.01f) << c.type;
+    EXPECT_NEAR(backdrop ? backdrop->Require<Image>().color->a : 0, c.alpha, 0.01f) << c.type;
     popup.Hide(false);
     RunFor(1);
     other.GetNode().Destroy();

@@ -37,11 +37,11 @@ TEST_F(LevelStartsTest, TheHeroEntersInItsStyleAndThenHandsOverOnce) {
     WaitUntil([&] { return loaded == 1; }, 0.1f);
     const Skeleton& hero = *node->Find("Figure")->Get<Skeleton>();
     session.Wait(0.65f);
-    EXPECT_EQ(hero.color.a, 0);
+    EXPECT_EQ(hero.color->a, 0);
     EXPECT_THAT(sounds, testing::IsEmpty());
 
     session.Wait(0.45f);
-    EXPECT_EQ(hero.color.a, 1);
+    EXPECT_EQ(hero.color->a, 1);
     EXPECT_EQ(hero.CurrentClip(), c.clip);
     EXPECT_EQ(node->Find("BackGlow")->IsActiveSelf(), c.glows);
     EXPECT_THAT(sounds, testing::ElementsAre("Level Start"));

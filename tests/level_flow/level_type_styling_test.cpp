@@ -43,7 +43,7 @@ TEST_F(LevelTypeStyling, HardLevelsColourTheirTextsAndReplayLevelsOnlyWhenAllowe
     Text& text = node.Add<Text>("12");
     node.Add<ChangeTextByLevelType>().isRandomActive = c.isRandomActive;
     Tick();
-    EXPECT_EQ(text.style.faceColor, c.face) << static_cast<int>(c.type) << c.isRandom;
+    EXPECT_EQ(text.style->faceColor, c.face) << static_cast<int>(c.type) << c.isRandom;
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(LevelTypeStyling, TheLevelNumberNamesAReplayLevelInstead) {
   replay.GetNode().Add<LevelNumberDisplay>();
   Tick();
   EXPECT_EQ(replay.GetText(), "Bonus level");
-  EXPECT_TRUE(replay.format.autoSize.has_value());
+  EXPECT_TRUE(replay.format->autoSize.has_value());
 }
 
 }  // namespace

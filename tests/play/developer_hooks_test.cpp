@@ -28,7 +28,7 @@ TEST_F(DeveloperHooks, TheFrameRateShowsWhileItsKeyIsStoredAndFollowsTheFrames) 
   session.Wait(1);
   Text& label = playtest::VisibleNode("FrameRateText").Require<Text>();
   EXPECT_EQ(label.PlainText(), "60/16.7");
-  EXPECT_EQ(label.format.fontSize, TheScreen().Size().y / 40);
+  EXPECT_EQ(label.format->fontSize, TheScreen().Size().y / 40);
 
   // A display that draws every third tick.
   session.Running().frameSeconds = 0.05f;

@@ -32,12 +32,12 @@ TEST_F(HintsTest, AnIdlePlayerIsShownTheMoveAndAPressPutsItBack) {
   session.Wait(0.4f);
   EXPECT_EQ(HintedTiles(), (std::vector{10, 0, 1}));
   EXPECT_NEAR(drop.GetNode().Position().y, home.y - 0.1f, 0.01f);
-  EXPECT_EQ(drop.swapObjectSpriteRenderer->material.kind, Material::Kind::Glow);
+  EXPECT_EQ(drop.swapObjectSpriteRenderer->material->kind, Material::Kind::Glow);
 
   TapTile(40);
   EXPECT_TRUE(HintedTiles().empty());
   EXPECT_EQ(drop.GetNode().Position(), home);
-  EXPECT_EQ(drop.swapObjectSpriteRenderer->material.kind, Material::Kind::Normal);
+  EXPECT_EQ(drop.swapObjectSpriteRenderer->material->kind, Material::Kind::Normal);
   EXPECT_TRUE(drop.idleObject->IsActiveSelf());
 }
 

@@ -9,7 +9,7 @@ using Kind = InputEvent::Kind;
 float DrawnAlpha(const Node& node) {
   if (!node.IsActiveInHierarchy()) return 0;
   float alpha = 1;
-  if (const Renderer* drawn = node.Get<Renderer>()) alpha = drawn->color.a;
+  if (const Renderer* drawn = node.Get<Renderer>()) alpha = drawn->color->a;
   for (const Node* at = &node; at; at = at->Parent()) {
     const AlphaGroup* group = at->Get<AlphaGroup>();
     if (!group) continue;

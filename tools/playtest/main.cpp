@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "playtest/commands.h"
 #include "playtest/compare_pictures.h"
+#include "playtest/session.h"
 
 namespace mv::playtest {
 namespace {
@@ -144,6 +145,11 @@ int main(int argc, char** argv) {
   app.add_subcommand("bench", "Measures the game's speed and memory")->callback(playtest::Bench);
   playtest::AddSheetCommand(app);
   playtest::AddCompareCommand(app);
+  app.add_option("--check-frames", playtest::Session::checksStillFramesEvery,
+                 "Every N ticks, build the frame and fail on one that changed while nothing "
+                 "said so")
+      ->option_text("N")
+      ->envname("MISTVALE_CHECK_FRAMES");
 
   std::atomic<bool> failed = false;
   const LogListener listener([&](LogLevel level, std::string_view message) {

@@ -97,6 +97,12 @@ void Session::Tick(int count) {
       SetWindowSize(static_cast<int>(wanted->x), static_cast<int>(wanted->y));
     }
     if (drawsEveryTick) Draw();
+    if (checksStillFramesEvery > 0 && Running().time.tick % checksStillFramesEvery == 0) {
+      if (!stillFrameAtlas_) stillFrameAtlas_ = std::make_unique<Atlas>();
+      Engine& engine = Running();
+      stillFrames_.Check(engine.world, engine.camera->View(), engine.screen.Viewport().Size().y,
+                         *stillFrameAtlas_);
+    }
     // Drawing may take decoration numbers, and a display draws at a rate of its own. So a run
     // that draws takes one more a frame, and a rule that leans on them comes out otherwise.
     if (drawsEveryTick || spendsDecorationEveryTick) DecorRandom().Next();

@@ -12,6 +12,7 @@
 
 #include "app/game.h"
 #include "app/game_server.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/window.h"
 #include "playtest/counting_network.h"
 
@@ -92,12 +93,17 @@ class Session {
   /// Takes a decoration number every tick as a drawn run does, but draws nothing: a quick way to
   /// show that no rule leans on them.
   bool spendsDecorationEveryTick = false;
+  /// Every this many ticks (0 for never), every session builds the frame and holds it to its
+  /// revision: one that changed while the revision stood still is an error.
+  static inline int checksStillFramesEvery = 0;
   /// The screens that `pane` has kept for the next `panes`.
   std::vector<Bitmap> panes;
   /// Sees each event as it is pushed, with the number of ticks played before it.
   std::function<void(std::int64_t tick, const InputEvent& event)> onInput;
 
  private:
+  StillFrameWitness stillFrames_;
+  std::unique_ptr<Atlas> stillFrameAtlas_;
   Content& content_;
   Moment lastTouch_ = 0;
   static constexpr std::chrono::microseconds kRealTick{16'667};

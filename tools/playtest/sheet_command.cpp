@@ -67,10 +67,10 @@ void ShootFonts(Studio& studio) {
                     "<size=48><mspace=.5em>09<mspace=.2em>:<mspace=.5em>41",
                     EncodeUtf8(DecodeUtf8(samples[name]).substr(0, 3)), samples[name]),
         64, TextStyle::Outlined(Color::Hex(0xb4500f)));
-    text.format.font = name;
-    text.format.wordWrap = true;
+    text.format.Edit().font = name;
+    text.format.Edit().wordWrap = true;
     text.worldBox = {1000, 520};
-    studio.Shoot(name, Rect::Around({0, 0}, (text.worldBox + 60.f) / kPixelsPerUnit));
+    studio.Shoot(name, Rect::Around({0, 0}, (text.worldBox.Get() + 60.f) / kPixelsPerUnit));
   }
 }
 

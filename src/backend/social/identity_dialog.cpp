@@ -133,7 +133,8 @@ void IdentityDialogLayer::List(const std::vector<api::SocialIdentity>& identitie
     AddPanel(row, "Well", "ui/well_cream", Place::Stretch());
     AddLabel(row, "Name", identities[i].name, {Anchor::Left, {30, 0}, {470, 90}, {0, 0.5f}},
              kTextSize, TextStyles::kOnCream)
-        .format.alignment = TextAlignment::Left;
+        .format.Edit()
+        .alignment = TextAlignment::Left;
     MVButton& logIn = AddStyledButton(row, "LogIn", ButtonColor::Blue, "socialLoginAs",
                                       {Anchor::Right, {-20, 0}, {250, 100}, {1, 0.5f}});
     logIn.realTime = true;

@@ -206,7 +206,7 @@ float RatThrows::PlayCheeseRatAttack(int tile, Ref<DropView> replaced, DropView&
   node.SetRotation(facing < 0 ? 0 : Heavy::kCheeseTilt);
   Tween(node).Rotate(0, Heavy::kFlightSeconds).Ease(Ease::InOutSine);
   const Ref<DropView> view = cheese;
-  After(Heavy::kFlightSeconds, [view] { view->sortGroup->sorting.order = kLanded.order; });
+  After(Heavy::kFlightSeconds, [view] { view->sortGroup->sorting.Edit().order = kLanded.order; });
   return Heave({"rat cheese throw", 0.2f, 0.2f}, tile, replaced, node,
                [view] { SetLayers(*view, kLanded, MaskInteraction::VisibleInsideMask); });
 }

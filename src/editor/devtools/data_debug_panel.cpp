@@ -54,7 +54,7 @@ void DataDebugPanel::Initialize(const std::vector<BasicMatch3::TileData>& tiles,
     Text& text = node.Add<Text>("", kFontSize, kLabelStyle);
     text.sorting = kLabelSorting;
     text.worldBox = kLabelBox;
-    text.format.autoSize = FontSizeRange{kFontSize / 2, kFontSize};
+    text.format.Edit().autoSize = FontSizeRange{kFontSize / 2, kFontSize};
     texts_.emplace_back(text);
     displayPointDetails_.emplace_back(node.Add<DisplayPointDetails>());
   }

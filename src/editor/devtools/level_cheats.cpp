@@ -239,7 +239,7 @@ void Cheats::BuildPanel() {
   RectTransform& clear = AddSafeArea(GetNode());
   Image& plate = AddFill(clear, "CheatsPanel", editor::kPanelColor,
                          {Anchor::Top, {0, -kPanelTop}, kPanelSize, {0.5f, 1}});
-  plate.color.a = 1;
+  plate.color.Edit().a = 1;
   AddFill(plate, "Edge", editor::kPanelEdgeColor,
           {Anchor::Top, {0, 0}, {kPanelSize.x, 3}, {0.5f, 1}});
   panel_ = plate.GetNode();
@@ -422,7 +422,7 @@ void Cheats::BuildPanel() {
         AddParagraph(page, "DifficultyText", "",
                      {Anchor::TopLeft, {0, -third}, {kInner * 0.3f, pageHeight - third}, {0, 1}},
                      kSmallFontSize, editor::kLabelStyle);
-    difficultyText_->format.alignment = TextAlignment::TopLeft;
+    difficultyText_->format.Edit().alignment = TextAlignment::TopLeft;
     difficultyText_->GetNode().SetActive(false);
     RectTransform& logs =
         AddRect(page, "Logs",
@@ -433,11 +433,11 @@ void Cheats::BuildPanel() {
     logIF_ = AddParagraph(logs, "LastLog", "",
                           Place::Stretch(Padding{.left = 10, .right = 10, .top = 38, .bottom = 60}),
                           20, editor::kLabelStyle);
-    logIF_->format.alignment = TextAlignment::TopLeft;
+    logIF_->format.Edit().alignment = TextAlignment::TopLeft;
     dovikLogIF_ = AddParagraph(logs, "DeveloperLog", "",
                                {Anchor::Bottom, {0, 6}, {kInner * 0.68f - 20, 50}, {0.5f, 0}}, 20,
                                editor::kLabelStyle);
-    dovikLogIF_->format.alignment = TextAlignment::TopLeft;
+    dovikLogIF_->format.Edit().alignment = TextAlignment::TopLeft;
   }
 
   // The backgrounds that the background toggle tints.

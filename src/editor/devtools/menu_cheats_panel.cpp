@@ -168,14 +168,14 @@ Text& Caption(Node& page, const char* name, std::string_view text, float x, floa
               float width = kHalfWidth) {
   Text& label =
       AddLabel(page, name, text, At(x, row, width), editor::kLabelFontSize, editor::kLabelStyle);
-  label.format.alignment = TextAlignment::Left;
+  label.format.Edit().alignment = TextAlignment::Left;
   return label;
 }
 
 Text& Heading(Node& page, const char* name, std::string_view text, float row) {
   Text& label = AddLabel(page, name, text, At(kMargin, row, kWholeWidth), editor::kTitleFontSize,
                          editor::kTitleStyle);
-  label.format.alignment = TextAlignment::Left;
+  label.format.Edit().alignment = TextAlignment::Left;
   return label;
 }
 
@@ -417,7 +417,7 @@ void MenuCheatsPanel::ShowNotice(std::string_view text, bool isProblem) {
   }
   if (!notice) return;
   notice->SetText(text);
-  notice->style.faceColor = isProblem ? kProblemColor : kDoneColor;
+  notice->style.Edit().faceColor = isProblem ? kProblemColor : kDoneColor;
   KillTweens(TweenId("cheatNotice", GetNode().InstanceId()));
   After(kNoticeSeconds, [this] {
     if (notice) notice->SetText("");

@@ -10,7 +10,7 @@ constexpr float kLiftDelaySeconds = 0.1f;
 void LE_dropdownCanvasFix::OnEnable() {
   After(kLiftDelaySeconds, [this] {
     if (Canvas* canvas = GetNode().Get<Canvas>()) {
-      canvas->OverrideSorting({Layer::Tutorial, canvas->sorting.order});
+      canvas->OverrideSorting(Sorting{Layer::Tutorial, canvas->sorting->order});
     }
   });
 }

@@ -29,7 +29,7 @@ EditorPanel& AddEditorPanel(NodeArg parent, std::string name, std::string_view t
 }
 
 void MakeOpaque(EditorPanel& panel) {
-  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.a = 1;
+  if (Image* plate = panel.GetNode().Get<Image>()) plate->color.Edit().a = 1;
 }
 
 namespace {

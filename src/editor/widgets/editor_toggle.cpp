@@ -28,7 +28,7 @@ EditorToggle& AddEditorToggle(NodeArg parent, std::string name, std::string_view
     Text& text = AddLabel(toggle, "Label", label,
                           {Anchor::Left, {box + 6, 0}, {place.size.x - box - 6, box}, {0, 0.5f}},
                           kLabelFontSize, kLabelStyle);
-    text.format.alignment = TextAlignment::Left;
+    text.format.Edit().alignment = TextAlignment::Left;
   }
   return toggle;
 }

@@ -150,7 +150,7 @@ NumberInput& AddNumberInput(NodeArg parent, std::string name, std::string_view l
     input.label =
         AddLabel(root, "Label", label, {Anchor::Left, {0, 0}, {labelWidth - 4, size.y}, {0, 0.5f}},
                  kLabelFontSize, kLabelStyle);
-    input.label->format.alignment = TextAlignment::Left;
+    input.label->format.Edit().alignment = TextAlignment::Left;
   }
   TextField& field = AddTextField(root, "Field", kWellPicture,
                                   {Anchor::Right, {0, 0}, {size.x - labelWidth, size.y}, {1, 0.5f}},

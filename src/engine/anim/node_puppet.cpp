@@ -10,7 +10,7 @@
 namespace mv {
 namespace {
 
-const Picture** PictureSlot(const Node& node) {
+Drawn<const Picture*>* PictureSlot(const Node& node) {
   if (Sprite* sprite = node.Get<Sprite>()) return &sprite->picture;
   if (Image* image = node.Get<Image>()) return &image->picture;
   return nullptr;
@@ -66,18 +66,18 @@ NodePuppet::Target& NodePuppet::Bind(int index) {
   target.rotation = node->LocalRotation();
   target.scale = node->LocalScale();
   target.rest[Channel::Show] = node->IsActiveSelf();
-  if (const Picture** slot = PictureSlot(*node)) target.picture = *slot;
+  if (Drawn<const Picture*>* slot = PictureSlot(*node)) target.picture = *slot;
 
   Renderer* own = node->Get<Renderer>();
   const auto renderers = own ? std::vector{own} : node->GetAllInChildren<Renderer>();
   target.renderers.assign(renderers.begin(), renderers.end());
-  const Color color = own ? own->color : kWhite;
+  const Color color = own ? own->color.Get() : kWhite;
   target.group = node->Get<AlphaGroup>();
-  target.order = own ? own->sorting.order : 0;
+  target.order = own ? own->sorting->order : 0;
   target.rest[Channel::Red] = color.r;
   target.rest[Channel::Green] = color.g;
   target.rest[Channel::Blue] = color.b;
-  target.rest[Channel::Alpha] = target.group ? target.group->alpha : color.a;
+  target.rest[Channel::Alpha] = target.group ? target.group->alpha.Get() : color.a;
   return target;
 }
 
@@ -88,7 +88,7 @@ void NodePuppet::Write(Target& target, Channel channel, float value) const {
   const Vec2 scale = node->LocalScale();
   const auto paint = [&](float Color::*component) {
     for (const Ref<Renderer>& renderer : target.renderers) {
-      if (renderer) renderer->color.*component = Clamp01(value);
+      if (renderer) renderer->color.Edit().*component = Clamp01(value);
     }
   };
 
@@ -117,11 +117,11 @@ void NodePuppet::Write(Target& target, Channel channel, float value) const {
       return node->SetActive(value != 0);
     case Channel::Order:
       if (auto* own = node->Get<Renderer>()) {
-        own->sorting.order = target.order + static_cast<int>(value);
+        own->sorting.Edit().order = target.order + static_cast<int>(value);
       }
       return;
     case Channel::Picture:
-      if (const Picture** slot = PictureSlot(*node)) {
+      if (Drawn<const Picture*>* slot = PictureSlot(*node)) {
         *slot = value < 0 ? target.picture : clips_.pictures[static_cast<int>(value)];
       }
       return;

@@ -56,14 +56,19 @@ void Skeleton::SetCharacter(std::string_view name) {
 }
 
 Playback& Skeleton::Play(std::string_view clip, Loop loop) {
+  DrawRevision::Bump();
   return playhead_.Set(FindClip(clip), loop);
 }
 
 Playback& Skeleton::Queue(std::string_view clip, Loop loop) {
+  DrawRevision::Bump();
   return playhead_.Queue(FindClip(clip), loop);
 }
 
-void Skeleton::Clear() { playhead_.Clear(); }
+void Skeleton::Clear() {
+  playhead_.Clear();
+  DrawRevision::Bump();
+}
 
 std::string_view Skeleton::CurrentClip() const { return playhead_.CurrentName(); }
 
@@ -79,9 +84,13 @@ float Skeleton::ClipLength(std::string_view clip) const {
 void Skeleton::HoldBone(std::string_view bone, float degrees) {
   const int part = FindBone(bone);
   if (part >= 0) heldAngles_[part] = degrees;
+  DrawRevision::Bump();
 }
 
-void Skeleton::ReleaseBone(std::string_view bone) { heldAngles_.erase(FindBone(bone)); }
+void Skeleton::ReleaseBone(std::string_view bone) {
+  heldAngles_.erase(FindBone(bone));
+  DrawRevision::Bump();
+}
 
 Vec2 Skeleton::BonePosition(std::string_view bone) const {
   const int part = FindBone(bone);
@@ -104,7 +113,12 @@ Rect Skeleton::Bounds() const {
   return bounds.value_or(Rect{{0, 0}, {0, 0}});
 }
 
-void Skeleton::Animate() { playhead_.Advance(Time().delta * timeScale); }
+void Skeleton::Animate() {
+  const float seconds = Time().delta * timeScale;
+  playhead_.Advance(seconds);
+  // A clip that has ended holds its last pose, but a blend or a queue may still be under way.
+  if (seconds != 0 && playhead_.Current()) DrawRevision::Bump();
+}
 
 void Skeleton::Draw(Painter& painter) const {
   const std::vector<PartPose> poses = Pose();
@@ -117,7 +131,7 @@ void Skeleton::Draw(Painter& painter) const {
     if (!pose.picture) continue;
     const Part& part = character_->parts[i];
     const Affine placement = pose.joint * part.picturePlacement;
-    const Material look = part.additive ? Material{Material::Kind::Additive} : material;
+    const Material look = part.additive ? Material{Material::Kind::Additive} : material.Get();
     if (std::abs(pose.bend) < 0.1f) {
       painter.Draw(*pose.picture, placement, pose.color, look);
     } else {

@@ -56,9 +56,9 @@ class Skeleton : public Renderer {
   void Draw(Painter& painter) const override;
 
   /// 0 freezes it.
-  float timeScale = 1;
+  Drawn<float> timeScale = 1;
   /// How long a new clip takes to blend in, in seconds.
-  float mixTime = 0.12f;
+  Drawn<float> mixTime = 0.12f;
 
  private:
   const Clip* FindClip(std::string_view name) const;

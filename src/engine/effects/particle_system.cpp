@@ -22,6 +22,7 @@ void ParticleSystem::SetEffect(std::string_view name) {
 
 void ParticleSystem::Play() {
   if (!effect_ || !IsRunning()) return;
+  DrawRevision::Bump();
   std::erase_if(emissions_, [this](const Emission& emission) { return IsOver(emission); });
   if (emissions_.empty()) {
     history_.Clear();
@@ -34,6 +35,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
+  DrawRevision::Bump();
   const Moment now = Time().game;
   // What is stopped in the tick that started it has never been seen.
   std::erase_if(emissions_, [&](const Emission& emission) { return emission.start == now; });
@@ -41,6 +43,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
+  if (!emissions_.empty()) DrawRevision::Bump();
   emissions_.clear();
   history_.Clear();
 }
@@ -64,9 +67,14 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() { Clear(); }
 
 void ParticleSystem::LateUpdate() {
-  if (emissions_.empty() || !effect_->leavesParticles) return;
+  // Its particles are posed at the game's time as they are drawn, so each tick with one alive is
+  // another picture; so is the first tick without.
+  if (emissions_.empty()) return;
+  DrawRevision::Bump();
   if (!IsPlaying()) return Clear();
-  history_.Record(Time().game, GetNode().ToWorld(), effect_->longestLife);
+  if (effect_->leavesParticles) {
+    history_.Record(Time().game, GetNode().ToWorld(), effect_->longestLife);
+  }
 }
 
 void ParticleSystem::Draw(Painter& painter) const {

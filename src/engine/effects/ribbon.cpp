@@ -43,10 +43,11 @@ void Ribbon::DrawAlong(std::span<const Vec2> path, Painter& painter) const {
   }
   const auto corner = [&](std::size_t i, float side) {
     const float along = distances[i] / distances.back();
-    const Vec2 across = LeftOf(points, i) * ((side - 0.5f) * Lerp(tailWidth, headWidth, along));
+    const Vec2 across =
+        LeftOf(points, i) * ((side - 0.5f) * Lerp(tailWidth.Get(), headWidth.Get(), along));
     return Vertex{toNode.Point(points[i] + across),
                   picture->uv.min + picture->uv.Size() * Vec2{along, side},
-                  Lerp(tailColor, headColor, along)};
+                  Lerp(tailColor.Get(), headColor.Get(), along)};
   };
   for (std::size_t i = 1; i < points.size(); ++i) {
     const Vertex corners[] = {corner(i - 1, 0), corner(i, 0), corner(i, 1), corner(i - 1, 1)};
@@ -61,6 +62,7 @@ Trail::Trail(float seconds, float width, std::string_view pictureName)
 }
 
 void Trail::LateUpdate() {
+  if (!history_.Samples().empty()) DrawRevision::Bump();
   if (time <= 0) return Clear();
   history_.Record(Time().game, GetNode().ToWorld(), time);
 }
@@ -77,6 +79,6 @@ void Trail::Draw(Painter& painter) const {
 
 Line::Line(float width, std::string_view pictureName) : Ribbon(width, pictureName) {}
 
-void Line::Draw(Painter& painter) const { DrawAlong(points, painter); }
+void Line::Draw(Painter& painter) const { DrawAlong(points.Get(), painter); }
 
 }  // namespace mv

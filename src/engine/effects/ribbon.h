@@ -14,12 +14,12 @@ namespace mv {
 /// A picture stretched along a path: its right edge lies at the head, its left edge at the tail.
 class Ribbon : public Renderer {
  public:
-  const Picture* picture;
+  Drawn<const Picture*> picture;
   /// In world units, whatever the node's scale.
-  float headWidth;
-  float tailWidth;
-  Color headColor = kWhite;
-  Color tailColor = kWhite;
+  Drawn<float> headWidth;
+  Drawn<float> tailWidth;
+  Drawn<Color> headColor = kWhite;
+  Drawn<Color> tailColor = kWhite;
 
  protected:
   Ribbon(float width, std::string_view pictureName);
@@ -54,7 +54,7 @@ class Line : public Ribbon {
   void Draw(Painter& painter) const override;
 
   /// In world space, from the tail to the head.
-  std::vector<Vec2> points;
+  Drawn<std::vector<Vec2>> points;
 };
 
 }  // namespace mv

@@ -158,7 +158,7 @@ Batcher::Batcher(Atlas& atlas, Rect view, float pixelHeight)
 void Batcher::Add(const PlacedRenderer& placed, MaskInteraction maskInteraction, int mask) {
   const Renderer& renderer = *placed.renderer;
   // A mask cuts just as deep while the things around it fade.
-  tint_ = renderer.color.WithAlpha(renderer.color.a * (renderer.isMask ? 1 : placed.alpha));
+  tint_ = renderer.color->WithAlpha(renderer.color->a * (renderer.isMask ? 1 : placed.alpha));
   clip_ = placed.clip;
   if (tint_.a < kFaintestAlpha || !Overlap(clip_, view_)) return;
   toWorld_ = renderer.GetNode().ToWorld();

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/render/batcher.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 namespace {
@@ -97,6 +99,55 @@ bool SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
 bool DrawList::Matches(const DrawList& other) const {
   return view == other.view && SameBatches(batches, other.batches) &&
          std::ranges::equal(masks, other.masks, SameBatches);
+}
+
+std::optional<std::string> FirstDifference(const DrawList& shown, const DrawList& built) {
+  if (shown.Matches(built)) return std::nullopt;
+  if (!(shown.view == built.view)) return "the view";
+  if (!std::ranges::equal(shown.masks, built.masks, SameBatches)) {
+    return fmt::format("the masks, {} against {}", shown.masks.size(), built.masks.size());
+  }
+  if (shown.batches.size() != built.batches.size()) {
+    return fmt::format("the number of batches, {} against {}", shown.batches.size(),
+                       built.batches.size());
+  }
+  for (std::size_t i = 0; i < shown.batches.size(); ++i) {
+    const Batch& a = shown.batches[i];
+    const Batch& b = built.batches[i];
+    if (SameBatches({a}, {b})) continue;
+    if (!(a.state == b.state))
+      return fmt::format("batch {}'s state (page {} against {})", i, a.state.page, b.state.page);
+    const std::size_t quads = std::min(a.quads.size(), b.quads.size());
+    std::size_t quad = 0;
+    while (quad < quads && std::memcmp(&a.quads[quad], &b.quads[quad], sizeof(BatchQuad)) == 0) {
+      ++quad;
+    }
+    const Vec2 at = quad < b.quads.size() ? b.quads[quad][0].position : b.bounds.min;
+    return fmt::format("batch {}, quad {} of {} against {}, at ({:.3f}, {:.3f})", i, quad,
+                       a.quads.size(), b.quads.size(), at.x, at.y);
+  }
+  return "nothing that can be named";
+}
+
+bool StillFrameWitness::Judge(const DrawList& shown, const DrawList& built) {
+  const std::optional<std::string> difference = FirstDifference(shown, built);
+  if (!difference) return true;
+  if (!std::exchange(hasSaid_, true)) {
+    LogError("The frame changed while its revision stood still: {}", *difference);
+  }
+  return false;
+}
+
+bool StillFrameWitness::Check(const World& world, Rect view, float pixelHeight, Atlas& atlas) {
+  const Key before{DrawRevision::Now(), view, pixelHeight, atlas.Generation()};
+  DrawList built = BuildDrawList(world, view, pixelHeight, atlas);
+  // Building may move the atlas on; what matters is that nothing moved since the last build.
+  const Key key{before.revision, view, pixelHeight, atlas.Generation()};
+  const bool stood = last_ == before && before == key;
+  const bool same = !stood || Judge(list_, built);
+  last_ = key;
+  list_ = std::move(built);
+  return same;
 }
 
 DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas,

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -60,9 +63,36 @@ struct DrawList {
   bool Matches(const DrawList& other) const;
 };
 
+/// Where two lists that do not match first differ, for a message; nothing if they match.
+std::optional<std::string> FirstDifference(const DrawList& shown, const DrawList& built);
+
 /// What `view` shows of the world, for a viewport that is `pixelHeight` high. Handing back
 /// the previous frame's list saves allocating its memory again.
 DrawList BuildDrawList(const World& world, Rect view, float pixelHeight, Atlas& atlas,
                        DrawList spent = {});
+
+/// Holds the frames to their revision: a frame built again while the revision, the view and the
+/// atlas stood still must come out as the last one did, or some change did not move the revision
+/// and the window would not have shown it. The first such frame is logged at error level.
+class StillFrameWitness {
+ public:
+  /// Builds the frame and compares it with the last one built, if nothing it depends on moved.
+  /// False if it differs.
+  bool Check(const World& world, Rect view, float pixelHeight, Atlas& atlas);
+  /// The same for a list that has been built already, against the one built before it.
+  bool Judge(const DrawList& shown, const DrawList& built);
+
+ private:
+  struct Key {
+    std::uint64_t revision;
+    Rect view;
+    float pixelHeight;
+    int atlasGeneration;
+    bool operator==(const Key&) const = default;
+  };
+  std::optional<Key> last_;
+  DrawList list_;
+  bool hasSaid_ = false;
+};
 
 }  // namespace mv

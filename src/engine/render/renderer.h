@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 
@@ -78,15 +79,15 @@ class Painter {
 
 class Renderer : public Component {
  public:
-  Color color = kWhite;
-  Sorting sorting;
-  Material material;
-  MaskInteraction maskInteraction = MaskInteraction::None;
+  Drawn<Color> color = kWhite;
+  Drawn<Sorting> sorting;
+  Drawn<Material> material;
+  Drawn<MaskInteraction> maskInteraction = MaskInteraction::None;
   /// For parts of the interface: in a group that is `inTreeOrder`, `sorting` is ignored. Without
   /// it a renderer keeps its own sorting there, among whatever surrounds that group.
-  bool followsTreeOrder = false;
+  Drawn<bool> followsTreeOrder = false;
   /// Not shown: what it draws becomes part of the mask, as far as it is opaque. Edges may be soft.
-  bool isMask = false;
+  Drawn<bool> isMask = false;
 
   /// Called for drawing only, so it must not change anything that the game can see.
   virtual void Draw(Painter& painter) const = 0;
@@ -94,20 +95,20 @@ class Renderer : public Component {
 
 class SortingGroup : public Component {
  public:
-  Sorting sorting;
+  Drawn<Sorting> sorting;
   /// A canvas: it holds only what `followsTreeOrder`, and draws that in the order of the tree.
-  bool inTreeOrder = false;
+  Drawn<bool> inTreeOrder = false;
   /// As for a renderer.
-  bool followsTreeOrder = false;
+  Drawn<bool> followsTreeOrder = false;
   /// Leaves the groups and clip rectangles above it, and takes its own place in the global order.
-  bool breaksOut = false;
+  Drawn<bool> breaksOut = false;
 };
 
 /// Fades its node and all below it.
 class AlphaGroup : public Component {
  public:
-  float alpha = 1;
-  bool ignoreParentGroups = false;
+  Drawn<float> alpha = 1;
+  Drawn<bool> ignoreParentGroups = false;
 };
 
 /// Cuts off what its node and those below it draw outside a rectangle. The cut stays upright.

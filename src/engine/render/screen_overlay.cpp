@@ -9,12 +9,16 @@ namespace mv {
 
 void ScreenOverlay::OnCreate() {
   sorting = {kOverlayLayer, 0};
-  TheEngine().inputRead.Add(*this, [this] { rectangles_.clear(); });
+  TheEngine().inputRead.Add(*this, [this] {
+    if (!rectangles_.empty()) DrawRevision::Bump();
+    rectangles_.clear();
+  });
 }
 
 void ScreenOverlay::Fill(Rect area, Color fill) {
   if (area.IsEmpty() || fill.a <= 0) return;
   rectangles_.push_back({area, fill});
+  DrawRevision::Bump();
 }
 
 void ScreenOverlay::Frame(Rect area, float thickness, Color border) {

@@ -18,11 +18,11 @@ class Sprite : public Renderer {
   Vec2 Size() const;
   void Draw(Painter& painter) const override;
 
-  const Picture* picture;
+  Drawn<const Picture*> picture;
   /// When set, the picture is sliced to this size, in the node's units.
-  std::optional<Vec2> slicedSize;
-  bool flipX = false;
-  bool flipY = false;
+  Drawn<std::optional<Vec2>> slicedSize;
+  Drawn<bool> flipX = false;
+  Drawn<bool> flipY = false;
 };
 
 /// Shows or hides the renderers that have a `maskInteraction`, everywhere or within a `MaskScope`.

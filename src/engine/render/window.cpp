@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/gl/backend.h"
 #include "engine/render/window_events.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 namespace {
@@ -164,12 +165,26 @@ struct Window::Parts {
 
   /// Besides the list, all that decides the pixels of a frame.
   struct Frame {
+    std::uint64_t drawRevision;
+    Rect view;
+    Vec2 screenSize;
     Rect viewport;
     Vec2 targetSize;
     Color backdrop;
     int atlasGeneration;
     bool operator==(const Frame&) const = default;
+    /// All but the revision: a frame whose revision moved may still look as it did.
+    bool LooksLike(Frame other) const {
+      other.drawRevision = drawRevision;
+      return *this == other;
+    }
   };
+
+  Frame FrameOf(const Engine& engine, Rect viewport, Vec2 pixels) const {
+    return {
+        DrawRevision::Now(),       engine.camera->View(), engine.screen.Size(), viewport, pixels,
+        engine.camera->background, atlas.Generation()};
+  }
 
   /// Starts and stops the device's text input as the game asks, and tells the input method where
   /// the text is.
@@ -212,6 +227,12 @@ struct Window::Parts {
   DrawList shownList;
   bool isHidden = false;
   int framesDrawn = 0;
+#ifdef NDEBUG
+  bool checksStillFrames = false;
+#else
+  bool checksStillFrames = true;
+#endif
+  StillFrameWitness witness;
   EventTranslator translator;
 };
 
@@ -292,11 +313,21 @@ DrawStats Window::Draw(Engine& engine, Rect view, Color backdrop) {
 bool Window::Refresh(Engine& engine) {
   Parts& parts = *parts_;
   const Rect viewport = ViewportIn(PixelSize(), engine.screen);
+  const Vec2 pixels = PixelSize();
+  // Nothing that a frame reads has changed since the shown one: a game at rest builds nothing.
+  const bool stood = parts.shown == parts.FrameOf(engine, viewport, pixels);
+  if (stood && !parts.checksStillFrames) return false;
   parts.list = BuildDrawList(engine.world, engine.camera->View(), viewport.Size().y, parts.atlas,
                              std::move(parts.list));
-  const Parts::Frame frame{viewport, PixelSize(), engine.camera->background,
-                           parts.atlas.Generation()};
-  if (parts.shown == frame && parts.list.Matches(parts.shownList)) return false;
+  const Parts::Frame frame = parts.FrameOf(engine, viewport, pixels);
+  if (stood) {
+    // A frame that differs all the same is a change that did not move the revision: shown, and
+    // logged once.
+    if (parts.witness.Judge(parts.shownList, parts.list)) return false;
+  } else if (parts.shown && parts.shown->LooksLike(frame) && parts.list.Matches(parts.shownList)) {
+    parts.shown = frame;
+    return false;
+  }
   parts.DrawBuilt(engine, viewport, frame.backdrop);
   Present();
   parts.shown = frame;
@@ -305,6 +336,8 @@ bool Window::Refresh(Engine& engine) {
 }
 
 int Window::FramesDrawn() const { return parts_->framesDrawn; }
+
+void Window::CheckStillFrames(bool checks) { parts_->checksStillFrames = checks; }
 
 Bitmap Window::Capture() { return gl::Backend::Read(parts_->Target()); }
 

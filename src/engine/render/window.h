@@ -60,6 +60,9 @@ class Window {
   bool Refresh(Engine& engine);
   /// Every frame drawn since the window opened, by any of the calls above.
   int FramesDrawn() const;
+  /// Has `Refresh` build the frame even when its revision stood still, and log at error level a
+  /// frame that came out different, which it then draws. On in builds with assertions.
+  void CheckStillFrames(bool checks);
 
  private:
   struct Parts;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 namespace {
@@ -25,9 +26,11 @@ Node::Node(std::string nodeName, Node* parent)
     : name(std::move(nodeName)),
       instanceId_(TheEngine().world.NextInstanceId()),
       parent_(parent),
-      activeInHierarchy_(!parent || parent->activeInHierarchy_) {}
+      activeInHierarchy_(!parent || parent->activeInHierarchy_) {
+  DrawRevision::Bump();
+}
 
-Node::~Node() = default;
+Node::~Node() { DrawRevision::Bump(); }
 
 std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
@@ -35,6 +38,7 @@ Node& Node::AddChild(std::string childName, Vec2 localPosition) {
   Node& child = *children_.emplace_back(new Node(std::move(childName), this));
   child.position_ = localPosition;
   ++childrenRevision_;
+  DrawRevision::Bump();
   return child;
 }
 
@@ -63,6 +67,7 @@ void Node::SetParent(Node& parent, Keep keep) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
   ++parent.childrenRevision_;
+  DrawRevision::Bump();
   MarkPoseStale();
   if (keep == Keep::WorldPose) {
     SetPosition(position);
@@ -81,6 +86,7 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
   ++parent_->childrenRevision_;
+  DrawRevision::Bump();
   return self;
 }
 
@@ -96,15 +102,18 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   auto& siblings = parent_->children_;
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+  DrawRevision::Bump();
 }
 
 void Node::Destroy() {
   if (!std::exchange(doomed_, true)) TheEngine().world.DestroyAtTickEnd(*this);
+  DrawRevision::Bump();
 }
 
 void Node::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) == active) return;
   if (parent_) ++parent_->childrenRevision_;
+  DrawRevision::Bump();
   RefreshActivity();
 }
 
@@ -125,16 +134,19 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
 void Node::SetLocalPosition(Vec2 position) {
   position_ = position;
   MarkPoseStale();
+  DrawRevision::Bump();
 }
 
 void Node::SetLocalRotation(float degrees) {
   rotation_ = degrees;
   MarkPoseStale();
+  DrawRevision::Bump();
 }
 
 void Node::SetLocalScale(Vec2 scale) {
   scale_ = scale;
   MarkPoseStale();
+  DrawRevision::Bump();
 }
 
 float Node::Rotation() const {
@@ -180,6 +192,7 @@ Vec2 Node::WorldScaleWithoutZeros() const {
 
 void Node::Attach(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
+  DrawRevision::Bump();
   added.node_ = this;
   Guarded("OnCreate", [&] { added.OnCreate(); });
   added.created_ = true;

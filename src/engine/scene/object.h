@@ -26,7 +26,7 @@ class Object : public Referable {
   NodeTweener Tween(Node& node) const { return {GetHandle(), node}; }
 
   template <class Target>
-  requires std::same_as<decltype(Target::color), Color> ColorTweener Tween(Target& target)
+  requires std::same_as<decltype(Target::color), Drawn<Color>> ColorTweener Tween(Target& target)
   const { return {GetHandle(), target.GetHandle(), target.color}; }
 
   /// Tweens a field: `Tween(*bar, &Image::fillAmount, 1, 0.4f)`.
@@ -36,6 +36,15 @@ class Object : public Referable {
     Value* value = &(target.*field);
     return MakeTween<Value>(
         GetHandle(), target.GetHandle(), [value] { return *value; },
+        [value](Value v) { *value = v; }, to, seconds);
+  }
+  /// The same for a field that drawing reads.
+  template <class Target, class Class, class Value>
+  TweenHandle Tween(Target& target, Drawn<Value> Class::*field, std::type_identity_t<Value> to,
+                    float seconds) const {
+    Drawn<Value>* value = &(target.*field);
+    return MakeTween<Value>(
+        GetHandle(), target.GetHandle(), [value] { return value->Get(); },
         [value](Value v) { *value = v; }, to, seconds);
   }
 

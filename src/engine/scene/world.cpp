@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/draw_revision.h"
 #include "engine/scene/screen.h"
 
 namespace mv {
@@ -135,6 +136,7 @@ void World::DestroyDoomed() {
   for (const Ref<Component>& component : std::exchange(doomedComponents_, {})) {
     auto& owned = component->node_->components_;
     owned.erase(std::ranges::find(owned, component.Get(), &std::unique_ptr<Component>::get));
+    DrawRevision::Bump();
   }
   for (const Ref<Node>& node : std::exchange(doomedNodes_, {})) {
     if (!node) continue;  // went with an ancestor

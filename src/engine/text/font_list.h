@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 
@@ -43,9 +44,9 @@ class FontPreference : public Component {
  public:
   /// Japanese and Chinese share characters but shape them differently, so the game names its
   /// language's font here, and that wins where either would do.
-  std::string fallback;
+  Drawn<std::string> fallback;
   /// The ISO 639 code of the game's language, which decides where lines may end.
-  std::string language;
+  Drawn<std::string> language;
 };
 
 }  // namespace mv

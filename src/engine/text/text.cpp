@@ -22,7 +22,7 @@ struct Text::Cache {
 };
 
 Text::Text(std::string_view text, float fontSize, const TextStyle& textStyle)
-    : format{.fontSize = fontSize},
+    : format(TextFormat{.fontSize = fontSize}),
       style(textStyle),
       text_(text),
       fontPreference_(&TheEngine().Service<FontPreference>()) {}
@@ -31,7 +31,7 @@ Text::~Text() = default;
 
 std::string Text::PlainText() const {
   std::u32string characters;
-  for (const RichCharacter& c : ParseRichText(text_, format.richText)) characters += c.code;
+  for (const RichCharacter& c : ParseRichText(text_, format->richText)) characters += c.code;
   return EncodeUtf8(characters);
 }
 
@@ -57,7 +57,7 @@ void Text::Draw(Painter& painter) const {
 
 Vec2 Text::SizeInWidth(float width) const {
   TextFormat atFullSize = format;
-  if (format.autoSize) atFullSize.fontSize = format.autoSize->max;
+  if (format->autoSize) atFullSize.fontSize = format->autoSize->max;
   atFullSize.autoSize.reset();
   return Refresh(measured_, atFullSize, {{0, 0}, {width, 0}}).bounds.Size();
 }

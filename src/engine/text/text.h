@@ -28,7 +28,11 @@ class Text : public Renderer {
 
   /// UTF-8, tags included.
   const std::string& GetText() const { return text_; }
-  void SetText(std::string_view text) { text_ = text; }
+  void SetText(std::string_view text) {
+    if (text_ == text) return;
+    text_ = text;
+    DrawRevision::Bump();
+  }
   /// What the player reads: the text without its tags.
   std::string PlainText() const;
 
@@ -41,10 +45,10 @@ class Text : public Renderer {
 
   void Draw(Painter& painter) const override;
 
-  TextFormat format;
-  TextStyle style;
+  Drawn<TextFormat> format;
+  Drawn<TextStyle> style;
   /// In pixels, around the node's origin. A side of zero sets no limit.
-  Vec2 worldBox{0, 0};
+  Drawn<Vec2> worldBox{Vec2(0, 0)};
 
  private:
   struct Cache;

@@ -42,6 +42,14 @@ LetterPose PoseAt(LetterMotion motion, float t) {
 void TextEffect::Play(float delay) {
   start_ = Time().game + ToMoments(delay);
   playing_ = true;
+  DrawRevision::Bump();
+}
+
+void TextEffect::Animate() {
+  const bool staysInView = motion != LetterMotion::PopOut && motion != LetterMotion::DropOut;
+  const bool moves = IsPlaying() || (playing_ && staysInView && waveEverySeconds > 0);
+  if (moves || std::exchange(moved_, false)) DrawRevision::Bump();
+  moved_ = moves;
 }
 
 bool TextEffect::IsPlaying() const {

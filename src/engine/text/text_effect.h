@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 
@@ -34,7 +35,10 @@ class TextEffect : public Component {
   /// Plays from the start, also if it is playing already.
   void Play(float delay = 0);
   /// Stops, with every letter at rest and in view.
-  void Reset() { playing_ = false; }
+  void Reset() {
+    playing_ = false;
+    DrawRevision::Bump();
+  }
   bool IsPlaying() const;
   /// In seconds. It is the same for every text, so that no timing depends on the language.
   float Length() const { return spreadSeconds + letterSeconds; }
@@ -43,19 +47,22 @@ class TextEffect : public Component {
   LetterPose PoseOf(int letter, int letterCount) const;
 
   void OnEnable() override;
+  /// Moves the draw revision on while the letters move, and once as they come to rest.
+  void Animate() override;
 
-  LetterMotion motion;
+  Drawn<LetterMotion> motion;
   /// How long each letter moves.
-  float letterSeconds = 0.4f;
+  Drawn<float> letterSeconds = 0.4f;
   /// From the first letter's start to the last one's.
-  float spreadSeconds = 0.4f;
+  Drawn<float> spreadSeconds = 0.4f;
   /// When above zero, the letters go on to wave this often, for as long as they are shown.
-  float waveEverySeconds = 0;
+  Drawn<float> waveEverySeconds = 0;
   bool playOnEnable = false;
 
  private:
   Moment start_ = 0;
   bool playing_ = false;
+  bool moved_ = false;
 };
 
 }  // namespace mv

@@ -23,6 +23,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/draw_revision.h"
 #include "engine/tween/ease.h"
 
 namespace mv {
@@ -184,7 +185,7 @@ class NodeTweener {
 /// What `Object::Tween` offers for anything with a `color`.
 class ColorTweener {
  public:
-  ColorTweener(Handle owner, Handle target, mv::Color& color)
+  ColorTweener(Handle owner, Handle target, Drawn<mv::Color>& color)
       : owner_(owner), target_(target), color_(color) {}
 
   TweenHandle Color(mv::Color to, float seconds) const;
@@ -194,7 +195,7 @@ class ColorTweener {
  private:
   Handle owner_;
   Handle target_;
-  mv::Color& color_;
+  Drawn<mv::Color>& color_;
 };
 
 /// A tween of any `float`, `Vec2` or `Color` that can be read and written.

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/log.h"
+#include "engine/scene/draw_revision.h"
 
 namespace mv {
 
@@ -94,6 +95,8 @@ void TweenState::Show(int pass, Moment intoPass) {
 
   const float t = duration > 0 ? static_cast<float>(at) / duration : !RunsBackwards(pass);
   const float eased = curve ? curve->At(t) : Evaluate(ease, t, overshoot);
+  // What a track moves is mostly what is drawn; the odd tween of something else costs a frame.
+  DrawRevision::Bump();
   try {
     track->Apply(loopType == LoopType::Incremental ? eased + pass : eased);
   } catch (const std::exception& error) {

@@ -192,8 +192,8 @@ TweenHandle ColorTweener::Color(mv::Color to, float seconds) const {
 
 TweenHandle ColorTweener::Fade(float to, float seconds) const {
   return MakeTween<float>(
-      owner_, target_, [&color = color_] { return color.a; },
-      [&color = color_](float alpha) { color.a = alpha; }, to, seconds);
+      owner_, target_, [&color = color_] { return color->a; },
+      [&color = color_](float alpha) { color = color->WithAlpha(alpha); }, to, seconds);
 }
 
 TweenHandle NodeTweener::Start(float seconds, std::unique_ptr<Track> track) const {

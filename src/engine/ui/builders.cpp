@@ -63,14 +63,15 @@ Text& AddLabel(NodeArg parent, std::string name, std::string_view text, const Pl
                float fontSize, const TextStyle& style) {
   auto& label = AddRect(parent, std::move(name), place).GetNode().Add<Text>(text, fontSize, style);
   label.followsTreeOrder = true;
-  if (HasSize(place)) label.format.autoSize = FontSizeRange{fontSize * kSmallestShrink, fontSize};
+  if (HasSize(place))
+    label.format.Edit().autoSize = FontSizeRange{fontSize * kSmallestShrink, fontSize};
   return label;
 }
 
 Text& AddParagraph(NodeArg parent, std::string name, std::string_view text, const Place& place,
                    float fontSize, const TextStyle& style) {
   Text& label = AddLabel(parent, std::move(name), text, place, fontSize, style);
-  label.format.wordWrap = true;
+  label.format.Edit().wordWrap = true;
   return label;
 }
 

@@ -98,7 +98,7 @@ void Image::SetFill(FillMethod method, float amount) {
 void Image::Draw(Painter& painter) const {
   const RectTransform& rect = RectOf(*this);
   Rect area = rect.LocalRect();
-  if (color.a <= 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
+  if (color->a <= 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
 
   const Picture& shown = picture ? *picture : WhitePicture();
   TintedPainter tinted(painter, tint);

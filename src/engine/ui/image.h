@@ -34,16 +34,16 @@ class Image : public Renderer {
   void OnCreate() override;
   void Draw(Painter& painter) const override;
 
-  const Picture* picture;
-  ImageType type = ImageType::Simple;
+  Drawn<const Picture*> picture;
+  Drawn<ImageType> type = ImageType::Simple;
   /// Fits the picture inside the rectangle undistorted. Sliced images ignore it.
-  bool preserveAspect = false;
+  Drawn<bool> preserveAspect = false;
   /// Scales a sliced picture's borders.
-  float borderScale = 1;
-  FillMethod fillMethod = FillMethod::LeftToRight;
-  float fillAmount = 1;
+  Drawn<float> borderScale = 1;
+  Drawn<FillMethod> fillMethod = FillMethod::LeftToRight;
+  Drawn<float> fillAmount = 1;
   /// Multiplies `color`. It is a pressed button's, so that it never fights a colour tween.
-  Color tint = kWhite;
+  Drawn<Color> tint = kWhite;
   /// Keeps touches from whatever is behind its rectangle, however transparent it is.
   bool blocksTaps = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/scene/draw_revision.h"
+
 namespace mv {
 
 /// Applies `change` with the anchored position held still.
@@ -9,6 +11,7 @@ void RectTransform::Reshape(Change change) {
   const Vec2 position = AnchoredPosition();
   const Rect oldRect = LocalRect();
   change();
+  DrawRevision::Bump();
   if (AnchorPoint() != oldAnchorPoint) SetAnchoredPosition(position);
   if (LocalRect() != oldRect) SpreadResize();
 }

@@ -299,9 +299,9 @@ TextField& AddTextField(NodeArg parent, std::string name, std::string_view pictu
                    .GetNode()
                    .Add<Text>("", fontSize, style);
   text.followsTreeOrder = true;
-  text.format.richText = false;
-  text.format.alignment = TextAlignment::Left;
-  text.format.autoSize = FontSizeRange{fontSize * kSmallestShrink, fontSize};
+  text.format.Edit().richText = false;
+  text.format.Edit().alignment = TextAlignment::Left;
+  text.format.Edit().autoSize = FontSizeRange{fontSize * kSmallestShrink, fontSize};
   field.text = text;
   field.underline = AddFill(text, "Underline", style.faceColor, {});
   field.underline->blocksTaps = false;

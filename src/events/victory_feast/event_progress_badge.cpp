@@ -137,7 +137,7 @@ void EventProgressBadge::StartAnimation() {
   Text& gain = *textCollected;
   Node& flying = gain.GetNode();
   flying.SetActive(true);
-  gain.color = gain.color.WithAlpha(0);
+  gain.color = gain.color->WithAlpha(0);
   Tween(gain).Fade(1, kGainFadeInSeconds);
   gain.SetText("+" + std::to_string(progress - oldProgress));
 

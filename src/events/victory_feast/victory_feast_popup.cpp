@@ -103,7 +103,7 @@ Text& AddText(NodeArg parent, std::string name, std::string_view key, const Plac
               float size, const TextStyle& style = TextStyles::kOnCream) {
   Text& text =
       AddParagraph(parent, std::move(name), key.empty() ? "" : Localized(key), place, size, style);
-  text.format.autoSize = FontSizeRange{size * 0.6f, size};
+  text.format.Edit().autoSize = FontSizeRange{size * 0.6f, size};
   return text;
 }
 
@@ -352,10 +352,10 @@ void VictoryFeastPopup::InitEndWindow(int level) {
   for (int chest = 1; chest <= 3; ++chest) {
     endWindowsChecks.at(chest - 1)->SetPicture(chest <= level ? "ui/check" : "ui/cross");
   }
-  const float least = textHeaderVictoryFeast->format.autoSize
-                          ? textHeaderVictoryFeast->format.autoSize->min
+  const float least = textHeaderVictoryFeast->format->autoSize
+                          ? textHeaderVictoryFeast->format->autoSize->min
                           : kEndHeaderMostSize / 2;
-  textHeaderVictoryFeast->format.autoSize = FontSizeRange{least, kEndHeaderMostSize};
+  textHeaderVictoryFeast->format.Edit().autoSize = FontSizeRange{least, kEndHeaderMostSize};
   textHeaderVictoryFeast->SetText(Localized("Match3_Summary_Well_Done"));
 }
 

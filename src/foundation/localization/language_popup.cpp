@@ -56,7 +56,7 @@ Button& AddLanguageButton(NodeArg parent, const Choice& choice, Vec2 position) {
   button.GetNode().Require<Image>().borderScale = 0.78f;
 
   Text& label = AddLabel(button, "Label", choice.name, Place::Stretch(), kFontSize);
-  label.format.font = LocalizationManager::Instance().FontOf(ScriptOf(choice.code));
+  label.format.Edit().font = LocalizationManager::Instance().FontOf(ScriptOf(choice.code));
   AddImage(button, "Tick", "ui/check", {Anchor::Right, {-42, kFaceLift}, {62, 62}});
   AddImage(button, "Flag", fmt::format("flags/{}", choice.code), {Anchor::Left, {10, 4}});
   return button;

@@ -115,7 +115,7 @@ void LocalizationManager::SetCurrentMaterials() {
   FontPreference& preference = TheEngine().Service<FontPreference>();
   preference.fallback = FontOf(script_);
   // A code that is none of ours shows the English table.
-  preference.language = language ? language->isoCode : "en";
+  preference.language = std::string(language ? language->isoCode : "en");
 }
 
 FontAndMaterial LocalizationManager::GetCurrentFont(bool getShiny) const {

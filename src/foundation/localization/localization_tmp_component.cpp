@@ -52,9 +52,9 @@ void LocalizationTMPComponent::SetFontAndMaterial() {
   const LocalizationManager& localization = LocalizationManager::Instance();
   Text& text = GetNode().Require<Text>();
   const auto [font, material] = localization.GetCurrentFont(localization.IsMatShiny(text.style));
-  text.format.font = font;
+  text.format.Edit().font = font;
   if (localization.IsScriptMaterial(text.style)) text.style = material;
-  if (!localization.IsLatin()) text.format.lineSpacing = 0;
+  if (!localization.IsLatin()) text.format.Edit().lineSpacing = 0;
 }
 
 LocalizationTMPComponent& BindText(Text& text, std::string_view key,

@@ -12,9 +12,9 @@ namespace {
 using StyleEntry = ButtonStyleObject::StyleEntry;
 
 void LayOutLabel(Text& label, const StyleEntry& entry, float scale) {
-  label.format.autoSize = FontSizeRange{entry.textMin * scale, entry.textMax * scale};
-  label.format.lineSpacing = entry.textLine;
-  label.format.alignment = entry.textAlignment;
+  label.format.Edit().autoSize = FontSizeRange{entry.textMin * scale, entry.textMax * scale};
+  label.format.Edit().lineSpacing = entry.textLine;
+  label.format.Edit().alignment = entry.textAlignment;
   label.GetNode().SetLocalScale(1);
   RectOf(label).SetAnchor(Anchor::Stretch);
   RectOf(label).SetOffsets(entry.textMinMargin * scale, -entry.textMaxMargin * scale);

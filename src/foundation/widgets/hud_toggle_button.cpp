@@ -42,7 +42,7 @@ HudToggleButton& HudToggleButton::Build(Node& parent, ToggleType type, const Pla
 
   toggle.buttonAnimatedText_ =
       AddLabel(node, "Label", {}, {.size = kLabelSize}, 54, TextStyles::kOnDark);
-  toggle.buttonAnimatedText_->color.a = 0;
+  toggle.buttonAnimatedText_->color.Edit().a = 0;
   return toggle;
 }
 
@@ -50,7 +50,7 @@ void HudToggleButton::Initialize(bool isOn, bool isInGame) {
   isOn_ = isOn;
   ingame_ = isInGame;
   if (ingame_) {
-    buttonAnimatedText_->format.alignment = TextAlignment::Right;
+    buttonAnimatedText_->format.Edit().alignment = TextAlignment::Right;
     RectOf(*buttonAnimatedText_).SetPivot(kInGamePivot);
   }
   RenderState();
@@ -73,7 +73,7 @@ void HudToggleButton::FloatLabel() {
   Text& label = *buttonAnimatedText_;
   KillTweensOf(label);
   KillTweensOf(label.GetNode());
-  label.color.a = 1;
+  label.color.Edit().a = 1;
   label.GetNode().SetLocalPosition(ingame_ ? Vec2{-10, 0} : Vec2{0, -40});
   Tween(label.GetNode()).MoveLocal(ingame_ ? Vec2{-160, 0} : Vec2{0, -105}, kFloatSeconds);
   Tween(label).Fade(0, kFadeSeconds).Delay(kFloatSeconds + kHoldSeconds);

@@ -339,7 +339,7 @@ Node& AnimatePreGameBooster::FlyBadge(const BadgeFlight& flight, Vec2 to,
   Image& picture = flight.pictureIsAChild
                        ? AddImage(badge, "Picture", flight.picture, {.size = Vec2(kBadgeSize)})
                        : badge.Require<Image>();
-  picture.color.a = 0;
+  picture.color.Edit().a = 0;
   Tween(picture).Fade(1, flight.fadeSeconds);
 
   Node& trail = badge.AddChild("Trail");
@@ -352,13 +352,13 @@ Node& AnimatePreGameBooster::FlyBadge(const BadgeFlight& flight, Vec2 to,
   if (flight.dissolves) {
     TweenValue(1, 0, kDissolveSeconds,
                [halo = Ref(halo)](float left) {
-                 if (halo) halo->material.amount = 1 - left;
+                 if (halo) halo->material.Edit().amount = 1 - left;
                })
         .Delay(kDissolveDelay)
         .OnComplete([halo = Ref(halo)] {
           if (!halo) return;
           halo->GetNode().SetActive(false);
-          halo->material.amount = 0;
+          halo->material.Edit().amount = 0;
         });
   }
 
@@ -580,7 +580,7 @@ void AnimatePreGameBooster::ThrowFromPlayOnBadge(Node& badge, const PlayOnThrow&
   if (reward.burns) {
     timeline.Insert(kPlayOnBurnAt, TweenValue(0, 1, kPlayOnBurnSeconds, [lights](float burnt) {
                       for (const Ref<Image>& light : lights) {
-                        if (light) light->material.amount = burnt;
+                        if (light) light->material.Edit().amount = burnt;
                       }
                     }));
   }

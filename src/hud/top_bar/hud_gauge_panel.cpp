@@ -173,8 +173,8 @@ TweenHandle HudGaugePanel::TweenGlow(float from, float to, float seconds) {
 
 void HudGaugePanel::SetGlow(float highlight) {
   highlight_ = highlight;
-  gaugeFill->material.amount = highlight / kFullGlow * kFullGlowAmount;
-  halo_->color.a = highlight / kFullGlow;
+  gaugeFill->material.Edit().amount = highlight / kFullGlow * kFullGlowAmount;
+  halo_->color.Edit().a = highlight / kFullGlow;
 }
 
 void HudGaugePanel::KeepIconOrder() {

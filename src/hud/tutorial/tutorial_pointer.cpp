@@ -78,7 +78,7 @@ void TutorialPointer::Swipe(Vec2 from, Vec2 to, float handRotation) {
   Hide();
   Node& hand = ShowHand(from, handRotation);
   hand.SetLocalScale(0);
-  handSkeleton_->color.a = 0;
+  handSkeleton_->color.Edit().a = 0;
   handTrail_->SetLocalPosition(from);
   handTrail_->SetActive(true);
 

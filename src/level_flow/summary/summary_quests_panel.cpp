@@ -129,7 +129,7 @@ void SummaryQuestsPanel::BuildPanel(Node& stage, int index) {
   panel.textQuest =
       AddLabel(active, "Desc", "", {Anchor::Left, {kTextLeft, kTextY}, kTextSize, {0, 0.5f}}, 40,
                TextStyles::kOnCream);
-  panel.textQuest->format.autoSize = FontSizeRange{26, 40};
+  panel.textQuest->format.Edit().autoSize = FontSizeRange{26, 40};
   Image& well = AddImage(active, "BarBase", "new_chest/bar_base",
                          {Anchor::Left, {kTextLeft, kBarY}, kBarSize, {0, 0.5f}});
   well.preserveAspect = false;
@@ -158,7 +158,7 @@ void SummaryQuestsPanel::BuildPanel(Node& stage, int index) {
   panel.doneText =
       AddParagraph(done, "NextQuest", "", {Anchor::Left, {kTextLeft, 0}, {660, 116}, {0, 0.5f}}, 42,
                    TextStyles::kOnCream);
-  panel.doneText->format.autoSize = FontSizeRange{28, 42};
+  panel.doneText->format.Edit().autoSize = FontSizeRange{28, 42};
 
   Node& empty = AddStretch(plate, "Empty").GetNode();
   AddImage(empty, "Lock", "boosters/lock", {Anchor::Left, kDoneSignAt, kLockSize});

@@ -100,7 +100,7 @@ void AddBundle(Node& root, MVPurchaseSuccessScreen& screen) {
   // The cat-day offer keeps this text; every other product names itself.
   Text& name = AddLocalizedLabel(bundle, "BundleName", "catDayPack", kNamePlace, kNameFont,
                                  TextStyles::kTitle);
-  name.format.autoSize = FontSizeRange{56, kNameFont};
+  name.format.Edit().autoSize = FontSizeRange{56, kNameFont};
   name.GetNode().Add<TextEffect>(LetterMotion::PopIn);
   screen.textBundleName = name;
 }
@@ -116,7 +116,7 @@ MVPurchaseSuccessScreen& MVPurchaseSuccessScreen::Create(Node& canvas) {
 
   Text& title = AddLocalizedLabel(root, "Title", "title_congrats", kTitlePlace, kTitleFont,
                                   TextStyles::kShinyTitle);
-  title.format.autoSize = FontSizeRange{60, kTitleFont};
+  title.format.Edit().autoSize = FontSizeRange{60, kTitleFont};
   title.GetNode().Add<TextEffect>(LetterMotion::PopIn);
   screen.textCongratsTitle = title;
 

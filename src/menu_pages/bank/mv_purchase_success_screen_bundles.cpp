@@ -40,7 +40,7 @@ Text& AddBadge(Node& block, std::string name, std::string_view picture, Vec2 at)
   AddImage(plate, "Picture", picture, {.position = kPicturePlace, .size = kPictureSize})
       .preserveAspect = true;
   Text& count = AddLabel(plate, "Count", "", kCountPlace, kCountFont, TextStyles::kCounter);
-  count.format.autoSize = FontSizeRange{36, kCountFont};
+  count.format.Edit().autoSize = FontSizeRange{36, kCountFont};
   return count;
 }
 

@@ -277,7 +277,7 @@ PurchaseSuccesfulScreen& PurchaseSuccesfulScreen::Create(Node& parent) {
 
   screen.textTapToContinue = AddLocalizedLabel(content, "TapToContinue", "Tap_To_Continue", kPrompt,
                                                kPromptSize, TextStyles::kOnDark);
-  screen.textTapToContinue->color.a = 0;
+  screen.textTapToContinue->color.Edit().a = 0;
   Button& tap = AddButton(root, "TapButton", "", Place::Stretch(-400));
   tap.onClick.Add(screen, [&screen] { screen.ButtonTapped(); });
   screen.tapButton = tap.GetNode();

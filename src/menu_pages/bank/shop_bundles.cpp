@@ -123,8 +123,8 @@ ShopBundlePrefab& ShopBundlePrefab::Build(Node& parent, int index) {
       AddStyledButton(node, "Buy" + std::to_string(index), ButtonColor::Green, "", kBuy);
   row.price = row.buyButton->GetNode().Find("Label")->Require<Text>();
   row.price->SetText(std::string(product.price));
-  row.price->format.fontSize = kPriceSize;
-  row.price->format.autoSize.reset();
+  row.price->format.Edit().fontSize = kPriceSize;
+  row.price->format.Edit().autoSize.reset();
   row.Init(ShippedShopBundles().shopBundles.at(index));
   return row;
 }

@@ -43,7 +43,7 @@ ShopNoConnectionPopup& ShopNoConnectionPopup::Create(Node& parent) {
   notice.img->preserveAspect = true;
   notice.img->GetNode().SetActive(false);
   notice.text = AddParagraph(frame.body, "Text", {}, kText, 52, TextStyles::kOnCream);
-  notice.text->format.autoSize = FontSizeRange{34, 52};
+  notice.text->format.Edit().autoSize = FontSizeRange{34, 52};
   MVButton& button =
       AddStyledButton(frame.body, "Ok", ButtonColor::Green, "Match3_Shop_Ok_Button", kButton);
   button.onClick.Add(notice, [&notice] { notice.HideSettingsPopup(); });

@@ -213,7 +213,7 @@ void MainMenuBankPopup::HideOthers() {
         .OnComplete([this] {
           if (levelEnterPopupRef) levelEnterPopupRef->SetActive(false);
           imgFade->GetNode().SetActive(true);
-          imgFade->color.a = kAsideFadeAlpha;
+          imgFade->color.Edit().a = kAsideFadeAlpha;
         });
   }
   if (buyPreGameBoosterPopupRef && buyPreGameBoosterPopupRef->IsOpen()) {
@@ -223,7 +223,7 @@ void MainMenuBankPopup::HideOthers() {
 
 void MainMenuBankPopup::ShowOthers() {
   if (levelEnterPopupRef) levelEnterPopupRef->SetActive(true);
-  After(kFadeClearAfter, [this] { imgFade->color.a = 0; });
+  After(kFadeClearAfter, [this] { imgFade->color.Edit().a = 0; });
   if (heroSelectionPanel) {
     Node& hero = *heroSelectionPanel;
     hero.SetLocalPosition({-hero.LocalPosition().x, hero.LocalPosition().y});

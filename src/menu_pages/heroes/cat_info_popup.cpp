@@ -61,8 +61,8 @@ Text& AddLine(Node& parent, std::string name, const Place& place, float size, bo
               TextAlignment alignment) {
   Text& text = wraps ? AddParagraph(parent, std::move(name), "", place, size, kOnPanel)
                      : AddLabel(parent, std::move(name), "", place, size, kOnPanel);
-  text.format.alignment = alignment;
-  text.format.autoSize = FontSizeRange{size * 0.6f, size};
+  text.format.Edit().alignment = alignment;
+  text.format.Edit().autoSize = FontSizeRange{size * 0.6f, size};
   return text;
 }
 

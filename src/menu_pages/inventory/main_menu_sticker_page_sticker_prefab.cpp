@@ -48,7 +48,7 @@ MainMenuStickerPageStickerPrefab& MainMenuStickerPageStickerPrefab::Build(NodeAr
   item.imgCardType->preserveAspect = true;
   item.imgImmortal = AddImage(node, "Infinity", "classic_chest/infinity", kBadge);
   item.textGemLive = AddLabel(node, "Value", "", kValue, kValueSize, TextStyles::kOnDark);
-  item.textGemLive->format.autoSize = FontSizeRange{kValueSize * 0.6f, kValueSize};
+  item.textGemLive->format.Edit().autoSize = FontSizeRange{kValueSize * 0.6f, kValueSize};
   item.imgBaseBase = AddImage(node, "BarBase", "new_chest/bar_base", kBar);
   item.imgBaseBase->preserveAspect = false;
   item.imgBarGreen =

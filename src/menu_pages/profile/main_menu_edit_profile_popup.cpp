@@ -75,7 +75,7 @@ MainMenuEditProfilePopup& MainMenuEditProfilePopup::Build(Node& layer,
 
   Image& plate = AddPanel(frame.body, "NamePlate", "ui/panel_wood", kNamePlate);
   popup.textUserName = AddLabel(plate, "UserName", "", kName, kNameSize, kNameStyle);
-  popup.textUserName->format.richText = false;
+  popup.textUserName->format.Edit().richText = false;
   MVButton& pencil =
       AddRoundButton(plate, "ChangeName", ButtonColor::Yellow, "profile/pencil", kPencil);
   pencil.onClick.Add(popup, [&popup] { popup.ChangeProfileNameClicked(); });

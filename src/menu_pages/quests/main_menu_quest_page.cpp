@@ -79,8 +79,8 @@ QuestPanel BuildPanel(Node& body, int i) {
   panel.thumbnail = thumbnail;
   panel.description =
       AddLabel(active, "Description", "", kDescriptionPlace, 64, TextStyles::kOnCream);
-  panel.description->format.autoSize = FontSizeRange{40, 64};
-  panel.description->format.wordWrap = true;
+  panel.description->format.Edit().autoSize = FontSizeRange{40, 64};
+  panel.description->format.Edit().wordWrap = true;
   Image& base = AddImage(active, "Bar", "classic_chest/bar_base", kBarPlace);
   // It stretches between its round ends, from the bar's left.
   panel.fill = AddImage(base, "Fill", "loading/bar_fill",
@@ -101,7 +101,7 @@ QuestPanel BuildPanel(Node& body, int i) {
   AddImage(unassigned, "Padlock", "classic_chest/padlock", {Anchor::Left, {110, 0}, {150, 177}});
   Text& unlock = AddLabel(unassigned, "Unlocks", "", {Anchor::Center, {110, 0}, {760, 170}}, 68,
                           TextStyles::kOnCream);
-  unlock.format.autoSize = FontSizeRange{40, 68};
+  unlock.format.Edit().autoSize = FontSizeRange{40, 68};
   BindText(unlock, kUnlockKeys[i], TextReplacement::Amount(kUnlockLevels[i]));
   panel.children[2] = unassigned;
   return panel;
@@ -127,7 +127,7 @@ MainMenuQuestPage& MainMenuQuestPage::Build(Node& layer) {
   page.textTimer = timer;
   page.textRemainingTime = AddLabel(timer, "Label", "", {Anchor::Top, {0, 0}, {820, 60}, {0.5f, 1}},
                                     46, TextStyles::kOnCream);
-  page.textRemainingTime->format.autoSize = FontSizeRange{28, 46};
+  page.textRemainingTime->format.Edit().autoSize = FontSizeRange{28, 46};
   Text& counter = AddLabel(frame.body, "Counter", "", {Anchor::Bottom, {0, 60}, {420, 70}}, 60,
                            TextStyles::kOnDark);
   GroupOf(counter.GetNode());

@@ -42,7 +42,7 @@ AboutPopupMainMenu& AboutPopupMainMenu::Build(Node& layer) {
                     TextStyles::kOnCream);
   popup.idText = AddLabel(well, "Id", {}, kId, 52, TextStyles::kOnCream);
   // An id is read out to the help desk letter by letter; nothing in it is markup.
-  popup.idText->format.richText = false;
+  popup.idText->format.Edit().richText = false;
   popup.ppButton = AddStyledButton(frame.body, "Privacy", ButtonColor::Blue, "LoginScene_GDPR_PP",
                                    kPrivacy, {"settings/shield"});
   popup.tosButton = AddStyledButton(frame.body, "Terms", ButtonColor::Blue, "LoginScene_GDPR_ToS",

@@ -126,9 +126,9 @@ void BuildProfile(Node& tab, MainMenuSettingsPopup& popup, MainMenuPopupControll
   AddImage(avatar, "Avatar", "settings/avatar_cat", Place::Stretch(18));
   popup.profileAvatar = avatar.GetNode();
   Text& name = AddLabel(well, "ProfileName", {}, kProfileName, 64, TextStyles::kCounter);
-  name.format.alignment = TextAlignment::Left;
+  name.format.Edit().alignment = TextAlignment::Left;
   // A name is the player's own typing.
-  name.format.richText = false;
+  name.format.Edit().richText = false;
   popup.profileName = name;
   popup.mmeppRef = controller.EditProfilePopup();
   const Ref<MainMenuPopupController> owner = controller;

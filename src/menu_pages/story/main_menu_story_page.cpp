@@ -334,9 +334,9 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
         BindText(*storyText, key);
         BindText(*storyTitle, title);
         Image& panel = *storyTextImage;
-        panel.color = panel.color.WithAlpha(0);
-        storyText->color = storyText->color.WithAlpha(0);
-        storyTitle->color = storyTitle->color.WithAlpha(0);
+        panel.color = panel.color->WithAlpha(0);
+        storyText->color = storyText->color->WithAlpha(0);
+        storyTitle->color = storyTitle->color->WithAlpha(0);
         for (Node* node : {&panel.GetNode(), &closeButton->GetNode()}) {
           node->SetActive(true);
           node->SetAsLastSibling();

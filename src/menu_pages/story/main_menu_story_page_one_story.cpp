@@ -50,9 +50,9 @@ MainMenuStoryPageOneStory& MainMenuStoryPageOneStory::Build(
   card.imgChainedChest = AddImage(chest, "ChainedChest", "story/chained_chest", Place::Stretch());
 
   card.textTitle = AddLabel(panel, "Title", "", kTitle, kTitleSize, TextStyles::kOnWood);
-  card.textTitle->format.alignment = TextAlignment::Left;
+  card.textTitle->format.Edit().alignment = TextAlignment::Left;
   card.textBottomLevels = AddLabel(panel, "Levels", "", kLevels, kLevelsSize, TextStyles::kOnWood);
-  card.textBottomLevels->format.alignment = TextAlignment::Left;
+  card.textBottomLevels->format.Edit().alignment = TextAlignment::Left;
 
   MVButton& read = AddStyledButton(panel, "Read", ButtonColor::Green, "Read", kRead);
   card.buttonX = read;
@@ -114,7 +114,7 @@ void MainMenuStoryPageOneStory::MakeColourful() {
   buttonX->interactable = true;
   ForEachImage([this](Image& image) {
     TweenValue(1, 0, kColourSeconds, [shown = Ref<Image>(image)](float amount) {
-      if (shown) shown->material.amount = amount;
+      if (shown) shown->material.Edit().amount = amount;
     }).Ease(Ease::Linear);
     After(kDefaultMaterialAfter, [shown = Ref<Image>(image)] {
       if (shown) shown->material = Material{};

@@ -169,7 +169,7 @@ void CannonBallPrefab::DropPlug() {
   Node& plug = plug_->GetNode();
   plug.SetActive(true);
   plug.SetLocalPosition(kMuzzle + Vec2{0, kPlugHeight});
-  plug_->color.a = 0;
+  plug_->color.Edit().a = 0;
   sortingGroup_->sorting = {Layer::Animation, 15};
   Tween(*plug_).Fade(1, 0.1f);
   Tween(plug).MoveLocal(kMuzzle, 0.3f).Ease(Ease::InBack).OnComplete([this] {

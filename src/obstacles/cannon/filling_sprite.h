@@ -23,7 +23,7 @@ class FillingSprite : public Sprite {
   }
 
   /// From 0 to 1.
-  float level = 0;
+  Drawn<float> level = 0;
 };
 
 }  // namespace mv::BasicMatch3

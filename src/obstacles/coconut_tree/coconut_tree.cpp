@@ -24,12 +24,12 @@ void CoconutTree::SetData(int columnCount) {
 void CoconutTree::HandleHit() {
   if (isLocked) return;
   isLocked = true;
-  figure_->sorting.layer = Layer::Animation;
+  figure_->sorting.Edit().layer = Layer::Animation;
   figure_->Play("Coconut_hit");
   leafParticle_->Play();
   Sounds().Play("coconut_tree_shake");
   After(kShakeSeconds, [this] {
-    figure_->sorting.layer = Layer::Drops;
+    figure_->sorting.Edit().layer = Layer::Drops;
     isLocked = false;
   });
 }

@@ -81,7 +81,7 @@ void CoconutTreeRules::PlayCoconutFromTreeAnimation(const RatHit& hit) {
   coconut->SetActive(true);
   coconut->SetLocalScale(1);
   coconut->SetPosition(hit.to + Vec2{0, kStartHeight});
-  coconut->Require<Sprite>().color.a = 0;
+  coconut->Require<Sprite>().color.Edit().a = 0;
 
   After(kFirstDelay + static_cast<float>(ahead) * kDelayPerCoconut, [this, coconut, hit] {
     if (!IsRatStanding(hit.zone)) {

@@ -31,7 +31,7 @@ void ShowTrail(DropView& drop) {
   Node& node = *drop.dropTrailsOrangutan;
   if (!node.Get<Trail>()) {
     Trail& trail = node.Add<Trail>(0.16f, 0.7f);
-    trail.material.kind = Material::Kind::Additive;
+    trail.material.Edit().kind = Material::Kind::Additive;
     trail.color = Color::Hex(0xffe9b0).WithAlpha(0.6f);
     node.Add<ParticleSystem>(OfColor("collectors/wake:", drop.dropType));
   }

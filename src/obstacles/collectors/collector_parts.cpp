@@ -21,7 +21,7 @@ Node& AddHiddenEffect(Node& parent, std::string name, std::string_view effect, i
 Text& AddCounter(Node& parent, int order, Vec2 at) {
   Text& counter = AddPiece<Text>(parent, "Counter", "", order, at);
   counter.style = TextStyle::Outlined(Color::Hex(0x5a2c0e), 0.13f);
-  counter.format.autoSize = FontSizeRange{30, 66};
+  counter.format.Edit().autoSize = FontSizeRange{30, 66};
   counter.worldBox = {88, 90};
   return counter;
 }

@@ -22,7 +22,7 @@ std::string OfColor(std::string_view family, DropType color);
 template <class Kind = Sprite>
 Kind& AddPiece(Node& parent, std::string name, std::string_view art, int order, Vec2 at = {}) {
   Kind& piece = parent.AddChild(std::move(name), at).template Add<Kind>(art);
-  piece.sorting.order = order;
+  piece.sorting.Edit().order = order;
   piece.maskInteraction = MaskInteraction::VisibleInsideMask;
   return piece;
 }

@@ -68,12 +68,12 @@ void PowerUpGenerator::AnimateThrow() {
 }
 
 void PowerUpGenerator::EnableMasking() {
-  sortingGroup_->sorting.layer = Layer::Drops;
+  sortingGroup_->sorting.Edit().layer = Layer::Drops;
   SetMask(MaskInteraction::VisibleInsideMask);
 }
 
 void PowerUpGenerator::DisableMasking() {
-  sortingGroup_->sorting.layer = Layer::Animation;
+  sortingGroup_->sorting.Edit().layer = Layer::Animation;
   SetMask(MaskInteraction::None);
 }
 

@@ -28,7 +28,7 @@ void LeafPrefab::SetData() {
   HideAllAnimations();
   spreadable = true;
   idle->SetActive(true);
-  idle->Require<Sprite>().sorting.order = tileIndex;
+  idle->Require<Sprite>().sorting.Edit().order = tileIndex;
 }
 
 void LeafPrefab::Spread(GravityDirection direction) {

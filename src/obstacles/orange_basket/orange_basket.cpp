@@ -121,8 +121,8 @@ void OrangeBasket::BurstCap() {
   Sounds().Play("orange_basket_lid");
   --level;
   ShowContents();
-  sortingGroup_->sorting.order = kBurstOrder - tileIndex;
-  After(kBurstSeconds, [this] { sortingGroup_->sorting.order = kRestOrder - tileIndex; });
+  sortingGroup_->sorting.Edit().order = kBurstOrder - tileIndex;
+  After(kBurstSeconds, [this] { sortingGroup_->sorting.Edit().order = kRestOrder - tileIndex; });
   if (level == kOpen) After(kOpeningSeconds, [this] { canThrowOrange_ = true; });
 }
 

@@ -40,7 +40,7 @@ void OrangutanController::TryToShowTexts() {
   for (OrangutanPrefab* orangutan : Board().createdOrangutans.All()) {
     Text& counter = *orangutan->targetCountText;
     counter.GetNode().SetActive(Model().IsIndexValidForMultipleBoard(orangutan->tileIndex));
-    counter.color.a = 0;
+    counter.color.Edit().a = 0;
     Tween(counter).Fade(1, 0.3f);
   }
 }

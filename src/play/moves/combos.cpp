@@ -121,7 +121,7 @@ void Combos::TurnIntoFireworks(Combo& combo) {
     const DropType type = isDouble ? RulesRandom().Pick(kDoubles) : firework;
     if (!gsc.blasts.IsCovered(tile)) {
       DropView& made = *Board().CreateDropViewByDropType(type, tile, false, kNoDropLevel);
-      made.sortGroup->sorting.layer = Layer::Animation;
+      made.sortGroup->sorting.Edit().layer = Layer::Animation;
       made.GetNode().SetLocalScale(0);
       gsc.blasts.FillCell(tile, made);
     }

@@ -361,7 +361,7 @@ void ChestCardPrefab::CatLevelUp(const CardRow& row) {
   image.SetNativeSize();
   image.GetNode().SetLocalScale(k.reveal3stScale);
   image.GetNode().SetActive(true);
-  image.color = image.color.WithAlpha(0);
+  image.color = image.color->WithAlpha(0);
   Tween(image.GetNode()).Move(imgHeroReveal->GetNode().Position(), u).Ease(easeHeroAyaktaUp);
   Tween(image).Fade(1, u).Delay(0.05f);
   for (int step = 0; step < 4; ++step) {
@@ -376,7 +376,7 @@ void ChestCardPrefab::CatLevelUp(const CardRow& row) {
     title.GetNode().SetActive(true);
     if (row->level1Done == 1) {
       title.SetText(Localized(HeroReadyKey(c)));
-      title.format.lineSpacing = -35;
+      title.format.Edit().lineSpacing = -35;
       Subtitle().SetText(Localized("Chest_Card_Cat_Collect_All_Stickers"));
     } else {
       title.SetText(Localized("Chest_Card_Cat_Level_Up"));

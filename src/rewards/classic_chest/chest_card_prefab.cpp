@@ -95,7 +95,7 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   // corner.
   card.textLive =
       AddLabel(card.imgFrame->GetNode(), "Live", "", kLivePlace, kLiveSize, TextStyles::kOnDark);
-  card.textLive->format.autoSize = FontSizeRange{kLiveSize * 0.6f, kLiveSize};
+  card.textLive->format.Edit().autoSize = FontSizeRange{kLiveSize * 0.6f, kLiveSize};
   card.textLive->GetNode().SetActive(false);
 
   card.imgBarBase = AddImage(body, "BarBase", "classic_chest/bar_base",
@@ -110,8 +110,8 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
   // of two or three figures stays on the card and off its neighbour.
   card.textCardCounter =
       AddLabel(body, "Counter", "", kCounterPlace, kCounterSize, TextStyles::kCounter);
-  card.textCardCounter->format.alignment = TextAlignment::Right;
-  card.textCardCounter->format.autoSize = FontSizeRange{kCounterSize * 0.6f, kCounterSize};
+  card.textCardCounter->format.Edit().alignment = TextAlignment::Right;
+  card.textCardCounter->format.Edit().autoSize = FontSizeRange{kCounterSize * 0.6f, kCounterSize};
 
   Image& badge = AddImage(body, "LevelBadge", "classic_chest/level_badge",
                           {.position = {0, 150}, .size = {150, 46}});
@@ -135,7 +135,7 @@ ChestCardPrefab& ChestCardPrefab::Build(Node& parent, SpitOneCardAnim& spitter,
 
   Text& title = AddLabel(body, "Title", "", {.position = {0, kTitleHeight}, .size = {760, 90}}, 56,
                          TextStyles::kTitle);
-  title.format.autoSize = FontSizeRange{30, 56};
+  title.format.Edit().autoSize = FontSizeRange{30, 56};
   Text& subtitle = AddParagraph(title, "Subtitle", "", {.position = {0, -62}, .size = {720, 70}},
                                 34, TextStyles::kOnDark);
   subtitle.GetNode().SetActive(false);

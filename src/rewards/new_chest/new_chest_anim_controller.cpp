@@ -152,7 +152,7 @@ NewChestAnimController& NewChestAnimController::Build(Node& parent) {
   screen.chestRefPoints = refs;
 
   Image& glow = AddImage(stage, "ChestGlow", "new_chest/glow", kGlow);
-  glow.color.a = kGlowAlpha;
+  glow.color.Edit().a = kGlowAlpha;
   glow.GetNode().SetActive(false);
   screen.particleChestGlow1 = glow.GetNode();
   screen.Tween(glow.GetNode()).Spin(360, 14).Ease(Ease::Linear).Loops(kForever);
@@ -161,7 +161,7 @@ NewChestAnimController& NewChestAnimController::Build(Node& parent) {
   screen.feastChestPrefab = NewChestPrefab::BuildFeast(stage);
   Image& feastGlow =
       AddImage(*screen.feastChestPrefab, "FeastGlow", "new_chest/glow_feast", {.size = kGlow.size});
-  feastGlow.color.a = kGlowAlpha;
+  feastGlow.color.Edit().a = kGlowAlpha;
   feastGlow.GetNode().SetAsFirstSibling();
   feastGlow.GetNode().SetActive(false);
   screen.particleChestGlowFeast = feastGlow.GetNode();
@@ -265,7 +265,7 @@ void NewChestAnimController::DropChest() {
     dust.SetLocalScale(kDustStartScale);
     Tween(dust).Scale(kDustEndScale, kDustSpreadSeconds);
     Image& puff = *dust.Get<Image>();
-    puff.color.a = 1;
+    puff.color.Edit().a = 1;
     Tween(puff).Fade(0, kDustFadeSeconds).Delay(kDustFadeDelay);
     Sounds().Play("chestLanding");
   });

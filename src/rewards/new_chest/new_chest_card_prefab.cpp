@@ -129,7 +129,7 @@ NewChestCardPrefab& NewChestCardPrefab::Build(Node& parent) {
   auto addEffect = [&](std::string name, std::string_view picture, float size,
                        float alpha = 1) -> Node& {
     Image& image = AddImage(node, std::move(name), picture, {.size = {size, size}});
-    image.color.a = alpha;
+    image.color.Edit().a = alpha;
     image.GetNode().SetActive(false);
     return image.GetNode();
   };
@@ -280,7 +280,7 @@ void NewChestCardPrefab::FillCard() {
   Node& labelNode = label.GetNode();
   label.SetText("+" + std::to_string(earnedCardCount));
   labelNode.SetActive(true);
-  label.color.a = 0;
+  label.color.Edit().a = 0;
   Tween(label).Fade(1, kLabelFadeIn);
   ShowBarCount(startingCardCount);
   imgBarGreen->fillAmount = FillOf(startingCardCount);
@@ -346,8 +346,8 @@ void NewChestCardPrefab::HeroUnlock() {
   After(kHeroLooks, [this] {
     Tween(GetNode()).Scale(kMiddleScale, kSettle);
     ShowUnlockedHero();
-    imgCard->color.a = 0;
-    imgFrame->color.a = 0;
+    imgCard->color.Edit().a = 0;
+    imgFrame->color.Edit().a = 0;
     Tween(*imgCard).Fade(1, kPartsFade);
     Tween(*imgFrame).Fade(1, kPartsFade);
   });
@@ -363,7 +363,7 @@ void NewChestCardPrefab::ItemUnlock() {
   particleUnlockedIdle->SetLocalScale(kItemIdleScale);
   After(kItemName, [this] {
     textType->GetNode().SetActive(true);
-    textType->color.a = 0;
+    textType->color.Edit().a = 0;
     Tween(*textType).Fade(1, kLabelFadeIn);
   });
   After(kItemLooks, [this] {

@@ -47,7 +47,7 @@ void LoadingPopup::OnStart() {
 }
 
 void LoadingPopup::SetBGDarkness(float alpha, bool disableImg) {
-  backdrop_->color.a = alpha;
+  backdrop_->color.Edit().a = alpha;
   if (!disableImg) return;
   KillTweensOf(*loadingImg_);
   plate_->SetActive(false);

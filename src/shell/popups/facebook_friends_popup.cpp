@@ -84,7 +84,7 @@ void FacebookFriendsPopup::FillRows() {
     one.userName =
         AddLabel(row, "Name", friends[i].name, {Anchor::Left, {150, 0}, {480, 90}, {0, 0.5f}},
                  kNameSize, TextStyles::kOnCream);
-    one.userName->format.alignment = TextAlignment::Left;
+    one.userName->format.Edit().alignment = TextAlignment::Left;
     one.toggle = AddToggle(row, "Tick" + std::to_string(i), "ui/well_dark", "ui/check",
                            {Anchor::Right, {-30, 0}, {90, 90}, {1, 0.5f}});
     one.toggle->SetOnWithoutNotify(true);

@@ -70,7 +70,7 @@ void AddGemWell(RectTransform& body, MainMenuEventController& events) {
   Image& well = AddPanel(body, "Gems", "ui/well_dark", kGemWell);
   AddImage(well, "Icon", "ui/gem", kGemIcon);
   Text& count = AddLabel(well, "GemCount", {}, kGemCount, kGemCountSize, TextStyles::kOnDark);
-  count.format.alignment = TextAlignment::Left;
+  count.format.Edit().alignment = TextAlignment::Left;
   events.gemCount = count;
   OnClickBeforeItsPress(AddRoundButton(well, "GemButton", ButtonColor::Green, "ui/plus", kGemPlus),
                         events, [&events] { events.GemClicked(); });
@@ -105,7 +105,8 @@ void AddGemEntry(RectTransform& body, MainMenuEventController& events) {
   AddImage(price, "Icon", "ui/gem", kGemEntryPriceIcon);
   AddLabel(price, "Amount", std::to_string(MainMenuEventController::kTowerEntryPrice),
            kGemEntryPriceText, kGemEntryPriceSize, TextStyles::kOnGreen)
-      .format.alignment = TextAlignment::Left;
+      .format.Edit()
+      .alignment = TextAlignment::Left;
   OnClickBeforeItsPress(play, events, [&events] { events.FortuneTowerYesClicked(); });
 }
 
@@ -129,7 +130,7 @@ Node& BuildEntryPopup(Node& layer, MainMenuPopupController& controller) {
   AddGemEntry(frame.body, events);
 
   Text& note = AddParagraph(frame.root, "FlyingAdsText", {}, kNote, kNoteSize, TextStyles::kOnDark);
-  note.color.a = 0;
+  note.color.Edit().a = 0;
   note.GetNode().SetActive(false);
   events.towerFlyingAdsText = note;
   events.fortuneTowerPopup = frame.root;

@@ -89,7 +89,8 @@ void AddGems(NodeArg parent, const api::Product& product, const Place& place) {
   AddImage(gems, "Icon", "ui/gem", kGemIcon);
   AddLabel(gems, "Count", std::to_string(product.gems), kGemCount, kGemCountSize,
            TextStyles::kCounter)
-      .format.alignment = TextAlignment::Left;
+      .format.Edit()
+      .alignment = TextAlignment::Left;
 }
 
 /// The boosters, and the unlimited lives as an hour count; returns the lives' count text.
@@ -148,7 +149,7 @@ Node& BuildAdventurerPack(Node& layer, MainMenuPopupController& controller) {
   events.soapNoConnButton = noConnection.GetNode();
   Text& note =
       AddParagraph(frame.root, "NoInternetConnText", {}, kNote, kNoteSize, TextStyles::kOnDark);
-  note.color.a = 0;
+  note.color.Edit().a = 0;
   note.GetNode().SetActive(false);
   events.noInternetConnText = note;
   events.specialOfferPopup = frame.root;

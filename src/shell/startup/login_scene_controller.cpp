@@ -475,8 +475,8 @@ void LoginSceneController::FlashPlayButton() {
   Image& face = playButton->Require<Image>();
   face.material = {.kind = Material::Kind::Glow, .amount = kPressFlash, .color = kWhite};
   TweenValue(kPressFlash, 0, kPressSeconds, [face = Ref<Image>(face)](float lit) {
-    face->material.amount = lit;
-  }).OnComplete([face = Ref<Image>(face)] { face->material = {}; });
+    face->material.Edit().amount = lit;
+  }).OnComplete([face = Ref<Image>(face)] { face->material = Material{}; });
 }
 
 Routine LoginSceneController::LoadAnotherScene() {

@@ -303,7 +303,7 @@ TEST_F(Disco, TheOverlayStartsClearAndAReusedBallLooksAtRest) {
   }
   Swap(0, 1);
   WaitUntil([&] { return overlay.IsActiveSelf(); });
-  EXPECT_LT(overlay.Require<Sprite>().color.a, 0.3f);
+  EXPECT_LT(overlay.Require<Sprite>().color->a, 0.3f);
 }
 
 }  // namespace

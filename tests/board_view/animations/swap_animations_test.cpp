@@ -51,7 +51,7 @@ TEST_F(BoardAnimations, ADudSwapCrossesOverAndComesBack) {
   Tick(6);
   EXPECT_THAT(DropAt(27).GetNode().Position(), IsNear(Cell(28)));
   Tick(1);
-  EXPECT_GT(DropAt(28).sortGroup->sorting, DropAt(27).sortGroup->sorting);
+  EXPECT_GT(DropAt(28).sortGroup->sorting.Get(), DropAt(27).sortGroup->sorting.Get());
   Tick(10);
   EXPECT_FALSE(Level().locks.AllAnimationsStopped());
   Tick(2);
@@ -181,7 +181,7 @@ TEST_F(BoardAnimations, AFlashThatStartsOverIsNotEndedByTheFirst) {
   Animations().HighlightSingleTileView(tile);
   Tick(12);
   EXPECT_TRUE(tile->bgRenderer->IsRunning());
-  EXPECT_GT(tile->bgRenderer->color.a, 0.3f);
+  EXPECT_GT(tile->bgRenderer->color->a, 0.3f);
   Tick(50);
   EXPECT_FALSE(tile->bgRenderer->IsRunning());
 }

@@ -34,13 +34,13 @@ TEST_F(AnimatorTest, AStateShowsAtOnceAndHandsBackWhatItChanged) {
   EXPECT_FLOAT_EQ(animator.Play("Open").Length(), 0.5f);
   EXPECT_THAT(lid.LocalPosition(), IsAt(11, 20));
   Tick(15);
-  EXPECT_FLOAT_EQ(sprite.color.a, 0.5f);
+  EXPECT_FLOAT_EQ(sprite.color->a, 0.5f);
   EXPECT_EQ(sprite.picture->name, "fx/star");
 
   Tick(15);
   EXPECT_EQ(animator.CurrentState(), "Idle");
   EXPECT_THAT(lid.LocalPosition(), IsAt(10, 20));
-  EXPECT_EQ(sprite.color.a, 1);
+  EXPECT_EQ(sprite.color->a, 1);
   EXPECT_EQ(sprite.picture->name, "fx/dot");
 }
 

@@ -30,10 +30,10 @@ TEST_F(DrawListTest, AMissingPictureIsNamedAndDrawsNothing) {
 TEST_F(DrawListTest, PicturesBlendsAndARectangularMaskShareOneCallAndTheUnseenAreLeftOut) {
   scene.Add<SpriteMask>(Vec2(1));
   AddDrop("drops/red", {});
-  AddDrop("drops/blue", {}).material.kind = Material::Kind::Additive;
+  AddDrop("drops/blue", {}).material.Edit().kind = Material::Kind::Additive;
   AddDrop("drops/green", {}).maskInteraction = MaskInteraction::VisibleInsideMask;
   AddDrop("drops/red", {50, 0});
-  AddDrop("drops/red", {}).color.a = 0;
+  AddDrop("drops/red", {}).color.Edit().a = 0;
   AddDrop("drops/red", {}).GetNode().SetLocalScale(0);
   const DrawList list = Build();
   EXPECT_EQ(list.DrawCalls(), 1);
@@ -43,7 +43,7 @@ TEST_F(DrawListTest, PicturesBlendsAndARectangularMaskShareOneCallAndTheUnseenAr
 TEST_F(DrawListTest, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
   for (const float x : {-3, 0, 3}) {
     AddDrop("drops/red", {x, 0});
-    AddDrop("drops/red", {x, 0}).material.kind = Material::Kind::Grey;
+    AddDrop("drops/red", {x, 0}).material.Edit().kind = Material::Kind::Grey;
   }
   EXPECT_EQ(Build().DrawCalls(), 2);
   AddDrop("drops/red", {0, 0});
@@ -163,7 +163,7 @@ TEST_F(DrawListTest, StackedAdditiveGlowsAreShadedOnceWithTheirColoursSummed) {
       Sprite& glow = AddDrop("fx/glow", i + 1 == reds.size() ? lastAt : Vec2());
       glow.GetNode().SetLocalScale(3);
       glow.color = Color{std::abs(reds[i]), 0.1f, 0, 1};
-      if (reds[i] > 0) glow.material.kind = Material::Kind::Additive;
+      if (reds[i] > 0) glow.material.Edit().kind = Material::Kind::Additive;
       added.push_back(&glow.GetNode());
     }
     const DrawList list = Build();
@@ -196,7 +196,7 @@ TEST_F(DrawListTest, OnlyAWhollyOpaquePictureAtFullStrengthIsDrawnWithoutBlendin
     SCOPED_TRACE(name);
     Sprite& sprite = AddDrop(picture, {});
     sprite.GetNode().SetLocalScale(3);
-    sprite.color.a = alpha;
+    sprite.color.Edit().a = alpha;
     sprite.material = {kind, 1};
     const DrawList list = Build();
     sprite.GetNode().Destroy();

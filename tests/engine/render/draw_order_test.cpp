@@ -20,7 +20,7 @@ class DrawOrderTest : public EngineTest {
 
   SortingGroup& AddGroup(Node& parent, int order, bool inTreeOrder = false) {
     SortingGroup& group = parent.AddChild("Group").Add<SortingGroup>();
-    group.sorting.order = order;
+    group.sorting.Edit().order = order;
     group.inTreeOrder = inTreeOrder;
     return group;
   }

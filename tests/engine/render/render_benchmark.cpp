@@ -21,15 +21,15 @@ struct BusyScene {
       tile.Add<Sprite>("drops/green");
       for (int look = 0; look < 20; ++look) tile.AddChild("Hidden").SetActive(false);
       Sprite& drop = tile.AddChild("Drop").Add<Sprite>(drops[i % drops.size()]);
-      drop.sorting.order = 1;
+      drop.sorting.Edit().order = 1;
       drop.maskInteraction = MaskInteraction::VisibleInsideMask;
     }
     for (int i = 0; i < 1000; ++i) {
       Sprite& spark = scene.AddChild("Spark", Direction(i * 7) * (i / 200.f)).Add<Sprite>(drops[0]);
       spark.GetNode().SetLocalScale(0.3f);
       spark.GetNode().SetLocalRotation(i);
-      spark.sorting.order = 2;
-      spark.material.kind = Material::Kind::Additive;
+      spark.sorting.Edit().order = 2;
+      spark.material.Edit().kind = Material::Kind::Additive;
     }
   }
 

@@ -69,7 +69,7 @@ TEST_F(WindowTest, MaterialsShadeAndBlend) {
 
 TEST_F(WindowTest, StackedAdditiveBlocksAddUpPastWhatAByteHolds) {
   for (const Color color : {Color{0.7f, 0.3f, 0, 1}, Color{0.6f, 0.2f, 0, 1}}) {
-    AddBlock(scene, color).material.kind = Material::Kind::Additive;
+    AddBlock(scene, color).material.Edit().kind = Material::Kind::Additive;
   }
   EXPECT_THAT(At(0, 0), Shows(Color{1, 0.5f, 0.4f}));
 }

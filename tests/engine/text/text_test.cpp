@@ -88,20 +88,20 @@ TEST_F(TextTest, WrapsWhereTheLanguageAllows) {
       {"zh", "打败全部四只就能获胜！", "打败全部四只就能获", "打败全部四只就能|获胜！"},
       {"zh", "我们的山谷。打败", "我们的山谷", "我们的|山谷。打败"},
   };
-  text.format.wordWrap = true;
+  text.format.Edit().wordWrap = true;
   for (const Case& c : cases) {
     engine.Service<FontPreference>().language = c.language;
-    text.worldBox.x = Width(c.roomFor) + 1;
+    text.worldBox.Edit().x = Width(c.roomFor) + 1;
     EXPECT_EQ(Lines(c.content), c.lines) << c.language << " " << c.content;
   }
-  text.format.wordWrap = false;
+  text.format.Edit().wordWrap = false;
   EXPECT_EQ(Lines("one two three"), "onetwothree");
 }
 
 TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsAndCutsNoWord) {
   const float fullWidth = Width("Congratulations");
-  text.format.autoSize = FontSizeRange{20, 100};
-  text.format.wordWrap = true;
+  text.format.Edit().autoSize = FontSizeRange{20, 100};
+  text.format.Edit().wordWrap = true;
   const std::pair<Vec2, float> sizeInBox[] = {
       {{fullWidth, 1000}, 100},
       {{fullWidth / 2, 1000}, 50},
@@ -119,12 +119,12 @@ TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsAndCutsNoWord) {
 TEST_F(TextTest, FollowsItsRectangleAndAlignment) {
   text.SetText("a\nb");
   RectTransform& rect = node.Add<RectTransform>(Vec2{400, 600});
-  text.format.alignment = TextAlignment::TopLeft;
-  text.format.lineSpacing = -35;
+  text.format.Edit().alignment = TextAlignment::TopLeft;
+  text.format.Edit().lineSpacing = -35;
   EXPECT_NEAR(text.Layout().bounds.min.x, -200, 0.01f);
   EXPECT_NEAR(text.Layout().bounds.min.y, 300 - (200 * kLineHeight - 35), 0.01f);
 
-  text.format.alignment = TextAlignment::BottomRight;
+  text.format.Edit().alignment = TextAlignment::BottomRight;
   rect.SetSize({800, 1000});
   EXPECT_NEAR(text.Layout().bounds.max.x, 400, 0.01f);
   EXPECT_NEAR(text.Layout().bounds.min.y, -500, 0.01f);
@@ -136,7 +136,7 @@ TEST_F(TextTest, TagsAndKerningSetTheWidth) {
   EXPECT_NEAR(Width("<size=50%><size=70%>more"), 0.7f * Width("more"), 0.01f);
   EXPECT_NEAR(Width("<size=25>more"), Width("more") / 4, 0.01f);
   EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
-  text.format.richText = false;
+  text.format.Edit().richText = false;
   EXPECT_EQ(Lines("<b>"), "<b>");
 }
 
@@ -150,7 +150,7 @@ TEST_F(TextTest, EachScriptFallsBackToItsOwnFont) {
   EXPECT_EQ(fontOfLast("谷"), FontNamed("japanese"));
   engine.Service<FontPreference>().fallback = "chinese";
   EXPECT_EQ(fontOfLast("谷"), FontNamed("chinese"));
-  text.format.font = "japanese";
+  text.format.Edit().font = "japanese";
   EXPECT_EQ(fontOfLast("谷"), FontNamed("japanese"));
   EXPECT_EQ(fontOfLast("谷7"), FontNamed("latin"));
 }
@@ -161,7 +161,7 @@ TEST_F(TextTest, ACharacterThatNoFontHasIsNamedOnce) {
   Drawn();
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("U+0E01")));
 
-  text.format.richText = false;
+  text.format.Edit().richText = false;
   EXPECT_EQ(Lines("ก\xff"), "\ufffd\ufffd") << "what players type is no error";
   EXPECT_EQ(Lines("a\U0001F44D\U0001F3FD\u200D\U0001F44D\uFE0Fb"), "a\ufffd\ufffdb")
       << "an emoji that no font draws is one mark, whatever tints or joins it";

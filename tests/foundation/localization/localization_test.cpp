@@ -69,12 +69,12 @@ TEST_F(Localization, TitlesTakeEachScriptsLetteringUnlessTheyHaveTheirOwn) {
   Text& shiny = AddLocalizedTitle(Scene(), "Shiny", "reward", {}, 80, TextStyles::kShinyTitle);
   Text& green = AddLocalizedTitle(Scene(), "Green", "reward", {}, 80, TextStyles::kOnGreen);
   Speak("kr");
-  EXPECT_EQ(shiny.format.font, "korean");
+  EXPECT_EQ(shiny.format->font, "korean");
   EXPECT_NE(shiny.style, TextStyles::kShinyTitle);
   EXPECT_TRUE(Manager().IsMatShiny(shiny.style));
   EXPECT_EQ(green.style, TextStyles::kOnGreen);
   Speak("fr");
-  EXPECT_EQ(shiny.format.font, "latin");
+  EXPECT_EQ(shiny.format->font, "latin");
   EXPECT_EQ(shiny.style, TextStyles::kShinyTitle);
 }
 
@@ -106,12 +106,12 @@ TEST_F(Localization, LinesEndWhereTheLanguageAllows) {
       {"ch", "打败全部四只就能获胜！", "打败全部四只就能获", "打败全部四只就能|获胜！"},
   };
   Text& text = Scene().AddChild("Text").Add<Text>("", 100);
-  text.format.wordWrap = true;
+  text.format.Edit().wordWrap = true;
   for (const auto& c : cases) {
     Speak(c.code);
-    text.worldBox.x = 0;
+    text.worldBox.Edit().x = 0;
     text.SetText(c.roomFor);
-    text.worldBox.x = text.PreferredSize().x + 1;
+    text.worldBox.Edit().x = text.PreferredSize().x + 1;
     text.SetText(c.content);
     std::u32string lines;
     for (int line = 0; const PlacedLetter& letter : text.Layout().letters) {

@@ -33,7 +33,7 @@ class PopupHostTest : public UiTest {
   }
 
   Node& BackdropNode() { return *layer.Find("imgFade"); }
-  float BackdropAlpha() { return BackdropNode().Require<Image>().color.a; }
+  float BackdropAlpha() { return BackdropNode().Require<Image>().color->a; }
   bool IsDirectlyUnder(const Node& popup) {
     return BackdropNode().SiblingIndex() == popup.SiblingIndex() - 1;
   }

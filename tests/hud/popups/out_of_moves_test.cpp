@@ -154,7 +154,7 @@ TEST_F(PlayingOnTheThirdOffer, BothBadgesBurnAwayAsTheirPowerUpsLeave) {
   WatchTheThrows([&](const Node& thrown) {
     if (thrown.name != "PlayOnBadge") return;
     const Image& light = thrown.Child(0).Require<Image>();
-    burnt[&thrown] = light.material.kind == Material::Kind::Dissolve ? light.material.amount : 0;
+    burnt[&thrown] = light.material->kind == Material::Kind::Dissolve ? light.material->amount : 0;
   });
   ASSERT_EQ(burnt.size(), 2);
   for (const auto& [badge, amount] : burnt) EXPECT_GT(amount, 0.95f);

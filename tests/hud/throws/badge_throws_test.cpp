@@ -97,17 +97,17 @@ TEST_F(BadgeThrowsTest, TheHaloOfTheGaugeAndMovesBadgesBurnsAwayFromHalfASecondT
     Image& halo = Halo();
     EXPECT_EQ(halo.GetNode().IsActiveSelf(), c.dissolves) << c.name;
     if (!c.dissolves) continue;
-    EXPECT_EQ(halo.material.kind, Material::Kind::Dissolve) << c.name;
+    EXPECT_EQ(halo.material->kind, Material::Kind::Dissolve) << c.name;
     session.Wait(0.45f);
-    EXPECT_FLOAT_EQ(halo.material.amount, 0) << c.name;
+    EXPECT_FLOAT_EQ(halo.material->amount, 0) << c.name;
     // Half way through, eased out.
     session.Wait(0.55f);
-    EXPECT_NEAR(halo.material.amount, 0.75f, 0.03f) << c.name;
+    EXPECT_NEAR(halo.material->amount, 0.75f, 0.03f) << c.name;
     session.Wait(0.45f);
     EXPECT_TRUE(halo.GetNode().IsActiveSelf()) << c.name;
     session.Wait(0.1f);
     EXPECT_FALSE(halo.GetNode().IsActiveSelf()) << c.name;
-    EXPECT_FLOAT_EQ(halo.material.amount, 0) << c.name;
+    EXPECT_FLOAT_EQ(halo.material->amount, 0) << c.name;
     Settle();
   }
 }

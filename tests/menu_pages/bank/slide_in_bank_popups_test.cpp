@@ -47,7 +47,7 @@ TEST_F(SlideIn, TheMenusBankPutsTheLevelEnterPopupAsideAndBringsItBack) {
   popup.ShowPopup();
   RunFor(1.6f);
   EXPECT_FALSE(levelEnter.IsActiveSelf()) << "aside while the bank is open";
-  EXPECT_NEAR(popup.imgFade->color.a, MainMenuBankPopup::kAsideFadeAlpha, 1e-4f);
+  EXPECT_NEAR(popup.imgFade->color->a, MainMenuBankPopup::kAsideFadeAlpha, 1e-4f);
 
   popup.HidePopup();
   RunFor(0.45f);

@@ -266,8 +266,8 @@ TEST_F(HeroPage, EveryCatHasItsProfileInItsClansLookInEveryLanguage) {
                          &*popup.powerInfoText, &*popup.aboutInfoText}) {
         const Vec2 box = RectOf(*text).Size();
         const TextFormat shown = text->format;
-        text->format.fontSize = shown.autoSize->min;
-        text->format.autoSize.reset();
+        text->format.Edit().fontSize = shown.autoSize->min;
+        text->format.Edit().autoSize.reset();
         EXPECT_LE(text->PreferredHeight(box.x), box.y)
             << language.code << " " << CatInfoSOs()[i].catName << ": " << text->PlainText();
         text->format = shown;

@@ -80,7 +80,7 @@ TEST_F(InventoryPage, ABoosterIsLockedBelowItsUnlockLevelAndCountedFromIt) {
     EXPECT_EQ(item.imgLock->GetNode().IsActiveSelf(), c.locked) << name;
     EXPECT_EQ(item.textBoosterCount->GetNode().IsActiveSelf(), !c.locked) << name;
     EXPECT_EQ(item.imgTextBase->GetNode().IsActiveSelf(), !c.locked) << name;
-    EXPECT_EQ(item.imgBooster->material.kind == Material::Kind::Grey, c.locked) << name;
+    EXPECT_EQ(item.imgBooster->material->kind == Material::Kind::Grey, c.locked) << name;
     if (c.locked) {
       EXPECT_EQ(RectOf(*item.imgBooster).Size(), c.lockedSize) << name;
     } else {

@@ -83,7 +83,7 @@ class MenuSettings : public GameTest {
   static bool BackdropDarkUnder(std::string_view name) {
     const Node* backdrop = Host().Backdrop();
     const Node* over = Shown(name);
-    return backdrop && over && backdrop->Require<Image>().color.a > 0.77f &&
+    return backdrop && over && backdrop->Require<Image>().color->a > 0.77f &&
            backdrop->SiblingIndex() + 1 == over->SiblingIndex();
   }
 
@@ -478,8 +478,8 @@ constexpr float kLeastLabelShare = 0.7f;
 std::vector<const Text*> ShrinkingLabels(Node& root) {
   std::vector<const Text*> labels;
   for (const Text* text : root.GetAllInChildren<Text>()) {
-    if (text->GetNode().IsActiveInHierarchy() && text->format.autoSize && !text->format.wordWrap &&
-        !text->PlainText().empty()) {
+    if (text->GetNode().IsActiveInHierarchy() && text->format->autoSize &&
+        !text->format->wordWrap && !text->PlainText().empty()) {
       labels.push_back(text);
     }
   }
@@ -522,7 +522,7 @@ TEST_F(MenuSettings, EveryTitleAndButtonLabelKeepsItsSizeInEveryLanguage) {
       }
       ASSERT_NE(Shown(p.popup), nullptr) << p.popup;
       for (const Text* label : ShrinkingLabels(*Shown(p.popup))) {
-        const float share = label->Layout().fontSize / label->format.autoSize->max;
+        const float share = label->Layout().fontSize / label->format->autoSize->max;
         EXPECT_GE(share, kLeastLabelShare)
             << language.code << " " << label->GetNode().Path() << ": " << label->PlainText();
       }

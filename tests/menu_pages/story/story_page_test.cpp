@@ -121,12 +121,12 @@ class StoryPage : public GameTest {
   static MainMenuStoryPageOneStory& Card(int chapter) { return *Page().stories.at(chapter - 1); }
   static bool AllGrey(const MainMenuStoryPageOneStory& card) {
     return std::ranges::all_of(card.imgsParent->GetAllInChildren<Image>(), [](const Image* image) {
-      return image->material.kind == Material::Kind::Grey && image->material.amount == 1;
+      return image->material->kind == Material::Kind::Grey && image->material->amount == 1;
     });
   }
   static bool NoneGrey(const MainMenuStoryPageOneStory& card) {
     return std::ranges::none_of(card.imgsParent->GetAllInChildren<Image>(), [](const Image* image) {
-      return image->material.kind == Material::Kind::Grey;
+      return image->material->kind == Material::Kind::Grey;
     });
   }
 
@@ -460,7 +460,7 @@ TEST_F(StoryPage, TheChaptersCardTurnsToColourAsItsChestIsOpenedAndTheQueueGoesO
   RunFor(0.2f);
   EXPECT_FLOAT_EQ(Card(1).group->alpha, 0);
   EXPECT_FLOAT_EQ(card.group->alpha, 1);
-  EXPECT_FLOAT_EQ(page.storyFade->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(page.storyFade->color->a, 0.5f);
   // The chest comes down from the card.
   EXPECT_GT(page.movePath[0].y, page.movePath[1].y);
   EXPECT_GT(page.movePath[1].y, page.movePath[2].y);

@@ -142,11 +142,11 @@ TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
   float counterOverHero = 0;
   while (Time().Seconds() < tap + 3.45f + chest.cardDurations) {
     Tick();
-    if (card.imgHeroLevelUp->GetNode().IsActiveInHierarchy() && card.imgHeroLevelUp->color.a == 1)
-      counterOverHero = std::max(counterOverHero, card.textCardCounter->color.a);
+    if (card.imgHeroLevelUp->GetNode().IsActiveInHierarchy() && card.imgHeroLevelUp->color->a == 1)
+      counterOverHero = std::max(counterOverHero, card.textCardCounter->color->a);
   }
   EXPECT_EQ(counterOverHero, 0);
-  EXPECT_EQ(card.textCardCounter->color.a, 1);
+  EXPECT_EQ(card.textCardCounter->color->a, 1);
   EXPECT_EQ(card.textCardCount->GetText(), "0/20");
   EXPECT_EQ(card.imgBaseGreen->fillAmount, 0);
   EXPECT_EQ(PictureOf(*card.imgCardType), CardFace(CardType::CatSphynx, HeroPose::Open));
@@ -206,11 +206,11 @@ TEST_F(ChestCardTest, TheStickersWonFadeWithTheirCardWhileAnotherIsInTheMiddle) 
   ASSERT_EQ(card.textCardCounter->GetText(), " +1");
   card.Fade(true);
   RunFor(0.3f);
-  EXPECT_EQ(card.textCardCounter->color.a, 0);
-  EXPECT_EQ(card.textCardCount->color.a, 0);
+  EXPECT_EQ(card.textCardCounter->color->a, 0);
+  EXPECT_EQ(card.textCardCount->color->a, 0);
   card.Show();
   RunFor(0.3f);
-  EXPECT_EQ(card.textCardCounter->color.a, 1);
+  EXPECT_EQ(card.textCardCounter->color->a, 1);
 }
 
 TEST_F(ChestCardTest, ANewHerosWordsStandAboveItsEars) {

@@ -263,7 +263,7 @@ TEST_F(ClassicChestTest, AFifthCardOfAKindAndACapOfNothingStillEndInAClearSummar
   EXPECT_EQ(cards[0]->textCardCount->GetText(), "0/0");
   std::vector<Rect> shown;
   for (const auto& card : cards)
-    if (card->imgCardType->color.a > 0.01f)
+    if (card->imgCardType->color->a > 0.01f)
       shown.push_back(RectOf(card->imgFrame->GetNode()).WorldRect());
   EXPECT_EQ(shown.size(), 7u) << "the fifth hero has no place of its own";
   for (size_t i = 0; i < shown.size(); ++i)

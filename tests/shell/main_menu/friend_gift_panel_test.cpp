@@ -94,7 +94,7 @@ TEST_F(FriendGiftPanelTest, ClosingASubPanelTakesItsDarknessAway) {
   panel.MainPanelAskButtonHandler();
   RunFor(0.8f);
   EXPECT_TRUE(panel.secondaryFadePanel->GetNode().IsActiveSelf());
-  EXPECT_NEAR(panel.secondaryFadePanel->color.a, 0.78f, 0.01f);
+  EXPECT_NEAR(panel.secondaryFadePanel->color->a, 0.78f, 0.01f);
   panel.AnimatePanel(*panel.askGiftPanel, false);
   RunFor(0.6f);
   EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
@@ -110,25 +110,25 @@ TEST_F(FriendGiftPanelTest, ASubPanelTakesTheLivesPopupsDarknessAndGivesItBack) 
   Image& front = *panel.secondaryFadePanel;
   panel.AnimatePanel(*panel.askGiftPanel, true);
   RunFor(0.15f);
-  EXPECT_GT(backdrop.color.a, 0.05f) << "on its way out, over 0.35 s";
-  EXPECT_LT(backdrop.color.a, 0.7f);
+  EXPECT_GT(backdrop.color->a, 0.05f) << "on its way out, over 0.35 s";
+  EXPECT_LT(backdrop.color->a, 0.7f);
   RunFor(0.16f);
-  EXPECT_GT(backdrop.color.a, 0.003f) << "at 0.31 s still on its way: 0.35 s, not 0.3";
+  EXPECT_GT(backdrop.color->a, 0.003f) << "at 0.31 s still on its way: 0.35 s, not 0.3";
   RunFor(0.09f);
-  EXPECT_NEAR(backdrop.color.a, 0, 0.01f);
-  EXPECT_NEAR(front.color.a, 0.78f, 0.01f);
+  EXPECT_NEAR(backdrop.color->a, 0, 0.01f);
+  EXPECT_NEAR(front.color->a, 0.78f, 0.01f);
   EXPECT_TRUE(backdrop.GetNode().IsActiveSelf()) << "it still takes taps for the lives popup";
 
   panel.AnimatePanel(*panel.askGiftPanel, false);
   RunFor(0.15f);
-  EXPECT_GT(backdrop.color.a, 0.05f) << "on its way back, over 0.3 s";
-  EXPECT_LT(backdrop.color.a, 0.75f);
+  EXPECT_GT(backdrop.color->a, 0.05f) << "on its way back, over 0.3 s";
+  EXPECT_LT(backdrop.color->a, 0.75f);
   RunFor(0.16f);
-  EXPECT_NEAR(backdrop.color.a, 0.78f, 0.01f) << "back by 0.31 s";
-  EXPECT_GT(front.color.a, 0.003f) << "the front darkness still clearing at 0.31 s, over 0.35 s";
+  EXPECT_NEAR(backdrop.color->a, 0.78f, 0.01f) << "back by 0.31 s";
+  EXPECT_GT(front.color->a, 0.003f) << "the front darkness still clearing at 0.31 s, over 0.35 s";
   EXPECT_TRUE(front.GetNode().IsActiveSelf());
   RunFor(0.14f);
-  EXPECT_NEAR(backdrop.color.a, 0.78f, 0.01f);
+  EXPECT_NEAR(backdrop.color->a, 0.78f, 0.01f);
   EXPECT_FALSE(front.GetNode().IsActiveSelf());
   EXPECT_FALSE(panel.askGiftPanel->IsActiveSelf());
 }

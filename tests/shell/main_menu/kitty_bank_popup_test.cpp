@@ -180,9 +180,9 @@ TEST_F(KittyBankPopupTest, ItsClockCountsDaysThenTicksAndStopsAtNothingLeft) {
   Text& missing = In("Passive/Missing").Require<Text>();
   TapOn(In("Passive"));
   RunFor(0.5f);
-  EXPECT_FLOAT_EQ(missing.color.a, 1);
+  EXPECT_FLOAT_EQ(missing.color->a, 1);
   RunFor(2.1f);
-  EXPECT_FLOAT_EQ(missing.color.a, 0);
+  EXPECT_FLOAT_EQ(missing.color->a, 0);
 }
 
 TEST_F(KittyBankPopupTest, BuyingItBreaksTheBankHidesItsSymbolAndMarksItTakenWithTheCredit) {
@@ -209,7 +209,7 @@ TEST_F(KittyBankPopupTest, BuyingItBreaksTheBankHidesItsSymbolAndMarksItTakenWit
   RunFor(2.5f);
   EXPECT_FALSE(breaking->imgKitty->GetNode().IsActiveSelf());
   EXPECT_TRUE(breaking->imgGem->GetNode().IsActiveSelf());
-  EXPECT_FLOAT_EQ(breaking->imgGem->color.a, 1);
+  EXPECT_FLOAT_EQ(breaking->imgGem->color->a, 1);
   EXPECT_TRUE(breaking->purchaseParticles.front()->IsActiveSelf());
 
   menu_taps::PassRewardScreens();

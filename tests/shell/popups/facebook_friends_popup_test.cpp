@@ -32,7 +32,7 @@ class FriendsPopup : public UiTest {
   }
   float BackdropAlpha() const {
     const Node* backdrop = host.Backdrop();
-    return backdrop ? backdrop->Require<Image>().color.a : -1;
+    return backdrop ? backdrop->Require<Image>().color->a : -1;
   }
   FacebookFriendsPopup& Popup() { return host.Popup(kType)->Require<FacebookFriendsPopup>(); }
   std::string Note() { return Popup().allAskedNote->GetText(); }

@@ -17,7 +17,7 @@ class ConsentPopup : public UiTest {
 
   float BackdropAlpha() const {
     const Node* backdrop = host.Backdrop();
-    return backdrop ? backdrop->Require<Image>().color.a : 0;
+    return backdrop ? backdrop->Require<Image>().color->a : 0;
   }
 
   Node& layer = AddStretch(canvas, "Popups").GetNode();

@@ -21,7 +21,7 @@ class SocialLinkResultPanel : public UiTest {
   float Scale() { return Panel().LocalScale().x; }
   float Dark() {
     Node* backdrop = host.Backdrop();
-    return backdrop && backdrop->IsActiveInHierarchy() ? backdrop->Get<Image>()->color.a : 0;
+    return backdrop && backdrop->IsActiveInHierarchy() ? backdrop->Get<Image>()->color->a : 0;
   }
 
   Node& layer = AddStretch(canvas, "Popups").GetNode();

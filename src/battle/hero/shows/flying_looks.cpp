@@ -23,7 +23,7 @@ Sprite& AddFlyingPicture(Node& node, std::string_view picture) {
 Trail& AddFlyingTrail(Node& node, float seconds, float width, Color color) {
   Trail& trail = node.Add<Trail>(seconds, width, "fx/beam");
   trail.sorting = {Layer::HUD, kWakeOrder};
-  trail.material.kind = Material::Kind::Additive;
+  trail.material.Edit().kind = Material::Kind::Additive;
   trail.headColor = color;
   trail.tailColor = color.WithAlpha(0);
   return trail;

@@ -45,6 +45,7 @@ DiscoLight::DiscoLight(std::string_view rayPicture) : Ribbon(kWidthAtDrop, rayPi
 void DiscoLight::Shoot(Vec2 to, float delay, float seconds) {
   from_ = GetNode().Position();
   landsAt_ = Time().game + ToMoments(delay + seconds);
+  DrawRevision::Bump();
   Tween(GetNode())
       .Move(to, seconds)
       .Delay(delay)
@@ -58,6 +59,12 @@ void DiscoLight::Shoot(Vec2 to, float delay, float seconds) {
 void DiscoLight::OnDisable() {
   KillTweensOf(GetNode());
   landsAt_.reset();
+}
+
+void DiscoLight::Animate() {
+  if (!landsAt_) return;
+  DrawRevision::Bump();
+  if (ToSeconds(Time().game - *landsAt_) >= kLingerSeconds) landsAt_.reset();
 }
 
 void DiscoLight::Draw(Painter& painter) const {

@@ -24,6 +24,8 @@ class DiscoLight : public Ribbon {
   void Shoot(Vec2 to, float delay, float seconds);
 
   void OnDisable() override;
+  /// Its ray runs on the clock until it has lingered out.
+  void Animate() override;
   void Draw(Painter& painter) const override;
 
  private:

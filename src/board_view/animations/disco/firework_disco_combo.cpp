@@ -204,7 +204,7 @@ void FireworkDiscoCombo::GrowFirework(Target& target, float delay) {
   Tween(node).Scale(1, params.dropScaleUpDuration).Ease(params.powerUpScaleCurve).Delay(delay);
   Tremble(firework, delay);
   firework.ShowIdleState();
-  firework.sortGroup->sorting.layer = Layer::Animation;
+  firework.sortGroup->sorting.Edit().layer = Layer::Animation;
 }
 
 void FireworkDiscoCombo::Tremble(DropView& drop, float delay) {

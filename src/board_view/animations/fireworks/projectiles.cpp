@@ -57,7 +57,7 @@ void AddHullAndTrail(Node& parent, const ProjectileLook& look) {
   Node& tail = parent.AddChild("Trail", look.trailOffset);
   Trail& trail = tail.Add<Trail>(look.trailSeconds, look.trailWidth, "fx/beam");
   trail.sorting = {kLayer, kTrailOrder};
-  trail.material.kind = Material::Kind::Additive;
+  trail.material.Edit().kind = Material::Kind::Additive;
   trail.headColor = look.trailHead;
   trail.tailColor = look.trailTail.WithAlpha(0);
   AddParticles(tail, look.wake, kLayer, kTrailOrder);

@@ -79,7 +79,7 @@ void OutOfMovesBubble::OnCreate() {
   GetNode().Add<Canvas>(kBubbleSorting);
   for (const Place& place : kLittleBubbles) {
     littleBubbles_.emplace_back(AddImage(*this, "LittleBubble", "popups/little_bubble", place));
-    littleBubbles_.back()->color.a = 0;
+    littleBubbles_.back()->color.Edit().a = 0;
   }
   Image& cloud = AddImage(*this, "Bubble", "popups/bubble");
   bubble_ = cloud.GetNode().Add<CanvasGroup>(0.f);

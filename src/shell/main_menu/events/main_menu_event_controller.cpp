@@ -49,7 +49,7 @@ void Show(const Ref<Node>& node, bool shown) {
 Text& AddFlyingNote(Node& parent, std::string name) {
   Text& note =
       AddParagraph(parent, std::move(name), {}, kFlyingNote, kFlyingNoteSize, TextStyles::kOnDark);
-  note.color.a = 0;
+  note.color.Edit().a = 0;
   note.GetNode().SetActive(false);
   return note;
 }

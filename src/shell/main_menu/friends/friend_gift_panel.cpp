@@ -122,7 +122,7 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
   };
   Node& askers = row("Askers", -25);
   panel.sendText = AddLabel(askers, "Caption", "", kRowCaption, kCaptionSize, TextStyles::kOnCream);
-  panel.sendText->format.alignment = TextAlignment::Left;
+  panel.sendText->format.Edit().alignment = TextAlignment::Left;
   panel.sendProfileHolder = AddRow(askers, "Pictures", kRowPictures, 12).GetNode();
   panel.sendProfileHolder->Require<RowLayout>().alignment = {0, 0.5f};
   panel.sendButton =
@@ -131,7 +131,7 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
 
   Node& senders = row("Senders", -25 - kRowHeight - 20);
   panel.askText = AddLabel(senders, "Caption", "", kRowCaption, kCaptionSize, TextStyles::kOnCream);
-  panel.askText->format.alignment = TextAlignment::Left;
+  panel.askText->format.Edit().alignment = TextAlignment::Left;
   panel.askProfileHolder = AddRow(senders, "Pictures", kRowPictures, 12).GetNode();
   panel.askProfileHolder->Require<RowLayout>().alignment = {0, 0.5f};
   panel.askButton = AddStyledButton(senders, "AskButton", ButtonColor::Blue, "", kRowButton);
@@ -159,7 +159,8 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
     all->SetOnWithoutNotify(true);
     AddLocalizedLabel(frame.body, "AllLabel", "FB_Gift_SelectAll", kAllLabel, kFriendNameSize,
                       TextStyles::kOnCream)
-        .format.alignment = TextAlignment::Right;
+        .format.Edit()
+        .alignment = TextAlignment::Right;
     ScrollView& list = AddScrollView(frame.body, "Friends", kList);
     holder = list.content->GetNode();
     confirm = AddStyledButton(frame.body, "Confirm", ButtonColor::Green, confirmKey, kConfirm);
@@ -297,7 +298,7 @@ void FriendGiftPanel::FillRows(Node& holder, const std::vector<std::string>& ids
         AddFriendPicture(row, "Picture", "", {Anchor::Left, {20, 0}, {110, 110}, {0, 0.5f}});
     cart.name = AddLabel(row, "Name", "", {Anchor::Left, {150, 0}, {480, 90}, {0, 0.5f}},
                          kFriendNameSize, TextStyles::kOnCream);
-    cart.name->format.alignment = TextAlignment::Left;
+    cart.name->format.Edit().alignment = TextAlignment::Left;
     cart._toggle = AddToggle(row, "Tick" + std::to_string(i), "ui/well_dark", "ui/check",
                              {Anchor::Right, {-30, 0}, {90, 90}, {1, 0.5f}});
     cart._toggle->SetOnWithoutNotify(true);
@@ -450,7 +451,7 @@ void FriendGiftPanel::AnimatePanel(Node& panel, bool animateIn) {
     return;
   }
   if (main) {
-    main->color.a = 0;
+    main->color.Edit().a = 0;
     Tween(*main).Fade(kFadePanelColor.a, kFadeInSeconds);
   }
   Tween(fade).Color(kFadeClear, kSecondaryFadeOutSeconds).OnComplete([fade = Ref<Image>(fade)] {

@@ -242,7 +242,7 @@ TEST_F(EventButtons, AFlyingNoteIsNotStackedOnTheOneOnShow) {
   Node* note = Shown("FlyingAdsText");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->Require<Text>().GetText(), Localized("InternetConnectionNeededToWatchAds"));
-  EXPECT_FLOAT_EQ(note->Require<Text>().color.a, 1);
+  EXPECT_FLOAT_EQ(note->Require<Text>().color->a, 1);
 
   events.NoInternetConnectionSoap();
   RunFor(2.9f);

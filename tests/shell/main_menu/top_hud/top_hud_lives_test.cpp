@@ -129,7 +129,7 @@ TEST_F(LivesCounter, ThePopupFollowsTheLifeCountAndBringsInThePlayPage) {
 
 // The backdrop is there at once, clear, to take the taps; it darkens only as the popup grows.
 TEST_F(LivesCounter, TheBackdropDarkensAsThePopupGrowsAfterItsDelay) {
-  const auto backdropAlpha = [this] { return host.Backdrop()->Require<Image>().color.a; };
+  const auto backdropAlpha = [this] { return host.Backdrop()->Require<Image>().color->a; };
   lives.ShowLivesPopup(0);
   RunFor(0.08f);
   ASSERT_NE(host.Backdrop(), nullptr);

@@ -30,7 +30,7 @@ class MenuLessons : public UiTest {
   }
   static bool IsLifted(const Node& node) {
     const Canvas* own = node.Get<Canvas>();
-    return own && own->OverridesSorting() && own->sorting.layer == Layer::Tutorial;
+    return own && own->OverridesSorting() && own->sorting->layer == Layer::Tutorial;
   }
   int& Clicks(Button& button) {
     int& count = clicks.emplace_back(0);
