@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct Call {
   std::string_view address;
   /// The session ticket that the request carries, if any; an open route may see one too.
   std::string_view ticket;
+  /// The kinds of `Limited` that this request has counted, one bit each: a write that the storage
+  /// runs again counts each once.
+  std::uint32_t* limitsTaken = nullptr;
 
   Account& Own() const { return *account; }
 };

@@ -95,7 +95,10 @@ Json ParseBody(const HttpRequest& request) {
 }
 
 void Limit(const Call& call, Limited kind) {
+  const std::uint32_t bit = 1u << static_cast<unsigned>(kind);
+  if (call.limitsTaken && (*call.limitsTaken & bit)) return;
   call.context.limits.Take(kind, call.address, call.account ? call.account->Id() : "");
+  if (call.limitsTaken) *call.limitsTaken |= bit;
 }
 
 Json ParseJsonText(std::string_view text, std::string_view what) {
@@ -103,6 +106,26 @@ Json ParseJsonText(std::string_view text, std::string_view what) {
   if (!json) throw ApiError(api::ErrorCode::kInvalidArgument, std::string(what) + " is not JSON");
   return std::move(*json);
 }
+
+namespace {
+
+constexpr std::string_view kRequestsInsert =
+    "INSERT INTO requests (player_id, request_id, reply, created_ms)";
+
+/// Whether a stored answer to `requestId` is there now, as a new statement sees it. A statement
+/// that fails, as in a transaction that an earlier one spoiled, finds none.
+bool StoredSinceHeld(Transaction& tx, const std::string& playerId, const std::string& requestId) {
+  try {
+    return tx
+        .One("SELECT 1 FROM requests WHERE player_id = ?1 AND request_id = ?2",
+             {playerId, requestId})
+        .has_value();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
 
 HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api::Access access,
                   const Json& body, const std::optional<std::string>& requestId,
@@ -112,9 +135,11 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
                    "requestId must be 1 to 64 letters, digits or . _ : -");
   }
   HttpReply reply;
+  // Outlives the runs of the write: one that is run again has counted its limits already.
+  std::uint32_t limitsTaken = 0;
   const auto run = [&](Transaction& tx) {
     const std::int64_t now = context.clock.Now(tx);
-    Call call{tx, now, nullptr, context, request.address, request.ticket};
+    Call call{tx, now, nullptr, context, request.address, request.ticket, &limitsTaken};
     if (access == api::Access::kOpen) {
       reply.body = work(call);
       return;
@@ -140,11 +165,22 @@ HttpReply Perform(const ServiceContext& context, const HttpRequest& request, api
     }
     Account account(tx, reply.playerId, now);
     call.account = &account;
-    reply.body = work(call);
+    try {
+      reply.body = work(call);
+    } catch (const ApiError&) {
+      // `HoldSession` read from before the account was held: a copy of this request that
+      // another transaction answered meanwhile is refused here where it was not there. Its
+      // answer is the stored one, which the part finds when it runs again. So is a copy that
+      // came earlier in this transaction, whose answer waits to be inserted with the others'.
+      if (requestId && access == api::Access::kWrites) {
+        tx.InsertLaterRowsOf(kRequestsInsert, 1, *requestId);
+        if (StoredSinceHeld(tx, reply.playerId, *requestId)) throw RunPartAgain{};
+      }
+      throw;
+    }
     if (requestId) {
       // Kept once the commit is: a repeat that comes meanwhile finds it, or meets its key.
-      tx.InsertLater("INSERT INTO requests (player_id, request_id, reply, created_ms)",
-                     {reply.playerId, *requestId, reply.body, now});
+      tx.InsertLater(kRequestsInsert, {reply.playerId, *requestId, reply.body, now});
     }
   };
   if (access == api::Access::kSignedIn) {

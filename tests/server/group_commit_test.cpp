@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "server/accounts/sessions.h"
 #include "server/api/routes.h"
 #include "server/storage/database.h"
 #include "server/support/server_fixture.h"
@@ -173,6 +174,37 @@ TEST_P(GroupCommit, CopiesOfARequestSentAtOnceAreAppliedOnce) {
   const Json inventory =
       Connect().Call(std::string(api::kInventory.path), Json::object(), player.ticket);
   EXPECT_EQ(inventory["currencies"]["GM"], 300 + kIds);
+}
+
+// Logins of one account sent at once, in one batch or in several, leave it no more sessions than
+// it may hold: each counts those that came before it.
+TEST_P(GroupCommit, LoginsOfOneAccountSentAtOnceLeaveItNoMoreThanItsMostSessions) {
+  RestartServer({"--threads", "32"});
+  constexpr int kLogins = 16;
+  const std::string login(api::kLoginWithCustomId.path);
+  const Json body = {{"customId", "crowded"}, {"createAccount", true}};
+  Client& client = Connect();
+  std::string playerId;
+  for (int i = 0; i < kMostSessions - 1; ++i) {
+    const Json reply = client.Call(login, body);
+    KeepSecret(reply.value("sessionTicket", ""));
+    playerId = reply.value("playerId", "");
+  }
+  const std::unique_ptr<Database> database = Database::Open(database_->Address());
+  for (int round = 0; round < 4; ++round) {
+    const std::vector<HttpAnswer> answers =
+        SendTogether(Server().Port(), kLogins,
+                     [&](HttpClient& sender, int) { return sender.Post(login, body.dump()); });
+    for (const HttpAnswer& answer : answers) {
+      ASSERT_EQ(answer.status, 200) << answer.body;
+      KeepSecret(Json::parse(answer.body).value("sessionTicket", ""));
+    }
+    std::int64_t sessions = 0;
+    database->Read([&](Transaction& tx) {
+      sessions = tx.One("SELECT COUNT(*) FROM sessions WHERE player_id = ?1", {playerId})->Int(0);
+    });
+    EXPECT_LE(sessions, kMostSessions) << "round " << round;
+  }
 }
 
 MISTVALE_ON_BOTH_STORAGES(GroupCommit);

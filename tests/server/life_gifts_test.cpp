@@ -370,6 +370,39 @@ TEST_P(LifeGifts, TwoCopiesAcceptingTogetherTakeNoMoreSendersThanLivesAreMissing
       Connect().Call(Path(api::kInventory.path), Json::object(), me.ticket)["currencies"]["LF"], 5);
 }
 
+// Copies of an accept that the game resent, arriving at once in several commits: the first takes
+// the life, and every copy is answered as it was, though the sender no longer waits for the rest.
+TEST_P(LifeGifts, CopiesOfAnAcceptSentAtOnceAllHaveItsAnswer) {
+  RestartServer({"--threads", "32"});
+  constexpr int kCopies = 16;
+  const Player me = Friend("Me");
+  LeaveLives(me, 0);
+  Lists redeemed;
+  for (int round = 0; round < 5; ++round) {
+    const Player sender = Friend("Sender " + std::to_string(round));
+    Act(sender, Lists{.alreadySent = {me.id}}, "send", {me.id});
+    redeemed.alreadyRedeemed.push_back(sender.id);
+    const Json body = {
+        {"revision", *api::FunctionNamed("DailyGiftAction")->revision},
+        {"parameters",
+         {{"DailyLists", redeemed.ToJson()}, {"action", "none"}, {"list", {sender.id}}}},
+        {"requestId", "accept-" + std::to_string(round)}};
+    const std::vector<HttpAnswer> answers =
+        SendTogether(Server().Port(), kCopies, [&](HttpClient& client, int) {
+          return client.Post(api::FunctionPath("DailyGiftAction"), body.dump(), me.ticket);
+        });
+    for (int copy = 0; copy < kCopies; ++copy) {
+      const HttpAnswer& answer = answers[std::size_t(copy)];
+      ASSERT_EQ(answer.status, 200)
+          << "copy " << copy << " of round " << round << ": " << answer.body;
+      EXPECT_EQ(Json::parse(answer.body)["result"]["redeemed"], Json({sender.id}))
+          << "copy " << copy << " of round " << round;
+    }
+  }
+  EXPECT_EQ(
+      Connect().Call(Path(api::kInventory.path), Json::object(), me.ticket)["currencies"]["LF"], 5);
+}
+
 // However often two friends trade in a day, a sender's life reaches the friend once a UTC day of
 // the server's clock; the next day it goes again. A friend passed over is no refusal.
 TEST_P(LifeGifts, ASenderGivesAFriendOneLifeADayByTheServersClock) {

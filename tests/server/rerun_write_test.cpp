@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "server/api/game_services.h"
 #include "server/api/record_json.h"
@@ -118,6 +120,27 @@ TEST_P(RerunWrite, ARefusalKeptOnlyInARunThatWasRolledBackIsNotTheAnswer) {
   Call(api::kLinkGameServices.path, {{"serverAuthCode", linkCode}}, other["sessionTicket"]);
   const Json back = Call(api::kLoginWithGameServices.path, {{"serverAuthCode", AuthCode(signIn)}});
   EXPECT_EQ(back.value("playerId", ""), other["playerId"]) << "the kept link holds";
+}
+
+// A write run again counts what it makes against the minute's number once: the address may make
+// its two accounts, the first of them made on a second run, and is refused only a third.
+TEST_P(RerunWrite, AWriteRunAgainCountsItsLimitOnce) {
+  LimitSettings limits = DefaultLimits();
+  limits[static_cast<std::size_t>(Limited::kAccounts)] = {.perAddress = 2};
+  service_ = std::make_unique<Service>(*database_, clock_,
+                                       ServiceSettings{.storage = folder_.path, .limits = limits});
+  // The limits count by the steady clock's minutes: none may turn on the way.
+  const auto into = std::chrono::steady_clock::now().time_since_epoch() % std::chrono::minutes(1);
+  if (into > std::chrono::seconds(55)) std::this_thread::sleep_for(std::chrono::seconds(6));
+  const auto makeAccount = [&](const std::string& id, int expected) {
+    return Call(api::kLoginWithCustomId.path, {{"customId", id}, {"createAccount", true}}, "",
+                expected);
+  };
+  database_->RerunNextWrite([] {});
+  makeAccount("counted-once", 200);
+  ASSERT_TRUE(database_->Reran());
+  makeAccount("the-second", 200);
+  EXPECT_EQ(makeAccount("the-third", 429).value("code", ""), "TooManyRequests");
 }
 
 MISTVALE_ON_BOTH_STORAGES(RerunWrite);

@@ -7,24 +7,36 @@
 #include "server/storage/database.h"
 
 namespace mv::server {
+namespace {
+
+constexpr std::string_view kSessionsInsert =
+    "INSERT INTO sessions (ticket_hash, player_id, expires_ms)";
+
+}  // namespace
 
 api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, std::int64_t now,
                       const std::function<void()>& beforeMaking) {
   api::LoginReply reply;
   const std::string kind(identity.kind);
-  // Whether the account holds its most sessions already comes with it: with this login's it
-  // would hold more.
   const std::optional<Row> known = tx.One(
-      "SELECT p.id, p.last_login_ms, (SELECT 1 FROM sessions s WHERE s.player_id = p.id"
-      " ORDER BY s.expires_ms DESC, s.ticket_hash DESC LIMIT 1 OFFSET ?3)"
-      " FROM identities i JOIN players p ON p.id = i.player_id"
-      " WHERE i.kind = ?1 AND i.external_id = ?2",
-      {kind, identity.externalId, std::int64_t{kMostSessions - 1}});
-  const bool holdsTheMost = known && !known->IsNull(2);
+      "SELECT p.id, p.last_login_ms FROM identities i JOIN players p ON p.id = i.player_id"
+      " WHERE i.kind = ?1 AND i.external_id = ?2" +
+          tx.RowLockOf("p"),
+      {kind, identity.externalId});
+  bool holdsTheMost = false;
   if (known) {
     reply.playerId = known->Text(0);
     reply.lastLogin = api::IsoUtc(known->Int(1));
-    tx.Run("UPDATE players SET last_login_ms = ?2 WHERE id = ?1", {reply.playerId, now});
+    // The sessions that logins before this one in the transaction made are counted too.
+    tx.InsertLaterRowsOf(kSessionsInsert, 1, reply.playerId);
+    // The account is held: whether it holds its most sessions already comes with its update, and
+    // counts those of the logins that held it before. With this login's it would hold more.
+    holdsTheMost = !tx.One(
+                          "UPDATE players SET last_login_ms = ?2 WHERE id = ?1 RETURNING"
+                          " (SELECT 1 FROM sessions s WHERE s.player_id = ?1"
+                          " ORDER BY s.expires_ms DESC, s.ticket_hash DESC LIMIT 1 OFFSET ?3)",
+                          {reply.playerId, now, std::int64_t{kMostSessions - 1}})
+                        ->IsNull(0);
   } else {
     if (!create) throw ApiError(api::ErrorCode::kAccountNotFound, "account not found");
     if (beforeMaking) beforeMaking();
@@ -38,8 +50,7 @@ api::LoginReply Login(Transaction& tx, const Identity& identity, bool create, st
   const std::string hash = Sha256Hex(reply.sessionTicket);
   const std::string login = kind + ":" + identity.externalId;
   if (!holdsTheMost) {
-    tx.InsertLater("INSERT INTO sessions (ticket_hash, player_id, expires_ms)",
-                   {hash, reply.playerId, now + kSessionMs});
+    tx.InsertLater(kSessionsInsert, {hash, reply.playerId, now + kSessionMs});
     tx.InsertLater("INSERT INTO session_logins (ticket_hash, player_id, login, expires_ms)",
                    {hash, reply.playerId, login, now + kSessionMs});
     return reply;

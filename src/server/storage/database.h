@@ -58,7 +58,16 @@ class Transaction {
   /// the rows of the same head that other writes of the batch insert, as one statement just before
   /// the commit; if that statement fails, the batch runs again with every row inserted at once.
   virtual void InsertLater(std::string_view head, std::initializer_list<Value> values);
+  /// Inserts every row kept for later at once if one of `head` has `value` in its `column`
+  /// (counted from 0), so that the statements that follow see it.
+  virtual void InsertLaterRowsOf(std::string_view /*head*/, std::size_t /*column*/,
+                                 const Value& /*value*/) {}
 };
+
+/// Thrown by a part of a write that finds it read the database as it was before another
+/// transaction's commit, which it had waited for: the storage undoes the part and runs it again.
+/// Only a database that runs several transactions at once throws it.
+struct RunPartAgain {};
 
 /// "HEAD VALUES (?1, ?2), (?3, ?4)" for `rows` rows of `columns` values each.
 std::string InsertOfRows(std::string_view head, std::size_t columns, std::size_t rows);

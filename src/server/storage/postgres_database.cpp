@@ -79,6 +79,13 @@ class PostgresConnection : public Transaction {
     kept.columns = values.size();
     kept.values.insert(kept.values.end(), values.begin(), values.end());
   }
+  void InsertLaterRowsOf(std::string_view head, std::size_t column, const Value& value) override {
+    const auto same = std::ranges::find(kept_, head, &Kept::head);
+    if (same == kept_.end()) return;
+    for (std::size_t at = column; at < same->values.size(); at += same->columns) {
+      if (same->values[at] == value) return InsertKept();
+    }
+  }
   /// One statement for each head, in the order the heads came.
   void InsertKept() {
     for (const Kept& kept : kept_) {
@@ -228,6 +235,14 @@ void PostgresDatabase::CommitTogether(const CommitQueue::Batch& batch) {
             if (part == kMostAttempts) {
               waiting->failure = std::make_exception_ptr(
                   StorageError("a row was made by another transaction again and again"));
+              break;
+            }
+          } catch (const RunPartAgain&) {
+            // It read from before another transaction's commit: run again, the part sees it.
+            undo();
+            if (part == kMostAttempts) {
+              waiting->failure = std::make_exception_ptr(
+                  StorageError("a write saw another transaction's commit late again and again"));
               break;
             }
           } catch (const pqxx::broken_connection&) {
