@@ -628,7 +628,8 @@ void Bench() {
         MillisecondsOf);
   };
   drawnCombos();
-  const std::vector<double> frames = LesserOfEach(drawnCombos(), drawnCombos());
+  const std::vector<double> played = drawnCombos();
+  const std::vector<double> frames = LesserOfEach(played, drawnCombos());
 
   const MenuFigures menu = MeasureMenu(content);
   const double floorMs = MeasureFloor(content);
@@ -640,7 +641,9 @@ void Bench() {
   const double levelLoadMs = MeasureLevelLoad(content);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const double comboFrameMaxMs = std::ranges::max(frames);
+  // The menu's and the tower's heaviest frames are one play's, once every picture is in, and are
+  // held against one play of the combos.
+  const double comboFrameMaxMs = std::ranges::max(played);
   const double frameP99Ms = Percentile99(frames);
   fmt::print(R"({{"realtime_factor":{:.0f},"tick_p99_ms":{:.2f},"draw_calls_max":{},)"
              R"("frame_p99_ms":{:.1f},"level_load_ms":{:.1f},"start_ms":{:.0f},)"
