@@ -121,6 +121,17 @@ class DailyGift : public OnlineGame {
     return shown ? shown->Get<NewChestAnimController>() : nullptr;
   }
 
+  /// Claims the first day and watches its video; the chest is still a moment away.
+  void WatchTheFirstDayUpToItsChest() {
+    MainMenuEventController& events = Enter();
+    NewDay(events, "2026-03-02T10:00:00Z");
+    ASSERT_NE(OpenFromTheButton(events), nullptr);
+    Tap("DailyGiftScreen/Watch");
+    RunFor(0.3f);
+    TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
+    TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  }
+
   /// Opens the chest, takes the bonus or leaves it, and taps on until the chest screen closes.
   static void PassTheChest(NewChestAnimController& chest, bool watchBonus, bool* bonusOffered) {
     for (int step = 0; step < 60 && !chest.IsClosed(); ++step) {
@@ -283,13 +294,7 @@ TEST_F(DailyGift, AKillBetweenTheVideoAndTheChestGivesTheChestAtTheNextStart) {
 // The owed chest is the first of the start-up queue: a popup that the queue shows after it waits
 // until the chest's screen has closed, and the menu takes taps after both.
 TEST_F(DailyGift, AnOwedChestHoldsTheStartUpQueueUntilItsScreenCloses) {
-  MainMenuEventController& events = Enter();
-  NewDay(events, "2026-03-02T10:00:00Z");
-  ASSERT_NE(OpenFromTheButton(events), nullptr);
-  Tap("DailyGiftScreen/Watch");
-  RunFor(0.3f);
-  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
-  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  WatchTheFirstDayUpToItsChest();
   Restart();
   StartUp();
   PlayfabProfile::Instance().gemGiftAmount = 50;
@@ -351,13 +356,7 @@ TEST_F(DailyGift, TheOwedChestIsOnTheDiskBeforeTheWatchedVideoIsAnnounced) {
 // The game starts again only on the next day: yesterday's owed chest opens, and today's gift is
 // still offered, so that the streak goes on.
 TEST_F(DailyGift, AChestOwedFromYesterdayLeavesTodaysGiftOffered) {
-  MainMenuEventController& events = Enter();
-  NewDay(events, "2026-03-02T10:00:00Z");
-  ASSERT_NE(OpenFromTheButton(events), nullptr);
-  Tap("DailyGiftScreen/Watch");
-  RunFor(0.3f);
-  TickUntil([] { return Shown("LoadingPopup") == nullptr; }, "the claim");
-  TickUntil([] { return Shown("DailyGiftScreen/Watch") == nullptr; }, "the video");
+  WatchTheFirstDayUpToItsChest();
   Restart();
   ServerCall("/v1/test/clock", {{"time", "2026-03-03T10:00:00Z"}});
   // What the new day's renewal of the once-a-day videos does.
