@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/localization/text_styles.h"
 #include "foundation/notification_center.h"
-#include "foundation/records/product.h"
+#include "foundation/records/shop_bundle_table.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"

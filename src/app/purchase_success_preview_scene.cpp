@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "foundation/sorting_layers.h"

@@ -8,7 +8,7 @@
 #include <ranges>
 
 #include "backend/online_game.h"
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "backend/store/test_store.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/api/economy.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 #include "server/api/routes.h"
 #include "server/api/time_text.h"
 #include "server/support/server_fixture.h"

@@ -8,7 +8,7 @@
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "foundation/general_helper.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
@@ -16,7 +16,7 @@
 #include "server/api/economy.h"
 #include "server/api/errors.h"
 #include "server/api/functions.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 #include "server/api/record_json.h"
 #include "server/api/routes.h"
 

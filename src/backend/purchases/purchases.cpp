@@ -5,7 +5,7 @@
 #include "backend/client/backend_client.h"
 #include "backend/mv_playfab_api.h"
 #include "backend/playfab_profile.h"
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/content/json.h"
 #include "foundation/localization/labels.h"
 #include "foundation/player/lives_manager.h"

@@ -23,7 +23,7 @@
 #include "foundation/singleton.h"
 #include "platform/store.h"
 #include "server/api/functions.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 
 namespace mv {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "backend/purchases/purchases.h"
 #include "engine/scene/node.h"
 #include "foundation/records/game_event.h"

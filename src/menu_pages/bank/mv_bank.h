@@ -15,7 +15,7 @@
 #include <deque>
 #include <vector>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"

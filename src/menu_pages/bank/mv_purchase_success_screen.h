@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/scene/node.h"
 
 namespace mv {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/core/signal.h"
 #include "foundation/records/booster.h"
 #include "menu_pages/bank/main_menu_shop_animation.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
-#include "foundation/records/product.h"
+#include "foundation/records/shop_bundle_table.h"
 
 namespace mv {
 

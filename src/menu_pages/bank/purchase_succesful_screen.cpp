@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text_effect.h"
 #include "engine/tween/tween.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "foundation/records/product.h"
+#include "foundation/records/shop_bundle_table.h"
 
 namespace mv {
 

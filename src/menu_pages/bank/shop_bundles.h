@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/scene/node.h"
-#include "foundation/records/product.h"
+#include "foundation/records/shop_bundle_table.h"
 
 namespace mv {
 

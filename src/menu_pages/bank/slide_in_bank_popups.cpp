@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/builders.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "server/api/economy.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 #include "server/secrets.h"
 #include "server/storage/database.h"
 

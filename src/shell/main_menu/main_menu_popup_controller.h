@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/scene/node.h"
 
 namespace mv {

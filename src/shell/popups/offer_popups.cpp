@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/text/text.h"
 #include "foundation/localization/labels.h"
 #include "foundation/localization/localization_manager.h"

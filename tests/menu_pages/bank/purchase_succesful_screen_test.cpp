@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 #include "support/game_fixture.h"
 
 namespace mv {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "backend/client/backend_error.h"
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 #include "engine/scene/node.h"
 #include "foundation/records/quest.h"
 #include "foundation/screens/popup_type.h"

@@ -1,7 +1,8 @@
+#include "foundation/records/shop_bundle_table.h"
+
 #include <gmock/gmock.h>
 
-#include "foundation/records/product.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 #include "support/game_fixture.h"
 
 namespace mv {

@@ -1,4 +1,4 @@
-#include "foundation/records/product.h"
+#include "foundation/records/shop_bundle_table.h"
 
 #include "engine/content/json.h"
 #include "foundation/stored_record.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "foundation/records/booster.h"
-#include "server/api/products.h"
+#include "server/api/product_table.h"
 
 namespace mv {
 

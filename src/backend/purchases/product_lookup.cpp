@@ -1,4 +1,4 @@
-#include "backend/purchases/products.h"
+#include "backend/purchases/product_lookup.h"
 
 #include <algorithm>
 
