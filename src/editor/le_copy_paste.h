@@ -11,20 +11,9 @@
 
 namespace mv::editor {
 
-class LE_CopyPaste : public Component {
+/// The special spawner's part is the buffer's `SpecialSpawnerRatios`.
+class LE_CopyPaste : public Component, public SpecialSpawnerRatios {
  public:
-  // The special spawner's part, in whole percent, named as the cell's fields.
-  int redRatio = 0, yellowRatio = 0, purpleRatio = 0, blueRatio = 0, turquoiseRatio = 0,
-      greenRatio = 0;
-  int singleFWRatio = 0, doubleHorizontalFWRatio = 0, doubleVerticalFWRatio = 0, tripleFWRatio = 0,
-      discoBallRatio = 0;
-  int owlEggRatio = 0;
-  int flower1_1Ratio = 0, flower1_2Ratio = 0, flower1_3Ratio = 0, flower1_4Ratio = 0;
-  int flowerEmpty1_1Ratio = 0, flowerEmpty1_2Ratio = 0, flowerEmpty1_3Ratio = 0,
-      flowerEmpty1_4Ratio = 0;
-  int firefly1_1Ratio = 0, firefly1_2Ratio = 0, firefly1_3Ratio = 0;
-  int firefly2_1Ratio = 0, firefly2_2Ratio = 0, firefly2_3Ratio = 0;
-  int cheese1Ratio = 0, cheese2Ratio = 0;
   // The pattern spawner's part; made empty as the component starts.
   std::vector<DropType> pattern16Drops;
   std::vector<int> pattern16DropsLevels;

@@ -85,37 +85,6 @@ namespace {
 /// The cells are made as the scene starts; the panels register once they are there.
 constexpr float kRegisterDelay = 0.1f;
 
-/// The copy buffer's field of each row's chance, in the rows' order.
-using B = LE_CopyPaste;
-constexpr std::array<int B::*, 28> kBufferRatios{&B::redRatio,
-                                                 &B::yellowRatio,
-                                                 &B::purpleRatio,
-                                                 &B::blueRatio,
-                                                 &B::turquoiseRatio,
-                                                 &B::greenRatio,
-                                                 &B::firefly1_1Ratio,
-                                                 &B::firefly1_2Ratio,
-                                                 &B::firefly1_3Ratio,
-                                                 &B::firefly2_1Ratio,
-                                                 &B::firefly2_2Ratio,
-                                                 &B::firefly2_3Ratio,
-                                                 &B::flower1_1Ratio,
-                                                 &B::flower1_2Ratio,
-                                                 &B::flower1_3Ratio,
-                                                 &B::flower1_4Ratio,
-                                                 &B::flowerEmpty1_1Ratio,
-                                                 &B::flowerEmpty1_2Ratio,
-                                                 &B::flowerEmpty1_3Ratio,
-                                                 &B::flowerEmpty1_4Ratio,
-                                                 &B::cheese1Ratio,
-                                                 &B::cheese2Ratio,
-                                                 &B::singleFWRatio,
-                                                 &B::doubleHorizontalFWRatio,
-                                                 &B::doubleVerticalFWRatio,
-                                                 &B::tripleFWRatio,
-                                                 &B::owlEggRatio,
-                                                 &B::discoBallRatio};
-
 /// The panels show the chances grouped: the colours, the power-ups with the owl egg, the fireflies,
 /// the cheese, then the disco flowers and the empty ones; as rows of `kSpawnerChanceRows`.
 constexpr std::array<int, 28> kShownOrder{0, 1, 2,  3,  4,  5,  22, 23, 24, 25, 27, 26, 6,  7,
@@ -473,9 +442,7 @@ void LE_CopyPaste::Copy() {
   if (!currentTile) return;
   LE_TileData& tile = *currentTile;
   if (tile.isSpecialSpawner) {
-    for (std::size_t i = 0; i < kSpawnerChanceRows.size(); ++i) {
-      this->*kBufferRatios[i] = tile.*kSpawnerChanceRows[i].cell;
-    }
+    static_cast<SpecialSpawnerRatios&>(*this) = tile;
     LogInfo("copied special spawner");
   } else if (tile.isPatternSpawner) {
     pattern16Drops = tile.pattern16Drops;
@@ -488,9 +455,7 @@ void LE_CopyPaste::Paste() {
   if (!currentTile) return;
   LE_TileData& tile = *currentTile;
   if (tile.isSpecialSpawner) {
-    for (std::size_t i = 0; i < kSpawnerChanceRows.size(); ++i) {
-      tile.*kSpawnerChanceRows[i].cell = this->*kBufferRatios[i];
-    }
+    static_cast<SpecialSpawnerRatios&>(tile) = *this;
     tile.SpawnerSpecialLeftClick();
     LogInfo("pasted special spawner");
   } else if (tile.isPatternSpawner) {

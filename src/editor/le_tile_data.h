@@ -82,7 +82,23 @@ inline constexpr int kFixedChildCount = 23;
 /// The rat throw-target views, in the order the mouse tests them.
 inline constexpr int kThrowTargetViewCount = 5;
 
-class LE_TileData : public Component {
+/// A special spawner's 28 chances, in whole percent; the last digit of a name is the level. The
+/// cell holds them, and the copy buffer holds a copy.
+struct SpecialSpawnerRatios {
+  int redRatio = 0, yellowRatio = 0, purpleRatio = 0, blueRatio = 0, turquoiseRatio = 0,
+      greenRatio = 0;
+  int singleFWRatio = 0, doubleHorizontalFWRatio = 0, doubleVerticalFWRatio = 0, tripleFWRatio = 0,
+      discoBallRatio = 0;
+  int owlEggRatio = 0;
+  int flower1_1Ratio = 0, flower1_2Ratio = 0, flower1_3Ratio = 0, flower1_4Ratio = 0;
+  int flowerEmpty1_1Ratio = 0, flowerEmpty1_2Ratio = 0, flowerEmpty1_3Ratio = 0,
+      flowerEmpty1_4Ratio = 0;
+  int firefly1_1Ratio = 0, firefly1_2Ratio = 0, firefly1_3Ratio = 0;
+  int firefly2_1Ratio = 0, firefly2_2Ratio = 0, firefly2_3Ratio = 0;
+  int cheese1Ratio = 0, cheese2Ratio = 0;
+};
+
+class LE_TileData : public Component, public SpecialSpawnerRatios {
  public:
   // The views (le_tile_visuals.cpp).
   bool debugMode = false;
@@ -148,19 +164,6 @@ class LE_TileData : public Component {
 
   /// Row x `colums` + column, row 0 at the bottom: the level record's tile index.
   int tileIndex = 0;
-
-  // The special spawner's chances, in whole percent; the last digit of a name is the level.
-  int redRatio = 0, yellowRatio = 0, purpleRatio = 0, blueRatio = 0, turquoiseRatio = 0,
-      greenRatio = 0;
-  int singleFWRatio = 0, doubleHorizontalFWRatio = 0, doubleVerticalFWRatio = 0, tripleFWRatio = 0,
-      discoBallRatio = 0;
-  int owlEggRatio = 0;
-  int flower1_1Ratio = 0, flower1_2Ratio = 0, flower1_3Ratio = 0, flower1_4Ratio = 0;
-  int flowerEmpty1_1Ratio = 0, flowerEmpty1_2Ratio = 0, flowerEmpty1_3Ratio = 0,
-      flowerEmpty1_4Ratio = 0;
-  int firefly1_1Ratio = 0, firefly1_2Ratio = 0, firefly1_3Ratio = 0;
-  int firefly2_1Ratio = 0, firefly2_2Ratio = 0, firefly2_3Ratio = 0;
-  int cheese1Ratio = 0, cheese2Ratio = 0;
 
   // The orangutan's settings, on its head.
   int orangSingleRatio = 0, orangDoubleHRatio = 0, orangDoubleVRatio = 0, orangTripleRatio = 0,
