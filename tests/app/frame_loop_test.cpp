@@ -202,6 +202,12 @@ TEST_F(FrameLoopTest, EveryChangeThatDrawingReadsMovesTheRevision) {
     c.change();
     EXPECT_NE(DrawRevision::Now(), before) << c.name;
   }
+  const std::uint64_t settled = DrawRevision::Now();
+  block->color = Color(block->color);
+  block->flipX = true;
+  image.fillAmount = 0.5f;
+  group.alpha = 0.5f;
+  EXPECT_EQ(DrawRevision::Now(), settled) << "the same values set again change no picture";
 
   const struct {
     const char* name;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -23,8 +24,9 @@ class DrawRevision {
   static inline std::atomic<std::uint64_t> revision_{0};
 };
 
-/// A field that drawing reads. It reads as its value, and every assignment moves the revision on,
-/// so that no writer can change a picture unseen. A member is changed through `Edit()`, whose
+/// A field that drawing reads. It reads as its value, and every assignment that changes it moves
+/// the revision on, so that no writer can change a picture unseen; a screen that sets the same
+/// value every tick builds no frame for it. A member is changed through `Edit()`, whose
 /// reference lasts for that statement only.
 template <class T>
 class Drawn {
@@ -35,6 +37,9 @@ class Drawn {
   Drawn& operator=(const Drawn& other) { return *this = other.value_; }
 
   Drawn& operator=(T value) {
+    if constexpr (std::equality_comparable<T>) {
+      if (value_ == value) return *this;
+    }
     value_ = std::move(value);
     DrawRevision::Bump();
     return *this;
