@@ -2,6 +2,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
+#include "support/recorded_saves.h"
 
 namespace mv {
 namespace {
@@ -206,34 +207,12 @@ TEST_F(OfflineCache, LivesBoughtJustBeforeAKillSurviveTheNextLogin) {
   }
 }
 
-/// A save that keeps what each commit leaves on disk.
-class CommitsSeen : public PreferenceStorage {
- public:
-  explicit CommitsSeen(PreferenceValues values) : values_(std::move(values)) {}
-  StoredPreferences Load() override { return {.values = values_}; }
-  void Store(const PreferenceChanges& changes) override {
-    for (const auto& [key, value] : changes) {
-      if (value) {
-        values_.insert_or_assign(key, *value);
-      } else {
-        values_.erase(key);
-      }
-    }
-    commits.push_back(values_);
-  }
-
-  std::vector<PreferenceValues> commits;
-
- private:
-  PreferenceValues values_;
-};
-
 // Giving lives sends a request that goes to disk before it leaves, in the middle of a tick. A kill
 // just after that must find the whole refill there, its gems owed to the server as well.
 TEST_F(OfflineCache, ARefillIsOnDiskWholeBeforeItsLivesAreSent) {
-  CommitsSeen* save = nullptr;
+  RecordedSaves* save = nullptr;
   Restart([&] {
-    auto seen = std::make_unique<CommitsSeen>(Prefs().All());
+    auto seen = std::make_unique<RecordedSaves>(Prefs().All(), /*isKept=*/false);
     save = seen.get();
     platform.preferences = Preferences(std::move(seen));
   });
@@ -242,13 +221,13 @@ TEST_F(OfflineCache, ARefillIsOnDiskWholeBeforeItsLivesAreSent) {
   LivesManager::Instance().Save();
   Player().SetGemCountForCheats(200);
   Tick();
-  save->commits.clear();
+  save->Forget();
   network->holding = true;
   ASSERT_EQ(Transact({.source = TransactionSource::LifeRefill, .price = 90, .goods = {.lives = 5}}),
             TransactionResult::Done);
-  ASSERT_FALSE(save->commits.empty()) << "the lives' request is stored as it is sent";
+  ASSERT_FALSE(save->Saves().empty()) << "the lives' request is stored as it is sent";
 
-  const PreferenceValues& killedHere = save->commits.front();
+  const PreferenceValues& killedHere = save->Saves().front();
   const auto stored = [&](std::string_view key) -> const PreferenceValue& {
     return killedHere.find(key)->second;
   };

@@ -2,6 +2,8 @@
 // from any of them, as a game killed just after that commit would.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -9,12 +11,22 @@
 
 namespace mv {
 
-/// Keeps every save that reaches the disk, as a game killed after that tick would leave it.
+/// Keeps every save that reaches the disk, as a game killed after that commit would leave it.
+/// `isKept` says whether the game finds a save there as it starts.
 class RecordedSaves : public PreferenceStorage {
  public:
-  explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {})
-      : saves_(saves), values_(std::move(start)) {}
-  StoredPreferences Load() override { return {values_, true}; }
+  /// Keeps them in `saves`, which outlives it.
+  explicit RecordedSaves(std::vector<PreferenceValues>& saves, PreferenceValues start = {},
+                         bool isKept = true)
+      : saves_(saves), values_(std::move(start)), isKept_(isKept) {}
+  /// Keeps them itself, in `Saves()`.
+  RecordedSaves(PreferenceValues start, bool isKept)
+      : saves_(own_), values_(std::move(start)), isKept_(isKept) {}
+
+  const std::vector<PreferenceValues>& Saves() const { return saves_; }
+  void Forget() { saves_.clear(); }
+
+  StoredPreferences Load() override { return {values_, isKept_}; }
   void Store(const PreferenceChanges& changes) override {
     for (const auto& [key, value] : changes) {
       if (value) {
@@ -24,11 +36,17 @@ class RecordedSaves : public PreferenceStorage {
       }
     }
     saves_.push_back(values_);
+    if (afterStore) afterStore(saves_.size());
   }
 
+  /// Hears each commit once it is on disk, with the count of those kept so far.
+  std::function<void(std::size_t)> afterStore;
+
  private:
+  std::vector<PreferenceValues> own_;
   std::vector<PreferenceValues>& saves_;
   PreferenceValues values_;
+  bool isKept_;
 };
 
 }  // namespace mv

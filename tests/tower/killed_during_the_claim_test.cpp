@@ -12,6 +12,7 @@
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "platform/preferences.h"
+#include "support/recorded_saves.h"
 #include "tower/fortune_tower_earned_card.h"
 #include "tower/fortune_tower_rewards_controller.h"
 #include "tower/fortune_tower_scene.h"
@@ -20,32 +21,6 @@
 
 namespace mv {
 namespace {
-
-/// A save that keeps what each commit leaves on disk, and can kill the game's network just
-/// after one: nothing sent after it leaves the device, as if the game had died there.
-class CommitsSeen : public PreferenceStorage {
- public:
-  explicit CommitsSeen(PreferenceValues values) : values_(std::move(values)) {}
-  StoredPreferences Load() override { return {.values = values_}; }
-  void Store(const PreferenceChanges& changes) override {
-    for (const auto& [key, value] : changes) {
-      if (value) {
-        values_.insert_or_assign(key, *value);
-      } else {
-        values_.erase(key);
-      }
-    }
-    commits.push_back(values_);
-    if (static_cast<int>(commits.size()) == killAfter && dead) *dead = true;
-  }
-
-  std::vector<PreferenceValues> commits;
-  int killAfter = 0;
-  bool* dead = nullptr;
-
- private:
-  PreferenceValues values_;
-};
 
 /// The device's network, until the game it serves is taken for dead.
 class DyingNetwork : public Network {
@@ -93,9 +68,9 @@ class KilledDuringTheClaim : public OnlineGame {
   std::vector<PreferenceValues> ClaimOnANewDevice(int device, int killAfter) {
     auto dying = std::make_unique<DyingNetwork>();
     DyingNetwork& net = *dying;
-    CommitsSeen* save = nullptr;
+    RecordedSaves* save = nullptr;
     Restart([&] {
-      auto seen = std::make_unique<CommitsSeen>(PreferenceValues{});
+      auto seen = std::make_unique<RecordedSaves>(PreferenceValues{}, /*isKept=*/false);
       save = seen.get();
       platform.preferences = Preferences(std::move(seen));
       platform.network = std::move(dying);
@@ -121,24 +96,29 @@ class KilledDuringTheClaim : public OnlineGame {
     unclaimed = Held();
     serverGems = ServerGemsOf(device);
     Prefs().Commit();
-    const std::size_t base = save->commits.size();
-    lastBeforeClaim = save->commits.back();
+    const std::vector<PreferenceValues>& commits = save->Saves();
+    const std::size_t base = commits.size();
+    lastBeforeClaim = commits.back();
     if (killAfter > 0) {
-      save->killAfter = static_cast<int>(base) + killAfter;
-      save->dead = &net.dead;
+      // Nothing sent after that commit leaves the device, as if the game had died there.
+      save->afterStore = [&net, last = base + static_cast<std::size_t>(killAfter)](std::size_t n) {
+        if (n == last) net.dead = true;
+      };
     }
     net.dead = killAfter == 0;
     tower.ftwsRef->InitWin();
     RunFor(1);
     if (FortunesTowerContoller::Current()) tower.ftwsRef->CompletelySkipPressed();
     RunInRealTime(0.5f);  // the calls the claim makes reach the server, unless it was killed
-    return {save->commits.begin() + static_cast<std::ptrdiff_t>(base), save->commits.end()};
+    save->afterStore = nullptr;
+    return {commits.begin() + static_cast<std::ptrdiff_t>(base), commits.end()};
   }
 
   /// Starts the game again from `values`, as a kill would leave it, with a network that works.
   void StartAgainOn(PreferenceValues values) {
     Restart([&] {
-      platform.preferences = Preferences(std::make_unique<CommitsSeen>(std::move(values)));
+      platform.preferences =
+          Preferences(std::make_unique<RecordedSaves>(std::move(values), /*isKept=*/false));
       platform.network = MakeDeviceNetwork();
     });
   }
