@@ -31,6 +31,7 @@ namespace mv {
 namespace {
 
 using namespace std::chrono_literals;
+using menu_taps::PressBack;
 using menu_taps::Shown;
 using menu_taps::Tap;
 
@@ -227,6 +228,24 @@ TEST_F(HiddenTreasureInTheMenu, TheStartUpQueueOpensItOnceAndGoesOnWhenItCloses)
   // The next visit has nothing more to show.
   Enter(3);
   EXPECT_EQ(Popup(), nullptr);
+}
+
+// The back key closes it as its buttons do: the menu comes back and the queue goes on.
+TEST_F(HiddenTreasureInTheMenu, TheBackKeyClosesTheStartUpPopupAndTheQueueGoesOn) {
+  RunTreasure(1, 20);
+  TimedEvents& events = TimedEvents::Instance();
+  events.hiddenTreasure.canShowHiddenTreasure = true;
+  events.kittyBank.canShowKittyBank = true;
+  Enter(3);
+  HiddenTreasurePopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(events.kittyBank.canShowKittyBank) << "the queue waits for the popup";
+
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_FALSE(popup->isShowedAtMainMenuStart);
+  EXPECT_FALSE(events.kittyBank.canShowKittyBank) << "the queue ran on";
 }
 
 TEST_F(HiddenTreasureInTheMenu, TheThirdChestShowsTheEndWindowAtTheNextVisitAndThenNoButton) {
