@@ -159,6 +159,8 @@ TEST_F(HiddenTreasurePopupTest, TheRulesPageSlidesInOnceAtATime) {
   popup.InfoPanelButton(false);
   RunFor(0.5f);
   ASSERT_TRUE(popup.infoPanel->IsActiveInHierarchy());
+  EXPECT_FALSE(popup.infoButton->GetNode().IsActiveInHierarchy())
+      << "the pages cover the popup, and the button would peek out from under them";
   popup.InfoNextClicked();
   popup.InfoNextClicked();  // ignored while the pages move
   RunFor(0.6f);
@@ -167,6 +169,7 @@ TEST_F(HiddenTreasurePopupTest, TheRulesPageSlidesInOnceAtATime) {
   popup.InfoPanelButton(true);
   RunFor(0.6f);
   EXPECT_FALSE(popup.infoPanel->IsActiveSelf());
+  EXPECT_TRUE(popup.infoButton->GetNode().IsActiveInHierarchy());
   // Opened again, it starts from its first page.
   popup.InfoPanelButton(false);
   EXPECT_FLOAT_EQ(popup.infoFirstPage->LocalPosition().x, 0);
