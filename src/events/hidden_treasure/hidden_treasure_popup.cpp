@@ -377,6 +377,8 @@ void HiddenTreasurePopup::CloseBackdrop() {
 }
 
 void HiddenTreasurePopup::InfoPanelButton(bool close) {
+  // The pages cover the whole popup, and its info button would peek out from under them.
+  infoButton->GetNode().SetActive(close);
   if (close) return Animations::ScalePanelDown(*infoPanel, 1);
   infoSecondPage->SetLocalPosition({pageOffset, 0});
   infoFirstPage->SetLocalPosition({0, 0});

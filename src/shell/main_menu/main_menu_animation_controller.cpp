@@ -13,6 +13,7 @@
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/widgets/buttons.h"
 #include "menu_pages/story/main_menu_story_page.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -81,6 +82,15 @@ Node* BuildEventPanel(std::string_view key, Node& parent) {
     return &RescueMissionPanel::Create(parent, RescueMissionPanel::Opening::StartQueue).GetNode();
   }
   return nullptr;
+}
+
+/// The back key closes an event panel as its close button does.
+Callback BackOfEventPanel(Node& panel) {
+  return [shown = Ref<Node>(panel)] {
+    if (!shown) return;
+    if (auto* rescue = shown->Get<RescueMissionPanel>()) return rescue->ClosePopup();
+    if (auto* treasure = shown->Get<HiddenTreasurePopup>()) treasure->closeButton->onClick.Emit();
+  };
 }
 
 }  // namespace
@@ -295,7 +305,7 @@ void MainMenuAnimationController::OpenEventPanel(std::string_view key) {
       DecideNextAnim();
       return;
     }
-    mmpcRef->HideMainMenu(*panel, {});
+    mmpcRef->HideMainMenu(*panel, BackOfEventPanel(*panel));
     // The panel hands the menu back, and the queue goes on, once it has shrunk away.
     if (auto* rescue = panel->Get<RescueMissionPanel>()) {
       rescue->closed.Set(*this, [this, shown = Ref<Node>(*panel)] {

@@ -31,6 +31,7 @@ namespace mv {
 namespace {
 
 using namespace std::chrono_literals;
+using menu_taps::PressBack;
 using menu_taps::Shown;
 using menu_taps::Tap;
 
@@ -158,6 +159,8 @@ TEST_F(HiddenTreasurePopupTest, TheRulesPageSlidesInOnceAtATime) {
   popup.InfoPanelButton(false);
   RunFor(0.5f);
   ASSERT_TRUE(popup.infoPanel->IsActiveInHierarchy());
+  EXPECT_FALSE(popup.infoButton->GetNode().IsActiveInHierarchy())
+      << "the pages cover the popup, and the button would peek out from under them";
   popup.InfoNextClicked();
   popup.InfoNextClicked();  // ignored while the pages move
   RunFor(0.6f);
@@ -166,6 +169,7 @@ TEST_F(HiddenTreasurePopupTest, TheRulesPageSlidesInOnceAtATime) {
   popup.InfoPanelButton(true);
   RunFor(0.6f);
   EXPECT_FALSE(popup.infoPanel->IsActiveSelf());
+  EXPECT_TRUE(popup.infoButton->GetNode().IsActiveInHierarchy());
   // Opened again, it starts from its first page.
   popup.InfoPanelButton(false);
   EXPECT_FLOAT_EQ(popup.infoFirstPage->LocalPosition().x, 0);
@@ -227,6 +231,24 @@ TEST_F(HiddenTreasureInTheMenu, TheStartUpQueueOpensItOnceAndGoesOnWhenItCloses)
   // The next visit has nothing more to show.
   Enter(3);
   EXPECT_EQ(Popup(), nullptr);
+}
+
+// The back key closes it as its buttons do: the menu comes back and the queue goes on.
+TEST_F(HiddenTreasureInTheMenu, TheBackKeyClosesTheStartUpPopupAndTheQueueGoesOn) {
+  RunTreasure(1, 20);
+  TimedEvents& events = TimedEvents::Instance();
+  events.hiddenTreasure.canShowHiddenTreasure = true;
+  events.kittyBank.canShowKittyBank = true;
+  Enter(3);
+  HiddenTreasurePopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(events.kittyBank.canShowKittyBank) << "the queue waits for the popup";
+
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_FALSE(popup->isShowedAtMainMenuStart);
+  EXPECT_FALSE(events.kittyBank.canShowKittyBank) << "the queue ran on";
 }
 
 TEST_F(HiddenTreasureInTheMenu, TheThirdChestShowsTheEndWindowAtTheNextVisitAndThenNoButton) {

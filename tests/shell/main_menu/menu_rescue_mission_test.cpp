@@ -70,6 +70,22 @@ TEST_F(MenuRescueMission, TheQueueOpensANewMissionsMapAndItsCloseLetsTheQueueOn)
   EXPECT_FALSE(Shown("DisableClickObject3"));
 }
 
+// The back key closes the queue's map as its button does, and the queue goes on.
+TEST_F(MenuRescueMission, TheBackKeyClosesTheQueuesMapAndTheQueueGoesOn) {
+  RunMission(0);
+  TimedEvents& events = TimedEvents::Instance();
+  events.rescueMission.canShowRescueMission = true;
+  events.rescueMission.EventStarted = true;
+  events.hiddenTreasure.canShowHiddenTreasure = true;
+  Enter();
+  RunFor(2.5f);
+  ASSERT_NE(Shown("NormalPopup"), nullptr);
+  PressBack();
+  RunFor(1.5f);
+  EXPECT_EQ(Shown("RescueMissionPanel"), nullptr);
+  EXPECT_FALSE(events.hiddenTreasure.canShowHiddenTreasure) << "the queue ran on";
+}
+
 // The button stands on the menu while the mission has steps to go, and opens the map over the
 // menu's bars; the back key closes it and the bars come back.
 TEST_F(MenuRescueMission, ItsButtonOpensTheMapWhileStepsAreLeft) {
