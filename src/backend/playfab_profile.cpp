@@ -350,24 +350,29 @@ void PlayfabProfile::Pull(const api::Inventory& inventory, int remotePC) {
         if (const std::string* picture = value("PpId")) {
           if (const auto index = ParsedInt(*picture)) Prefs().SetInt(kAvatarKey, *index);
         }
-        try {
-          if (const std::string* cards = value("Cards")) {
+        // Key by key: a value that does not read keeps only itself from the device.
+        if (const std::string* cards = value("Cards")) {
+          try {
             player.SetAllCards(FromJson<CardHolder>(*cards));
             player.Save();
+          } catch (const JsonError& error) {
+            LogWarning("PF : the server's cards are unreadable: {}", error.what());
           }
-          if (const std::string* language = value("Language")) {
-            Prefs().SetString(kLanguagePreference, *language);
-          }
-          if (const std::string* unlimited = value("UnlimitedLife")) {
+        }
+        if (const std::string* language = value("Language")) {
+          Prefs().SetString(kLanguagePreference, *language);
+        }
+        if (const std::string* unlimited = value("UnlimitedLife")) {
+          try {
             LivesManager::Instance().SetInfiniteLife(FromJson<InfLifeMetadata>(*unlimited));
+          } catch (const JsonError& error) {
+            LogWarning("PF : the server's unlimited lives are unreadable: {}", error.what());
           }
-          if (const std::string* end = value("UnlimitedLifeEnd")) {
-            ExtendUnlimitedLivesTo(*end);
-          } else {
-            Prefs().DeleteKey(PlayfabProfile::kServerUnlimitedEndKey);
-          }
-        } catch (const JsonError& error) {
-          LogWarning("PF : the server's profile is unreadable: {}", error.what());
+        }
+        if (const std::string* end = value("UnlimitedLifeEnd")) {
+          ExtendUnlimitedLivesTo(*end);
+        } else {
+          Prefs().DeleteKey(PlayfabProfile::kServerUnlimitedEndKey);
         }
         LivesManager::Instance().Save();
       },

@@ -677,6 +677,62 @@ TEST_F(LifeGifts, ASendOrAnAskWhoseAnswerWasLostIsSentAgainAndReachesTheFriendOn
   }
 }
 
+// The lives popup's panel may be gone, with the menu, before the server answers what it sent: the
+// answer reaches the friends all the same and touches nothing of the panel.
+TEST_F(LifeGifts, AGiftAnsweredAfterTheMenuWasLeftReachesTheFriendAndTouchesNoPanel) {
+  const OtherPlayer asker = Friend("Asker");
+  const OtherPlayer pal = Friend("Pal");
+  Acts(asker, "request");
+  PlayerDataManager::Instance().isFBLinked = true;  // as the settings' link leaves it
+  TheWorld().RegisterScene(scenes::kMainMenu, BuildMainMenuScene);
+  TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+  NoTimedEvents();
+  const auto friendGets = [&](const OtherPlayer& other) {
+    const Json data = Post(std::string(api::kReadOnlyUserData.path), {{"keys", {"dailyGiftLists"}}},
+                           other.ticket)["data"];
+    return Json::parse(data["dailyGiftLists"].get<std::string>());
+  };
+  struct Case {
+    const char* what;
+    std::function<void(FriendGiftPanel&)> act;
+    const OtherPlayer& other;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"the askers answered from the main panel",
+       [](FriendGiftPanel& panel) { panel.MainPanelSendButtonHandler(); }, asker, "giftSenders"},
+      {"a friend asked from the ask panel",
+       [](FriendGiftPanel& panel) {
+         panel.MainPanelAskButtonHandler();
+         RunFor(0.5f);
+         panel.PopupAskButtonHandler();
+       },
+       pal, "giftAskers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TheWorld().LoadScene(scenes::kMainMenu);
+    RunInRealTime(3);
+    menu_taps::Tap("LivesButton");
+    RunInRealTime(2);
+    FriendGiftPanel* panel =
+        TheWorld().FindScene(scenes::kMainMenu)->GetInChildren<FriendGiftPanel>();
+    ASSERT_NE(panel, nullptr);
+    const int before = GiftActionsSent();
+    network->withheldPath = api::FunctionPath("DailyGiftAction");
+    c.act(*panel);
+    TickUntil([&] { return GiftActionsSent() > before; }, "the gift action to leave");
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(1);
+    ASSERT_EQ(TheWorld().FindScene(scenes::kMainMenu), nullptr);
+    network->SendWithheld();
+    network->withheldPath.clear();
+    Settle();
+    RunFor(1);
+    EXPECT_EQ(friendGets(c.other)[c.list], Json({me}));
+  }
+}
+
 // The friends popup records whom it asks before the trade; a trade the server refuses asked
 // nobody, and those friends are offered again the same day.
 TEST_F(LifeGifts, AFriendsPopupAskThatTheServerRefusesLeavesItsFriendsToAskToday) {

@@ -1,5 +1,7 @@
 #include "backend/online_game.h"
+#include "foundation/localization/languages.h"
 #include "foundation/player/lives_manager.h"
+#include "server/api/routes.h"
 #include "server/api/time_text.h"
 
 namespace mv {
@@ -84,6 +86,25 @@ TEST_F(ProfilePush, AChangeHeldBackBeforeTheFirstSyncGoesUpAtATieButNotPastAServ
   StartUp();
   EXPECT_EQ(Player().GetStarCount(), 40);
   EXPECT_EQ(ServerData("Stars"), "40");
+}
+
+TEST_F(ProfilePush, ServerCardsThatDoNotReadKeepTheRestOfAPullFromApplying) {
+  // As a copy of the game that wrote its cards otherwise pushed its profile.
+  ServerCall(api::FunctionPath("SyncLifeRemote"),
+             {{"requestId", "another-copy-1"},
+              {"parameters",
+               {{"life", 5},
+                {"starCount", 33},
+                {"events", ServerData("Events")},
+                {"ppId", 2},
+                {"cards", "{\"cards\":\"a stack of them\"}"},
+                {"lang", "fr"},
+                {"unlimitedLife", R"({"lastTick":"","unlimitedMinutes":0})"}}}});
+  Restart();
+  StartUp();
+  ASSERT_TRUE(PlayfabProfile::Instance().firstSyncCompleted) << "the play counts tie: a pull";
+  EXPECT_EQ(Player().GetStarCount(), 33);
+  EXPECT_EQ(Prefs().GetString(kLanguagePreference), "fr") << "read past the cards";
 }
 
 TEST_F(ProfilePush, UnlimitedLivesThatEndedLeaveAFullSetOnBothSides) {

@@ -427,6 +427,52 @@ TEST_P(AccountServer, ASyncCountsNoMoreStarsThanTheLevelsHold) {
   }
 }
 
+TEST_P(AccountServer, AProfileUpdateKeepsEveryNumberWithinWhatTheGameHolds) {
+  // The most that the server keeps: a level past the game's and a balance of a billion.
+  constexpr std::int64_t kTop = 1'000'000'000;
+  struct Case {
+    const char* name;
+    std::string level, gem, life;
+    Json profile;
+  };
+  const Case cases[] = {
+      {"as the game sends them", "12", "340", "3", {{"level", 12}, {"gem", 340}, {"life", 3}}},
+      {"below nothing",
+       "-5",
+       "-9223372036854775808",
+       "-999999",
+       {{"level", 0}, {"gem", 0}, {"life", 0}}},
+      {"past every integer",
+       "18446744073709551615",
+       "9223372036854775807",
+       "4294967296",
+       {{"level", 100'000}, {"gem", kTop}, {"life", kTop}}},
+      {"fractions", "7.9", "-0.5", "2.5", {{"level", 7}, {"gem", 0}, {"life", 2}}},
+      {"fractions past every integer",
+       "1e300",
+       "-1e300",
+       "1e19",
+       {{"level", 100'000}, {"gem", 0}, {"life", kTop}}},
+  };
+  const Credentials credentials = Registered();
+  Socket socket(Server().Port());
+  ASSERT_EQ(LogIn(socket, credentials).Error(), "");
+  for (const Case& c : cases) {
+    const Reply update = socket.SendText(R"({"n":"update_profile", "d":{"level":)" + c.level +
+                                         R"(,"gem":)" + c.gem + R"(,"life_data":{"lifeAmount":)" +
+                                         c.life + R"(,"unlimitedMinutes":1e300},"inventory":[]}})");
+    ASSERT_EQ(update.Error(), "") << c.name << " " << update.envelope;
+    for (const auto& [key, value] : c.profile.items()) {
+      EXPECT_EQ(update.data[key], value) << c.name << " " << key;
+    }
+    EXPECT_GT(update.data["infinite_life_ends_at"].get<std::int64_t>(),
+              update.data["life_claimed_at"].get<std::int64_t>())
+        << c.name;
+  }
+  EXPECT_EQ(socket.SendText(R"({"n":"update_profile", "d":{"level":"12"}})").Error(),
+            "bad_request");
+}
+
 TEST_P(AccountServer, EveryCommandAnswersItsSpoiledMessagesAndStaysUsable) {
   // Each field that a command reads, of a type that it does not take.
   Json fields = Json::object();

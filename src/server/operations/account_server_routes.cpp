@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "server/accounts/social_accounts.h"
@@ -25,6 +26,8 @@ constexpr std::int64_t kMsPerSecond = 1000;
 constexpr std::size_t kMostFieldBytes = 4096;
 /// The log records that one sync may carry, within the message's own cap.
 constexpr std::size_t kMostRecordsPerSync = 100;
+/// Ten years of unlimited lives: more than any grant, and far from overflowing the end's seconds.
+constexpr std::int64_t kMostUnlimitedMinutes = 10LL * 366 * 24 * 60;
 
 /// The answer to a form that is refused: the error code alone, as the client reports it.
 HttpReply FormRefusal(int status, std::string_view code) {
@@ -252,9 +255,31 @@ std::string Text(const Json& data, const char* key) {
   return text;
 }
 
-std::int64_t Whole(const Json& data, const char* key) {
+/// A number that the client sends, kept within [low, high] whatever its size, sign or kind: a
+/// fraction is cut toward zero, and a number too large for any of ours stands at the nearer bound.
+/// A value of another type than a number is refused like any other malformed command.
+std::int64_t Bounded(const Json& number, std::int64_t low, std::int64_t high) {
+  if (number.is_number_unsigned()) {
+    const std::uint64_t value = number.get<std::uint64_t>();
+    return value > static_cast<std::uint64_t>(high)
+               ? high
+               : std::max(static_cast<std::int64_t>(value), low);
+  }
+  if (number.is_number_integer()) return std::clamp(number.get<std::int64_t>(), low, high);
+  if (number.is_number_float()) {
+    const double value = number.get<double>();
+    if (std::isnan(value)) return low;
+    if (value <= static_cast<double>(low)) return low;
+    if (value >= static_cast<double>(high)) return high;
+    return static_cast<std::int64_t>(value);
+  }
+  throw Refused{"bad_request", {}};
+}
+
+/// The number under `key`, or `low` when the object holds none.
+std::int64_t BoundedField(const Json& data, const char* key, std::int64_t low, std::int64_t high) {
   const auto found = data.find(key);
-  return found != data.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+  return found == data.end() || found->is_null() ? low : Bounded(*found, low, high);
 }
 
 /// A star count that the client sends, kept within what the levels hold whatever its size or sign.
@@ -386,8 +411,8 @@ class AccountChannel {
     std::int64_t life = 0;
     std::int64_t unlimitedMinutes = 0;
     if (lives.is_object()) {
-      life = std::max<std::int64_t>(lives.value("lifeAmount", 0), 0);
-      unlimitedMinutes = std::max<std::int64_t>(lives.value("unlimitedMinutes", 0), 0);
+      life = BoundedField(lives, "lifeAmount", 0, api::kMostBalance);
+      unlimitedMinutes = BoundedField(lives, "unlimitedMinutes", 0, kMostUnlimitedMinutes);
     }
     // The lives record counts in local time, which the server cannot read: the moment it
     // arrives stands for its mark.
@@ -395,7 +420,8 @@ class AccountChannel {
     tx.Run(
         "UPDATE account_users SET level = ?2, gem = ?3, life = ?4, life_claimed_at = ?5,"
         " infinite_life_ends_at = ?6, inventory = ?7 WHERE uid = ?1",
-        {uid_, Whole(data, "level"), Whole(data, "gem"), life, seconds,
+        {uid_, BoundedField(data, "level", 0, api::kMostLevel),
+         BoundedField(data, "gem", 0, api::kMostBalance), life, seconds,
          unlimitedMinutes > 0 ? seconds + unlimitedMinutes * 60 : 0, inventory.dump()});
     return Profile(tx, uid_);
   }

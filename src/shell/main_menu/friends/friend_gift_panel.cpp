@@ -378,23 +378,26 @@ void FriendGiftPanel::EndWaiting() {
 void FriendGiftPanel::MainPanelSendButtonHandler() {
   FacebookGiftManager& gifts = FacebookGiftManager::Instance();
   if (!gifts._dailyLists.giftAskers.empty()) {
-    gifts.AnswerAskers([this] {
+    // The answer may come after the menu, and the panel with it, is gone.
+    gifts.AnswerAskers([panel = Ref<FriendGiftPanel>(*this)] {
+      if (!panel) return;
       // The askers' pictures fly off, the last one first.
-      sendProfileHolder->Require<RowLayout>().SetEnabled(false);
+      Node& holder = *panel->sendProfileHolder;
+      holder.Require<RowLayout>().SetEnabled(false);
       std::vector<Ref<Node>> pictures;
-      for (const auto& child : sendProfileHolder->Children()) pictures.emplace_back(child.get());
+      for (const auto& child : holder.Children()) pictures.emplace_back(child.get());
       const int n = static_cast<int>(pictures.size());
       for (int s = 0; s < n; ++s) {
         Ref<Node> picture = pictures[s];
-        Tween(*picture)
-            .Scale(0, sendAnimationDuration)
+        panel->Tween(*picture)
+            .Scale(0, panel->sendAnimationDuration)
             .Ease(Ease::InBack)
-            .Delay(0.25f * sendAnimationDuration * static_cast<float>(n - 1 - s))
+            .Delay(0.25f * panel->sendAnimationDuration * static_cast<float>(n - 1 - s))
             .OnComplete([picture] {
               if (picture) picture->Destroy();
             });
       }
-      sendText->SetText(LocalizationManager::Instance().GetString("FB_Gift_Send"));
+      panel->sendText->SetText(LocalizationManager::Instance().GetString("FB_Gift_Send"));
     });
     return;
   }
@@ -418,7 +421,9 @@ void FriendGiftPanel::PopupAskButtonHandler() {
     LogDebug("You have selected no friends.");
     return;
   }
-  FacebookGiftManager::Instance().Ask(ids, [this] { AnimatePanel(*askGiftPanel, false); });
+  FacebookGiftManager::Instance().Ask(ids, [panel = Ref<FriendGiftPanel>(*this)] {
+    if (panel) panel->AnimatePanel(*panel->askGiftPanel, false);
+  });
 }
 
 void FriendGiftPanel::PopupSendButtonHandler() {
@@ -427,7 +432,9 @@ void FriendGiftPanel::PopupSendButtonHandler() {
     LogDebug("You have selected no friends.");
     return;
   }
-  FacebookGiftManager::Instance().Send(ids, [this] { AnimatePanel(*sendGiftPanel, false); });
+  FacebookGiftManager::Instance().Send(ids, [panel = Ref<FriendGiftPanel>(*this)] {
+    if (panel) panel->AnimatePanel(*panel->sendGiftPanel, false);
+  });
 }
 
 void FriendGiftPanel::AnimatePanel(Node& panel, bool animateIn) {
