@@ -1,6 +1,7 @@
 #include "backend/tower_times.h"
 
 #include <cmath>
+#include <limits>
 
 #include "server/api/record_json.h"
 #include "server/api/time_text.h"
@@ -8,7 +9,8 @@
 namespace mv {
 namespace {
 
-/// Milliseconds as the server writes them, as a number or as its text; 0 when neither reads.
+/// Milliseconds as the server writes them, as a number or as its text; 0 when neither reads, or
+/// when the value lies beyond any time the game can count.
 std::int64_t MillisecondsIn(const api::Json& reply, std::string_view key) {
   const auto found = reply.find(key);
   if (found == reply.end()) return 0;
@@ -22,7 +24,10 @@ std::int64_t MillisecondsIn(const api::Json& reply, std::string_view key) {
       return 0;
     }
   }
-  return std::isfinite(value) && value > 0 ? static_cast<std::int64_t>(value) : 0;
+  // 2^63, exactly: every double below it converts.
+  constexpr double kBeyond = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+  return std::isfinite(value) && value > 0 && value < kBeyond ? static_cast<std::int64_t>(value)
+                                                               : 0;
 }
 
 bool IsLaterDay(std::int64_t nowMs, std::int64_t lastMs) {

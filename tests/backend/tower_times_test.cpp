@@ -34,6 +34,8 @@ TEST(TowerTimes, AVideoComesBackOnTheServersNextCalendarDay) {
       {"as text, with a fraction", '"' + std::to_string(kMarch2 + 5) + ".5\"",
        "2026-03-02T08:00:00.250Z", false},
       {"a last time that does not read counts as never", "\"soon\"", "2026-03-02T10:00:00Z", true},
+      {"and one beyond any date", "1e300", "2026-03-02T10:00:00Z", true},
+      {"as text too", "\"9.3e18\"", "2026-03-02T10:00:00Z", true},
   };
   for (const auto& c : cases) {
     const std::optional<TowerTimes> entry =
