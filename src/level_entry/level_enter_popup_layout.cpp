@@ -141,8 +141,9 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   popup.play2Green = withVideo.GetNode();
   popup.play2Gray = AddGreyCover(play2);
   popup.badges.at(1) = AddBadge(play2, popup.badgeIcons.at(1));
-  Button& video = AddButton<Button>(withVideo, "VideoButton", "ui/round_purple", kVideoButton);
-  AddImage(video, "Icon", "level_enter/video", {.size = Vec2(110)});
+  // A round button's icon fills its raised face, which keeps the sign off the gold ring.
+  MVButton& video = AddRoundButton(withVideo, "VideoButton", ButtonColor::Purple,
+                                   "level_enter/video", kVideoButton);
   popup.videoButton = video.GetNode();
   popup.playButtonArrowLoc = AddRect(panel, "PlayArrowLoc", {.position = {0, -110}}).GetNode();
   popup.playButtonBriefLoc = AddRect(panel, "PlayBriefLoc", {.position = {0, 120}}).GetNode();
