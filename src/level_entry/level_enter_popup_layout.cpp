@@ -44,7 +44,8 @@ constexpr Vec2 kPlaySize{520, 170};
 constexpr Vec2 kPlay2At{-100, -270};
 constexpr Vec2 kPlay2Size{460, 170};
 constexpr Place kVideoButton{.position = {250, -270}, .size = Vec2(170)};
-constexpr Place kBadge{Anchor::TopRight, {-4, 0}, Vec2(150)};
+/// On the right end of Play, clear of the hero's words above it.
+constexpr Place kBadge{Anchor::Right, {-4, 0}, Vec2(150)};
 constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.

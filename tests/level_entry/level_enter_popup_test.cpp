@@ -16,6 +16,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/hero_selection_panel.h"
 #include "level_entry/legacy/gauge_and_moves_panel.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -549,6 +550,20 @@ TEST_F(LevelEnterPopupTest, TheVideoSignSitsInsideItsWellAsEveryRoundButtonsIcon
       << "centred on the face, which stands above the middle of the picture";
   EXPECT_LE(actual.SizeDelta().x, expected.SizeDelta().x + 0.5f) << "not over the ring";
   EXPECT_LE(actual.SizeDelta().y, expected.SizeDelta().y + 0.5f) << "not over the ring";
+}
+
+TEST_F(LevelEnterPopupTest, TheFreeBoostersBadgeKeepsOffTheHerosWords) {
+  Player().EarnedBoosterFromVideo(ExtraMoves);
+  LevelEnterPopup& popup = Open(40);
+  RunFor(1);
+  ASSERT_TRUE(popup.badges[0]->IsActiveInHierarchy());
+  // The box the hero's words may fill, whatever the hero: its whole width and height.
+  const Rect words =
+      popup.heroSelectionPanelRef->CatDescTextMesh->GetNode().Require<RectTransform>().WorldRect();
+  for (const Ref<Node>& badge : popup.badges) {
+    const Rect at = badge->Require<RectTransform>().WorldRect();
+    EXPECT_LE(at.max.y, words.min.y) << badge->Parent()->name;
+  }
 }
 
 }  // namespace
