@@ -44,7 +44,8 @@ constexpr Vec2 kPlaySize{520, 170};
 constexpr Vec2 kPlay2At{-100, -270};
 constexpr Vec2 kPlay2Size{460, 170};
 constexpr Place kVideoButton{.position = {250, -270}, .size = Vec2(170)};
-constexpr Place kBadge{Anchor::TopRight, {-4, 0}, Vec2(150)};
+/// On the right end of Play, clear of the hero's words above it.
+constexpr Place kBadge{Anchor::Right, {-4, 0}, Vec2(150)};
 constexpr Place kHint{.position = {0, 210}, .size = {760, 250}};
 
 /// The three boosters' icons on a badge: full gauge, extra moves, two single fireworks.
@@ -141,8 +142,9 @@ void BuildHeroPanel(LevelEnterPopup& popup, Node& content) {
   popup.play2Green = withVideo.GetNode();
   popup.play2Gray = AddGreyCover(play2);
   popup.badges.at(1) = AddBadge(play2, popup.badgeIcons.at(1));
-  Button& video = AddButton<Button>(withVideo, "VideoButton", "ui/round_purple", kVideoButton);
-  AddImage(video, "Icon", "level_enter/video", {.size = Vec2(110)});
+  // A round button's icon fills its raised face, which keeps the sign off the gold ring.
+  MVButton& video = AddRoundButton(withVideo, "VideoButton", ButtonColor::Purple,
+                                   "level_enter/video", kVideoButton);
   popup.videoButton = video.GetNode();
   popup.playButtonArrowLoc = AddRect(panel, "PlayArrowLoc", {.position = {0, -110}}).GetNode();
   popup.playButtonBriefLoc = AddRect(panel, "PlayBriefLoc", {.position = {0, 120}}).GetNode();

@@ -14,7 +14,9 @@
 #include "foundation/screens/click_block.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/buttons.h"
+#include "foundation/widgets/kit.h"
 #include "level_entry/buy_pre_game_booster_popup.h"
+#include "level_entry/hero_selection_panel.h"
 #include "level_entry/legacy/gauge_and_moves_panel.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
@@ -529,6 +531,39 @@ TEST_F(LevelEnterPopupTest, PlayBesideTheVideoOfferStartsTheLevel) {
   popup.Play();  // as the playtest presses it
   RunFor(1);
   EXPECT_EQ(plays, 1) << "once";
+}
+
+TEST_F(LevelEnterPopupTest, TheVideoSignSitsInsideItsWellAsEveryRoundButtonsIconDoes) {
+  LevelEnterPopup& popup = Open(44);
+  const Node& video = *popup.videoButton;
+  const Node* sign = video.Find("Icon");
+  ASSERT_NE(sign, nullptr);
+  // A round button of the same size, as the kit lays one out: its icon fills the raised face and
+  // stays off the gold ring around it.
+  Node& scratch = AddStretch(layer, "Scratch").GetNode();
+  const Node& well = AddRoundButton(scratch, "Well", ButtonColor::Purple, "level_enter/video",
+                                    {.size = RectOf(video).Size()})
+                         .GetNode();
+  const RectTransform& expected = well.Find("Icon")->Require<RectTransform>();
+  const RectTransform& actual = sign->Require<RectTransform>();
+  EXPECT_NEAR(actual.AnchoredPosition().y, expected.AnchoredPosition().y, 0.5f)
+      << "centred on the face, which stands above the middle of the picture";
+  EXPECT_LE(actual.SizeDelta().x, expected.SizeDelta().x + 0.5f) << "not over the ring";
+  EXPECT_LE(actual.SizeDelta().y, expected.SizeDelta().y + 0.5f) << "not over the ring";
+}
+
+TEST_F(LevelEnterPopupTest, TheFreeBoostersBadgeKeepsOffTheHerosWords) {
+  Player().EarnedBoosterFromVideo(ExtraMoves);
+  LevelEnterPopup& popup = Open(40);
+  RunFor(1);
+  ASSERT_TRUE(popup.badges[0]->IsActiveInHierarchy());
+  // The box the hero's words may fill, whatever the hero: its whole width and height.
+  const Rect words =
+      popup.heroSelectionPanelRef->CatDescTextMesh->GetNode().Require<RectTransform>().WorldRect();
+  for (const Ref<Node>& badge : popup.badges) {
+    const Rect at = badge->Require<RectTransform>().WorldRect();
+    EXPECT_LE(at.max.y, words.min.y) << badge->Parent()->name;
+  }
 }
 
 }  // namespace
