@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,21 +46,31 @@ std::array<Biquad, 2> KWeighting() {
   return {shelf, cut};
 }
 
-/// The integrated loudness of a 16-bit stereo WAV as baked.
-double IntegratedLoudness(const std::string& path) {
+constexpr std::size_t kHeader = 44;
+
+std::string ReadWav(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
-  const std::string wav = bytes.str();
-  constexpr std::size_t kHeader = 44;
+  return bytes.str();
+}
+
+/// One side's sample of a 16-bit stereo WAV as baked.
+int SampleAt(const std::string& wav, std::size_t frame, int side) {
+  std::int16_t sample = 0;
+  std::memcpy(&sample, wav.data() + kHeader + 4 * frame + 2 * side, 2);
+  return sample;
+}
+
+/// The integrated loudness of a 16-bit stereo WAV as baked.
+double IntegratedLoudness(const std::string& path) {
+  const std::string wav = ReadWav(path);
   const std::size_t frames = (wav.size() - kHeader) / 4;
   std::array<std::array<Biquad, 2>, 2> weights{KWeighting(), KWeighting()};
   std::vector<double> power(frames);
   for (std::size_t i = 0; i < frames; ++i) {
     for (int side = 0; side < 2; ++side) {
-      std::int16_t sample = 0;
-      std::memcpy(&sample, wav.data() + kHeader + 4 * i + 2 * side, 2);
-      double x = sample / 32768.0;
+      double x = SampleAt(wav, i, side) / 32768.0;
       for (Biquad& stage : weights[side]) x = stage.Step(x);
       power[i] += x * x;
     }
@@ -110,6 +121,28 @@ TEST(MusicLoudness, EveryTuneIsHeardWithinOneLoudnessUnitOfTheOthers) {
   const auto [quietest, loudest] = std::ranges::minmax(heard);
   EXPECT_LE(loudest - quietest, 1.0)
       << "menu " << heard[0] << " LUFS, level " << heard[1] << " LUFS, tower " << heard[2];
+}
+
+// A tune loops from its last sample to its first: that step is no larger than the tune's own
+// steps, or the loop would click once a round.
+TEST(MusicLoudness, EveryTuneLoopsWithoutAClick) {
+  for (const std::string& tune : TestContent().List("music", ".wav")) {
+    const std::string wav = ReadWav(TestContent().FullPath("music/" + tune + ".wav"));
+    ASSERT_GT(wav.size(), kHeader + 4000) << tune;
+    const std::size_t frames = (wav.size() - kHeader) / 4;
+    for (int side = 0; side < 2; ++side) {
+      std::vector<int> steps;
+      for (std::size_t i = 0; i + 1 < frames; ++i) {
+        steps.push_back(std::abs(SampleAt(wav, i + 1, side) - SampleAt(wav, i, side)));
+      }
+      std::ranges::nth_element(
+          steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100));
+      const int usual = steps[steps.size() * 99 / 100];
+      const int seam = std::abs(SampleAt(wav, 0, side) - SampleAt(wav, frames - 1, side));
+      EXPECT_LE(seam, usual) << tune << ", side " << side
+                             << ": the loop's step against the tune's 99th percentile";
+    }
+  }
 }
 
 }  // namespace
