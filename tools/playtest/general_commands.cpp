@@ -231,6 +231,7 @@ std::vector<Command> GeneralCommands() {
       {"pane", [](Session& s, Arguments&) { s.panes.push_back(s.Screenshot().Halved()); }},
       {"panes FILE.png", SavePanes},
       {"tree", [=](Session& s, Arguments&) { print(s, VisibleTree); }},
+      {"unfit", [=](Session& s, Arguments&) { print(s, UnfitTexts); }},
       {"state",
        [=](Session& s, Arguments&) { print(s, [] { return GameState().dump() + "\n"; }); }},
       {"expect JSON-POINTER VALUE", Expect},

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
@@ -143,6 +144,20 @@ std::string VisibleTree() {
     tree += '\n';
   });
   return tree;
+}
+
+std::string UnfitTexts() {
+  std::string unfit;
+  VisitVisible([&](Node& node, int) {
+    const Text* text = node.Get<Text>();
+    if (!text || !text->IsEnabled() || text->PlainText().empty() || text->Layout().fits) {
+      return;
+    }
+    const Rect rect = ScreenRectOf(node);
+    unfit += fmt::format("{} {} [{:.0f}x{:.0f}]\n", node.Path(), Json(text->PlainText()).dump(),
+                         rect.Size().x, rect.Size().y);
+  });
+  return unfit;
 }
 
 Node* FindVisibleNode(std::string_view name) {

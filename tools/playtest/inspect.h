@@ -23,6 +23,10 @@ Json TowerState();
 /// One line for each visible node, with its text and its rectangle on the screen.
 std::string VisibleTree();
 
+/// One line for each visible text that does not fit its box at its smallest size, or had a word
+/// cut: its path, its text and its box on the screen. Empty when every text fits.
+std::string UnfitTexts();
+
 /// The last visible node of that name, or whose path ends that way ("Popup/Close"); null if
 /// there is none.
 Node* FindVisibleNode(std::string_view name);
