@@ -36,15 +36,18 @@ void AdmostManager::Initialize() {
   if (std::exchange(isInitialized_, true)) return;
   InitializeAdjust();
   config = TestAccount();
-  LogInfo("Admost: started with the app {}, consent {}, child {}", config.appIdAndroid,
-          config.userConsent, config.childUser);
+  LogInfo(
+      "Admost: the stand-in network that shows test videos, no ads, started with the app {}, "
+      "consent {}, child {}",
+      config.appIdAndroid, config.userConsent, config.childUser);
   Run(LoadRewardedVideo());
 }
 
 void AdmostManager::InitializeAdjust() {
   LogInfo("Adjust: advertising id {}", kNoAdvertisingId);
   ThePlatform().events->Record(EventChannel::CrashMetadata, "IDFA", kNoAdvertisingId);
-  LogInfo("Adjust: started with the app token {} in production", kAttributionAppToken);
+  LogInfo("Adjust: a stand-in with the app token {}: its events stay in this device's event log",
+          kAttributionAppToken);
 }
 
 Routine AdmostManager::LoadRewardedVideo() {

@@ -5,6 +5,7 @@
 // plays and comes back after it, whatever happened.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,14 @@ class AdmobManager {
  public:
   static bool IsLoaded() { return true; }
   static void InitAdmobManager() {}
+  /// Shows nothing, and neither action runs.
+  static void UserChoseToWatchAd(const Callback& /*success*/, const Callback& /*skip*/) {}
+};
+
+/// The videos' earnings per showing would be heard here; none are, and nothing is called back.
+class GAMopubIntegration {
+ public:
+  static void ListenForImpressions(const std::function<void(std::string_view)>& /*onImpression*/) {}
 };
 
 }  // namespace mv
