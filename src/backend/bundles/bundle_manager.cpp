@@ -1,6 +1,7 @@
 #include "backend/bundles/bundle_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "backend/bundles/playfab_storage_providers.h"
 #include "engine/content/content.h"
@@ -54,7 +55,10 @@ void BundleStatusInfo::ClearDownloadFileSize() {
 }
 
 void BundleStatusInfo::IncreaseDownloadFileSize(std::int32_t size) {
-  InitDownloadFileSize += size;
+  // Held at the largest total rather than wrapped below zero, which would read as nothing to do.
+  const std::int64_t total = std::int64_t{InitDownloadFileSize} + size;
+  InitDownloadFileSize = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::int32_t>::max()));
   ++InitDownloadFileCount;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "backend/bundles/bundled_levels.h"
@@ -370,6 +371,19 @@ TEST_F(BundleManagerTest, CleanupKeepsEveryBundleOfALabelAtTheCatalogsVersion) {
   EXPECT_THAT(CachedVersions("extras"), ElementsAre(second));
   EXPECT_THAT(CachedVersions("levels-161-240"), IsEmpty());
   EXPECT_FALSE(fs::exists(cache / "empty"));
+}
+
+// Sizes are taken as 32 bits each: their sum is held at the largest, never wrapped below zero,
+// which would read as nothing left to download.
+TEST(BundleStatusInfo, AHugeTotalStillHasSomethingToDownload) {
+  BundleStatusInfo status;
+  status.IncreaseDownloadFileSize(std::numeric_limits<std::int32_t>::max());
+  status.IncreaseDownloadFileSize(std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(status.InitDownloadFileSize, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(status.InitDownloadFileCount, 2);
+  status.ProgressUpdatingAssets(0.25f);
+  EXPECT_FLOAT_EQ(status.CurrentProgress, 0.25f);
+  EXPECT_TRUE(status.IsDownloadQueueRunning());
 }
 
 }  // namespace
