@@ -16,5 +16,8 @@ diff <(git -C "$root" ls-files | sort) <(cd "$source" && find . -type f -printf 
 
 cd "$source"
 ! git rev-parse --git-dir >/dev/null 2>&1 || { echo "Tarball check failed: a git folder is above it"; exit 1; }
-CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) ./test.sh
+# With every core unless the caller sets fewer; ccache keeps a build of the same sources quick.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs scripts/build.sh release
+ctest --preset release --parallel "$jobs"
 echo "Tarball check passed: $(basename "$tarball")"
