@@ -84,6 +84,8 @@ kill -TERM $running || fail "the game did not keep running"
 wait $running || fail "the game did not quit cleanly"
 ! grep -qE '^[0-9:.]+ error:' "$work/log.txt" || fail "the game logged an error"
 [[ -s $home/.local/share/mistvale/save.db ]] || fail "nothing was saved in the home's data folder"
+diff -rq "$prefix/share/mistvale/content-storage" "$home/.local/share/mistvale/server/storage" \
+  >/dev/null || fail "the game's own server does not serve the installed content storage"
 [[ -z $(find "$prefix" -newer "$work/before-the-game") ]] ||
   fail "the game wrote into its install: $(find "$prefix" -newer "$work/before-the-game")"
 rm "$work/log.txt"
