@@ -19,7 +19,9 @@ Content::Content(std::string folder) : folder_(std::move(folder)) {
 }
 
 std::string Content::DefaultFolder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  const fs::path top = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  if (fs::is_directory(top / "content")) return top / "content";
+  return top / "share" / "mistvale" / "content";
 }
 
 std::string Content::FullPath(std::string_view path) const {

@@ -16,7 +16,8 @@ class Content {
  public:
   /// Throws if `folder` is missing.
   explicit Content(std::string folder);
-  /// The folder "content" that lies beside the running program's own.
+  /// The folder "content" beside the running program's own, as in the build, or else where an
+  /// install puts it: share/mistvale/content beside that folder.
   static std::string DefaultFolder();
 
   /// `path` is relative to the content folder: "tables/TileValues.json".
