@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/render/picture.h"
+#include "support/build_paths.h"
 #include "support/engine_fixture.h"
 
 namespace mv::editor {
@@ -16,7 +17,7 @@ using EditorPictures = EngineTest;
 /// Every quoted picture name in the header, read from its text, so that a name added there is
 /// held against the content without a list to keep beside it.
 std::set<std::string> NamesInHeader() {
-  std::ifstream file(std::string(MISTVALE_SOURCE_DIR) + "/editor/editor_pictures.h");
+  std::ifstream file(SourceFolder() + "/editor/editor_pictures.h");
   std::stringstream text;
   text << file.rdbuf();
   const std::string source = text.str();

@@ -12,6 +12,7 @@
 #include "editor/files/editor_level_files.h"
 #include "engine/content/json.h"
 #include "engine/text/text.h"
+#include "support/build_paths.h"
 #include "support/temp_folder.h"
 
 namespace mv::editor {
@@ -94,7 +95,7 @@ class RoundTrip : public EditorScene {
     return FromJson<LevelData>(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   static fs::path ShippedPath(int n) {
-    return fmt::format("{}/../content/levels/level{}.json", MISTVALE_SOURCE_DIR, n);
+    return fmt::format("{}/../content/levels/level{}.json", SourceFolder(), n);
   }
   static std::string Text(const fs::path& path) {
     std::ifstream in(path);
@@ -103,8 +104,8 @@ class RoundTrip : public EditorScene {
   static LevelData Shipped(int n) { return ParseLevel(Text(ShippedPath(n))); }
   static int ShippedCount() {
     int count = 0;
-    while (fs::exists(
-        fmt::format("{}/../content/levels/level{}.json", MISTVALE_SOURCE_DIR, count + 1))) {
+    while (
+        fs::exists(fmt::format("{}/../content/levels/level{}.json", SourceFolder(), count + 1))) {
       ++count;
     }
     return count;

@@ -10,6 +10,7 @@
 #include "playtest/level/input_record.h"
 #include "playtest/level/level_run.h"
 #include "playtest/process_pool.h"
+#include "support/build_paths.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -35,8 +36,8 @@ RunPlan PlanOf(const LevelRun& run) {
   RunPlan plan{.level = run.level, .seed = run.seed, .isMonkey = run.isMonkey};
   plan.window = kSmallWindow;
   if (!run.file.empty()) {
-    plan.levelData = BasicMatch3::ReadLevelFromFile(std::filesystem::path(MISTVALE_SOURCE_DIR) /
-                                                    ".." / run.file);
+    plan.levelData =
+        BasicMatch3::ReadLevelFromFile(std::filesystem::path(SourceFolder()) / ".." / run.file);
   }
   return plan;
 }

@@ -14,6 +14,7 @@
 #include "server/api/time_text.h"
 #include "server/storage/database.h"
 #include "server/support/server_fixture.h"
+#include "support/build_paths.h"
 
 namespace mv::server::testing {
 namespace {
@@ -746,7 +747,7 @@ TEST_P(Operations, TheDevelopersTestFunctionsSetTheInventory) {
 MISTVALE_ON_BOTH_STORAGES(Operations);
 
 TEST(NewAccount, StartsWithTheGemsAndBoostersOfTheGamesNewPlayer) {
-  std::ifstream file(std::filesystem::path(MISTVALE_CONTENT_DIR) / "tables" / "PlayerData.json");
+  std::ifstream file(std::filesystem::path(ContentSourceFolder()) / "tables" / "PlayerData.json");
   const Json record = Json::parse(file, nullptr, true, true);
   EXPECT_EQ(record["gemCount"], api::kNewAccountGems);
   for (const Json& booster : record["boosterItems"]) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/build_paths.h"
+
 namespace mv::testing {
 
 GameServer::GameServer(std::vector<std::string> extra)
@@ -18,7 +20,7 @@ void GameServer::Restart() {
   std::vector<std::string> arguments = {"--database", database_.string(), "--storage",
                                         storage_.string(), "--test-operations"};
   arguments.insert(arguments.end(), extra_.begin(), extra_.end());
-  process_ = std::make_unique<server::ServerProcess>(MISTVALE_SERVER_BINARY, arguments,
+  process_ = std::make_unique<server::ServerProcess>(ServerBinaryPath(), arguments,
                                                      folder_.path / "server.log");
 }
 
@@ -35,7 +37,7 @@ std::string GameServer::Log() const {
 
 int GameServer::Admin(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(),
-                   {MISTVALE_SERVER_BINARY, "admin", "--database", database_.string()});
+                   {ServerBinaryPath(), "admin", "--database", database_.string()});
   return server::RunCommand(std::move(arguments));
 }
 

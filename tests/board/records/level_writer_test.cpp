@@ -7,6 +7,7 @@
 
 #include "board/records/level_loader.h"
 #include "engine/content/json.h"
+#include "support/build_paths.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -58,8 +59,7 @@ TEST(LevelWriter, AChanceIsItsShortestText) {
 TEST(LevelWriter, EveryShippedLevelIsWrittenAsItShips) {
   // The shipped levels are this writer's output: a level read and written again is the same file.
   for (const int n : {1, 7, 61, 400, 960}) {
-    std::ifstream in(std::string(MISTVALE_SOURCE_DIR) + "/../content/levels/level" +
-                     std::to_string(n) + ".json");
+    std::ifstream in(SourceFolder() + "/../content/levels/level" + std::to_string(n) + ".json");
     const std::string shipped(std::istreambuf_iterator<char>(in), {});
     ASSERT_FALSE(shipped.empty()) << n;
     EXPECT_EQ(LevelText(ParseLevel(shipped)), shipped) << n;

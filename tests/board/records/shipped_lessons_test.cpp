@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "board/records/level_loader.h"
+#include "support/build_paths.h"
 
 namespace mv::BasicMatch3 {
 namespace {
@@ -29,7 +30,7 @@ struct Cell {
 TEST(ShippedLessons, AHeavyHammerLessonLightsAsFarAsTheHammerReaches) {
   constexpr int kReach = 2;
   int lessons = 0;
-  const auto folder = std::filesystem::path(MISTVALE_SOURCE_DIR) / "../content/levels";
+  const auto folder = std::filesystem::path(SourceFolder()) / "../content/levels";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string text = ReadFile(entry.path());
     if (text.find("tutorialSteps") == std::string::npos) continue;

@@ -13,6 +13,7 @@
 #include <span>
 #include <sstream>
 
+#include "support/build_paths.h"
 #include "support/engine_fixture.h"
 
 namespace mv {
@@ -113,7 +114,7 @@ std::set<std::pair<std::string, std::string>> NamesInTheCode() {
   // A name joined to more, as "match" + a number, is only a part of one.
   const std::regex literal(R"re("([^"]+)"(?!\s*\+))re");
   std::set<std::pair<std::string, std::string>> names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(MISTVALE_SOURCE_DIR)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
     if (!entry.is_regular_file()) continue;
     std::ifstream file(entry.path());
     for (std::string line; std::getline(file, line);) {

@@ -15,6 +15,7 @@
 #include "server/api/record_json.h"
 #include "server/child_server.h"
 #include "server/http/http_client.h"
+#include "support/build_paths.h"
 #include "support/temp_folder.h"
 
 namespace mv::server::testing {
@@ -45,7 +46,7 @@ class ScratchDatabase {
 };
 
 /// The server's binary, as the build made it.
-inline std::string ServerBinary() { return MISTVALE_SERVER_BINARY; }
+inline std::string ServerBinary() { return ServerBinaryPath(); }
 
 /// Runs the server's binary with `arguments`, such as an admin command, to its end.
 inline int RunServerCommand(std::vector<std::string> arguments, std::string* output = nullptr) {
