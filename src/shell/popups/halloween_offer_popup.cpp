@@ -52,8 +52,9 @@ constexpr float kSwaySeconds = 1.6f;
 
 /// It opens a little later than the standard popup, and the bars slide away as it grows. A
 /// backdrop all but clear covers the menu from the call on, and the popup grows without fading.
+/// It also waits a little longer before it shrinks away.
 constexpr PopupStyle kStyle{
-    .showDelay = 0.2f, .preDarkenedAlpha = 1 / 255.f, .groupOpacity = false};
+    .showDelay = 0.2f, .shrinkDelay = 0.2f, .preDarkenedAlpha = 1 / 255.f, .groupOpacity = false};
 constexpr float kHudLeavesAfter = 0.2f;
 constexpr BackdropExit kExit{.delay = 0.5f, .seconds = 0.3f};
 

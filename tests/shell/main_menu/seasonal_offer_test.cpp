@@ -138,6 +138,14 @@ TEST_F(SeasonalOffer, ThePopupCoversTheMenuAtOnceAndGrowsWithoutFading) {
   const Node* popup = Shown("HalloweenPopup");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Require<CanvasGroup>().alpha, 1) << "it grows, opaque from the start";
+
+  RunFor(1);
+  const float fit = popup->LocalScale().x;
+  popups.HidHalloweenPopup();
+  RunFor(0.15f);
+  EXPECT_FLOAT_EQ(popup->LocalScale().x, fit) << "it waits a fifth of a second before it shrinks";
+  RunFor(0.4f);
+  EXPECT_FALSE(popup->IsActiveSelf());
 }
 
 TEST_F(SeasonalOffer, AskingStoresTheBoughtFlagAsZeroWhenItIsAbsent) {
