@@ -12,6 +12,8 @@
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/popups/account_select_popup.h"
+#include "shell/popups/social_link_result.h"
 
 namespace mv::playtest {
 namespace {
@@ -63,6 +65,28 @@ const std::map<std::string, Show, std::less<>> kShows{
        menu.mmecRef->CanShowCatDayPopup();
        menu.mmecRef->ShowCatDayPopup(true);
      }},
+    // As the server's switch would start the seasonal offer, with a day and four hours left.
+    {"HalloweenPopup",
+     [](MainMenuSceneController& menu) {
+       PlayfabProfile& profile = PlayfabProfile::Instance();
+       profile.isBlackFridayOfferActive = 1;
+       profile.seasonalOfferEnd =
+           MVTimeManager::Instance().GetServerTime() + std::chrono::hours(28);
+       menu.mmpcRef->CanShowHalloweenPopup();
+       menu.mmpcRef->ShowHalloweenPopup();
+     }},
+    // As Play finds the content of the player's level missing, with and without a connection.
+    {"BundleRequiredPopup",
+     [](MainMenuSceneController& menu) { menu.mmpcRef->ShowBundleRequiredPopup(false); }},
+    {"BundleErrorPopup",
+     [](MainMenuSceneController& menu) { menu.mmpcRef->ShowBundleErrorPopup(); }},
+    // A link from the settings that finds another account on the server, and a link's outcome.
+    {"AccountSelectPopup",
+     [](MainMenuSceneController& menu) {
+       AccountSelectPopup::Show(*menu.mmpcRef->host, *menu.mmpcRef, 120, 40, 950, 85, {});
+     }},
+    {"SocialLinkResultPopup",
+     [](MainMenuSceneController& menu) { SocialLinkResult::Open(*menu.mmpcRef->host, true); }},
 };
 
 void Open(Session& session, Arguments& arguments) {

@@ -25,7 +25,6 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kBackdropSeconds = 0.3f;
 constexpr float kOpacityDelay = 0.15f;
 constexpr float kOpacitySeconds = 0.15f;
-constexpr float kShrinkDelay = 0.1f;
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kPreDarkenSeconds = 0.1f;
 constexpr BackdropExit kStandardExit{};
@@ -220,10 +219,11 @@ void PopupHost::GrowIn(Node& popup, CanvasGroup& group, float fit, bool fade, Ca
   Tween(popup).Scale(fit, kGrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(grown));
 }
 
-void PopupHost::ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone) {
+void PopupHost::ShrinkAway(Node& popup, float to, float delay, bool isLast, bool lateReturn,
+                           Callback gone) {
   Tween(popup)
       .Scale(to, kShrinkSeconds)
-      .Delay(kShrinkDelay)
+      .Delay(delay)
       .Ease(Ease::InBack)
       .OnComplete([this, shrunk = Ref<Node>(popup), isLast, lateReturn, gone = std::move(gone)] {
         if (isLast && !lateReturn && !HasOpenPopups()) SendLayerToBack();
@@ -295,7 +295,7 @@ void PopupHost::PlayHide(PopupType type, BackdropExit exit) {
   }
   const float share = style.shrinksToShare > 0 ? style.shrinksToShare : kSmallSize;
   const float to = style.shrinksTo > 0 ? style.shrinksTo : share * FitOf(style);
-  ShrinkAway(popup, to, isLast && !keepsBackdrop, style.lateReturn, gone);
+  ShrinkAway(popup, to, style.shrinkDelay, isLast && !keepsBackdrop, style.lateReturn, gone);
 }
 
 void PopupHost::BringLayerToFront() {

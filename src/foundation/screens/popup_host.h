@@ -85,6 +85,8 @@ struct PopupStyle {
   /// Above 0, and without `shrinksTo`, the standard hide shrinks it to this share of its fit
   /// scale rather than to the 0.3 that it grew from.
   float shrinksToShare = 0;
+  /// How long the standard hide waits before the popup shrinks.
+  float shrinkDelay = 0.1f;
   /// At 0 or above, the hide leaves it at its size, while parts of its own move out, and switches
   /// it off this many seconds after the call.
   float leavesAfter = -1;
@@ -293,7 +295,7 @@ class PopupHost : public Component {
   float FitOf(const PopupStyle& style) const { return style.fit ? style.fit() : fitScale(); }
   /// And back, after which it is switched off; the layer goes behind the scene then, unless it
   /// waits for the backdrop (`lateReturn`).
-  void ShrinkAway(Node& popup, float to, bool isLast, bool lateReturn, Callback gone);
+  void ShrinkAway(Node& popup, float to, float delay, bool isLast, bool lateReturn, Callback gone);
   void BringLayerToFront();
   void SendLayerToBack();
 

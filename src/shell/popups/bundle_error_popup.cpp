@@ -41,7 +41,8 @@ void BundleErrorPopup::SetButtonAction(Callback action) {
 void RegisterBundleErrorPopup(PopupHost& host, float showGuardSeconds) {
   host.Register(PopupType::BundleErrorPopup,
                 [](Node& layer) -> Node& { return BundleErrorPopup::Build(layer).GetNode(); },
-                {.showGuardSeconds = showGuardSeconds, .clickBlocker = false});
+                // The screen stays dark under it until its backdrop has faded.
+                {.showGuardSeconds = showGuardSeconds, .lateReturn = true, .clickBlocker = false});
 }
 
 void ShowBundleErrorPopup(PopupHost& host, const Referable& opener, Callback onClosed) {

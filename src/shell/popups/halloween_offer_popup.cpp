@@ -50,8 +50,11 @@ constexpr Place kBuy{Anchor::Bottom, {0, 110}, {520, 170}};
 constexpr float kSwayDegrees = 2.5f;
 constexpr float kSwaySeconds = 1.6f;
 
-/// It opens a little later than the standard popup, and the bars slide away as it grows.
-constexpr PopupStyle kStyle{.showDelay = 0.2f};
+/// It opens a little later than the standard popup, and the bars slide away as it grows. A
+/// backdrop all but clear covers the menu from the call on, and the popup grows without fading.
+/// It also waits a little longer before it shrinks away.
+constexpr PopupStyle kStyle{
+    .showDelay = 0.2f, .shrinkDelay = 0.2f, .preDarkenedAlpha = 1 / 255.f, .groupOpacity = false};
 constexpr float kHudLeavesAfter = 0.2f;
 constexpr BackdropExit kExit{.delay = 0.5f, .seconds = 0.3f};
 

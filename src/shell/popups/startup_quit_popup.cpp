@@ -17,8 +17,9 @@ constexpr Vec2 kButtonSize{360, 150};
 constexpr Place kStay{Anchor::Bottom, {-200, 110}, kButtonSize};
 constexpr Place kQuit{Anchor::Bottom, {200, 110}, kButtonSize};
 
-// The standard motion, over a backdrop that darkens from the call, at the screen's own fit.
-constexpr PopupStyle kStyle{.backdropDelay = 0,
+// The standard motion, over a backdrop that takes taps from the call and darkens a tenth of a
+// second later, at the screen's own fit.
+constexpr PopupStyle kStyle{.backdropDelay = 0.1f,
                             .backdropTapIsBack = true,
                             .fit = [] { return ScreenFitScale(); },
                             .clickBlocker = false};

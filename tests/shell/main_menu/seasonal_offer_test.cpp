@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -125,6 +126,28 @@ TEST_F(SeasonalOffer, ItsButtonAndPopupFollowTheLevelTheSwitchTheEndAndTheSecond
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
+TEST_F(SeasonalOffer, ThePopupCoversTheMenuAtOnceAndGrowsWithoutFading) {
+  Fresh();
+  Offer(30, hours(120), 1);
+  MainMenuPopupController& popups = Enter();
+  RunFor(2);
+  popups.ShowHalloweenPopup();
+  Tick();
+  EXPECT_EQ(popups.GetNode().Parent()->Children().back().get(), &popups.GetNode()) << "in front";
+  RunFor(0.22f);
+  const Node* popup = Shown("HalloweenPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Require<CanvasGroup>().alpha, 1) << "it grows, opaque from the start";
+
+  RunFor(1);
+  const float fit = popup->LocalScale().x;
+  popups.HidHalloweenPopup();
+  RunFor(0.15f);
+  EXPECT_FLOAT_EQ(popup->LocalScale().x, fit) << "it waits a fifth of a second before it shrinks";
+  RunFor(0.4f);
+  EXPECT_FALSE(popup->IsActiveSelf());
+}
+
 TEST_F(SeasonalOffer, AskingStoresTheBoughtFlagAsZeroWhenItIsAbsent) {
   Player().ResetPrefs();
   Offer(24);
@@ -141,7 +164,8 @@ TEST_F(SeasonalOffer, TheButtonCountsWholeDaysAndTicksThroughTheLastDay) {
     std::string caption;
   } cases[] = {
       {hours(2 * 24 + 5), ReplaceAll(Localized("amountDays"), "{amount}", "2")},
-      {hours(24), ReplaceAll(Localized("amountDays"), "{amount}", "1")},
+      {hours(24), ReplaceAll(Localized("amountDay"), "{amount}", "1")},
+      {hours(47), ReplaceAll(Localized("amountDay"), "{amount}", "1")},
       {hours(5), "05:00:00"},
       {hours(23) + minutes(59) + seconds(59), "23:59:59"},
       {seconds(9), "00:00:09"},

@@ -48,6 +48,18 @@ TEST_F(DownloadPopups, TryingAgainRetriesOnceAndHidesTheError) {
   EXPECT_FALSE(popup.GetNode().IsActiveSelf());
 }
 
+TEST_F(DownloadPopups, TheErrorLeavesTheScreenDarkUntilItsBackdropHasFaded) {
+  AddStretch(canvas, "Menu");
+  ShowBundleErrorPopup(host, scene, [] {});
+  RunFor(0.6f);
+  HideBundleErrorPopup(host);
+  RunFor(0.45f);
+  EXPECT_FALSE(ErrorPopup().GetNode().IsActiveSelf());
+  EXPECT_EQ(&layer, canvas.GetNode().Children().back().get()) << "still over the screen, fading";
+  RunFor(0.3f);
+  EXPECT_EQ(&layer, canvas.GetNode().Children().front().get()) << "behind it once the fade is over";
+}
+
 TEST_F(DownloadPopups, TheButtonDoesOnlyWhatItWasLastGiven) {
   BundleErrorPopup& popup = BundleErrorPopup::Build(canvas.GetNode());
   std::vector<std::string> done;

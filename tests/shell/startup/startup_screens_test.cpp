@@ -2,6 +2,7 @@
 // written to the test's folder as startup_SCREEN_LANGUAGE.png. A letter that no font has fails it.
 
 #include "engine/render/window.h"
+#include "engine/ui/image.h"
 #include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -71,7 +72,10 @@ TEST_F(StartupScreens, TheQuitPopupTakesTheBackKeyAndATapBesideItAsTheStartUpsBa
   bool shown = false, gone = false;
   quit.onBack = [&backs] { ++backs; };
   quit.Show([&shown] { shown = true; });
-  RunFor(0.3f);
+  const Image& backdrop = layer.Find("imgFade")->Require<Image>();
+  RunFor(0.08f);
+  EXPECT_EQ(backdrop.color->a, 0) << "it darkens a tenth of a second after the call";
+  RunFor(0.22f);
   EXPECT_FALSE(shown) << "still growing";
   RunFor(0.5f);
   EXPECT_TRUE(shown);

@@ -32,7 +32,7 @@ HalloweenSymbol& HalloweenSymbol::Create(Node& column, const Referable& owner, C
 std::string HalloweenSymbol::Caption(seconds left) {
   const auto days = duration_cast<std::chrono::days>(left).count();
   if (days < 1) return PlainCountdown(left);
-  return Localized("amountDays", static_cast<int>(days));
+  return Localized(days > 1 ? "amountDays" : "amountDay", static_cast<int>(days));
 }
 
 void HalloweenSymbol::OnEnable() { Restart(); }

@@ -20,8 +20,8 @@ class HalloweenSymbol : public Component {
   /// At the end of `column`, switched off; a tap on it runs `tapped`.
   static HalloweenSymbol& Create(Node& column, const Referable& owner, Callback tapped);
 
-  /// What the button reads with `left` to go: "2 days" while a whole day or more is left, else
-  /// "05:00:00" (the hours of the last day, then minutes and seconds).
+  /// What the button reads with `left` to go: "2 days", or "1 day", while a whole day or more is
+  /// left, else "05:00:00" (the hours of the last day, then minutes and seconds).
   static std::string Caption(std::chrono::seconds left);
 
   /// Reads the end again and decides between days and the ticking clock, as the symbol starts
