@@ -313,7 +313,6 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
     return;
   // A card tapped as the page glides away would open its reading on a page out of sight.
   if (hssRef->Selected() != kStoryPage) return;
-  LogWarning("DBG story read {} selected {}", chapterNumber, hssRef->Selected());
   reading_ = true;
   BlockClicks(*disableClick, ClickBlockReason::StoryReading, true, /*raise=*/true);
   clickedIndex = chapterNumber - 1;

@@ -1,12 +1,15 @@
 // The story page: which chapter is current, the chapter cards' looks, the chapter chest that the
 // menu opens once at a chapter's first level, and the drags that leave the list for the pages.
 
+#include <gmock/gmock.h>
+
 #include <numbers>
 #include <ranges>
 
 #include "board/records/level_data.h"
 #include "board/records/level_loader.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
@@ -229,6 +232,11 @@ TEST_F(StoryPage, ReachedChaptersCanBeReadAndTheOnesAheadAreGreyAndChained) {
 
 TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
   MainMenuStoryPage& page = Enter(30);
+  // An ordinary reading is nothing to warn of.
+  std::vector<std::string> warnings;
+  const LogListener warned([&](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Warning) warnings.emplace_back(line);
+  });
   page.ShowStoryClicked(1);
   RunFor(0.1f);
   EXPECT_FALSE(page.IsReading()) << "the story page is not the one in sight";
@@ -246,6 +254,7 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
                   ->Find("HideHud")
                   ->Require<MainMenuHideHud>()
                   .IsHidden());
+  EXPECT_THAT(warnings, testing::IsEmpty());
 
   page.CloseStoryClicked();
   RunFor(0.1f);

@@ -133,6 +133,7 @@ void MainMenuEventController::CheckDailyGiftDue() {
             ShowNotice(kNoConnectionKey);
             BrontelEventManager::Instance().DailyGiftNoConnPopup("icon");
           },
+      .onTimedOut = [] { BrontelEventManager::Instance().DailyGiftNoConnPopup("icon"); },
   });
 }
 
@@ -196,6 +197,7 @@ void MainMenuEventController::DailyGiftClaimClicked() {
             ShowNotice(kNoConnectionKey);
             BrontelEventManager::Instance().DailyGiftNoConnPopup("claimButton");
           },
+      .onTimedOut = [] { BrontelEventManager::Instance().DailyGiftNoConnPopup("claimButton"); },
   });
 }
 

@@ -95,8 +95,11 @@ TopHudLives& TopHudLives::Create(Node& bar, PopupHost& popups) {
   TopHudLives& lives = node.Add<TopHudLives>();
   lives.popups_ = popups;
   lives.BuildCounter();
-  LivesManager::Instance().lifeCountChanged.Add(lives,
-                                                [&lives](int) { lives.UpdateLifeCounter(); });
+  // The popup follows at once: it never counts down to a life that has come.
+  LivesManager::Instance().lifeCountChanged.Add(lives, [&lives](int) {
+    lives.UpdateLifeCounter();
+    lives.UpdateLifePopup();
+  });
   return lives;
 }
 

@@ -12,7 +12,6 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/kit.h"
-#include "platform/platform.h"
 
 namespace mv {
 namespace {
@@ -143,7 +142,7 @@ void MainMenuTutorialController::Initialize() {
   const auto first = std::ranges::find_if(boosters, [level](const BoosterItemData* booster) {
     return booster && booster->unlockLevel == level && HasLesson(booster->type);
   });
-  _hasTutorial = first != boosters.end() && Prefs().GetInt(BoosterLessonKey((*first)->type)) == 0;
+  _hasTutorial = first != boosters.end();
   _activeBooster = _hasTutorial ? (*first)->type : BoosterType::None;
 }
 
@@ -164,10 +163,7 @@ void MainMenuTutorialController::Show() {
   bg->color = kClear;
   bg->GetNode().SetActive(true);
   Dim(kBoosterDimSeconds);
-  _selectedButton->onClick.Add(*this, [this] {
-    Prefs().SetInt(BoosterLessonKey(_activeBooster), 1);
-    OnClickHandlerForTutorial();
-  });
+  _selectedButton->onClick.Add(*this, [this] { OnClickHandlerForTutorial(); });
   Highlight(button, /*tappable=*/true);
   PointArrow(button.Position(), kLeft);
 
@@ -182,10 +178,6 @@ void MainMenuTutorialController::Show() {
       .MoveLocalY(rest.position.y, kBoosterBriefSeconds)
       .Delay(kBoosterBriefDelay)
       .Ease(Ease::OutBack);
-}
-
-std::string MainMenuTutorialController::BoosterLessonKey(BoosterType type) {
-  return fmt::format("BoosterLessonDone{}", static_cast<int>(type));
 }
 
 void MainMenuTutorialController::OnClickHandlerForTutorial() {

@@ -12,7 +12,6 @@
 // level-enter popup's Play and booster buttons.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -44,8 +43,7 @@ class MainMenuTutorialController : public Component {
 
   /// While the menu is built: notes the first pre-game booster that unlocks on the player's level.
   void Initialize();
-  /// The booster lesson, when the level-enter popup has opened: once a visit, until the player
-  /// has picked the booster in it.
+  /// The booster lesson, when the level-enter popup has opened: once a visit.
   void Show();
   /// The player has selected the booster: the lesson ends.
   void OnClickHandlerForTutorial();
@@ -113,9 +111,6 @@ class MainMenuTutorialController : public Component {
     float scale = 1;
   };
   BriefRest ClearRestForBrief(bool above) const;
-  /// The preference that marks a booster's lesson as done once the player has picked the
-  /// booster in it: the booster is not explained again, at a later visit either.
-  static std::string BoosterLessonKey(BoosterType type);
   void Highlight(Node& node, bool tappable);
   void RestoreHighlights();
   static bool HasWonLastGame();

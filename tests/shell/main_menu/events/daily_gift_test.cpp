@@ -566,6 +566,11 @@ TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondG
 }
 
 TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
+  // The no-connection report of the gift, by where it was asked for.
+  int noConnectionReports = 0;
+  const LogListener reported([&](LogLevel, std::string_view line) {
+    if (line.starts_with("event :58")) ++noConnectionReports;
+  });
   MainMenuEventController& events = Enter();
   NewDay(events, "2026-03-02T10:00:00Z");
   network->holding = true;
@@ -577,6 +582,7 @@ TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   RunFor(0.3f);
   EXPECT_EQ(Shown("LoadingPopup"), nullptr);
   ASSERT_NE(Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(noConnectionReports, 1) << "the time-out at the button is reported";
   network->holding = false;
   network->Release();
   Settle();
@@ -585,6 +591,19 @@ TEST_F(DailyGift, AStalledServerShowsTheNoticeAfterFourSecondsAndOpensNothing) {
   Tap("ShopNoConnectionPopup/Ok");
   RunFor(1.5f);
   ExpectMenuUsable("the notice");
+
+  // The claim stalls in its turn: the notice, its report, and the screen stays for another try.
+  ASSERT_NE(OpenFromTheButton(events), nullptr);
+  network->holding = true;
+  Tap("DailyGiftScreen/Watch");
+  RunFor(0.3f + MainMenuEventController::kBackendTimeoutSeconds);
+  EXPECT_NE(Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(noConnectionReports, 2) << "the time-out of the claim is reported";
+  EXPECT_NE(Screen(events), nullptr);
+  EXPECT_EQ(Prefs().GetInt(MainMenuEventController::kGiftClaimedKey, 0), 0);
+  network->holding = false;
+  network->Release();
+  Settle();
 }
 
 TEST_F(DailyGift, TheGiftAndTowerButtonsWiggleUntilTappedAndANewDayAsksForItAgain) {

@@ -127,6 +127,37 @@ TEST_F(LivesCounter, ThePopupFollowsTheLifeCountAndBringsInThePlayPage) {
   EXPECT_FALSE(Visible("FillNow"));
 }
 
+// The popup follows the count as it changes, and never counts down to a life that has come: a
+// refill shows the full lives as the popup shrinks away, not "00:00" under "Next life in".
+TEST_F(LivesCounter, ThePopupNeverCountsDownToALifeThatHasCome) {
+  SetLives(0, 600);
+  PlayerDataManager::Instance().SetGemCountForCheats(200);
+  OpenPopup();
+  Tap(*lives.popupButtonFillNow);
+  int framesAfterRefill = 0;
+  for (int frame = 0; frame < 30 && Visible("LivesPopup"); ++frame) {
+    if (Lives() == 5) {
+      ++framesAfterRefill;
+      EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Full) << "frame " << frame;
+      EXPECT_EQ(lives.popupRemainingTime->GetText(), "") << "frame " << frame;
+      EXPECT_FALSE(Visible("FillNow")) << "frame " << frame;
+    }
+    RunFor(0.05f);
+  }
+  EXPECT_GT(framesAfterRefill, 1) << "the popup shrank away after the refill";
+  ASSERT_EQ(Lives(), 5);
+
+  SetLives(4, 2);
+  OpenPopup();
+  ASSERT_EQ(lives.ShownVariant(), TopHudLives::Variant::Some);
+  dynamic_cast<ManualClock&>(*platform.clock).Advance(3);
+  // Whoever asks first, the popup follows the life that has come.
+  LivesManager::Instance().RemaningTimeToNextLife();
+  ASSERT_EQ(Lives(), 5);
+  EXPECT_EQ(lives.ShownVariant(), TopHudLives::Variant::Full);
+  EXPECT_EQ(lives.popupRemainingTime->GetText(), "");
+}
+
 // The backdrop is there at once, clear, to take the taps; it darkens only as the popup grows.
 TEST_F(LivesCounter, TheBackdropDarkensAsThePopupGrowsAfterItsDelay) {
   const auto backdropAlpha = [this] { return host.Backdrop()->Require<Image>().color->a; };

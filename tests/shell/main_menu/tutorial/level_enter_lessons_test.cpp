@@ -1,6 +1,7 @@
 // The menu's lessons at the level-enter popup as the player meets them, on the tallest and the
 // widest screens the game takes up, in a Latin and a Japanese text: the bubble and the arrow leave
-// what the popup says and offers in sight, and a booster's lesson ends for good once it is taken.
+// what the popup says and offers in sight; a booster's lesson comes once a visit, at every visit on
+// its level.
 
 #include <fmt/format.h>
 
@@ -94,16 +95,15 @@ TEST(LevelEnterLessons, LeaveTheTitleThePanelsTheHerosWordsAndPlayInSight) {
   }
 }
 
-TEST(LevelEnterLessons, ABoosterTakenInItsLessonIsNotExplainedAgain) {
+TEST(LevelEnterLessons, ABoosterIsExplainedOnceAVisitAtEveryVisitOnItsLevel) {
   const struct {
     const char* name;
     bool takesIt;
     bool restarts;
-    bool explainedAgain;
   } cases[] = {
-      {"closed without it, next visit", false, false, true},
-      {"taken, next visit", true, false, false},
-      {"taken, after a restart", true, true, false},
+      {"closed without it, next visit", false, false},
+      {"taken, next visit", true, false},
+      {"taken, after a restart", true, true},
   };
   for (const auto& c : cases) {
     playtest::Session session{TestContent()};
@@ -117,6 +117,11 @@ TEST(LevelEnterLessons, ABoosterTakenInItsLessonIsNotExplainedAgain) {
     }
     session.PressKey("Escape");
     session.Wait(1);
+    // Not twice in one visit.
+    OpenTheLevel(session);
+    EXPECT_FALSE(LessonShows()) << c.name << ": again in the same visit";
+    session.PressKey("Escape");
+    session.Wait(1);
     if (c.restarts) {
       session.Quit();
       session.Wait(5);
@@ -126,7 +131,7 @@ TEST(LevelEnterLessons, ABoosterTakenInItsLessonIsNotExplainedAgain) {
       EnterTheMenuAgain(session);
     }
     OpenTheLevel(session);
-    EXPECT_EQ(LessonShows(), c.explainedAgain) << c.name;
+    EXPECT_TRUE(LessonShows()) << c.name << ": nothing is stored";
     EXPECT_THAT(session.TakeErrors(), testing::IsEmpty()) << c.name;
   }
 }
