@@ -258,6 +258,7 @@ void MVBank::HandleDestroy() {
     // A grant that lands while its screens go shows nothing here, and is heard of as one whose
     // screen is gone.
     Purchases::Instance().LetGo(*this);
+    atTheStore_ = false;
   }
   // A bank spawned meanwhile keeps the purchases it is there for.
   After(kActiveResetSeconds, [] {
@@ -350,11 +351,14 @@ void MVBank::Refresh() {
 // The purchase.
 
 void MVBank::Buy(const api::Product& product) {
-  // One purchase at a time from here: the spinner holds the bank while it waits on the server.
-  if (Purchases::Instance().IsWaitingForServer() && backHeld_) return;
+  // One purchase at a time from here: a second tap before the store has asked the player would
+  // sell twice, and the spinner holds the bank while it waits on the server.
+  if (atTheStore_ || (Purchases::Instance().IsWaitingForServer() && backHeld_)) return;
+  atTheStore_ = true;
   Purchases::Instance().Buy(product, api::MinutesTable::kBank, *this,
                             {.waitingForServer =
                                  [this] {
+                                   atTheStore_ = false;
                                    HoldBackKey();
                                    if (currentCanvas) loading_ = LoadingPopup::Show(*currentCanvas);
                                    serverWait_ = After(kServerWaitSeconds, [this] {
@@ -365,6 +369,7 @@ void MVBank::Buy(const api::Product& product) {
                                  },
                              .granted =
                                  [this](const api::PurchaseGrant& grant) {
+                                   atTheStore_ = false;
                                    EndWaiting();
                                    if (notice) notice->HideSettingsPopup();
                                    Refresh();
@@ -372,6 +377,7 @@ void MVBank::Buy(const api::Product& product) {
                                  },
                              .failed =
                                  [this](PurchaseFailure why) {
+                                   atTheStore_ = false;
                                    EndWaiting();
                                    ReleaseBackKey();
                                    if (why != PurchaseFailure::Cancelled)

@@ -149,6 +149,8 @@ class MVBank : public Component {
   Callback handedBack_;
   /// From a purchase's reward screen to its hand-back.
   bool showingPurchase_ = false;
+  /// From a tap on a row until the store has answered it.
+  bool atTheStore_ = false;
   std::deque<WaitingPurchase> waitingPurchases_;
   Ref<PageHost> pages_;
   int centrePage_ = 0;

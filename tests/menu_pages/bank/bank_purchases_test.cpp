@@ -150,6 +150,31 @@ TEST_F(BankPurchases, AFailedPurchaseGivesNothingAndOnlyAStoreFaultSaysSo) {
   EXPECT_EQ(Gems(), gems + 100);
 }
 
+// A row tapped twice before the store has asked the player is one purchase; once the store has
+// answered, cancelled or sold, the bank sells again.
+TEST_F(BankPurchases, ASecondTapWhileTheStoreIsAskedBuysNothingMore) {
+  MVBank& bank = Spawn();
+  const int gems = Gems();
+  ShopBundlePrefab& row = *bank.bundles->bundlePrefabsMain.at(0);
+  platform.settings.store = StoreSupply::Cancels;
+  row.buyButton->Click();
+  RunFor(0.05f);
+  row.buyButton->Click();
+  RunFor(3);
+  Settle();
+  EXPECT_EQ(Gems(), gems) << "cancelled";
+
+  platform.settings.store = StoreSupply::Buys;
+  row.buyButton->Click();
+  RunFor(0.05f);
+  row.buyButton->Click();
+  TickUntil([&] { return IsShown(bank.successScreen); }, "the reward screen");
+  RunFor(3);
+  Settle();
+  EXPECT_EQ(Gems(), gems + 150);
+  EXPECT_EQ(ServerGems(), gems + 150);
+}
+
 TEST_F(BankPurchases, TheBackKeyStaysOffFromTheSaleUntilTheRewardScreenIsTapped) {
   MVBank& bank = Spawn();
   network->withheldPath = api::FunctionPath("GrantPurchase");

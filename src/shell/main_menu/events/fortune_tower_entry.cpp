@@ -297,7 +297,11 @@ void MainMenuEventController::FortuneTowerBankClosed() {
   if (!canPlayerMakeAction) return;
   canPlayerMakeAction = false;
   After(kBankClosedRearm, [this] { canPlayerMakeAction = true; });
-  After(kBackAfterBank, [this] { PutTowerPopupAway(false); });
+  After(kBackAfterBank, [this] {
+    // The popup comes back with what the bank sold counted in.
+    if (gemCount) gemCount->SetText(std::to_string(PlayerDataManager::Instance().GetGemCount()));
+    PutTowerPopupAway(false);
+  });
 }
 
 // The info popup.

@@ -5,11 +5,14 @@
 #include "backend/admost_manager.h"
 #include "backend/given_up_spends.h"
 #include "backend/online_game.h"
+#include "backend/store/test_store.h"
 #include "backend/video/test_video.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/bank/mv_bank.h"
+#include "menu_pages/bank/mv_purchase_success_screen.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -120,6 +123,33 @@ TEST_F(FortuneTowerEntryTest, TooFewGemsOnTheServerOpenTheBankAndThePopupComesBa
   RunFor(0.1f);
   EXPECT_NE(Shown("FortuneTowerPopup/PlayWithGems"), nullptr) << "0.4 s after the close";
   EXPECT_EQ(Shown("FortuneTowerPopup/AdsOff"), nullptr) << "what was hidden stays hidden";
+}
+
+// Gems bought in the bank of the popup's gem button are on the popup when it comes back.
+TEST_F(FortuneTowerEntryTest, GemsBoughtInItsBankShowOnThePopupWhenItComesBack) {
+  platform.store = std::make_unique<TestStore>();
+  platform.settings.store = StoreSupply::Buys;
+  Enter();
+  OpenThePopup();
+  const auto shownGems = [] {
+    return Shown("FortuneTowerPopup/GemCount")->Require<Text>().GetText();
+  };
+  ASSERT_EQ(shownGems(), std::to_string(kStartingGems));
+  Tap("FortuneTowerPopup/GemButton");
+  RunFor(1.5f);
+  MVBank* bank = MVBank::SpawnedBank();
+  ASSERT_NE(bank, nullptr);
+  bank->Buy(*api::ProductNamed("gempack1"));
+  TickUntil(
+      [&] { return bank->successScreen && bank->successScreen->GetNode().IsActiveInHierarchy(); },
+      "the reward screen");
+  bank->successScreen->ButtonTapped();
+  RunFor(0.5f);
+  bank->HideInfLifePopup();
+  RunFor(1.5f);
+  ASSERT_NE(Shown("FortuneTowerPopup/PlayWithGems"), nullptr) << "the popup is back";
+  EXPECT_EQ(Gems(), kStartingGems + 100);
+  EXPECT_EQ(shownGems(), std::to_string(kStartingGems + 100));
 }
 
 // The answer held past the notice: no entry comes late, and the server's charge goes back.
