@@ -27,7 +27,7 @@ std::int64_t MillisecondsIn(const api::Json& reply, std::string_view key) {
   // 2^63, exactly: every double below it converts.
   constexpr double kBeyond = static_cast<double>(std::numeric_limits<std::int64_t>::max());
   return std::isfinite(value) && value > 0 && value < kBeyond ? static_cast<std::int64_t>(value)
-                                                               : 0;
+                                                              : 0;
 }
 
 bool IsLaterDay(std::int64_t nowMs, std::int64_t lastMs) {
