@@ -159,5 +159,33 @@ TEST_F(Retry, AFreeBoosterStaysArmedAndTheNextTryThrowsItWithoutLoweringItsCount
   EXPECT_EQ(Player().GetBoosterDataByType(BoosterType::Disco)->count, 0);
 }
 
+// The retry's event badges open their screens over it: the acorn tree, and then the fest's popup
+// in place of the retry, which comes back half a second after the popup has closed.
+TEST_F(Retry, ItsEventBadgesOpenTheirScreensOverItAndItComesBackAfterTheFeast) {
+  const MVGameEvent feast{.eventType = MVEventType::VictoryOrFireworkFest,
+                          .currentProgress = 20,
+                          .progressCaps = {50, 150, 300}};
+  const MVGameEvent streak{.eventType = MVEventType::Streak};
+  GiveUp(20, 3, {feast, streak});
+  session.Wait(1.5f);
+  Tap("AcornBadge");
+  session.Wait(1.5f);
+  ASSERT_TRUE(IsShown("AcornTreePrefab"));
+  Tap("AcornTreeClose");
+  session.Wait(1.5f);
+  EXPECT_FALSE(IsShown("AcornTreePrefab"));
+  ASSERT_TRUE(IsShown("LevelEnterButton"));
+  Tap("LevelEnterButton");
+  session.Wait(0.8f);
+  EXPECT_FALSE(IsShown("LevelEnterPopup")) << "the feast stands in the retry's place";
+  ASSERT_TRUE(IsShown("CloseButton"));
+  Tap("CloseButton");
+  session.Wait(0.3f);
+  EXPECT_FALSE(IsShown("LevelEnterPopup"));
+  session.Wait(0.6f);
+  EXPECT_TRUE(IsShown("LevelEnterPopup"));
+  EXPECT_FALSE(Level().isLeaving);
+}
+
 }  // namespace
 }  // namespace mv::BasicMatch3

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 
 PlayerDataManager& Player() { return PlayerDataManager::Instance(); }
 
-TEST(RemainingTimeText, HoursAndMinutesUntilADayAfterTheLastRenewalSignedOncePast) {
+TEST(RemainingTimeText, HoursAndMinutesUntilADayAfterTheLastRenewalStoppingAtZero) {
   const DateTime renewed = MakeDateTime(2026, 3, 2, 1min);
   struct Case {
     const char* name;
@@ -35,11 +35,9 @@ TEST(RemainingTimeText, HoursAndMinutesUntilADayAfterTheLastRenewalSignedOncePas
     const char* text;
   };
   const Case cases[] = {
-      {"hours left", 16h + 55min, "7h 5m"},
-      {"seconds left", 24h - 30s, "0h 0m"},
-      {"just renewed", 0min, "0h 0m"},
-      {"2 h 5 min past", 26h + 5min, "-2h -5m"},
-      {"days past", 24h * 3 + 1h + 7min, "-1h -7m"},
+      {"hours left", 16h + 55min, "7h 5m"},   {"seconds left", 24h - 30s, "0h 0m"},
+      {"just renewed", 0min, "0h 0m"},        {"2 h 5 min past", 26h + 5min, "0h 0m"},
+      {"a minute past", 24h + 1min, "0h 0m"}, {"days past", 24h * 3 + 1h + 7min, "0h 0m"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RemainingTimeText(renewed, renewed + c.sinceRenewal), c.text) << c.name;
@@ -187,8 +185,8 @@ TEST_F(SummaryQuests, EachPanelShowsItsQuestAsTheLevelLeftIt) {
   const auto& clan = PanelOf(QuestCategory::Clan);
   EXPECT_EQ(ViewOf(clan), 1);
   EXPECT_TRUE(texts[2].empty()) << "no bar runs for a quest done earlier";
-  // Renewal is overdue, and the summary says by how much rather than hiding it.
-  EXPECT_THAT(clan.doneText->GetText(), testing::EndsWith("-2h -5m"));
+  // Renewal is overdue: the countdown has run out, and no time below zero is shown.
+  EXPECT_THAT(clan.doneText->GetText(), testing::EndsWith("0h 0m"));
 }
 
 TEST_F(SummaryQuests, AnEmptySlotSaysWhereItsKindUnlocks) {

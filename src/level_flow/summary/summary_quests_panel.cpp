@@ -100,8 +100,9 @@ float FillOf(int count, int amount) {
 
 std::string RemainingTimeText(DateTime lastQuestTime, DateTime now) {
   using namespace std::chrono;
-  const milliseconds left = lastQuestTime + days(1) - now;
-  // Each is the span's own component, so both carry its sign.
+  // Once the next quest is due the countdown has ended: it stays at zero rather than
+  // counting on below it.
+  const milliseconds left = std::max(milliseconds::zero(), lastQuestTime + days(1) - now);
   const auto hours = duration_cast<std::chrono::hours>(left).count() % 24;
   const auto minutes = duration_cast<std::chrono::minutes>(left).count() % 60;
   return fmt::format("{}h {}m", hours, minutes);
