@@ -1,7 +1,5 @@
 #include "tower/fortune_tower_lose_screen.h"
 
-#include <cmath>
-
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/client/backend_client.h"
 #include "backend/tower_times.h"
@@ -30,8 +28,6 @@
 
 namespace mv {
 namespace {
-
-constexpr float kFitPower = 1.12f;
 
 // Lose mode, from the middle of the screen: the gems at the top, the rat card large where the
 // picked card lies, its caption, the price and the three buttons below it.
@@ -211,11 +207,8 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   return screen;
 }
 
-Vec2 FortuneTowerLoseScreen::HandleScale() {
-  // The menu's fit, a little stronger on screens wider than 9:16.
-  const float fit = ScreenFitScale();
-  return Vec2(fit < 1 ? std::pow(fit, kFitPower) : 1.f);
-}
+// The shared fit already takes a screen wider than 9:16 down with the power 1.12.
+Vec2 FortuneTowerLoseScreen::HandleScale() { return Vec2(ScreenFitScale()); }
 
 void FortuneTowerLoseScreen::OnStart() { GetNode().SetLocalScale(HandleScale()); }
 
