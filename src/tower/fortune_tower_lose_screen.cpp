@@ -322,6 +322,7 @@ void FortuneTowerLoseScreen::Close() {
 // The claim confirmation.
 
 void FortuneTowerLoseScreen::InitExit() {
+  exitAnswered_ = false;
   Show(textCatBubbleLose, false);
   Show(loseScrenOnly, false);
   Show(textCatBubbleExit, true);
@@ -350,7 +351,8 @@ void FortuneTowerLoseScreen::InitExit() {
 }
 
 void FortuneTowerLoseScreen::ExitStayed() {
-  if (TapGuarded()) return;
+  if (TapGuarded() || exitAnswered_) return;
+  exitAnswered_ = true;
   After(kTapWorkDelay, [this] {
     Tween(*exitPopup).Scale(0, kStayShrinkSeconds).Ease(Ease::OutCirc).OnComplete([this] {
       GetNode().SetActive(false);
@@ -368,6 +370,9 @@ void FortuneTowerLoseScreen::ExitStayed() {
 }
 
 void FortuneTowerLoseScreen::ExitClaimed() {
+  // A stay tapped just before would hand the cards back in the middle of the claim screen.
+  if (exitAnswered_) return;
+  exitAnswered_ = true;
   Tween(*exitPopup).Scale(0, kClaimShrinkSeconds).Ease(Ease::OutCirc);
   fortunesTowerContoller->ftwsRef->InitWin();
 }

@@ -175,6 +175,34 @@ TEST_F(FortuneTowerRun, TheClaimButtonIsTakenOnlyWhileThePlayerChooses) {
   EXPECT_TRUE(tower.spawnedCards[1]->GetNode().LocalScale() == Vec2(1));
 }
 
+// The confirmation takes one answer: the first of stay and claim, however quickly the other
+// follows it.
+TEST_F(FortuneTowerRun, TheClaimConfirmationTakesOnlyItsFirstAnswer) {
+  for (const bool stayFirst : {true, false}) {
+    FortunesTowerContoller& tower = Enter();
+    FortuneTowerLoseScreen& lose = *tower.fortuneTowerLoseScreen;
+    tower.ClaimClicked();
+    RunFor(0.3f);
+    ASSERT_TRUE(lose.exitPopup->IsActiveSelf()) << stayFirst;
+    if (stayFirst) {
+      lose.ExitStayed();
+      RunFor(0.1f);
+      lose.ExitClaimed();
+    } else {
+      lose.ExitClaimed();
+      RunFor(0.1f);
+      lose.ExitStayed();
+    }
+    RunFor(1.5f);
+    EXPECT_EQ(tower.ftwsRef->winInitted, !stayFirst) << stayFirst;
+    // On the claim screen the cards and the claim button take no tap.
+    EXPECT_EQ(tower.canClickCard, stayFirst) << stayFirst;
+    tower.ExitScene();
+    RunFor(1);
+    ASSERT_FALSE(FortunesTowerContoller::Current());
+  }
+}
+
 TEST_F(FortuneTowerRun, ARatOpensTheLoseScreenWithTheFirstPriceAndLowersTheMusic) {
   FortunesTowerContoller& tower = Enter();
   TapCard(*tower.spawnedCards[0]);
