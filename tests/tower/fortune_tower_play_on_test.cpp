@@ -9,6 +9,7 @@
 #include "backend/given_up_spends.h"
 #include "backend/online_game.h"
 #include "backend/video/test_video.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -100,6 +101,10 @@ class TowerPlayOn : public OnlineGame {
 
 TEST_F(TowerPlayOn, PricesRiseAndEachPlayOnDealsTheThreeGoodCardsAgain) {
   int spent = 0;
+  int comingBack = 0;
+  Sounds().played.Add(Tower(), [&comingBack](std::string_view name, float) {
+    comingBack += name == "ft_cardsComing3";
+  });
   for (const int price : {30, 90, 180, 360, 360}) {
     SCOPED_TRACE(price);
     MeetTheRat();
@@ -110,8 +115,10 @@ TEST_F(TowerPlayOn, PricesRiseAndEachPlayOnDealsTheThreeGoodCardsAgain) {
     EXPECT_EQ(Gems(), kStartingGems - spent);
     EXPECT_TRUE(OnTable(3));
     EXPECT_FALSE(Tower().canClickCard);
+    comingBack = 0;
     RunFor(1.05f);
     EXPECT_TRUE(Tower().canClickCard) << "a second after the re-deal";
+    EXPECT_EQ(comingBack, 3) << "each card that comes back is heard";
     Pick(/*rat=*/false);
     RunFor(2.5f);
   }
