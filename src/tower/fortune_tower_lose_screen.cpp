@@ -133,7 +133,8 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   Node& node = AddStretch(parent, "FortuneTowerLoseScreen").GetNode();
   auto& screen = node.Add<FortuneTowerLoseScreen>();
   screen.canvasGroup = node.Add<CanvasGroup>(0.f);
-  screen.imgLoseFade = AddFill(node, "ImgLoseFade", kBlack.WithAlpha(kLoseFadeAlpha));
+  screen.imgLoseFade = AddFill(node, "ImgLoseFade", kBlack.WithAlpha(kLoseFadeAlpha),
+                               Place::Stretch(Padding::All(-tower::kFadeOverhang)));
   screen.imgLoseFade->blocksTaps = true;
 
   Node& lose = AddStretch(node, "LoseScreenOnly").GetNode();
