@@ -1,7 +1,5 @@
 #include "tower/fortune_tower_lose_screen.h"
 
-#include <cmath>
-
 #include "backend/analytics/brontel_event_manager.h"
 #include "backend/client/backend_client.h"
 #include "backend/tower_times.h"
@@ -30,8 +28,6 @@
 
 namespace mv {
 namespace {
-
-constexpr float kFitPower = 1.12f;
 
 // Lose mode, from the middle of the screen: the gems at the top, the rat card large where the
 // picked card lies, its caption, the price and the three buttons below it.
@@ -137,7 +133,8 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   Node& node = AddStretch(parent, "FortuneTowerLoseScreen").GetNode();
   auto& screen = node.Add<FortuneTowerLoseScreen>();
   screen.canvasGroup = node.Add<CanvasGroup>(0.f);
-  screen.imgLoseFade = AddFill(node, "ImgLoseFade", kBlack.WithAlpha(kLoseFadeAlpha));
+  screen.imgLoseFade = AddFill(node, "ImgLoseFade", kBlack.WithAlpha(kLoseFadeAlpha),
+                               Place::Stretch(Padding::All(-tower::kFadeOverhang)));
   screen.imgLoseFade->blocksTaps = true;
 
   Node& lose = AddStretch(node, "LoseScreenOnly").GetNode();
@@ -211,11 +208,8 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   return screen;
 }
 
-Vec2 FortuneTowerLoseScreen::HandleScale() {
-  // The menu's fit, a little stronger on screens wider than 9:16.
-  const float fit = ScreenFitScale();
-  return Vec2(fit < 1 ? std::pow(fit, kFitPower) : 1.f);
-}
+// The shared fit already takes a screen wider than 9:16 down with the power 1.12.
+Vec2 FortuneTowerLoseScreen::HandleScale() { return Vec2(ScreenFitScale()); }
 
 void FortuneTowerLoseScreen::OnStart() { GetNode().SetLocalScale(HandleScale()); }
 
@@ -329,6 +323,7 @@ void FortuneTowerLoseScreen::Close() {
 // The claim confirmation.
 
 void FortuneTowerLoseScreen::InitExit() {
+  exitAnswered_ = false;
   Show(textCatBubbleLose, false);
   Show(loseScrenOnly, false);
   Show(textCatBubbleExit, true);
@@ -357,7 +352,8 @@ void FortuneTowerLoseScreen::InitExit() {
 }
 
 void FortuneTowerLoseScreen::ExitStayed() {
-  if (TapGuarded()) return;
+  if (TapGuarded() || exitAnswered_) return;
+  exitAnswered_ = true;
   After(kTapWorkDelay, [this] {
     Tween(*exitPopup).Scale(0, kStayShrinkSeconds).Ease(Ease::OutCirc).OnComplete([this] {
       GetNode().SetActive(false);
@@ -375,6 +371,9 @@ void FortuneTowerLoseScreen::ExitStayed() {
 }
 
 void FortuneTowerLoseScreen::ExitClaimed() {
+  // A stay tapped just before would hand the cards back in the middle of the claim screen.
+  if (exitAnswered_) return;
+  exitAnswered_ = true;
   Tween(*exitPopup).Scale(0, kClaimShrinkSeconds).Ease(Ease::OutCirc);
   fortunesTowerContoller->ftwsRef->InitWin();
 }

@@ -35,6 +35,7 @@ class FortuneTowerLoseScreen : public Component {
   void CheckAds();
   /// The claim confirmation.
   void InitExit();
+  /// The first of the two answers is the one taken.
   void ExitStayed();
   void ExitClaimed();
   /// The first tap warns, the second leaves.
@@ -85,6 +86,8 @@ class FortuneTowerLoseScreen : public Component {
 
   /// Counts the openings of lose mode, so that a late answer about the video meets only its own.
   int adsCheck_ = 0;
+  /// The claim confirmation has had its answer, stay or claim; the other then does nothing.
+  bool exitAnswered_ = false;
 };
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 #include "tower/fortune_tower_scene.h"
 
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "foundation/localization/screens/tower_texts.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/sorting_layers.h"
@@ -22,6 +23,8 @@ namespace {
 /// Over the menu and its popups.
 constexpr Sorting kTowerSorting{Layer::HUD, 20};
 constexpr Sorting kPopupSorting{Layer::HUD, 30};
+/// Over the tower's loading popups, at 20 of the same layer.
+constexpr Sorting kNoticeSorting{Layer::Tutorial, 21};
 constexpr Vec2 kBackdropSize{1440, 2560};
 
 // Where the cards lie, from the middle of the screen: a row over the table, the picked card in
@@ -33,7 +36,9 @@ constexpr std::array<Vec2, 3> kAfterLosePlaces{{{-300, 330}, {0, 330}, {300, 330
 constexpr Vec2 kSelectedPlace{0, 300};
 constexpr Place kTable{Anchor::Center, {0, 170}, {1100, 260}};
 constexpr Place kClaimButton{Anchor::Center, {0, -440}, {440, 130}};
-constexpr Place kFlyingAdsText{Anchor::Center, {0, -320}, {900, 100}};
+/// Between the lose screen's rat card and its caption, clear of its buttons and of the host cat.
+constexpr Place kFlyingAdsText{Anchor::Center, {0, 0}, {900, 130}};
+constexpr float kFlyingAdsTextSize = 44;
 
 }  // namespace
 
@@ -62,14 +67,18 @@ void BuildFortuneTowerScene(Node& root) {
   controller.spawnedCardsCont = AddStretch(controllerNode, "SpawnedCards").GetNode();
   // Over the cards: the picked card's picture flies from its face into the strip.
   controller.fortuneTowerRewardsController = FortuneTowerRewardsController::Build(controllerNode);
-  controller.flyingAdsText = AddLabel(controllerNode, "FlyingAdsText", "", kFlyingAdsText, 44,
-                                      TextStyle::Outlined(Color::Hex(0x2a1636)));
-  controller.flyingAdsText->GetNode().SetActive(false);
 
   FortuneTowerLoseScreen& lose = FortuneTowerLoseScreen::Build(canvas);
   controller.fortuneTowerLoseScreen = lose;
   controller.trash = lose.trash;
   lose.fortunesTowerContoller = controller;
+  // The notice answers a tap on the lose screen's video button, so it is read over that screen.
+  controller.flyingAdsText =
+      AddParagraph(canvas, "FlyingAdsText", "", kFlyingAdsText, kFlyingAdsTextSize,
+                   TextStyle::Outlined(Color::Hex(0x2a1636)));
+  // Over the loading popup of the video's request too, which it answers.
+  controller.flyingAdsText->GetNode().GetOrAdd<Canvas>().OverrideSorting(kNoticeSorting);
+  controller.flyingAdsText->GetNode().SetActive(false);
 
   FortuneTowerWinScreen& win = FortuneTowerWinScreen::Build(canvas);
   controller.ftwsRef = win;

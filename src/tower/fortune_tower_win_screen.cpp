@@ -99,7 +99,7 @@ FortuneTowerWinScreen& FortuneTowerWinScreen::Build(Node& parent) {
   screen.earnedShinePrefab = tower::kEarnedShine;
 
   // The fade is child 0, so that a flown item's glow, put at 1, lies over it and under the rest.
-  screen.imgFade = AddImage(node, "Fade", "", Place::Stretch());
+  screen.imgFade = AddImage(node, "Fade", "", Place::Stretch(Padding::All(-tower::kFadeOverhang)));
   screen.imgFade->color = Color{0, 0, 0, 0};
   screen.imgFade->GetNode().SetActive(false);
 

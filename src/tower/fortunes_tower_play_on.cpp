@@ -322,11 +322,11 @@ void FortunesTowerContoller::LoseVideoNoInternetConnection() {
 
 void FortunesTowerContoller::SpitCardsAfterLose() {
   int place = 0;
-  // One sound for the three cards that come back.
-  After(kRedealSoundDelay, [] { Sounds().Play(tower::kSoundCardsComing3); });
   for (int i = 0; i < kCards; ++i) {
     FortunesTowerCardPrefab* card = spawnedCards[i].Get();
     if (!card || card->cardType == CardType::None) continue;
+    // Each card that comes back is heard.
+    After(kRedealSoundDelay, [] { Sounds().Play(tower::kSoundCardsComing3); });
     Node& node = card->GetNode();
     Tween(node).Scale(kRedealScale, kRedealSeconds);
     Tween(node)

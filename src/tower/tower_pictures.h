@@ -18,6 +18,9 @@ inline constexpr std::string_view kBackdrop = "tower/backdrop";
 inline constexpr std::string_view kTable = "tower/table";
 /// The round claim button's plate (the label is a text over it).
 inline constexpr std::string_view kClaimButton = "tower/claim_button";
+/// How far the tower's full-screen fades reach past their screen's edges, in pixels: the screens
+/// shrink to fit one wider than 9:16, and their fades must still cover all of it.
+inline constexpr float kFadeOverhang = 100;
 
 // ---- The card ------------------------------------------------------------------------------
 

@@ -1,5 +1,9 @@
 #include "tower/fortune_tower_lose_screen.h"
 
+#include <cmath>
+
+#include "engine/scene/screen.h"
+#include "foundation/general_helper.h"
 #include "support/game_fixture.h"
 
 namespace mv {
@@ -25,6 +29,26 @@ TEST_F(LoseScreenTexts, TheClaimBubbleCountsTheFloorsToTheNextJackpot) {
     EXPECT_EQ(FortuneTowerLoseScreen::ExitBubbleText(c.floor), c.bubble) << c.floor;
     EXPECT_EQ(FortuneTowerLoseScreen::ExitMainText(c.floor),
               "Leave the tower on floor " + std::to_string(c.floor) + " and take your prizes?");
+  }
+}
+
+// The tower fits itself as every other screen does: on a screen wider than 9:16 by the share
+// (r / (16 / 9)) to the power 1.12 of its width, and on the reference and taller screens not at
+// all.
+TEST_F(LoseScreenTexts, TheTowerFitsTheScreenByTheSharedScale) {
+  const struct {
+    Vec2 window;
+    float scale;
+  } cases[] = {
+      {{1080, 1920}, 1},
+      {{1080, 2520}, 1},
+      // 3:4: r / (16 / 9) is 0.75, and the screen is 1440 of the reference's 1080 wide.
+      {{1440, 1920}, std::pow(0.75f, 1.12f) * 1440 / 1080},
+  };
+  for (const auto& c : cases) {
+    TheScreen().FitToWindow(c.window);
+    GeneralHelper::Instance().safeAreaHeight = TheScreen().Size().y;
+    EXPECT_NEAR(FortuneTowerLoseScreen::HandleScale().x, c.scale, 1e-4f) << c.window.x;
   }
 }
 

@@ -9,9 +9,13 @@
 #include "backend/given_up_spends.h"
 #include "backend/online_game.h"
 #include "backend/video/test_video.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/widgets/buttons.h"
@@ -100,6 +104,10 @@ class TowerPlayOn : public OnlineGame {
 
 TEST_F(TowerPlayOn, PricesRiseAndEachPlayOnDealsTheThreeGoodCardsAgain) {
   int spent = 0;
+  int comingBack = 0;
+  Sounds().played.Add(Tower(), [&comingBack](std::string_view name, float) {
+    comingBack += name == "ft_cardsComing3";
+  });
   for (const int price : {30, 90, 180, 360, 360}) {
     SCOPED_TRACE(price);
     MeetTheRat();
@@ -110,8 +118,10 @@ TEST_F(TowerPlayOn, PricesRiseAndEachPlayOnDealsTheThreeGoodCardsAgain) {
     EXPECT_EQ(Gems(), kStartingGems - spent);
     EXPECT_TRUE(OnTable(3));
     EXPECT_FALSE(Tower().canClickCard);
+    comingBack = 0;
     RunFor(1.05f);
     EXPECT_TRUE(Tower().canClickCard) << "a second after the re-deal";
+    EXPECT_EQ(comingBack, 3) << "each card that comes back is heard";
     Pick(/*rat=*/false);
     RunFor(2.5f);
   }
@@ -280,6 +290,40 @@ TEST_F(TowerPlayOn, AVideoPlaysOnOnceAServerDayAndRaisesTheGemPrice) {
   RunInRealTime(1);
   Settle();
   EXPECT_FALSE(Lose().adsButton->GetNode().IsActiveSelf()) << "once a server day";
+}
+
+// The notice that a video needs the internet comes while the lose screen is up: it is read over
+// the screen's fade and its buttons, and goes again by itself.
+TEST_F(TowerPlayOn, TheNoticeThatAVideoNeedsTheInternetShowsOverTheLoseScreen) {
+  MeetTheRat();
+  Tower().LoseVideoNoInternetConnection();
+  RunFor(0.6f);
+  const Text& notice = *Tower().flyingAdsText;
+  ASSERT_TRUE(notice.GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(notice.GetText(),
+            "You need an internet connection for this. Check your connection and try again.");
+  const auto onScreen = [](const Renderer& renderer) -> std::optional<Rect> {
+    const auto* rect = renderer.GetNode().Get<RectTransform>();
+    if (!rect || !renderer.GetNode().IsActiveInHierarchy()) return std::nullopt;
+    const Rect world = rect->WorldRect();
+    return Rect{MainCamera().WorldToScreen(world.min), MainCamera().WorldToScreen(world.max)};
+  };
+  const Rect noticeRect = *onScreen(notice);
+  bool noticeDrawn = false;
+  for (const PlacedRenderer& placed : DrawOrder(TheWorld())) {
+    if (placed.renderer == &notice) {
+      noticeDrawn = true;
+      continue;
+    }
+    if (!noticeDrawn || !placed.renderer->GetNode().IsUnder(Lose().GetNode())) continue;
+    const std::optional<Rect> over = onScreen(*placed.renderer);
+    EXPECT_TRUE(!over || over->Intersection(noticeRect).IsEmpty())
+        << placed.renderer->GetNode().name << " of the lose screen covers the notice";
+  }
+  EXPECT_TRUE(noticeDrawn);
+  RunFor(4.5f);
+  EXPECT_FALSE(notice.GetNode().IsActiveSelf());
+  EXPECT_FALSE(Tower()._isFlyingAdsTextAnimating);
 }
 
 // The first tap on give-up warns, the second leaves with nothing granted.

@@ -8,6 +8,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
@@ -173,6 +174,57 @@ TEST_F(FortuneTowerRun, TheClaimButtonIsTakenOnlyWhileThePlayerChooses) {
   RunFor(1);
   EXPECT_EQ(tower.fortuneTowerCounter->floor, 2);
   EXPECT_TRUE(tower.spawnedCards[1]->GetNode().LocalScale() == Vec2(1));
+}
+
+// The confirmation takes one answer: the first of stay and claim, however quickly the other
+// follows it.
+TEST_F(FortuneTowerRun, TheClaimConfirmationTakesOnlyItsFirstAnswer) {
+  for (const bool stayFirst : {true, false}) {
+    FortunesTowerContoller& tower = Enter();
+    FortuneTowerLoseScreen& lose = *tower.fortuneTowerLoseScreen;
+    tower.ClaimClicked();
+    RunFor(0.3f);
+    ASSERT_TRUE(lose.exitPopup->IsActiveSelf()) << stayFirst;
+    if (stayFirst) {
+      lose.ExitStayed();
+      RunFor(0.1f);
+      lose.ExitClaimed();
+    } else {
+      lose.ExitClaimed();
+      RunFor(0.1f);
+      lose.ExitStayed();
+    }
+    RunFor(1.5f);
+    EXPECT_EQ(tower.ftwsRef->winInitted, !stayFirst) << stayFirst;
+    // On the claim screen the cards and the claim button take no tap.
+    EXPECT_EQ(tower.canClickCard, stayFirst) << stayFirst;
+    tower.ExitScene();
+    RunFor(1);
+    ASSERT_FALSE(FortunesTowerContoller::Current());
+  }
+}
+
+// On the widest screen the tower's screens shrink to fit, and their fades still cover all of it.
+TEST_F(FortuneTowerRun, TheFadesOfTheClaimCoverAWideScreen) {
+  TheScreen().FitToWindow({1440, 1920});
+  RunFor(0.1f);
+  FortunesTowerContoller& tower = Enter();
+  FortuneTowerLoseScreen& lose = *tower.fortuneTowerLoseScreen;
+  const Rect screen{{0, 0}, TheScreen().Size()};
+  const auto covers = [&screen](const Image& fade) {
+    const Rect drawn = ScreenRect(fade);
+    return drawn.min.x <= screen.min.x && drawn.min.y <= screen.min.y &&
+           drawn.max.x >= screen.max.x && drawn.max.y >= screen.max.y;
+  };
+  tower.ClaimClicked();
+  RunFor(0.3f);
+  ASSERT_TRUE(lose.imgLoseFade->GetNode().IsActiveInHierarchy());
+  ASSERT_LT(lose.GetNode().LocalScale().x, 0.99f) << "the screen fits itself";
+  EXPECT_TRUE(covers(*lose.imgLoseFade)) << "the claim confirmation's";
+  lose.ExitClaimed();
+  RunFor(0.5f);
+  ASSERT_TRUE(tower.ftwsRef->imgFade->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(covers(*tower.ftwsRef->imgFade)) << "the claim screen's";
 }
 
 TEST_F(FortuneTowerRun, ARatOpensTheLoseScreenWithTheFirstPriceAndLowersTheMusic) {
