@@ -1,5 +1,6 @@
 #include "tower/fortune_tower_scene.h"
 
+#include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/canvas.h"
 #include "foundation/localization/screens/tower_texts.h"
@@ -62,6 +63,8 @@ void BuildFortuneTowerScene(Node& root) {
   AddImage(controllerNode, "Table", tower::kTable, kTable);
   MVButton& claim = AddStyledButton(controllerNode, "ClaimButton", ButtonColor::Green,
                                     tower::kTextRewardsExitToClaim, kClaimButton);
+  // A sentence in most languages: on two lines it reads at a size that one line would not allow.
+  claim.GetNode().Find("Label")->Require<Text>().format.Edit().wordWrap = true;
   // The claim refuses a tap while a button's press plays, its own included.
   OnClickBeforeItsPress(claim, controller, [&controller] { controller.ClaimClicked(); });
   controller.spawnedCardsCont = AddStretch(controllerNode, "SpawnedCards").GetNode();

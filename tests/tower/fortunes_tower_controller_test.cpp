@@ -11,9 +11,11 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/general_helper.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
@@ -225,6 +227,18 @@ TEST_F(FortuneTowerRun, TheFadesOfTheClaimCoverAWideScreen) {
   RunFor(0.5f);
   ASSERT_TRUE(tower.ftwsRef->imgFade->GetNode().IsActiveInHierarchy());
   EXPECT_TRUE(covers(*tower.ftwsRef->imgFade)) << "the claim screen's";
+}
+
+// The claim button's words are a sentence in most languages: they fit it in the longest.
+TEST_F(FortuneTowerRun, TheClaimButtonsWordsFitItInTheLongestLanguages) {
+  FortunesTowerContoller& tower = Enter();
+  Text& label = tower.GetNode().Find("ClaimButton")->Find("Label")->Require<Text>();
+  for (const char* language : {"en", "de", "pt", "ru"}) {
+    LocalizationManager::Instance().SetLanguage(language);
+    RunFor(0.1f);
+    EXPECT_TRUE(label.Layout().fits) << language << ": " << label.PlainText();
+    EXPECT_GE(label.Layout().fontSize, 30) << language;
+  }
 }
 
 TEST_F(FortuneTowerRun, ARatOpensTheLoseScreenWithTheFirstPriceAndLowersTheMusic) {
