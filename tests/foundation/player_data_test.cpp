@@ -85,6 +85,16 @@ TEST_F(PlayerDataTest, ProgressSurvivesARestartButTheRunsFlagsDoNot) {
   EXPECT_FALSE(TheSceneHandOver().comesFromGameScene);
 }
 
+TEST_F(PlayerDataTest, WhatIsChangedWithoutASaveIsStoredAsTheGameCloses) {
+  Store().SetShowStarProgress(1);
+  Store().SetPlayerName("Ann");
+  Store().SetGetNotification(0);
+  Restart();
+  EXPECT_EQ(Store().GetProfileName(), "Ann");
+  EXPECT_EQ(Store().SetGetNotification(-1), 0);
+  EXPECT_EQ(Store().GetShowStarProgress(), 1) << "the stars still to fly in are kept";
+}
+
 TEST_F(PlayerDataTest, AnOldRecordIsRepaired) {
   const int startingGems = Store().GetGemCount();
   Load(R"({"playerLevel":90, "starCount":-5, "novelty":1, "isChestOpened":[1],

@@ -93,7 +93,11 @@ void PlayerDataManager::OnCreate() {
 }
 
 // The stars still to fly in are kept: the menu of the next start flies them and opens the chest
-// they reach, which would otherwise never open, since a chest opens only as its star lands.
-void PlayerDataManager::OnDestroy() { hasWonLastGame = false; }
+// they reach, which would otherwise never open, since a chest opens only as its star lands. The
+// record is stored, for the changes that wait for the next save.
+void PlayerDataManager::OnDestroy() {
+  hasWonLastGame = false;
+  Save();
+}
 
 }  // namespace mv
