@@ -12,7 +12,9 @@ constexpr float kRowWidth = 1040;
 constexpr Vec2 kSlotSize{150, 210};
 constexpr Vec2 kFirstRow{0, 470};
 constexpr Vec2 kSecondRow{0, 95};
-constexpr Vec2 kBonusSlot{0, 300};
+// The daily gift's bonus card comes after the chest's own cards, which fill the two rows: it stands
+// beside the open chest, under both rows and clear of the chest itself.
+constexpr Vec2 kBonusSlot{390, -470};
 
 /// The gap between slots by the count of the row: the fewer the cards, the closer they stand to
 /// the middle. A row of more than four keeps the gap of four and takes more slots.

@@ -318,6 +318,44 @@ TEST_F(NewChest, TheDailyGiftOffersItsBonusCardOnlyWithAVideoReadyAndANetwork) {
   }
 }
 
+// The bonus card joins a daily gift whose rows are both full: it stands clear of every card
+// already shown and on the screen, whatever the screen's shape.
+TEST_F(NewChest, TheDailyGiftsBonusCardCoversNoneOfTheChestsCards) {
+  AdmostManager::Instance().Initialize();
+  RunFor(AdmostManager::kLoadDelaySeconds + 1);
+  ConnectionManager::Instance().forcedNetworkState = NetworkReachability::LocalArea;
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1440, 1920}, Vec2{1080, 2520}}) {
+    TheScreen().FitToWindow(window);
+    CardRows cards;
+    for (CardType card :
+         {CardType::CatSphynx, CardType::Lives30Min, CardType::Gem100, CardType::Gem250}) {
+      cards.push_back(Row(card, card == CardType::CatSphynx ? Hero : LivesGem, 3));
+    }
+    for (CardType card : {CardType::BoosterHammerLevel1, CardType::BoosterHammerLevel2,
+                          CardType::BoosterPaw, CardType::BoosterDisco}) {
+      cards.push_back(Row(card, Booster, 2));
+    }
+    bonusOffers = 0;
+    NewChestAnimController& screen = OpenAndTap(ChestRewardType::DailyGift, cards);
+    SecondsUntil([&] { return bonusOffers > 0; }, 60);
+    const std::size_t before = Cards(screen).size();
+    screen.SpitCardsDailyForGiftMore();
+    PlayToTheEnd(screen);
+    ASSERT_GT(Cards(screen).size(), before) << window.y;
+    const Rect shown = layer.Require<RectTransform>().WorldRect();
+    for (std::size_t i = before; i < Cards(screen).size(); ++i) {
+      const Rect bonus = Cards(screen)[i]->GetNode().Require<RectTransform>().WorldRect();
+      EXPECT_TRUE(shown.Contains(bonus.min) && shown.Contains(bonus.max)) << window.y;
+      for (std::size_t j = 0; j < before; ++j) {
+        const Rect card = Cards(screen)[j]->GetNode().Require<RectTransform>().WorldRect();
+        EXPECT_TRUE(bonus.Intersection(card).IsEmpty())
+            << "the bonus card covers card " << j << " at " << window.y;
+      }
+    }
+    screen.GetNode().Destroy();
+  }
+}
+
 // The amount on a lives card is its time with the short unit right after it, as everywhere else.
 TEST_F(NewChest, LivesAndGemCardsShowTheirAmountOverALiftedPicture) {
   const struct {
