@@ -129,19 +129,21 @@ void StartTheWeeksEvents(const std::optional<RunningWeek>& before) {
 }  // namespace
 
 void LevelDriver::Load(int level) {
-  const std::optional<RunningWeek> week = TakeRunningWeek(session_);
+  std::optional<RunningWeek> week;
+  if (asFromTheMenu_) week = TakeRunningWeek(session_);
   EditPlayerRecord(session_, "playerLevel", std::to_string(level));
   session_.Running();
-  StartTheWeeksEvents(week);
+  if (asFromTheMenu_) StartTheWeeksEvents(week);
   AwaitBoard();
 }
 
 void LevelDriver::Load(LevelData levelData) {
-  const std::optional<RunningWeek> week = TakeRunningWeek(session_);
+  std::optional<RunningWeek> week;
+  if (asFromTheMenu_) week = TakeRunningWeek(session_);
   session_.Quit();
   session_.Running();
   TheSceneHandOver().levelOverride = std::make_shared<LevelData>(std::move(levelData));
-  StartTheWeeksEvents(week);
+  if (asFromTheMenu_) StartTheWeeksEvents(week);
   AwaitBoard();
 }
 
