@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
@@ -73,7 +74,11 @@ TEST_F(EventProgressBadgeShown, TheGainEndsAtTheStageTheLevelReached) {
   }
 }
 
+// The won stage's picture comes as the chest levels up, with the one sound of the stage's burst.
 TEST_F(EventProgressBadgeShown, TheWonStagesPictureComesAsTheChestLevelsUp) {
+  std::vector<std::string> sounds;
+  Sounds().played.Add(Detached(),
+                      [&sounds](std::string_view name, float) { sounds.emplace_back(name); });
   VictoryFeastBadgePrefab& badge = VictoryFeastBadgePrefab::Create(Canvas(), {});
   badge.InitVictoryFeastBadge(Fest(1, 140), Fest(2, 150), false);
   badge.StartAnimation();
@@ -82,6 +87,8 @@ TEST_F(EventProgressBadgeShown, TheWonStagesPictureComesAsTheChestLevelsUp) {
   EXPECT_EQ(badge.animator->CurrentState(), "FeastBadgeChestLevelUpAnim");
   RunFor(0.2f);
   EXPECT_EQ(badge.ShownStage(), 4);
+  RunFor(1);
+  EXPECT_THAT(sounds, testing::ElementsAre("ft_cardOpenedGem"));
 }
 
 // On the level-enter popup the badge stands still, shows the stored state, and its tap reaches

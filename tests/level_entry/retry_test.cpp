@@ -1,8 +1,11 @@
+#include "engine/render/draw_order.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
+#include "foundation/time/date_time.h"
 #include "hud/hud_controller.h"
 #include "hud/popups/level_ending.h"
 #include "hud/popups/popup_fixture.h"
@@ -137,6 +140,37 @@ TEST_F(Retry, TheRetrysCarouselOpensOnTheLevelsRecommendedHeroAndPlaysOnlyAnEarn
   Tap("Play");
   WaitUntil([&] { return Level().isLeaving; }, 2);
   EXPECT_EQ(Player().GetSelectedCat().catType, CatType::EuropeanShortHair);
+}
+
+// The treasure's badge on the retry opens its popup over the level's cover, where the retry stood,
+// rather than under the cover that hides the board.
+TEST_F(Retry, TheTreasuresBadgeOpensItsPopupOverTheCoverOfTheBoard) {
+  GiveUp(20, 3,
+         {{.eventType = MVEventType::HiddenTreasure,
+           .endTime = MakeDateTime(2100, 1, 1),
+           .progressCaps = {50, 150, 250}}});
+  session.Wait(2);
+  ASSERT_TRUE(IsShown("LevelEnterPopup"));
+  Tap("HiddenTreasureBadge/LevelEnterButton");
+  session.Wait(2);
+  const Node* popup = Level().hudController->GetNode().Find("HiddenTreasurePopup");
+  ASSERT_TRUE(popup && popup->IsActiveInHierarchy());
+  const Node& cover = Level().hudController->boardHider->GetNode();
+  const auto isUnder = [](const Node& node, const Node& top) {
+    for (const Node* up = &node; up; up = up->Parent()) {
+      if (up == &top) return true;
+    }
+    return false;
+  };
+  int lastOfCover = -1, firstOfPopup = -1, at = 0;
+  for (const PlacedRenderer& placed : DrawOrder(TheWorld())) {
+    const Node& drawn = placed.renderer->GetNode();
+    if (isUnder(drawn, cover)) lastOfCover = at;
+    if (firstOfPopup < 0 && isUnder(drawn, *popup)) firstOfPopup = at;
+    ++at;
+  }
+  ASSERT_GE(lastOfCover, 0);
+  EXPECT_GT(firstOfPopup, lastOfCover) << "the treasure is drawn under the cover of the board";
 }
 
 // The retry is not offered on a booster's unlock level, so the popup is made here as it would be.

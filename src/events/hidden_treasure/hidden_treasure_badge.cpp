@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "events/hidden_treasure/hidden_treasure_popup.h"
 #include "foundation/player/player_data_manager.h"
 #include "level_entry/level_enter_popup.h"
@@ -60,8 +61,16 @@ void HiddenTreasureBadge::ButtonClickHandler() {
   if (!levelEnterPopup) return;
   Node* parent = levelEnterPopup->GetNode().Parent();
   levelEnterPopup->HideLevelEnterForEventBadges();
+  if (!parent) return;
+  const bool made = !_popup;
   // It brings the level-enter popup back as it closes.
-  if (parent) HiddenTreasurePopup::Show(*parent, _popup);
+  HiddenTreasurePopup& popup = HiddenTreasurePopup::Show(*parent, _popup);
+  // Where the level-enter popup sorts on a canvas of its own, as the level's retry does over the
+  // cover of the board, the treasure stands where it stood rather than under that cover.
+  if (const Canvas* canvas = levelEnterPopup->GetNode().Get<Canvas>();
+      made && canvas && canvas->OverridesSorting()) {
+    popup.GetNode().Add<Canvas>(canvas->sorting);
+  }
 }
 
 const char* HiddenTreasureBadge::ItemPicture(int eventLevel) const {

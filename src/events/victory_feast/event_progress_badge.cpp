@@ -164,7 +164,6 @@ void EventProgressBadge::Arrive() {
   if (willLevelUp) {
     animator->SetEnabled(true);
     animator->Play(kLevelUpClip);
-    Sounds().Play("ChestCompleted");
   }
   Tween(*imgBarFill, &Image::fillAmount, TweenedFill(progress, progressCap), kBarSeconds);
   const int steps = progress - oldProgress;
@@ -179,10 +178,7 @@ void EventProgressBadge::PlayLevelUpAnimation() {
   if (!willLevelUp || !IsRunningStage(oldLevel)) return;
   transitionPS->SetActive(true);
   Sounds().Play("ft_cardOpenedGem");
-  After(kCompletePictureAfter, [this] {
-    ShowStageComplete(oldLevel);
-    Sounds().Play("chestFirework");
-  });
+  After(kCompletePictureAfter, [this] { ShowStageComplete(oldLevel); });
   After(kLevelUpBurstSeconds, [this] { transitionPS->SetActive(false); });
 }
 

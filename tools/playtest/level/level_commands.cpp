@@ -31,10 +31,11 @@ void PlayAutomatically(Session& session, Arguments& arguments) {
 
 std::vector<Command> LevelCommands() {
   return {
-      {"level N", [](Session& s, Arguments& a) { LevelDriver(s).Load(a.Next<int>()); }},
+      {"level N",
+       [](Session& s, Arguments& a) { LevelDriver(s).AsFromTheMenu().Load(a.Next<int>()); }},
       {"level-file PATH",
        [](Session& s, Arguments& a) {
-         LevelDriver(s).Load(BasicMatch3::ReadLevelFromFile(a.Rest()));
+         LevelDriver(s).AsFromTheMenu().Load(BasicMatch3::ReadLevelFromFile(a.Rest()));
        }},
       // A file that the game wrote into its data folder, such as an editor's level.
       {"data-level-file PATH",

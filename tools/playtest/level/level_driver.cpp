@@ -1,6 +1,8 @@
 #include "playtest/level/level_driver.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "board/detection/pattern_finder.h"
 #include "board/records/level_loader.h"
@@ -8,6 +10,9 @@
 #include "board_view/board_view.h"
 #include "board_view/drop_view.h"
 #include "engine/content/content.h"
+#include "engine/scene/world.h"
+#include "events/model/mv_game_event_manager.h"
+#include "events/model/timed_events.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
@@ -85,17 +90,60 @@ void EnterLevel() {
   TheWorld().LoadScene(scenes::kLevel);
 }
 
+/// The events that a menu or a level of the game before the restart had running, with the
+/// festival's kind and whether the developers' panel set them.
+struct RunningWeek {
+  std::vector<MVGameEvent> events;
+  int festKind = VictoryFeastEvent::kVictoryFeast;
+  bool cheats = false;
+};
+
+std::optional<RunningWeek> TakeRunningWeek(Session& session) {
+  session.Running();
+  if (!MainMenuSceneController::Current() && !CurrentLevel()) return std::nullopt;
+  const TimedEvents& events = TimedEvents::Instance();
+  return RunningWeek{PlayerDataManager::Instance().currentEvent,
+                     events.victoryFeast.feastOrFireworkKind, events.isGameEventCheatEnabled};
+}
+
+/// A level is reached through the menu, which starts the week's events on every visit: without
+/// them the level would count no event, and its level-enter and retry popups would show no
+/// event badges. What ran before the restart runs on, as it would have on the way from the menu
+/// to the level; else the scheduler runs as the menu runs it, on a scene of its own that goes as
+/// the menu goes when the level comes.
+void StartTheWeeksEvents(const std::optional<RunningWeek>& before) {
+  if (MainMenuSceneController::Current()) return;
+  if (before) {
+    TimedEvents& events = TimedEvents::Instance();
+    PlayerDataManager::Instance().currentEvent = before->events;
+    events.victoryFeast.feastOrFireworkKind = before->festKind;
+    events.isGameEventCheatEnabled = events.isGameEventCheatEnabled || before->cheats;
+    return;
+  }
+  constexpr std::string_view kStandIn = "MenuStandIn";
+  Node& scene = TheWorld().CreateScene(std::string(kStandIn));
+  scene.AddChild("MVGameEventManager").Add<MVGameEventManager>().Init();
+  TheWorld().UnloadScene(kStandIn);
+}
+
 }  // namespace
 
 void LevelDriver::Load(int level) {
+  std::optional<RunningWeek> week;
+  if (asFromTheMenu_) week = TakeRunningWeek(session_);
   EditPlayerRecord(session_, "playerLevel", std::to_string(level));
+  session_.Running();
+  if (asFromTheMenu_) StartTheWeeksEvents(week);
   AwaitBoard();
 }
 
 void LevelDriver::Load(LevelData levelData) {
+  std::optional<RunningWeek> week;
+  if (asFromTheMenu_) week = TakeRunningWeek(session_);
   session_.Quit();
   session_.Running();
   TheSceneHandOver().levelOverride = std::make_shared<LevelData>(std::move(levelData));
+  if (asFromTheMenu_) StartTheWeeksEvents(week);
   AwaitBoard();
 }
 

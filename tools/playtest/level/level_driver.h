@@ -26,6 +26,12 @@ class LevelDriver {
   explicit LevelDriver(Session& session, float stuckSeconds = kStuckSeconds)
       : session_(session), stuckSeconds_(stuckSeconds) {}
 
+  /// The next `Load` stands for the menu's Play: the week's events run in the level as the menu
+  /// would have started them, and those that ran before the game started anew run on.
+  LevelDriver& AsFromTheMenu() {
+    asFromTheMenu_ = true;
+    return *this;
+  }
   /// Starts the game anew in that level, and waits until its board has been built.
   void Load(int level);
   /// Plays `levelData` in place of the player's present level.
@@ -69,6 +75,7 @@ class LevelDriver {
 
   Session& session_;
   float stuckSeconds_;
+  bool asFromTheMenu_ = false;
 };
 
 }  // namespace mv::playtest

@@ -17,6 +17,7 @@
 #include "foundation/localization/text_styles.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/animations.h"
+#include "foundation/widgets/buttons.h"
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/safe_area.h"
 #include "platform/platform.h"
@@ -170,14 +171,15 @@ DailyGiftScreen& DailyGiftScreen::Build(Node& parent, MainMenuEventController& o
   MVButton& watch = AddStyledButton(body, "Watch", ButtonColor::Green, "freeGift", kWatch,
                                     {.picture = "menu_hud/video"});
   watch.GetNode().Add<CanvasGroup>();
-  watch.onClick.Add(screen, [&screen] { screen.ClaimClicked(); });
+  // These four refuse a tap while a press plays, their own included: each goes ahead of it.
+  OnClickBeforeItsPress(watch, screen, [&screen] { screen.ClaimClicked(); });
   screen.adsButton = watch;
   screen.adsButtonShine = AddImage(watch, "Shine", "ui/shine", kShine).GetNode();
   screen.adsButtonShine->SetActive(false);
   MVButton& proceed = AddStyledButton(body, "Continue", ButtonColor::Green,
                                       "Match3_Settings_Popup_Continue", kWatch);
   proceed.GetNode().Add<CanvasGroup>();
-  proceed.onClick.Add(screen, [&screen] { screen.CloseCompleteScene(); });
+  OnClickBeforeItsPress(proceed, screen, [&screen] { screen.CloseCompleteScene(); });
   screen.continueBut = proceed;
   for (Node* part : {&screen.completedExplainText->GetNode(), &screen.completedTopText->GetNode(),
                      &proceed.GetNode()}) {
@@ -191,10 +193,10 @@ DailyGiftScreen& DailyGiftScreen::Build(Node& parent, MainMenuEventController& o
   AddLabel(bonus, "More", Localized("more") + "!", kBonusMore, kBonusMoreSize, TextStyles::kTitle);
   MVButton& bonusWatch = AddStyledButton(bonus, "BonusWatch", ButtonColor::Green, "freeGift",
                                          kBonusWatch, {.picture = "menu_hud/video"});
-  bonusWatch.onClick.Add(screen, [&screen] { screen.BonusSceneAdsClicked(); });
+  OnClickBeforeItsPress(bonusWatch, screen, [&screen] { screen.BonusSceneAdsClicked(); });
   MVButton& exit = AddStyledButton(bonus, "BonusExit", ButtonColor::Red,
                                    "tofSceneRewardsExitButton", kBonusExit);
-  exit.onClick.Add(screen, [&screen] { screen.CloseBonusSceneWithExit(); });
+  OnClickBeforeItsPress(exit, screen, [&screen] { screen.CloseBonusSceneWithExit(); });
   bonus.SetActive(false);
   screen.bonusScene = bonus;
 
@@ -222,8 +224,9 @@ void DailyGiftScreen::SetChestPicture(Node& image, int day) {
   image.Require<Image>().SetPicture(kChestPictures[static_cast<int>(kind) - 1]);
 }
 
-bool DailyGiftScreen::Guard(float rearmSeconds) {
+bool DailyGiftScreen::Guard(float rearmSeconds, bool waitForPress) {
   if (!canPlayerMakeAction) return false;
+  if (waitForPress && IsTweening(TweenId(Animations::kButtonClickedId))) return false;
   canPlayerMakeAction = false;
   After(rearmSeconds, [this] { canPlayerMakeAction = true; });
   return true;
@@ -288,6 +291,7 @@ void DailyGiftScreen::Show() {
     title.SetActive(true);
     title.SetLocalScale(1);
     GroupOf(title).Fade(*this, 1, D);
+    dailyGift->GetNode().Require<TextEffect>().Play();
     for (int i = 0; i < kDays; ++i) FadeIn(*dayObjects[i], T * static_cast<float>(i) / 4);
     After(T, [this] {
       Node& shine = *adsButtonShine;
@@ -326,7 +330,7 @@ void DailyGiftScreen::Show() {
 }
 
 void DailyGiftScreen::ClaimClicked() {
-  if (!Guard(0.3f)) return;
+  if (!Guard(0.3f, true)) return;
   BrontelEventManager::Instance().DailyGiftClaimClicked(streakDay - 1);
   After(0.2f, [this] {
     if (mmecRef) mmecRef->DailyGiftClaimClicked();
@@ -393,9 +397,22 @@ void DailyGiftScreen::StopShaking() {
   for (const Ref<Animator>& shaking : chestAnimators) shaking->GetNode().SetActive(false);
 }
 
-void DailyGiftScreen::StopTweens() {
+void DailyGiftScreen::StopTweens(bool completedParts) {
   KillTweens(std::string(kAdsButtonTweenId));
   KillTweens("DailyGiftShine");
+  std::vector<Node*> parts{titleRibbon.Get(), &closeButton->GetNode(), &explainText->GetNode(),
+                           &adsButton->GetNode(), adsButtonShine.Get()};
+  for (const Ref<Node>& card : dayObjects) parts.push_back(card.Get());
+  if (completedParts) {
+    for (Node* part : {&continueBut->GetNode(), &completedExplainText->GetNode(),
+                       &completedTopText->GetNode()}) {
+      parts.push_back(part);
+    }
+  }
+  for (Node* part : parts) {
+    KillTweensOf(*part);
+    if (CanvasGroup* group = part->Get<CanvasGroup>()) KillTweensOf(*group);
+  }
   StopShaking();
   adsButtonShine->SetActive(false);
 }
@@ -416,7 +433,7 @@ void DailyGiftScreen::Close(bool destroyObj) {
       StopShaking();
     }
   });
-  After(0.7f, [this] { StopTweens(); });
+  After(0.7f, [this] { StopTweens(false); });
   After(0.9f, [this] { GetNode().SetActive(false); });
 }
 
@@ -438,7 +455,7 @@ void DailyGiftScreen::CloseWithAnim() {
   }
   GroupOf(explainText->GetNode()).Fade(*this, 0, kTextFadeSeconds);
   GroupOf(completedExplainText->GetNode()).Fade(*this, 0, kFadeSeconds);
-  GroupOf(closeButton->GetNode()).Fade(*this, 0, kFadeSeconds);
+  FadeOut(closeButton->GetNode(), 0);
   Node& title = *titleRibbon;
   Tween(title).Scale(0.4f, 0.15f).Delay(0.15f).Ease(Ease::InBack);
   After(0.3f, [shown = Ref<Node>(title)] {
@@ -478,6 +495,7 @@ void DailyGiftScreen::ShowCompletedState() {
     title.SetActive(true);
     title.SetLocalScale(1);
     GroupOf(title).Fade(*this, 1, D);
+    dailyGift->GetNode().Require<TextEffect>().Play();
     After(1.5f * T, [this] {
       Node& text = completedExplainText->GetNode();
       text.SetActive(true);
@@ -530,7 +548,7 @@ void DailyGiftScreen::PlayFireWorks(int count) {
 }
 
 void DailyGiftScreen::CloseCompleteScene() {
-  if (!Guard(0.3f)) return;
+  if (!Guard(0.3f, true)) return;
   After(0.2f, [this] {
     CloseWithAnim();
     After(0.5f, [this] {
@@ -538,7 +556,7 @@ void DailyGiftScreen::CloseCompleteScene() {
     });
     StopShaking();
     After(0.6f, [this] {
-      StopTweens();
+      StopTweens(true);
       After(0.2f, [this] { GetNode().SetActive(false); });
     });
   });
@@ -566,7 +584,7 @@ void DailyGiftScreen::HideBonusScene(Callback then) {
 }
 
 void DailyGiftScreen::BonusSceneAdsClicked() {
-  if (!Guard(0.3f)) return;
+  if (!Guard(0.3f, true)) return;
   After(0.2f, [this] {
     BrontelEventManager::Instance().DailyGiftBonusSceneAdsClicked(streakDay - 2);
     if (mmecRef) mmecRef->BonusSceneAdsClicked();
@@ -574,7 +592,7 @@ void DailyGiftScreen::BonusSceneAdsClicked() {
 }
 
 void DailyGiftScreen::CloseBonusSceneWithExit() {
-  if (!Guard(0.3f)) return;
+  if (!Guard(0.3f, true)) return;
   After(0.2f, [this] {
     if (mmecRef) mmecRef->BonusSceneExitClickedDG();
     BrontelEventManager::Instance().DailyGiftBonusSceneExitClicked(streakDay - 2);

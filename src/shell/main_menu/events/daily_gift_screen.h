@@ -91,7 +91,8 @@ class DailyGiftScreen : public Component {
 
  private:
   /// Passes the guard, and closes it for `rearmSeconds`: a second tap meanwhile does nothing.
-  bool Guard(float rearmSeconds);
+  /// `waitForPress`: nor does a tap while a button's press still plays.
+  bool Guard(float rearmSeconds, bool waitForPress = false);
   /// The controller is waiting for the server's answer to a claim.
   bool ClaimOnItsWay() const;
   void PrepareCards(bool allClaimed);
@@ -101,7 +102,8 @@ class DailyGiftScreen : public Component {
   void CloseWithAnim();
   void PlayFireWorks(int count);
   void StopShaking();
-  void StopTweens();
+  /// Stops the motion of the screen's parts; `completedParts` those of the completed screen too.
+  void StopTweens(bool completedParts);
   void SetChestPicture(Node& image, int day);
 };
 

@@ -12,8 +12,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_effect.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
+#include "foundation/widgets/animations.h"
+#include "foundation/widgets/buttons.h"
 #include "rewards/chest_reward_ex.h"
 #include "rewards/new_chest/new_chest_anim_controller.h"
 #include "shell/main_menu/events/animate_event_buttons.h"
@@ -548,6 +551,69 @@ TEST_F(DailyGift, TheSettingsCogLeavesWithTheBarsWhileTheChestScreenShows) {
   Tap("SettingsButton");
   RunFor(1);
   EXPECT_NE(Shown("SettingsPopup"), nullptr);
+}
+
+// The title spells itself in as the screen comes, and the way out takes the close button with the
+// cards, shrinking as they do rather than standing faded at its full size.
+TEST_F(DailyGift, TheTitleSpellsItselfInAndTheCloseButtonShrinksAwayWithTheCards) {
+  MainMenuEventController& events = Enter();
+  for (const bool completed : {false, true}) {
+    SCOPED_TRACE(completed ? "the completed screen" : "a day screen");
+    DailyGiftScreen& screen =
+        DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+    if (completed) {
+      screen.InitCompletedState();
+      screen.ShowCompletedState();
+    } else {
+      screen.InitState(1);
+      screen.Show();
+    }
+    RunFor(0.25f);
+    EXPECT_TRUE(screen.dailyGift->GetNode().Require<TextEffect>().IsPlaying());
+    screen.GetNode().Destroy();
+  }
+
+  DailyGiftScreen& screen =
+      DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+  screen.InitState(1);
+  screen.Show();
+  RunFor(1.5f);
+  ASSERT_NEAR(screen.closeButton->GetNode().LocalScale().x, 1, 0.01f);
+  screen.Close(false);
+  RunFor(0.65f);
+  EXPECT_NEAR(screen.closeButton->GetNode().LocalScale().x, 0.4f, 0.02f);
+  EXPECT_NEAR(screen.dayObjects[0]->LocalScale().x, 0.4f, 0.02f);
+  screen.GetNode().Destroy();
+}
+
+// The screen's buttons that wait for a press do not take a tap while another button's press
+// still plays; once it has played, the same tap goes through.
+TEST_F(DailyGift, ATapWhileAnotherButtonsPressPlaysIsRefused) {
+  MainMenuEventController& events = Enter();
+  DailyGiftScreen& screen =
+      DailyGiftScreen::Build(*MainMenuSceneController::Current()->mmpcRef->host->Layer(), events);
+  screen.mmecRef = {};
+  screen.InitState(0);
+  screen.Show();
+  RunFor(1.5f);
+  const std::pair<const char*, void (DailyGiftScreen::*)()> taps[] = {
+      {"watch", &DailyGiftScreen::ClaimClicked},
+      {"bonus watch", &DailyGiftScreen::BonusSceneAdsClicked},
+      {"bonus exit", &DailyGiftScreen::CloseBonusSceneWithExit},
+      // Last, as it closes the screen.
+      {"continue", &DailyGiftScreen::CloseCompleteScene},
+  };
+  for (const auto& [name, tap] : taps) {
+    ASSERT_TRUE(screen.canPlayerMakeAction) << name;
+    Animations::ButtonPress(screen.closeButton->GetNode());
+    (screen.*tap)();
+    EXPECT_TRUE(screen.canPlayerMakeAction) << name << ": taken during a press";
+    RunFor(0.3f);
+    (screen.*tap)();
+    EXPECT_FALSE(screen.canPlayerMakeAction) << name << ": refused after the press";
+    RunFor(0.4f);
+  }
+  screen.GetNode().Destroy();
 }
 
 TEST_F(DailyGift, TheCompletedScreensCardsTurnOverToTheNewStreakWithTheirSecondGlowLit) {
