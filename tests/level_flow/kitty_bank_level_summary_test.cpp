@@ -7,6 +7,7 @@
 #include "battle/health_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -79,6 +80,23 @@ TEST_F(KittyBankSummaryScreen, TheBarFillsFromTheOldGemsToTheNew) {
     RunFor(0.1f);
   }
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+// Both news of a passed milestone fit their ribbon on one line in every language.
+TEST_F(KittyBankSummaryScreen, TheOffersNewsFitsItsRibbonInEveryLanguage) {
+  for (const char* language : {"en", "tr", "de", "fr", "pt", "es", "it", "ru", "jp", "kr", "ch"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    for (const int start : {1200, 1400}) {
+      KittyBankLevelSummary& screen = Open(start, 150);
+      RunFor(8);
+      const Text& news = *screen.textNewOffer;
+      ASSERT_TRUE(news.GetNode().IsActiveInHierarchy()) << language << " " << start;
+      EXPECT_TRUE(news.Layout().fits) << language << ": " << news.PlainText();
+      EXPECT_EQ(news.Layout().lineCount, 1) << language << ": " << news.PlainText();
+      screen.GetNode().Destroy();
+      RunFor(0.1f);
+    }
+  }
 }
 
 TEST_F(KittyBankSummaryScreen, OnlyABankStartedBelowAMilestoneBurstsAsItPassesIt) {

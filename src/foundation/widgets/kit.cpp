@@ -21,7 +21,8 @@ constexpr TextStyle kRibbonText{.faceBottomColor = Color::Hex(0xffe28a),
                                 .outlineColor = Color::Hex(0x38106c),
                                 .shadowColor = Color::Hex(0x38106c)};
 constexpr float kRibbonHeight = 190;
-constexpr Padding kRibbonTextMargins{.left = 140, .right = 140, .top = 22, .bottom = 66};
+// The words keep to the band, clear of its rounded ends and of the tails.
+constexpr Padding kRibbonTextMargins{.left = 104, .right = 104, .top = 22, .bottom = 66};
 constexpr Padding kBodyMargins{.left = 66, .right = 66, .top = 120, .bottom = 80};
 
 Text& AddKeyedLabel(NodeArg parent, std::string name, std::string_view key, const Place& place,
@@ -77,7 +78,11 @@ Text& AddTitleRibbon(NodeArg parent, std::string_view titleKey, Anchor anchor, V
                      float width) {
   Image& ribbon =
       AddPanel(parent, "Ribbon", "ui/ribbon", {anchor, position, {width, kRibbonHeight}});
-  return AddKeyedLabel(ribbon, "Title", titleKey, Place::Stretch(kRibbonTextMargins), kRibbonText);
+  Text& title =
+      AddKeyedLabel(ribbon, "Title", titleKey, Place::Stretch(kRibbonTextMargins), kRibbonText);
+  // A title too long for one line at a size that reads takes a second one.
+  title.format.Edit().wordWrap = true;
+  return title;
 }
 
 PopupFrame AddPopupFrame(NodeArg parent, std::string name, Vec2 size, std::string_view titleKey) {

@@ -34,7 +34,8 @@ constexpr float kFillStart = 30;
 constexpr std::array kMilestoneWidths{320.f, 508.f, 720.f};
 constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
 constexpr Vec2 kMarkSize{70, 70};
-constexpr Place kOffer{Anchor::Center, {0, -570}, {760, 130}};
+// Wider than the bar, so that the longest language's news stays on one line.
+constexpr Place kOffer{Anchor::Center, {0, -570}, {960, 130}};
 constexpr std::array kFireworkPlaces{Vec2{-300, 520}, Vec2{310, 360}, Vec2{0, 760}};
 constexpr std::array kFireworkKinds{"success/firework:single", "success/firework:double",
                                     "success/firework:triple"};

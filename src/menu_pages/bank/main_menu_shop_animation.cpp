@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/widgets/safe_area.h"
 
 namespace mv {
 namespace {
@@ -24,8 +23,6 @@ constexpr float kCloseDriftSeconds = 1;
 constexpr float kFadeInSeconds = 0.05f;
 
 }  // namespace
-
-float MainMenuShopAnimation::HandleScale() { return ScreenFitScale(ScreenFitForm::TallScreen); }
 
 void MainMenuShopAnimation::FadeShopMain(float to, float seconds, bool asOpening) {
   for (Image* image : shopMain->GetAllInChildren<Image>()) {
@@ -75,7 +72,9 @@ void MainMenuShopAnimation::CloseMoreOffers() {
     if (auto* rect = shopExtended->Get<RectTransform>()) rect->SetPivot({0.5f, 1});
     if (shopExtended->ChildCount() > 0) moreOfferFirstX = shopExtended->Child(0).Position().x;
     shopExtendedFirstPos = shopExtended->Position();
-    firstScaleMoreOffers = HandleScale();
+    // The shop around the first offers carries the screen's fit; they keep the scale they were
+    // built with, or the fit would count twice and grow them past the frame on a tall screen.
+    firstScaleMoreOffers = shopMain->LocalScale().x;
   }
   shopExtended->SetPosition(shopExtendedFirstPos);
   Tween(*shopExtended).MoveY(kCloseDrift, kCloseDriftSeconds).Relative();

@@ -19,9 +19,6 @@ class MainMenuShopAnimation : public Component {
   /// Carried by the opening's fades and slides, so that a close stops them where they are.
   static constexpr const char* kOpenTweenId = "moreOffersOpen";
 
-  /// The shop's fit: smaller on screens wider than 9:16, larger on taller ones.
-  static float HandleScale();
-
   void MoreOffersClicked();
   void CloseMoreOffers();
 
@@ -31,6 +28,7 @@ class MainMenuShopAnimation : public Component {
   Ref<ScrollView> scrollRect;
   /// The world x the rows start from; 0 until the first close takes it.
   float moreOfferFirstX = 0;
+  /// The first offers' own scale, which the list's close restores.
   float firstScaleMoreOffers = 1;
   Vec2 shopExtendedFirstPos{};
   bool firstTimeMoreOffers = true;

@@ -85,7 +85,8 @@ constexpr std::array<Vec2, 5> kFireworkPlaces{Vec2{-330, 620}, Vec2{320, 700}, V
 // Where the parts stand, from the screen's centre.
 constexpr Place kTitle{Anchor::Center, {0, 800}, {1000, 170}};
 constexpr float kTitleSize = 110;
-constexpr Place kName{Anchor::Center, {0, -150}, {980, 120}};
+// Two lines high, for a greeting before the name.
+constexpr Place kName{Anchor::Center, {0, -150}, {980, 140}};
 constexpr float kNameSize = 84;
 constexpr Vec2 kBlocksAt{0, -390};
 constexpr Vec2 kBadgeCell{180, 190};
@@ -248,7 +249,8 @@ PurchaseSuccesfulScreen& PurchaseSuccesfulScreen::Create(Node& parent) {
       AddImage(bundle, "Loot", bank_popup_art::kLootPictures[0],
                {.position = kBundleLayouts[0].position, .size = kBundleLayouts[0].size});
   screen.imgLoot->preserveAspect = true;
-  screen.textBundleName = AddLabel(bundle, "BundleName", "", kName, kNameSize, TextStyles::kTitle);
+  screen.textBundleName =
+      AddParagraph(bundle, "BundleName", "", kName, kNameSize, TextStyles::kTitle);
 
   screen.blocks[static_cast<int>(Block::BundlePack7)] = AddBlock(
       content, "BundlePack7", Row(P::BundlePack3), &screen.boosterCounTexts, &screen.gemTexts[1]);

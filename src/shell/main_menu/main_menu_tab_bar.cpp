@@ -76,8 +76,9 @@ MainMenuTabBar& MainMenuTabBar::Build(Node& parent, PageHost& pages) {
     });
     bar.buttons[i] = button;
   }
-  bar.textPlay = AddLabel(*bar.buttons[kPlayTab], "LevelNumber", "",
-                          {Anchor::Center, {0, -38}, {110, 44}}, 40, TextStyles::kOnDark);
+  // Over the button's plate and a little past its ends, two lines high for the bonus level's name.
+  bar.textPlay = AddParagraph(*bar.buttons[kPlayTab], "LevelNumber", "",
+                              {Anchor::Center, {0, -38}, {156, 56}}, 40, TextStyles::kOnDark);
   // The caption's place is its slot; its words sit under the lifted tab, on the plate.
   RectTransform& caption = AddRect(tabs, "Caption", {.size = {300, 70}});
   bar.buttonText = AddLabel(caption, "CaptionText", "", {Anchor::Center, kCaptionWords, {300, 70}},

@@ -167,8 +167,8 @@ Node& BuildCatDay(Node& layer, MainMenuPopupController& controller) {
   AddImage(frame.body, "Glow", "ui/glow", kCatDayGlow);
   AddImage(frame.body, "Picture", "offers/cat_day", kCatDayPicture);
   Image& halfOff = AddImage(frame.body, "HalfOff", "offers/burst", kHalfOff);
-  AddLocalizedLabel(halfOff, "Label", "catDay50Off", kHalfOffText, kHalfOffSize,
-                    TextStyles::kOnRed);
+  AddLocalizedParagraph(halfOff, "Label", "catDay50Off", kHalfOffText, kHalfOffSize,
+                        TextStyles::kOnRed);
   AddGems(frame.body, product, kCatDayGems);
   if (Text* lives = AddGoods(frame.body, product, kCatDayGoods)) {
     lives->SetText("1" + Localized("Hours_Short"));

@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "foundation/localization/localization_manager.h"
@@ -71,6 +72,18 @@ TEST_F(RewardScreen, ANonLatinLanguageShowsEveryNameInEnglish) {
   for (const auto& c : cases) {
     PurchaseSuccesfulScreen& screen = Open(c.product);
     EXPECT_EQ(screen.textBundleName->GetText(), c.english) << c.product;
+    screen.GetNode().Destroy();
+  }
+}
+
+// The longest name, the cat day's greeting before its pack, fits on two lines in every language.
+TEST_F(RewardScreen, TheCatDayNameFitsInEveryLanguage) {
+  for (const char* language : {"en", "tr", "de", "fr", "pt", "es", "it", "ru", "jp", "kr", "ch"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    PurchaseSuccesfulScreen& screen = Open("internationalcatdayoffer");
+    Tick();
+    const Text& name = *screen.textBundleName;
+    EXPECT_TRUE(name.Layout().fits) << language << ": " << name.PlainText();
     screen.GetNode().Destroy();
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "events/model/timed_events.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/notification_center.h"
@@ -213,6 +214,28 @@ TEST_F(MainMenu, AScreensCallsToTheChromeMoveTheBarsWithTheLaterOneWinningAndMov
   EXPECT_EQ(ran, 1);
 
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+// Past the last level the play tab names the bonus level instead of a number, on its plate in
+// every language; a number stays on one line.
+TEST_F(MainMenu, ThePlayTabsLevelFitsItsPlateInEveryLanguage) {
+  for (const int level : {961, 40}) {
+    for (const char* language :
+         {"en", "tr", "de", "fr", "pt", "es", "it", "ru", "jp", "kr", "ch"}) {
+      LocalizationManager::Instance().ChangeLanguage(language);
+      Reach(level, false);
+      MainMenuSceneController& menu = Enter();
+      RunFor(1);
+      const Text& number = *menu.tabBar->textPlay;
+      EXPECT_EQ(number.GetText() == std::to_string(level), level <= 960) << language;
+      EXPECT_TRUE(number.Layout().fits) << language << ": " << number.PlainText();
+      if (level <= 960) {
+        EXPECT_EQ(number.Layout().lineCount, 1) << language;
+      }
+      TheWorld().LoadScene(scenes::kLevel);
+      RunFor(0.5f);
+    }
+  }
 }
 
 TEST_F(MainMenu, TheTabsFollowThePagesByTapAndBySwipe) {

@@ -12,7 +12,8 @@ namespace {
 constexpr Place kCounter{Anchor::Right, {-24, 0}, {370, 136}, {1, 0.5f}};
 constexpr Place kPlate{Anchor::Left, {62, -2}, {300, 92}, {0, 0.5f}};
 constexpr Place kGem{Anchor::Left, {4, 0}, {128, 128}, {0, 0.5f}};
-constexpr Place kCount{Anchor::Left, {146, 0}, {150, 76}, {0, 0.5f}};
+// From the gem's edge to the plus's rim, so that five digits stay clear of the plus.
+constexpr Place kCount{Anchor::Left, {130, 0}, {140, 76}, {0, 0.5f}};
 constexpr float kCountSize = 54;
 constexpr Place kPlus{Anchor::Right, {8, 0}, {104, 104}, {1, 0.5f}};
 

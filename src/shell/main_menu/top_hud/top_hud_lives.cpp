@@ -34,7 +34,7 @@ constexpr float kCounterNumberSize = 66;
 constexpr float kCounterTimeSize = 50;
 
 // The popup. Without buttons it is shorter.
-constexpr float kPopupWidth = 900;
+constexpr float kPopupWidth = 960;
 constexpr float kPopupHeight = 1140;
 constexpr float kPopupHeightWithoutButtons = 900;
 constexpr Place kBigHeart{Anchor::Top, {0, -40}, {330, 304}, {0.5f, 1}};
@@ -45,9 +45,9 @@ constexpr Place kExplanation{Anchor::Top, {0, -372}, {760, 110}, {0.5f, 1}};
 constexpr float kExplanationSize = 54;
 constexpr Place kPopupTime{Anchor::Top, {0, -488}, {640, 130}, {0.5f, 1}};
 constexpr float kPopupTimeSize = 100;
-constexpr Place kFillNow{Anchor::Bottom, {0, 96}, {400, 170}};
-constexpr Place kVideo{Anchor::Bottom, {0, 96}, {400, 170}};
-constexpr float kTwoButtonsApart = 210;
+constexpr Place kFillNow{Anchor::Bottom, {0, 96}, {440, 170}};
+constexpr Place kVideo{Anchor::Bottom, {0, 96}, {440, 170}};
+constexpr float kTwoButtonsApart = 230;
 
 // The standard motion, over a backdrop that takes taps from the call, and back down to a third
 // of the artwork's own size whatever the screen. The back key presses its close button.
@@ -156,6 +156,11 @@ Node& TopHudLives::BuildPopup(Node& layer) {
       AddStyledButton(frame.body, "Video", ButtonColor::Blue, "Main_Menu_Life_Popup_Free_Life",
                       kVideo, {.picture = "menu_hud/video", .side = ButtonStyle::LeftIcon});
   popupButtonVideo->onClick.Add(*this, [this] { VideoButtonClicked(); });
+  // Beside their icons the two buttons leave their words half the width: a long one takes a
+  // second line rather than shrinking past reading.
+  for (MVButton* button : {popupButtonFillNow.Get(), popupButtonVideo.Get()}) {
+    button->GetNode().Find("Label")->Require<Text>().format.Edit().wordWrap = true;
+  }
 
   giftPanel_ = FriendGiftPanel::Build(
       frame.root, container.GetNode(), [this] { HideLivesPopup(); },

@@ -6,6 +6,7 @@
 #include "backend/playfab_profile.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/popup_host.h"
@@ -182,6 +183,33 @@ TEST_F(SpecialOffers, TheAdventurerPacksLinesFollowTheLanguage) {
   EXPECT_EQ(TextOf("SpecialOfferPopup/Pack3/Goods/UnlimitedLives/Count"),
             "1" + Localized("Hours_Short"));
   EXPECT_EQ(TextOf("SpecialOfferPopup/Title"), Localized("shopAdventurerPack"));
+}
+
+// The two offers' titles and cat day's half-off sign fit in every language.
+TEST_F(SpecialOffers, TheOffersTitlesAndSignsFitInEveryLanguage) {
+  const struct {
+    int level;
+    Arrival arrival;
+    std::vector<const char*> texts;
+  } offers[] = {
+      {17, Arrival::FirstFromLevel, {"SpecialOfferPopup/Ribbon/Title"}},
+      {34, Arrival::FromStartUp, {"CatDayPopup/Ribbon/Title", "CatDayPopup/Body/HalfOff/Label"}},
+  };
+  for (const char* language : {"en", "tr", "de", "fr", "pt", "es", "it", "ru", "jp", "kr", "ch"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    for (const auto& offer : offers) {
+      Reach(offer.level);
+      SwitchCatDayOn(48h);
+      Enter(offer.arrival);
+      for (const char* path : offer.texts) {
+        const Node* shown = Shown(path);
+        ASSERT_NE(shown, nullptr) << language << ": " << path;
+        const Text& text = shown->Require<Text>();
+        EXPECT_TRUE(text.Layout().fits) << language << ": " << text.PlainText();
+      }
+      Leave();
+    }
+  }
 }
 
 TEST_F(SpecialOffers, AMissingParameterListReadsAsEnded) {

@@ -4,8 +4,10 @@
 #include "backend/backend_services.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "events/model/daily_quests.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/player/transaction.h"
@@ -268,6 +270,39 @@ TEST_F(LivesCounter, TheGemCounterFollowsTheGemsAndLeadsToTheShop) {
   Tap(*gems.buttonGem);
   RunFor(1);
   EXPECT_EQ(pages.Selected(), kShopPage);
+}
+
+// Up to five digits the count fits its plate and keeps clear of the plus beside it.
+TEST_F(LivesCounter, TheGemCountStaysClearOfThePlus) {
+  GemMainMenu& gems = GemMainMenu::Create(bar.GetNode());
+  const float plusStarts = ScreenRect(*gems.buttonGem).min.x;
+  for (const int count : {1500, 15000, 99999}) {
+    PlayerDataManager::Instance().SetGemCountForCheats(count);
+    Tick();
+    const Text& shown = *gems.textGemCount;
+    EXPECT_TRUE(shown.Layout().fits) << count;
+    EXPECT_LE(ScreenRect(shown).max.x, plusStarts) << count;
+  }
+}
+
+// The refill's and the video's buttons leave their words half the button beside the icon; in
+// every language they fit there.
+TEST_F(LivesCounter, TheRefillAndVideoButtonsFitTheirWordsInEveryLanguage) {
+  AdmostManager::Instance().Initialize();
+  RunFor(6);
+  ASSERT_TRUE(AdmostManager::Instance().IsRewardedReady());
+  SetLives(0, 600);
+  for (const char* language : {"en", "tr", "de", "fr", "pt", "es", "it", "ru", "jp", "kr", "ch"}) {
+    LocalizationManager::Instance().ChangeLanguage(language);
+    OpenPopup();
+    for (MVButton* button : {lives.popupButtonFillNow.Get(), lives.popupButtonVideo.Get()}) {
+      ASSERT_TRUE(button->GetNode().IsActiveInHierarchy()) << language;
+      const Text& label = button->GetNode().Find("Label")->Require<Text>();
+      EXPECT_TRUE(label.Layout().fits) << language << ": " << label.PlainText();
+    }
+    lives.HideLivesPopup();
+    RunFor(1.5f);
+  }
 }
 
 TEST_F(LivesCounter, TheCountersShowWhatThePurseChangesAsItChangesIt) {
