@@ -47,18 +47,25 @@ class MenuRescueMission : public GameTest {
     if (!MainMenuSceneController::Current()) throw std::runtime_error("the menu did not load");
   }
   static bool AnyPopupOpen() { return PopupHost::Of(*Shown("Popups")).HasOpenPopups(); }
+
+  /// A new mission's week at the menu's visit, with the hidden treasure waiting behind it in the
+  /// start-up queue: the queue opens the mission's map first.
+  TimedEvents& OpenTheQueuesMap() {
+    RunMission(0);
+    TimedEvents& events = TimedEvents::Instance();
+    events.rescueMission.canShowRescueMission = true;
+    events.rescueMission.EventStarted = true;
+    events.hiddenTreasure.canShowHiddenTreasure = true;
+    Enter();
+    RunFor(2.5f);
+    return events;
+  }
 };
 
 // A new mission's week opens its map at the menu's visit; its close brings the menu back and lets
 // the queue run on to what waits after it.
 TEST_F(MenuRescueMission, TheQueueOpensANewMissionsMapAndItsCloseLetsTheQueueOn) {
-  RunMission(0);
-  TimedEvents& events = TimedEvents::Instance();
-  events.rescueMission.canShowRescueMission = true;
-  events.rescueMission.EventStarted = true;
-  events.hiddenTreasure.canShowHiddenTreasure = true;
-  Enter();
-  RunFor(2.5f);
+  TimedEvents& events = OpenTheQueuesMap();
   ASSERT_NE(Shown("NormalPopup"), nullptr);
   EXPECT_FALSE(events.rescueMission.canShowRescueMission) << "shown once";
   EXPECT_TRUE(events.hiddenTreasure.canShowHiddenTreasure) << "the queue waits for the panel";
@@ -72,13 +79,7 @@ TEST_F(MenuRescueMission, TheQueueOpensANewMissionsMapAndItsCloseLetsTheQueueOn)
 
 // The back key closes the queue's map as its button does, and the queue goes on.
 TEST_F(MenuRescueMission, TheBackKeyClosesTheQueuesMapAndTheQueueGoesOn) {
-  RunMission(0);
-  TimedEvents& events = TimedEvents::Instance();
-  events.rescueMission.canShowRescueMission = true;
-  events.rescueMission.EventStarted = true;
-  events.hiddenTreasure.canShowHiddenTreasure = true;
-  Enter();
-  RunFor(2.5f);
+  TimedEvents& events = OpenTheQueuesMap();
   ASSERT_NE(Shown("NormalPopup"), nullptr);
   PressBack();
   RunFor(1.5f);
