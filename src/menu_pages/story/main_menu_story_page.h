@@ -107,6 +107,8 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   /// The menu's page as last reported.
   std::int64_t leftStoryOnTick_ = -1;
   TweenHandle recentre_;
+  /// The picture's window on its way open; a reading closed before it is open shows no text.
+  TweenHandle opening_;
   /// The faded cards are still under the chest screen, and none may be read meanwhile.
   bool chestRunning_ = false;
 };

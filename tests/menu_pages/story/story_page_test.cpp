@@ -291,6 +291,8 @@ TEST_F(StoryPage, LeavingThePageWhileAChapterOpensClosesTheReading) {
   RunFor(1.5f);
   EXPECT_FALSE(page.IsReading());
   EXPECT_FALSE(page.mask->IsActiveSelf());
+  EXPECT_FALSE(page.storyTextImage->GetNode().IsActiveSelf()) << "the text outlived its reading";
+  EXPECT_FALSE(page.closeButton->GetNode().IsActiveSelf());
   EXPECT_FALSE(TheWorld()
                    .FindScene(scenes::kMainMenu)
                    ->Find("HideHud")
