@@ -317,10 +317,10 @@ void PurchaseSuccesfulScreen::Init(std::string_view idd, bool mainMenu) {
     Sounds().Play("ChestCompleted", 1);
     if (block) {
       AnimateBlock(*block);
-      After(kFireworksAfterBlock, [this] { PlayFireworks(); });
     } else {
       AnimateKittyBank();
     }
+    After(kFireworksAfterBlock, [this] { PlayFireworks(); });
   });
 }
 

@@ -106,6 +106,20 @@ TEST_F(RewardScreen, TheKittyPromptComesLaterThanTheOthers) {
   }
 }
 
+// The kitty bank breaks under the same fireworks as every other product.
+TEST_F(RewardScreen, TheFireworksGoOffHalfASecondAfterTheBadgesForEveryProduct) {
+  for (const char* product : {"kitty1", "bundlepack1", "gempack3"}) {
+    PurchaseSuccesfulScreen& screen = Open(product);
+    const Node& fireworks = *screen.fireworkLocs.front()->Parent();
+    RunFor(1.2f);
+    EXPECT_FALSE(fireworks.IsActiveSelf()) << product;
+    RunFor(0.2f);
+    EXPECT_TRUE(fireworks.IsActiveSelf()) << product;
+    EXPECT_TRUE(screen.fireworkLocs.front()->IsActiveSelf()) << product;
+    screen.GetNode().Destroy();
+  }
+}
+
 TEST_F(RewardScreen, TheKittyShowsTheGemsOfItsOffer) {
   PurchaseSuccesfulScreen& screen = Open("kitty2");
   RunFor(4);
