@@ -29,7 +29,6 @@ constexpr float kArrowBob = 30;
 constexpr float kArrowBobDelay = 0.3f;
 constexpr float kArrowBobSeconds = 0.5f;
 constexpr float kArrowPopSeconds = 0.28f;
-constexpr float kArrowFadeSeconds = 0.2f;
 constexpr float kDown = -90;
 constexpr float kUp = 90;
 constexpr float kLeft = 180;
@@ -61,6 +60,7 @@ constexpr float kPlayTabDimDelay = 3.5f;
 constexpr float kPlayTabDimSeconds = 0.5f;
 constexpr float kPlayTabBriefDelay = 0.6f;
 constexpr float kPlayTabBriefAbove = 400;
+constexpr float kPlayTabArrowFadeSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.1f;
 constexpr float kPopupOpensSeconds = 1.5f;
 constexpr float kPopupPlayDimSeconds = 0.3f;
@@ -165,7 +165,7 @@ void MainMenuTutorialController::Show() {
   Dim(kBoosterDimSeconds);
   _selectedButton->onClick.Add(*this, [this] { OnClickHandlerForTutorial(); });
   Highlight(button, /*tappable=*/true);
-  PointArrow(button.Position(), kLeft);
+  PointArrow(button.Position(), kLeft, {.pops = true});
 
   const BriefRest rest = ClearRestForBrief(/*above=*/true);
   briefText->SetText(Localized(ExplanationOf(_activeBooster)));
@@ -198,7 +198,7 @@ void MainMenuTutorialController::LevelEnterTutorial() {
   bg->color = kClear;
   bg->GetNode().SetActive(true);
   Dim(kPlayTabDimSeconds, kPlayTabDimDelay);
-  PointArrow(place.Position(), kDown);
+  PointArrow(place.Position(), kDown, {.fadeSeconds = kPlayTabArrowFadeSeconds});
   Highlight(tab, /*tappable=*/true);
   const Vec2 brief = GetNode().WorldToLocal(place.Position()) + Vec2{0, kPlayTabBriefAbove};
   ShowBrief("Main_Menu_Tut_1_1", GetNode().LocalToWorld(brief), kPlayTabBriefDelay);
@@ -233,7 +233,8 @@ void MainMenuTutorialController::PlayPressTutorial() {
     Dim(kPopupPlayDimSeconds);
     // From below, where it covers none of the hero's words, and stopping short of Play.
     const Rect play = playButton->Require<RectTransform>().WorldRect();
-    PointArrow({play.Center().x, play.min.y}, kUp, kArrowShortOfPlay);
+    PointArrow({play.Center().x, play.min.y}, kUp, {.fadeSeconds = kBriefFadeSeconds},
+               kArrowShortOfPlay);
     briefText->SetText(Localized("Main_Menu_Tut_1_2"));
     const BriefRest rest = ClearRestForBrief(/*above=*/false);
     Tween(*briefPanel).MoveLocal(rest.position, kPopupPlayBriefMoveSeconds);
@@ -265,7 +266,7 @@ void MainMenuTutorialController::ChestTutorial() {
   After(kChestBriefDelay + kBriefFadeSeconds, [this, chestAt] {
     if (isProgressSkipped || !bg->GetNode().IsActiveSelf()) return;
     skipButton->GetNode().SetActive(true);
-    PointArrow(chestAt, kUp);
+    PointArrow(chestAt, kUp, {.fadeSeconds = kArrowPopSeconds, .pops = true});
   });
 }
 
@@ -320,18 +321,19 @@ void MainMenuTutorialController::HideBrief() {
   skipButton->GetNode().SetActive(false);
 }
 
-void MainMenuTutorialController::PointArrow(Vec2 world, float degrees, float distance) {
+void MainMenuTutorialController::PointArrow(Vec2 world, float degrees, ArrowArrival arrival,
+                                            float distance) {
   KillTweensOf(*arrow);
   KillTweensOf(*arrowImage);
   const Vec2 forward = Direction(degrees);
   const Vec2 rest = GetNode().WorldToLocal(world) - forward * distance;
   arrow->SetLocalPosition(rest);
   arrow->SetLocalRotation(degrees);
-  arrow->SetLocalScale(0);
+  arrow->SetLocalScale(arrival.pops ? 0 : 1);
   arrow->SetActive(true);
-  arrowImage->color = kWhite.WithAlpha(0);
-  Tween(*arrowImage).Color(kWhite, kArrowFadeSeconds);
-  Tween(*arrow).Scale(1, kArrowPopSeconds).Ease(Ease::OutBack);
+  arrowImage->color = kWhite.WithAlpha(arrival.fadeSeconds > 0 ? 0 : 1);
+  if (arrival.fadeSeconds > 0) Tween(*arrowImage).Color(kWhite, arrival.fadeSeconds);
+  if (arrival.pops) Tween(*arrow).Scale(1, kArrowPopSeconds).Ease(Ease::OutBack);
   Tween(*arrow)
       .MoveLocal(rest + forward * kArrowBob, kArrowBobSeconds)
       .Delay(kArrowBobDelay)

@@ -99,9 +99,15 @@ class MainMenuTutorialController : public Component {
   void ClearBg(float seconds, bool thenHide);
   void ShowBrief(std::string_view key, Vec2 world, float fadeDelay);
   void HideBrief();
+  /// How the arrow comes into sight: its picture fades in over `fadeSeconds` (at once for 0), and
+  /// when it `pops` it grows from nothing, overshooting.
+  struct ArrowArrival {
+    float fadeSeconds = 0;
+    bool pops = false;
+  };
   /// The arrow rests `distance` short of `world`, pointing at it along `degrees`, and bobs along
   /// the way it points.
-  void PointArrow(Vec2 world, float degrees, float distance = kArrowDistance);
+  void PointArrow(Vec2 world, float degrees, ArrowArrival arrival, float distance = kArrowDistance);
   void HideArrow();
   /// Where the bubble rests, in this node's space, and at what scale, so that it covers neither
   /// `uncovered` nor the arrow: in the room above them or below, on the side asked for when the
