@@ -328,26 +328,26 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
   currentImageObj->blocksTaps = true;
   auto& window = mask->Require<RectTransform>();
   window.SetSizeDelta(kMaskClosed);
-  opening_ = window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds);
-  opening_.OnComplete([this, key = chapter.storyText, title = chapter.title] {
-    BindText(*storyText, key);
-    BindText(*storyTitle, title);
-    Image& panel = *storyTextImage;
-    panel.color = panel.color->WithAlpha(0);
-    storyText->color = storyText->color->WithAlpha(0);
-    storyTitle->color = storyTitle->color->WithAlpha(0);
-    for (Node* node : {&panel.GetNode(), &closeButton->GetNode()}) {
-      node->SetActive(true);
-      node->SetAsLastSibling();
-    }
-    disableClick->SetAsLastSibling();
-    Tween(panel).Fade(kTextPanelAlpha, kTextFadeSeconds);
-    Tween(*storyText).Fade(1, kTextFadeSeconds);
-    Tween(*storyTitle).Fade(1, kTextFadeSeconds);
-    auto& closeGroup = closeButton->GetNode().Require<CanvasGroup>();
-    closeGroup.alpha = 0;
-    closeGroup.Fade(*this, 1, kTextFadeSeconds);
-  });
+  opening_ = window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds)
+                 .OnComplete([this, key = chapter.storyText, title = chapter.title] {
+                   BindText(*storyText, key);
+                   BindText(*storyTitle, title);
+                   Image& panel = *storyTextImage;
+                   panel.color = panel.color->WithAlpha(0);
+                   storyText->color = storyText->color->WithAlpha(0);
+                   storyTitle->color = storyTitle->color->WithAlpha(0);
+                   for (Node* node : {&panel.GetNode(), &closeButton->GetNode()}) {
+                     node->SetActive(true);
+                     node->SetAsLastSibling();
+                   }
+                   disableClick->SetAsLastSibling();
+                   Tween(panel).Fade(kTextPanelAlpha, kTextFadeSeconds);
+                   Tween(*storyText).Fade(1, kTextFadeSeconds);
+                   Tween(*storyTitle).Fade(1, kTextFadeSeconds);
+                   auto& closeGroup = closeButton->GetNode().Require<CanvasGroup>();
+                   closeGroup.alpha = 0;
+                   closeGroup.Fade(*this, 1, kTextFadeSeconds);
+                 });
   After(kOpenBlockSeconds,
         [this] { BlockClicks(*disableClick, ClickBlockReason::StoryReading, false); });
   GeneralHelper::Instance().AddNewBackButtonAction(
