@@ -216,6 +216,9 @@ TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecisio
     EXPECT_NEAR(targetTimes.back() - decidedAt, 2, 0.1);
     EXPECT_FALSE(Controller().internetPopup->IsShown());
     EXPECT_EQ(Has(NotificationType::PlayfabLoginError), c.serverUp);
+    // A refused login still starts the social network, whose kept login the menu then shows;
+    // without a connection it waits for the player to ask for it.
+    EXPECT_EQ(SocialNetworkSdk::Instance().IsInitialized(), c.serverUp);
     if (!c.serverUp) server.Restart();
   }
 }
