@@ -308,6 +308,12 @@ TEST_F(LoginScene, AGameTooOldToPlayShowsNoPlayButton) {
 }
 
 TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses) {
+  // The menu that loads underneath has a back key of its own, as the real one has: while the
+  // start-up is over it, the key is the start-up's.
+  int menuBackPresses = 0;
+  TheWorld().RegisterScene(scenes::kMainMenu, [&menuBackPresses](Node& root) {
+    PopupHost::Of(root).SetSceneBackAction(root, [&menuBackPresses] { ++menuBackPresses; });
+  });
   PlayerDataManager::Instance().SetPlayerLevel(12, false);
   Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
   server.Kill();
@@ -343,6 +349,8 @@ TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses)
   RunFor(0.8f);
   Controller().QuitGame();
   EXPECT_TRUE(TheEngine().isQuitRequested);
+  ASSERT_TRUE(Controller().IsMainMenuPreloading());
+  EXPECT_EQ(menuBackPresses, 0) << "the menu beneath heard the key";
 }
 
 TEST_F(LoginScene, ARestartAtAnyMomentOfTheStartUpKeepsTheRecordWhole) {
