@@ -15,14 +15,16 @@ constexpr float kMargin = 12;
 constexpr int kLinesPerScreen = 40;
 constexpr TextStyle kBoldWhite = TextStyle::Outlined(Color::Hex(0x000000), 0.12f);
 
+float FontSize() {
+  return static_cast<float>(static_cast<int>(TheScreen().Size().y) / kLinesPerScreen);
+}
+
 }  // namespace
 
 FrameCounter& FrameCounter::Create(Node& parent) {
   RootCanvas& canvas = AddCanvas(parent, "FrameCounter", kOverPopups);
   FrameCounter& counter = canvas.GetNode().Add<FrameCounter>();
-  const float fontSize =
-      static_cast<float>(static_cast<int>(TheScreen().Size().y) / kLinesPerScreen);
-  Text& label = AddLabel(canvas, "Label", "", Place::Stretch(kMargin), fontSize, kBoldWhite);
+  Text& label = AddLabel(canvas, "Label", "", Place::Stretch(kMargin), FontSize(), kBoldWhite);
   label.format.Edit().alignment = TextAlignment::BottomLeft;
   counter.label_ = label;
   counter.LateUpdate();
@@ -36,7 +38,12 @@ std::string FrameCounter::Format(float frameSeconds) {
 void FrameCounter::LateUpdate() {
   const bool isShown = GeneralHelper::Instance().IsCheatsActive();
   label_->GetNode().SetActive(isShown);
-  if (isShown) label_->SetText(Format(TheEngine().frameSeconds));
+  if (!isShown) return;
+  // The window may have been resized since the last frame.
+  if (const float size = FontSize(); label_->format->fontSize != size) {
+    label_->format.Edit().fontSize = size;
+  }
+  label_->SetText(Format(TheEngine().frameSeconds));
 }
 
 }  // namespace mv

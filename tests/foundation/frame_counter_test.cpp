@@ -20,6 +20,15 @@ TEST_F(GameTest, TheFrameCounterShowsOnlyInDeveloperMode) {
   EXPECT_EQ(shown(), "");
   GeneralHelper::Instance().ActivateCheats();
   EXPECT_EQ(shown(), "60/16.7");
+  // The letters stay a fortieth of the screen's height as the window grows taller.
+  const auto fontSize = [] {
+    return Scene().Find("FrameCounter")->Find("Label")->Require<Text>().format->fontSize;
+  };
+  EXPECT_FLOAT_EQ(fontSize(), static_cast<int>(TheScreen().Size().y) / 40);
+  TheScreen().FitToWindow({1000, 2600});
+  shown();
+  ASSERT_GT(TheScreen().Size().y, 2000);
+  EXPECT_FLOAT_EQ(fontSize(), static_cast<int>(TheScreen().Size().y) / 40);
   GeneralHelper::Instance().DeActivateCheats();
   EXPECT_EQ(shown(), "");
 }

@@ -56,6 +56,10 @@ PopupHost* PopupHost::ExistingOf(const Node& node) { return RootOf(node).Get<Pop
 PopupHost* PopupHost::Current() {
   World& world = TheWorld();
   const auto& roots = world.Roots();
+  for (const auto& root : roots) {
+    if (root.get() == &world.Persistent() || root->IsDoomed()) continue;
+    if (auto* host = root->Get<PopupHost>(); host && host->coversLaterScenes) return host;
+  }
   Node* newest = nullptr;
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
     if (root->get() == &world.Persistent() || (*root)->IsDoomed()) continue;

@@ -146,8 +146,12 @@ class PopupHost : public Component {
   /// The same, but null rather than a new one, as while the scene ends.
   static PopupHost* ExistingOf(const Node& node);
   /// The host of the newest scene that has one; failing that, a new one for the newest scene. Null
-  /// while no scene is loaded.
+  /// while no scene is loaded. A host that `coversLaterScenes` comes before all of them.
   static PopupHost* Current();
+
+  /// Its scene is drawn over the scenes loaded after it, as the start-up over the menu that loads
+  /// beneath it: while the scene lasts, the back key is its own.
+  bool coversLaterScenes = false;
 
   /// Where popups, the backdrop and the click blocker go: a node over the whole screen, with a
   /// canvas of its own. Bringing it to the front makes it the last of its siblings.

@@ -57,6 +57,8 @@ void BuildPopups(Node& canvas, LoginSceneController& controller) {
   layer.Add<Canvas>(kPopupSorting);
   PopupHost& host = PopupHost::Of(layer);
   host.SetLayer(layer);
+  // The menu that loads beneath would otherwise take the back key, being the newer scene.
+  host.coversLaterScenes = true;
   RegisterBundleErrorPopup(host);
   AccountSelectPopup::Register(host);
   SocialLinkResult::Register(host);

@@ -293,8 +293,10 @@ void LoginSceneController::OnPlayfabLoginError() {
   if (completing_) return;
   Later([] { PlayfabProfile::Instance().Init(); });
   TheSceneHandOver().is2ndLoginScene = true;
-  Run(LoadMainMenuAsync());
   CompleteLater();
+  // The social network's own login does not hang on ours: what it kept is read all the same.
+  FacebookManager::Instance().Init();
+  Run(LoadMainMenuAsync());
 }
 
 void LoginSceneController::OnPlayfabInventorySuccess(int data) {

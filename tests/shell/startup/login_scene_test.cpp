@@ -216,6 +216,9 @@ TEST_F(LoginScene, OfflineOrAfterALoginErrorItCompletesTwoSecondsAfterTheDecisio
     EXPECT_NEAR(targetTimes.back() - decidedAt, 2, 0.1);
     EXPECT_FALSE(Controller().internetPopup->IsShown());
     EXPECT_EQ(Has(NotificationType::PlayfabLoginError), c.serverUp);
+    // A refused login still starts the social network, whose kept login the menu then shows;
+    // without a connection it waits for the player to ask for it.
+    EXPECT_EQ(SocialNetworkSdk::Instance().IsInitialized(), c.serverUp);
     if (!c.serverUp) server.Restart();
   }
 }
@@ -305,6 +308,12 @@ TEST_F(LoginScene, AGameTooOldToPlayShowsNoPlayButton) {
 }
 
 TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses) {
+  // The menu that loads underneath has a back key of its own, as the real one has: while the
+  // start-up is over it, the key is the start-up's.
+  int menuBackPresses = 0;
+  TheWorld().RegisterScene(scenes::kMainMenu, [&menuBackPresses](Node& root) {
+    PopupHost::Of(root).SetSceneBackAction(root, [&menuBackPresses] { ++menuBackPresses; });
+  });
   PlayerDataManager::Instance().SetPlayerLevel(12, false);
   Prefs().SetString(MVPlayfabAPI::kUserIdKey, "a stored id");
   server.Kill();
@@ -340,6 +349,8 @@ TEST_F(LoginScene, TheBackKeyOffersToQuitOnlyOncePlayIsUpAndRestsBetweenPresses)
   RunFor(0.8f);
   Controller().QuitGame();
   EXPECT_TRUE(TheEngine().isQuitRequested);
+  ASSERT_TRUE(Controller().IsMainMenuPreloading());
+  EXPECT_EQ(menuBackPresses, 0) << "the menu beneath heard the key";
 }
 
 TEST_F(LoginScene, ARestartAtAnyMomentOfTheStartUpKeepsTheRecordWhole) {
