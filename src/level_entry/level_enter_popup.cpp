@@ -169,6 +169,10 @@ void LevelEnterPopup::Init() {
     button->disableClick = disableClickObj;
   }
   Tween(closeButton->Require<Image>()).Fade(kCloseButtonUnseenAlpha, kCloseButtonFadeSeconds);
+  WriteLevelName();
+}
+
+void LevelEnterPopup::WriteLevelName() {
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
   label.SetKey(

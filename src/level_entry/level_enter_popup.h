@@ -72,6 +72,8 @@ class LevelEnterPopup : public Component {
   void InitMainMenu();
   /// Loads the record of the level to be tried again, then binds the buttons.
   void InitMatch3();
+  /// The title names the player's level, as it is now.
+  void WriteLevelName();
 
   /// Shows it, unless it is shown already.
   void Show();

@@ -3,6 +3,7 @@
 
 #include "editor/devtools/menu_cheats_panel.h"
 
+#include "backend/online_game.h"
 #include "editor/devtools/devtools_scenes.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
@@ -12,10 +13,13 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
+#include "level_entry/level_enter_popup.h"
 #include "platform/preferences.h"
 #include "shell/main_menu/cheats_main_menu.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_scene.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
+#include "shell/main_menu/main_menu_tab_bar.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
 
@@ -259,6 +263,38 @@ TEST_F(MenuCheats, ARefusedCheatChangesNothingAndSaysWhy) {
   RunFor(1);
   EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), 300);
   EXPECT_FALSE(panel.notice->GetText().empty());
+}
+
+/// The developer menu against a server with its test operations, which keeps what it sets.
+class MenuCheatsOnline : public OnlineGame {
+ protected:
+  MenuCheatsOnline() {
+    TheWorld().RegisterScene(scenes::kMainMenu, [](Node& root) {
+      BuildMainMenuScene(root);
+      devtools::AddMainMenuDevTools(root);
+    });
+    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
+    PlayerDataManager::Instance().SetPlayerLevel(3, false);
+    StartUp();
+    GeneralHelper::Instance().ActivateCheats();
+  }
+};
+
+TEST_F(MenuCheatsOnline, TheMenuShowsTheLevelThatThePanelSets) {
+  TheWorld().LoadScene(scenes::kMainMenu);
+  RunFor(3);
+  MainMenuSceneController& menu = *MainMenuSceneController::Current();
+  ASSERT_TRUE(menu.IsLevelReady());
+  CheatsMainMenu::Of(Scene()).CheatButtonClicked();
+  RunFor(0.6f);
+  MenuCheatsPanel& panel = *Scene().GetInChildren<MenuCheatsPanel>();
+  panel.playerDataLevelIF->SetText("20");
+  Tap("SetPlayerLevel");
+  TickUntil([] { return PlayerDataManager::Instance().GetPlayerLevel(false) == 20; });
+  RunFor(1);
+  EXPECT_EQ(menu.tabBar->textPlay->GetText(), "20");
+  EXPECT_NE(menu.levelEnterPopup->textLevelNoSign->GetText().find("20"), std::string::npos)
+      << menu.levelEnterPopup->textLevelNoSign->GetText();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 
 namespace mv::devtools {
@@ -465,6 +466,13 @@ void MenuCheatsPanel::Answered(const CheatAnswer& answer, std::string_view done)
   FillInputs();
 }
 
+void MenuCheatsPanel::LevelAnswered(const CheatAnswer& answer, int level) {
+  Answered(answer, fmt::format("The player is at level {}", level));
+  if (!answer.done) return;
+  if (MainMenuSceneController* menu = MainMenuSceneController::Current())
+    menu->PlayerLevelChanged();
+}
+
 void MenuCheatsPanel::PushProfile() { PlayfabProfile::Instance().SyncRemoteToLocal(); }
 
 // The player.
@@ -477,9 +485,8 @@ void MenuCheatsPanel::SetLevelFrom(const NumberInput& input) {
     ShowNotice(fmt::format("Level {} is refused: levels go from 1 to {}", *level, last), true);
     return;
   }
-  CheatServer::Instance().SetLevel(*level, *this, [this, level = *level](const CheatAnswer& a) {
-    Answered(a, fmt::format("The player is at level {}", level));
-  });
+  CheatServer::Instance().SetLevel(
+      *level, *this, [this, level = *level](const CheatAnswer& a) { LevelAnswered(a, level); });
 }
 
 void MenuCheatsPanel::SetPlayerLevel() { SetLevelFrom(*playerDataLevelIF); }
@@ -739,9 +746,8 @@ void MenuCheatsPanel::SetChestOpen() {
 
 void MenuCheatsPanel::ResetMaxLevel() {
   Run(RefreshHeroPanel());
-  CheatServer::Instance().SetLevel(kMaxLevelJump, *this, [this](const CheatAnswer& a) {
-    Answered(a, fmt::format("The player is at level {}", kMaxLevelJump));
-  });
+  CheatServer::Instance().SetLevel(
+      kMaxLevelJump, *this, [this](const CheatAnswer& a) { LevelAnswered(a, kMaxLevelJump); });
 }
 
 Routine MenuCheatsPanel::RefreshHeroPanel() {

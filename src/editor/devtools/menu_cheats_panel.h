@@ -130,6 +130,8 @@ class MenuCheatsPanel : public Component {
   void SetLevelFrom(const editor::NumberInput& input);
   /// The answer's notice, and the inputs filled again once done.
   void Answered(const CheatAnswer& answer, std::string_view done);
+  /// A level set on the server, and the menu shown at it.
+  void LevelAnswered(const CheatAnswer& answer, int level);
   void ChangeLives(const editor::NumberInput& input);
   /// Tells the server of the lives, stars and events the device now holds.
   void PushProfile();

@@ -156,6 +156,11 @@ void MainMenuSceneController::LoadLevelRecord() {
   }(*this, load));
 }
 
+void MainMenuSceneController::PlayerLevelChanged() {
+  tabBar->WriteLevelNumber();
+  LoadLevelRecord();
+}
+
 void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
@@ -165,6 +170,8 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   tabBar->ClickHandler(ssbRef->Selected(), false);
 
   LevelEnterPopup& popup = levelEnterPopupSpawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
+  // The popup outlives a change of level within the visit.
+  popup.WriteLevelName();
   levelEnterPopup = popup;
   popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });

@@ -85,6 +85,10 @@ class MainMenuSceneController : public Component {
   /// Cleared when the tower's video has played in this visit.
   bool _canShowVideo = true;
 
+  /// Developer mode has moved the player to another level: the Play tab, the level-enter popup
+  /// and its heroes follow, as a new visit would show them.
+  void PlayerLevelChanged();
+
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }
   /// The page scroller rests on the play page.
