@@ -185,10 +185,9 @@ bool LE_Controller::ControlsBeforePlaySave() {
   }
 
   if (messages.empty()) return false;
-  if (objError) objError->SetActive(true);
   std::string text;
   for (const std::string& message : messages) text += message + "\n\n";
-  if (ErrorText) ErrorText->SetText(text);
+  ShowErrorPanel(kChecksFailedTitle, text);
   return true;
 }
 

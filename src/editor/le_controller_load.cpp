@@ -108,13 +108,12 @@ std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::
 
 void LE_Controller::ShowLoadProblems(const std::vector<std::string>& problems,
                                      std::string_view heading) {
-  std::string lines = fmt::format("{}:", heading);
+  std::string lines;
   for (const std::string& problem : problems) {
     LogWarning("{}: {}", heading, problem);
-    lines += "\n" + problem;
+    lines += (lines.empty() ? "" : "\n") + problem;
   }
-  if (ErrorText) ErrorText->SetText(lines);
-  if (objError) objError->SetActive(true);
+  ShowErrorPanel(heading, lines);
 }
 
 LevelData LE_Controller::LevelToLoad(int levelNumber) {
@@ -136,7 +135,7 @@ LevelData LE_Controller::LevelToLoad(int levelNumber) {
 void LE_Controller::LoadLevel(int levelNumber) {
   LevelData level = LevelToLoad(levelNumber);
   if (levelNum >= 1) kovelLevelNo = levelNum;
-  if (textLevelNum) textLevelNum->SetText(fmt::format("{}", kovelLevelNo < 1 ? 0 : kovelLevelNo));
+  ShowLevelNumber();
   LoadZones(level);
   GeneralHelper::Instance().levelEditorCatPlay = level.catRecommended;
   LoadColourChances(randomSameDrop, level.randomSameDropChances);

@@ -38,11 +38,8 @@ bool LE_Controller::PrepareTestPlayer() {
   const std::optional<int> heroLevel = ParseWholeNumber(text);
   if (!heroLevel || !IsHeroLevel(*heroLevel)) {
     LogWarning("The hero's level \"{}\" is not a whole number from 1 to {}", text, kMaxCatLevel);
-    if (ErrorText) {
-      ErrorText->SetText(
-          fmt::format("*Check hero level (Input field not 1 to {})\n\n", kMaxCatLevel));
-    }
-    if (objError) objError->SetActive(true);
+    ShowErrorPanel(kChecksFailedTitle,
+                   fmt::format("*Check hero level (Input field not 1 to {})\n\n", kMaxCatLevel));
     return false;
   }
 

@@ -19,6 +19,8 @@
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/text_field.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/records/booster.h"
 #include "support/temp_folder.h"
 
@@ -115,6 +117,10 @@ TEST_F(SaveTest, AFreshBoardFailsWithTheLinesOfItsTemplateInOrderAndNothingIsWri
 
 TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
   LE_Controller& editor = OpenSaveable(8);
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(120, true);
+  player.SetGemCountForCheats(12);
+  ASSERT_FALSE(GeneralHelper::Instance().IsCheatsActive());
   editor.movesIF->SetText("");
   editor.movesCapacity = 0;
   LE_Controller::testLevelData.reset();
@@ -122,11 +128,70 @@ TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
   ASSERT_EQ(ErrorLines().size(), 1u);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*The level cannot be played as it stands (movesCount"))
       << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved or played");
   EXPECT_FALSE(LE_Controller::testLevelData);
+  // The refused test-play leaves the player as it was.
+  EXPECT_EQ(player.GetPlayerLevel(false), 120);
+  EXPECT_EQ(player.GetGemCount(), 12);
+  EXPECT_FALSE(GeneralHelper::Instance().IsCheatsActive());
+
+  editor.CloseErrorClick();
   editor.Play_SaveLevel(5);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
       << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "Saved, with a warning");
   EXPECT_EQ(ReadFile(EditorLevelPath(5)).movesCount, 0) << "the work is kept";
+
+  // Saved again under its taken number, it says so once the answer has written it, not before.
+  editor.CloseErrorClick();
+  editor.Play_SaveLevel(5);
+  EXPECT_TRUE(editor.fileExistWarning->IsActiveInHierarchy());
+  EXPECT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  ASSERT_TRUE(fs::exists(EditorLevelPath(100005)));
+  ASSERT_TRUE(ErrorShown());
+  ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "Saved, with a warning");
+}
+
+TEST_F(SaveTest, TheErrorPanelsTitleSaysWhatWentWrong) {
+  LE_Controller& editor = OpenSaveable(8);
+  editor.ShowLoadProblems({"level12.json: not valid JSON"});
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be loaded");
+  EXPECT_EQ(editor.ErrorText->GetText(), "level12.json: not valid JSON");
+  editor.CloseErrorClick();
+  editor.ratData[0]->ratHP = 0;
+  editor.Play_SaveLevel(3);
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved or played");
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{"*Check rat HPs (Input field <= 0)"});
+}
+
+TEST_F(SaveTest, TheLevelLabelNamesTheNumberTheBoardWasLastSavedAs) {
+  LE_Controller::kovelLevelNo = 0;
+  LE_Controller& editor = OpenSaveable(8);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "0");
+  editor.Play_SaveLevel(7);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "7");
+  // Taken: the label waits for the answer, and names the number written.
+  editor.Play_SaveLevel(7);
+  editor.fileExistWarning->SetActive(false);
+  editor.Play_SaveLevel(9);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "9");
+  editor.Play_SaveLevel(7);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "9");
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  EXPECT_EQ(editor.textLevelNum->GetText(), "100007");
+  // It stays so when a test-play comes back to the board.
+  LE_Controller::testLevelData = ReadFile(EditorLevelPath(100007));
+  LE_Controller::isLevelTesting = true;
+  LE_Controller::levelNum = 0;
+  TheWorld().LoadScene(scenes::kLevelEditor);
+  Tick(3);
+  EXPECT_EQ(
+      TheWorld().FindScene(scenes::kLevelEditor)->Get<LE_Controller>()->textLevelNum->GetText(),
+      "100007");
 }
 
 TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {

@@ -226,8 +226,8 @@ TEST_F(EditorLoad, ALevelThatCannotBeOpenedLeavesItsLinesAndTheBoardAsItWas) {
   handle.saveLoadLevelNoIF->SetText("twelve");
   handle.SaveLoad_SaveClicked();
   ASSERT_TRUE(editor.objError->IsActiveInHierarchy());
-  EXPECT_THAT(editor.ErrorText->GetText(),
-              testing::StartsWith("The level cannot be saved:\nThe level number \"twelve\""));
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved");
+  EXPECT_EQ(editor.ErrorText->GetText(), "The level number \"twelve\" is not a whole number");
   EXPECT_FALSE(std::filesystem::exists(EditorLevelsFolder() / "leveltwelve.json"));
   EXPECT_EQ(Cell(5).dropType, DropType::Red);
   editor.CloseErrorClick();
