@@ -145,6 +145,12 @@ void LE_Controller::LoadLevel(int levelNumber) {
   gaugeCapacity = level.gaugeCapacity;
   LoadRats(level);
   levelType = static_cast<int>(level.levelType);
+  if (levelType < static_cast<int>(LevelType::Normal) ||
+      levelType > static_cast<int>(LevelType::SuperHard)) {
+    // The button steps only through the types it knows: another would stay on the level.
+    LogWarning("The level's type {} is none the editor knows; it opens as Normal", levelType);
+    levelType = static_cast<int>(LevelType::Normal);
+  }
   LoadLevelType();
   LoadRatKinds(level);
   star2Capacity = level.star2Capacity;

@@ -311,6 +311,22 @@ TEST_F(EditorLoad, ValuesTheEditorKeepsOtherwiseComeAsItKeepsThem) {
   EXPECT_EQ(editor.fireflySingleLevelLimit, 9);
 }
 
+TEST_F(EditorLoad, ALevelTypeTheButtonDoesNotKnowOpensAsNormalSoThatTheButtonCanChangeIt) {
+  LevelData level = Shipped("level81");
+  level.levelType = static_cast<LevelType>(9);
+  WriteOwn(22, ToJson(level));
+  LE_Controller::levelType = 1;
+  LE_Controller::rows = LE_Controller::colums = kSmallBoardSize;
+  LE_Controller& editor = OpenLevel(22);
+  ASSERT_FALSE(editor.objError && editor.objError->IsActiveInHierarchy())
+      << editor.ErrorText->GetText();
+  EXPECT_EQ(LE_Controller::levelType, 0);
+  EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Normal");
+  editor.levelTypeCont->LevelTypeChangeButtonClicked();
+  EXPECT_EQ(LE_Controller::levelType, 1);
+  EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Hard");
+}
+
 TEST_F(EditorLoad, ANewMultiboardIsTheTemplateWhateverLevelWasOpen) {
   LE_Controller& editor = Open(kMultiboardSize);
   EXPECT_EQ(CountCells(TileType::Normal), 256);
