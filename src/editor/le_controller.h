@@ -181,7 +181,8 @@ class LE_Controller : public Component {
 
   /// The last saved editor level's path.
   static inline std::string workSpacePath;
-  /// The last level number above 0 that was loaded, or that the board was saved as.
+  /// The last level number above 0 that was loaded, or that the board was saved as; 0 on a new
+  /// board.
   static inline int kovelLevelNo = 0;
   static inline int rows = kSmallBoardSize, colums = kSmallBoardSize;
   /// A test-play runs, or has just ended: the scene hand-over's flag, which the level reads.

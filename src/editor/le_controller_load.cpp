@@ -135,6 +135,8 @@ LevelData LE_Controller::LevelToLoad(int levelNumber) {
 void LE_Controller::LoadLevel(int levelNumber) {
   LevelData level = LevelToLoad(levelNumber);
   if (levelNum >= 1) kovelLevelNo = levelNum;
+  // A new board is no level yet, whatever was open before it.
+  if (levelNum == -1) kovelLevelNo = 0;
   ShowLevelNumber();
   LoadZones(level);
   GeneralHelper::Instance().levelEditorCatPlay = level.catRecommended;

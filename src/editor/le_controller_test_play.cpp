@@ -53,7 +53,7 @@ bool LE_Controller::PrepareTestPlayer() {
   player.SetSelectedCatEditor(hero, *heroLevel);
   // The hero's abilities read its card, so that holds the same level.
   player.SetCardLevel(CardOf(hero), *heroLevel);
-  // Developer mode; the level's panel for it is still to come (play/developer_hooks.h).
+  // Developer mode, so that the level shows its cheat panel.
   general.ActivateCheats();
   return true;
 }

@@ -192,6 +192,8 @@ TEST_F(SaveTest, TheLevelLabelNamesTheNumberTheBoardWasLastSavedAs) {
   EXPECT_EQ(
       TheWorld().FindScene(scenes::kLevelEditor)->Get<LE_Controller>()->textLevelNum->GetText(),
       "100007");
+  // A new board is no level yet.
+  EXPECT_EQ(Open(8).textLevelNum->GetText(), "0");
 }
 
 TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {
