@@ -156,6 +156,34 @@ TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
   EXPECT_EQ(ErrorTitle(editor), "Saved, with a warning");
 }
 
+TEST_F(SaveTest, ALevelWideInputThatHoldsNoNumberStopsTheSaveWithItsLine) {
+  LE_Controller& editor = OpenSaveable(8);
+  const struct {
+    Ref<TextField> LE_Controller::*input;
+    const char* line;
+  } cases[] = {
+      {&LE_Controller::movesIF, "*Check the moves (Input field is not a whole number)"},
+      {&LE_Controller::star3CapacityIF, "*Check the stars (Input field is not a whole number)"},
+      {&LE_Controller::randomFlowerIF,
+       "*Check the random counts (Input field is not a whole number)"},
+      {&LE_Controller::catGaugeCapacity2IF,
+       "*Check the hero gauges (Input field is not a whole number)"},
+  };
+  for (const auto& c : cases) {
+    TextField& input = Input(editor, c.input);
+    const std::string before = input.GetText();
+    input.SetText("4x");
+    editor.Play_SaveLevel(6);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{c.line}) << c.line;
+    EXPECT_FALSE(fs::exists(EditorLevelPath(6))) << c.line;
+    editor.CloseErrorClick();
+    input.SetText(before);
+  }
+  editor.Play_SaveLevel(6);
+  EXPECT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  EXPECT_TRUE(fs::exists(EditorLevelPath(6)));
+}
+
 TEST_F(SaveTest, TheErrorPanelsTitleSaysWhatWentWrong) {
   LE_Controller& editor = OpenSaveable(8);
   editor.ShowLoadProblems({"level12.json: not valid JSON"});
