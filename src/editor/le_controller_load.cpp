@@ -42,6 +42,9 @@ namespace {
 
 using namespace BasicMatch3;
 
+/// The hero groups the editor shows.
+constexpr std::size_t kCatGroupCount = 3;
+
 /// Zoom and pan wait this long after a load, so that the load's own clicks and scrolls pass.
 constexpr float kInputAfterLoadSeconds = 1.5f;
 
@@ -379,6 +382,12 @@ void LE_Controller::LoadTiles(const LevelData& level) {
 
 void LE_Controller::LoadHeroCats(const LevelData& level) {
   catGroup = level.catGroup;
+  if (catGroup < 1 || catGroup > static_cast<int>(kCatGroupCount)) {
+    // The group button steps only through the three groups, and the heroes are numbered by the
+    // group: another would stay on the level and test-play a hero that is none.
+    LogWarning("The level's hero group {} is none the editor knows; it opens as group 1", catGroup);
+    catGroup = 1;
+  }
   catRecommended = level.catRecommended;
   int* capacities[] = {&catGaugeCapacity1, &catGaugeCapacity2, &catGaugeCapacity3};
   const Ref<TextField> inputs[] = {catGaugeCapacity1IF, catGaugeCapacity2IF, catGaugeCapacity3IF};

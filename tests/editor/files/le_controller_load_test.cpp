@@ -327,6 +327,24 @@ TEST_F(EditorLoad, ALevelTypeTheButtonDoesNotKnowOpensAsNormalSoThatTheButtonCan
   EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Hard");
 }
 
+TEST_F(EditorLoad, AHeroGroupTheButtonDoesNotKnowOpensAsTheFirstWithHeroesThatAreSome) {
+  for (const int group : {0, 4}) {
+    LevelData level = Shipped("level81");
+    level.catGroup = group;
+    level.catRecommended = 2;
+    WriteOwn(23, ToJson(level));
+    LE_Controller::catGroup = 2;
+    LE_Controller::rows = LE_Controller::colums = kSmallBoardSize;
+    LE_Controller& editor = OpenLevel(23);
+    EXPECT_EQ(LE_Controller::catGroup, 1) << group;
+    EXPECT_EQ(editor.catGroupButtonText->GetText(), "Protectors") << group;
+    editor.catPlay3->SetOn(true);
+    EXPECT_EQ(LE_Controller::catPlay, 3) << group;
+    editor.SetCatGroup(0);
+    EXPECT_EQ(editor.catGroupButtonText->GetText(), "Elders") << group;
+  }
+}
+
 TEST_F(EditorLoad, ANewMultiboardIsTheTemplateWhateverLevelWasOpen) {
   LE_Controller& editor = Open(kMultiboardSize);
   EXPECT_EQ(CountCells(TileType::Normal), 256);
