@@ -60,6 +60,13 @@ inline constexpr int kMultiboardSize = 30;
 /// From this many columns the board is a multiboard: zones, zoom and pan.
 inline constexpr int kMultiboardColumns = 11;
 
+/// The error panel's titles: what the checks found, a file that cannot be written, a level that is
+/// saved but cannot be played as it stands, a level that cannot be read.
+inline constexpr std::string_view kChecksFailedTitle = "The level cannot be saved or played";
+inline constexpr std::string_view kSaveFailedTitle = "The level cannot be saved";
+inline constexpr std::string_view kSavedWithWarningTitle = "Saved, with a warning";
+inline constexpr std::string_view kLoadFailedTitle = "The level cannot be loaded";
+
 /// The editor's name for the scene hand-over's `isLevelTesting`: the editor sets it as it hands a
 /// test over and clears it as it loads, the level plays the test while it is set.
 class LevelTestingFlag {
@@ -174,7 +181,8 @@ class LE_Controller : public Component {
 
   /// The last saved editor level's path.
   static inline std::string workSpacePath;
-  /// The last level number above 0 that was loaded.
+  /// The last level number above 0 that was loaded, or that the board was saved as; 0 on a new
+  /// board.
   static inline int kovelLevelNo = 0;
   static inline int rows = kSmallBoardSize, colums = kSmallBoardSize;
   /// A test-play runs, or has just ended: the scene hand-over's flag, which the level reads.
@@ -238,7 +246,7 @@ class LE_Controller : public Component {
   /// Lines of a load that failed, in the error panel under `heading`; a save's typed number that
   /// is none comes here too, under its own.
   void ShowLoadProblems(const std::vector<std::string>& problems,
-                        std::string_view heading = "The level cannot be loaded");
+                        std::string_view heading = kLoadFailedTitle);
   /// The cell of a tile index, or null off the board.
   LE_TileData* CellAt(int index) const;
 
@@ -338,11 +346,20 @@ class LE_Controller : public Component {
   void WritePending(int levelNumber, const std::string& path);
   /// Writes a level file; false, with the reason in the error panel, when it cannot.
   bool WriteLevel(const std::string& path, const BasicMatch3::LevelData& level);
-  /// Shows the error panel with this one line.
-  void ShowErrorLine(const std::string& line);
+  /// Shows the error panel with this one line under `title`; while the panel holds lines, the
+  /// line goes under them and their title stays.
+  void ShowErrorLine(const std::string& line, std::string_view title);
+  /// Opens the error panel under `title`, holding `text`.
+  void ShowErrorPanel(std::string_view title, const std::string& text);
+  /// The board has been written as level `n`, which the level label now shows.
+  void ShowSavedNumber(int n);
+  /// The level label shows `kovelLevelNo`.
+  void ShowLevelNumber();
 
   /// The number of the save that waits for an answer, and the free number it offers.
   int pendingLevel_ = 0, pendingOffered_ = 0;
+  /// Why the level of that save cannot be played as it stands, said once it is written.
+  std::string pendingUnplayable_;
   Ref<LE_TileData> pointerCell_;
   Vec2 lastPointer_{0, 0};
   /// Where a pan is taking the board, while the middle button is held.

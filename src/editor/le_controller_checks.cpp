@@ -2,7 +2,9 @@
 // spawners' chances, the error panel, and the reset of the tool that every save begins with.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "editor/le_controller.h"
 #include "editor/le_random_drop.h"
@@ -183,12 +185,27 @@ bool LE_Controller::ControlsBeforePlaySave() {
   if (catLevelIF && !ParseWholeNumber(catLevelIF->GetText())) {
     messages.emplace_back("*Check the hero level (Input field is not a whole number)");
   }
+  // A level-wide input that holds no number was not taken when it was edited: the level would
+  // be saved with the value before it, while the input shows another.
+  const std::pair<std::string_view, std::vector<Ref<TextField>>> wholeNumbers[] = {
+      {"moves", {movesIF}},
+      {"stars", {star2CapacityIF, star3CapacityIF}},
+      {"random counts", {randomBirdsIF, randomFlowerIF, randomButterFliesIF}},
+      {"hero gauges", {catGaugeCapacity1IF, catGaugeCapacity2IF, catGaugeCapacity3IF}},
+  };
+  for (const auto& [name, inputs] : wholeNumbers) {
+    const bool refused = std::ranges::any_of(inputs, [](const Ref<TextField>& input) {
+      return input && !input->GetText().empty() && !ParseWholeNumber(input->GetText());
+    });
+    if (refused) {
+      messages.push_back(fmt::format("*Check the {} (Input field is not a whole number)", name));
+    }
+  }
 
   if (messages.empty()) return false;
-  if (objError) objError->SetActive(true);
   std::string text;
   for (const std::string& message : messages) text += message + "\n\n";
-  if (ErrorText) ErrorText->SetText(text);
+  ShowErrorPanel(kChecksFailedTitle, text);
   return true;
 }
 

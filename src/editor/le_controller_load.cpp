@@ -42,6 +42,9 @@ namespace {
 
 using namespace BasicMatch3;
 
+/// The hero groups the editor shows.
+constexpr std::size_t kCatGroupCount = 3;
+
 /// Zoom and pan wait this long after a load, so that the load's own clicks and scrolls pass.
 constexpr float kInputAfterLoadSeconds = 1.5f;
 
@@ -108,13 +111,12 @@ std::optional<LevelData> LE_Controller::ReadEditorLevel(int n, std::vector<std::
 
 void LE_Controller::ShowLoadProblems(const std::vector<std::string>& problems,
                                      std::string_view heading) {
-  std::string lines = fmt::format("{}:", heading);
+  std::string lines;
   for (const std::string& problem : problems) {
     LogWarning("{}: {}", heading, problem);
-    lines += "\n" + problem;
+    lines += (lines.empty() ? "" : "\n") + problem;
   }
-  if (ErrorText) ErrorText->SetText(lines);
-  if (objError) objError->SetActive(true);
+  ShowErrorPanel(heading, lines);
 }
 
 LevelData LE_Controller::LevelToLoad(int levelNumber) {
@@ -136,7 +138,9 @@ LevelData LE_Controller::LevelToLoad(int levelNumber) {
 void LE_Controller::LoadLevel(int levelNumber) {
   LevelData level = LevelToLoad(levelNumber);
   if (levelNum >= 1) kovelLevelNo = levelNum;
-  if (textLevelNum) textLevelNum->SetText(fmt::format("{}", kovelLevelNo < 1 ? 0 : kovelLevelNo));
+  // A new board is no level yet, whatever was open before it.
+  if (levelNum == -1) kovelLevelNo = 0;
+  ShowLevelNumber();
   LoadZones(level);
   GeneralHelper::Instance().levelEditorCatPlay = level.catRecommended;
   LoadColourChances(randomSameDrop, level.randomSameDropChances);
@@ -146,6 +150,12 @@ void LE_Controller::LoadLevel(int levelNumber) {
   gaugeCapacity = level.gaugeCapacity;
   LoadRats(level);
   levelType = static_cast<int>(level.levelType);
+  if (levelType < static_cast<int>(LevelType::Normal) ||
+      levelType > static_cast<int>(LevelType::SuperHard)) {
+    // The button steps only through the types it knows: another would stay on the level.
+    LogWarning("The level's type {} is none the editor knows; it opens as Normal", levelType);
+    levelType = static_cast<int>(LevelType::Normal);
+  }
   LoadLevelType();
   LoadRatKinds(level);
   star2Capacity = level.star2Capacity;
@@ -372,6 +382,12 @@ void LE_Controller::LoadTiles(const LevelData& level) {
 
 void LE_Controller::LoadHeroCats(const LevelData& level) {
   catGroup = level.catGroup;
+  if (catGroup < 1 || catGroup > static_cast<int>(kCatGroupCount)) {
+    // The group button steps only through the three groups, and the heroes are numbered by the
+    // group: another would stay on the level and test-play a hero that is none.
+    LogWarning("The level's hero group {} is none the editor knows; it opens as group 1", catGroup);
+    catGroup = 1;
+  }
   catRecommended = level.catRecommended;
   int* capacities[] = {&catGaugeCapacity1, &catGaugeCapacity2, &catGaugeCapacity3};
   const Ref<TextField> inputs[] = {catGaugeCapacity1IF, catGaugeCapacity2IF, catGaugeCapacity3IF};

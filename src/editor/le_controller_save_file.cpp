@@ -79,39 +79,42 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
   } catch (const LevelError& error) {
     unplayable = error.what();
   }
+  // A refused test-play leaves the player as it was.
+  if (n < 1 && !unplayable.empty()) {
+    ShowErrorLine(fmt::format("*The level cannot be played as it stands ({})", unplayable),
+                  kChecksFailedTitle);
+    return;
+  }
   if (!PrepareTestPlayer()) return;
   if (n < 1) {
-    if (!unplayable.empty()) {
-      ShowErrorLine(fmt::format("*The level cannot be played as it stands ({})", unplayable));
-      return;
-    }
     HandOverTestPlay(n, level);
     return;
   }
-  const auto warnUnplayable = [&] {
-    if (unplayable.empty()) return;
-    ShowErrorLine(
-        fmt::format("*Saved, but the level cannot be played as it stands ({})", unplayable));
+  const auto warnUnplayable = [this](const std::string& reason) {
+    if (reason.empty()) return;
+    ShowErrorLine(fmt::format("*Saved, but the level cannot be played as it stands ({})", reason),
+                  kSavedWithWarningTitle);
   };
 
   std::error_code looked;
   const bool taken = fs::exists(workSpacePath, looked);
   if (looked) {
-    ShowErrorLine(fmt::format("*Could not look for {} ({})", workSpacePath, looked.message()));
+    ShowErrorLine(fmt::format("*Could not look for {} ({})", workSpacePath, looked.message()),
+                  kSaveFailedTitle);
     return;
   }
   if (!taken) {
     if (WriteLevel(workSpacePath, level)) {
       LogInfo("The editor saved level {} as {}", n, workSpacePath);
       _levelData = std::move(level);
+      ShowSavedNumber(n);
       // The cropped save runs the checks again, which empty the panel: the warning comes after.
       if (colums >= kMultiboardColumns) Play_SaveLevel2(n);
-      warnUnplayable();
+      warnUnplayable(unplayable);
     }
     levelNum = n;
     return;
   }
-  warnUnplayable();
 
   // The number is taken: the record waits for the designer's answer, with the first free number
   // of N + 100000, N + 200000 ... to offer.
@@ -121,16 +124,18 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
   for (;;) {
     next += kFileNumberStep;
     if (next > std::numeric_limits<int>::max()) {
-      ShowErrorLine(fmt::format(
-          "*Level {} is saved already, and there is no free number after it: a level number "
-          "goes up to {}. Choose another number.",
-          n, std::numeric_limits<int>::max()));
+      ShowErrorLine(
+          fmt::format("*Level {} is saved already, and there is no free number after it: a "
+                      "level number goes up to {}. Choose another number.",
+                      n, std::numeric_limits<int>::max()),
+          kSaveFailedTitle);
       return;
     }
     nextPath = EditorLevelPath(static_cast<int>(next)).string();
     const bool nextTaken = fs::exists(nextPath, looked);
     if (looked) {
-      ShowErrorLine(fmt::format("*Could not look for {} ({})", nextPath, looked.message()));
+      ShowErrorLine(fmt::format("*Could not look for {} ({})", nextPath, looked.message()),
+                    kSaveFailedTitle);
       return;
     }
     if (!nextTaken) break;
@@ -141,6 +146,7 @@ void LE_Controller::Play_SaveLevel(int isSavingLevel) {
   _levelData = std::move(level);
   pendingLevel_ = n;
   pendingOffered_ = offered;
+  pendingUnplayable_ = unplayable;
   _croppedLevelData.reset();
   if (colums >= kMultiboardColumns) {
     CheckBounds();
@@ -175,24 +181,54 @@ void LE_Controller::WritePending(int levelNumber, const std::string& path) {
   if (!_levelData || levelNumber < 1 || path.empty()) return;
   if (!WriteLevel(path, *_levelData)) return;
   LogInfo("The editor saved level {} as {}", levelNumber, path);
+  ShowSavedNumber(levelNumber);
   if (_croppedLevelData) WriteLevel(CroppedLevelPath(levelNumber).string(), *_croppedLevelData);
   _croppedLevelData.reset();
   pendingLevel_ = 0;
+  if (!pendingUnplayable_.empty()) {
+    ShowErrorLine(
+        fmt::format("*Saved, but the level cannot be played as it stands ({})", pendingUnplayable_),
+        kSavedWithWarningTitle);
+  }
+  pendingUnplayable_.clear();
 }
 
 bool LE_Controller::WriteLevel(const std::string& path, const LevelData& level) {
   std::string problem;
   if (WriteLevelFile(path, level, problem)) return true;
   LogWarning("The editor could not save {}: {}", path, problem);
-  ShowErrorLine(fmt::format("*Could not save {} ({})", path, problem));
+  ShowErrorLine(fmt::format("*Could not save {} ({})", path, problem), kSaveFailedTitle);
   return false;
 }
 
-void LE_Controller::ShowErrorLine(const std::string& line) {
-  // While the panel is open its lines stay, so that one save can say two things.
-  const bool open = objError && objError->IsActiveSelf();
-  if (objError) objError->SetActive(true);
-  if (ErrorText) ErrorText->SetText((open ? ErrorText->GetText() : std::string()) + line + "\n\n");
+void LE_Controller::ShowErrorLine(const std::string& line, std::string_view title) {
+  // While the panel is open with lines its lines stay, so that one save can say two things.
+  const bool open =
+      objError && objError->IsActiveSelf() && ErrorText && !ErrorText->GetText().empty();
+  if (open) {
+    ErrorText->SetText(ErrorText->GetText() + line + "\n\n");
+    return;
+  }
+  ShowErrorPanel(title, line + "\n\n");
+}
+
+void LE_Controller::ShowErrorPanel(std::string_view title, const std::string& text) {
+  if (ErrorText) ErrorText->SetText(text);
+  if (!objError) return;
+  if (Node* heading = objError->Find("Title"); heading && heading->Get<Text>()) {
+    heading->Get<Text>()->SetText(std::string(title));
+  }
+  objError->SetActive(true);
+}
+
+void LE_Controller::ShowSavedNumber(int n) {
+  // The board is now that level: the label says so, and keeps saying so after a test-play.
+  kovelLevelNo = n;
+  ShowLevelNumber();
+}
+
+void LE_Controller::ShowLevelNumber() {
+  if (textLevelNum) textLevelNum->SetText(fmt::format("{}", kovelLevelNo < 1 ? 0 : kovelLevelNo));
 }
 
 }  // namespace mv::editor

@@ -38,11 +38,8 @@ bool LE_Controller::PrepareTestPlayer() {
   const std::optional<int> heroLevel = ParseWholeNumber(text);
   if (!heroLevel || !IsHeroLevel(*heroLevel)) {
     LogWarning("The hero's level \"{}\" is not a whole number from 1 to {}", text, kMaxCatLevel);
-    if (ErrorText) {
-      ErrorText->SetText(
-          fmt::format("*Check hero level (Input field not 1 to {})\n\n", kMaxCatLevel));
-    }
-    if (objError) objError->SetActive(true);
+    ShowErrorPanel(kChecksFailedTitle,
+                   fmt::format("*Check hero level (Input field not 1 to {})\n\n", kMaxCatLevel));
     return false;
   }
 
@@ -56,7 +53,7 @@ bool LE_Controller::PrepareTestPlayer() {
   player.SetSelectedCatEditor(hero, *heroLevel);
   // The hero's abilities read its card, so that holds the same level.
   player.SetCardLevel(CardOf(hero), *heroLevel);
-  // Developer mode; the level's panel for it is still to come (play/developer_hooks.h).
+  // Developer mode, so that the level shows its cheat panel.
   general.ActivateCheats();
   return true;
 }

@@ -20,7 +20,7 @@ void BuildSavePanels(Node& canvas, LE_Controller& controller) {
   // The board controls may have built the error panel already, for the load's problems.
   if (!controller.objError) {
     EditorPanel& errors =
-        AddEditorPanel(canvas, "ErrorPanel", "The level cannot be saved or played",
+        AddEditorPanel(canvas, "ErrorPanel", kChecksFailedTitle,
                        {Anchor::Center, {kPaletteWidth / 2, 20}, kErrorPanelSize});
     controller.ErrorText = AddParagraph(
         *errors.body, "ErrorText", "",

@@ -5,6 +5,7 @@
 #include "editor/le_tile_data.h"
 #include "editor/level_editor_scene.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/screens/scene_names.h"
 #include "support/game_fixture.h"
 
@@ -30,6 +31,12 @@ class EditorScene : public GameTest {
     int count = 0;
     for (const Ref<LE_TileData>& tile : controller_->tiles) count += tile->tileType == type;
     return count;
+  }
+
+  /// What the error panel's title says.
+  static std::string ErrorTitle(const LE_Controller& editor) {
+    const Node* title = editor.objError ? editor.objError->Find("Title") : nullptr;
+    return title && title->Get<Text>() ? title->Get<Text>()->GetText() : std::string();
   }
 
   static void Push(InputEvent::Kind kind, Vec2 position = {}, std::string key = {}) {

@@ -19,6 +19,8 @@
 #include "engine/text/text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/text_field.h"
+#include "foundation/general_helper.h"
+#include "foundation/player/player_data_manager.h"
 #include "foundation/records/booster.h"
 #include "support/temp_folder.h"
 
@@ -115,6 +117,10 @@ TEST_F(SaveTest, AFreshBoardFailsWithTheLinesOfItsTemplateInOrderAndNothingIsWri
 
 TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
   LE_Controller& editor = OpenSaveable(8);
+  PlayerDataManager& player = PlayerDataManager::Instance();
+  player.SetPlayerLevel(120, true);
+  player.SetGemCountForCheats(12);
+  ASSERT_FALSE(GeneralHelper::Instance().IsCheatsActive());
   editor.movesIF->SetText("");
   editor.movesCapacity = 0;
   LE_Controller::testLevelData.reset();
@@ -122,11 +128,100 @@ TEST_F(SaveTest, ALevelThePlayWouldRefuseIsSavedWithAWarningButNotTestPlayed) {
   ASSERT_EQ(ErrorLines().size(), 1u);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*The level cannot be played as it stands (movesCount"))
       << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved or played");
   EXPECT_FALSE(LE_Controller::testLevelData);
+  // The refused test-play leaves the player as it was.
+  EXPECT_EQ(player.GetPlayerLevel(false), 120);
+  EXPECT_EQ(player.GetGemCount(), 12);
+  EXPECT_FALSE(GeneralHelper::Instance().IsCheatsActive());
+
+  editor.CloseErrorClick();
   editor.Play_SaveLevel(5);
   EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
       << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "Saved, with a warning");
   EXPECT_EQ(ReadFile(EditorLevelPath(5)).movesCount, 0) << "the work is kept";
+
+  // Saved again under its taken number, it says so once the answer has written it, not before.
+  editor.CloseErrorClick();
+  editor.Play_SaveLevel(5);
+  EXPECT_TRUE(editor.fileExistWarning->IsActiveInHierarchy());
+  EXPECT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  ASSERT_TRUE(fs::exists(EditorLevelPath(100005)));
+  ASSERT_TRUE(ErrorShown());
+  ASSERT_EQ(ErrorLines().size(), 1u) << editor.ErrorText->GetText();
+  EXPECT_TRUE(ErrorLines()[0].starts_with("*Saved, but the level cannot be played"))
+      << ErrorLines()[0];
+  EXPECT_EQ(ErrorTitle(editor), "Saved, with a warning");
+}
+
+TEST_F(SaveTest, ALevelWideInputThatHoldsNoNumberStopsTheSaveWithItsLine) {
+  LE_Controller& editor = OpenSaveable(8);
+  const struct {
+    Ref<TextField> LE_Controller::*input;
+    const char* line;
+  } cases[] = {
+      {&LE_Controller::movesIF, "*Check the moves (Input field is not a whole number)"},
+      {&LE_Controller::star3CapacityIF, "*Check the stars (Input field is not a whole number)"},
+      {&LE_Controller::randomFlowerIF,
+       "*Check the random counts (Input field is not a whole number)"},
+      {&LE_Controller::catGaugeCapacity2IF,
+       "*Check the hero gauges (Input field is not a whole number)"},
+  };
+  for (const auto& c : cases) {
+    TextField& input = Input(editor, c.input);
+    const std::string before = input.GetText();
+    input.SetText("4x");
+    editor.Play_SaveLevel(6);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{c.line}) << c.line;
+    EXPECT_FALSE(fs::exists(EditorLevelPath(6))) << c.line;
+    editor.CloseErrorClick();
+    input.SetText(before);
+  }
+  editor.Play_SaveLevel(6);
+  EXPECT_FALSE(ErrorShown()) << editor.ErrorText->GetText();
+  EXPECT_TRUE(fs::exists(EditorLevelPath(6)));
+}
+
+TEST_F(SaveTest, TheErrorPanelsTitleSaysWhatWentWrong) {
+  LE_Controller& editor = OpenSaveable(8);
+  editor.ShowLoadProblems({"level12.json: not valid JSON"});
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be loaded");
+  EXPECT_EQ(editor.ErrorText->GetText(), "level12.json: not valid JSON");
+  editor.CloseErrorClick();
+  editor.ratData[0]->ratHP = 0;
+  editor.Play_SaveLevel(3);
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved or played");
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{"*Check rat HPs (Input field <= 0)"});
+}
+
+TEST_F(SaveTest, TheLevelLabelNamesTheNumberTheBoardWasLastSavedAs) {
+  LE_Controller::kovelLevelNo = 0;
+  LE_Controller& editor = OpenSaveable(8);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "0");
+  editor.Play_SaveLevel(7);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "7");
+  // Taken: the label waits for the answer, and names the number written.
+  editor.Play_SaveLevel(7);
+  editor.fileExistWarning->SetActive(false);
+  editor.Play_SaveLevel(9);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "9");
+  editor.Play_SaveLevel(7);
+  EXPECT_EQ(editor.textLevelNum->GetText(), "9");
+  editor.FileExistWarningIncrementFileNameAndWrite();
+  EXPECT_EQ(editor.textLevelNum->GetText(), "100007");
+  // It stays so when a test-play comes back to the board.
+  LE_Controller::testLevelData = ReadFile(EditorLevelPath(100007));
+  LE_Controller::isLevelTesting = true;
+  LE_Controller::levelNum = 0;
+  TheWorld().LoadScene(scenes::kLevelEditor);
+  Tick(3);
+  EXPECT_EQ(
+      TheWorld().FindScene(scenes::kLevelEditor)->Get<LE_Controller>()->textLevelNum->GetText(),
+      "100007");
+  // A new board is no level yet.
+  EXPECT_EQ(Open(8).textLevelNum->GetText(), "0");
 }
 
 TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {

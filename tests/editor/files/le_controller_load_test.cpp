@@ -226,8 +226,8 @@ TEST_F(EditorLoad, ALevelThatCannotBeOpenedLeavesItsLinesAndTheBoardAsItWas) {
   handle.saveLoadLevelNoIF->SetText("twelve");
   handle.SaveLoad_SaveClicked();
   ASSERT_TRUE(editor.objError->IsActiveInHierarchy());
-  EXPECT_THAT(editor.ErrorText->GetText(),
-              testing::StartsWith("The level cannot be saved:\nThe level number \"twelve\""));
+  EXPECT_EQ(ErrorTitle(editor), "The level cannot be saved");
+  EXPECT_EQ(editor.ErrorText->GetText(), "The level number \"twelve\" is not a whole number");
   EXPECT_FALSE(std::filesystem::exists(EditorLevelsFolder() / "leveltwelve.json"));
   EXPECT_EQ(Cell(5).dropType, DropType::Red);
   editor.CloseErrorClick();
@@ -309,6 +309,40 @@ TEST_F(EditorLoad, ValuesTheEditorKeepsOtherwiseComeAsItKeepsThem) {
   // A drop limit whatever its drop level.
   EXPECT_EQ(editor.fireflySingleBoardLimit, 4);
   EXPECT_EQ(editor.fireflySingleLevelLimit, 9);
+}
+
+TEST_F(EditorLoad, ALevelTypeTheButtonDoesNotKnowOpensAsNormalSoThatTheButtonCanChangeIt) {
+  LevelData level = Shipped("level81");
+  level.levelType = static_cast<LevelType>(9);
+  WriteOwn(22, ToJson(level));
+  LE_Controller::levelType = 1;
+  LE_Controller::rows = LE_Controller::colums = kSmallBoardSize;
+  LE_Controller& editor = OpenLevel(22);
+  ASSERT_FALSE(editor.objError && editor.objError->IsActiveInHierarchy())
+      << editor.ErrorText->GetText();
+  EXPECT_EQ(LE_Controller::levelType, 0);
+  EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Normal");
+  editor.levelTypeCont->LevelTypeChangeButtonClicked();
+  EXPECT_EQ(LE_Controller::levelType, 1);
+  EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Hard");
+}
+
+TEST_F(EditorLoad, AHeroGroupTheButtonDoesNotKnowOpensAsTheFirstWithHeroesThatAreSome) {
+  for (const int group : {0, 4}) {
+    LevelData level = Shipped("level81");
+    level.catGroup = group;
+    level.catRecommended = 2;
+    WriteOwn(23, ToJson(level));
+    LE_Controller::catGroup = 2;
+    LE_Controller::rows = LE_Controller::colums = kSmallBoardSize;
+    LE_Controller& editor = OpenLevel(23);
+    EXPECT_EQ(LE_Controller::catGroup, 1) << group;
+    EXPECT_EQ(editor.catGroupButtonText->GetText(), "Protectors") << group;
+    editor.catPlay3->SetOn(true);
+    EXPECT_EQ(LE_Controller::catPlay, 3) << group;
+    editor.SetCatGroup(0);
+    EXPECT_EQ(editor.catGroupButtonText->GetText(), "Elders") << group;
+  }
 }
 
 TEST_F(EditorLoad, ANewMultiboardIsTheTemplateWhateverLevelWasOpen) {
