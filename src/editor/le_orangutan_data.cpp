@@ -48,6 +48,7 @@ void LE_OrangutanData::SetOrangutanData() {
 
 LE_OrangutanData& LE_OrangutanData::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "OrangutanPanel", "Orangutan", place);
+  MakeOpaque(panel);
   LE_OrangutanData& orangutan = panel.GetNode().Add<LE_OrangutanData>();
   RectTransform& body = *panel.body;
   // Two columns, the chances and the fixed numbers, under their headings; then the totals.
