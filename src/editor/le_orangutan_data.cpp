@@ -4,6 +4,7 @@
 #include "editor/le_panel_support.h"
 #include "editor/widgets/editor_panel.h"
 #include "editor/widgets/editor_style.h"
+#include "engine/ui/image.h"
 
 namespace mv::editor {
 
@@ -44,10 +45,26 @@ void LE_OrangutanData::SetOrangutanData() {
     if (!(this->*field.input)->Read(tile.*field.cell)) return;
   }
   tile.orangDropTypeIndex = selectedDrop->Chosen();
+  ShowOrangutanColour(tile);
+}
+
+void ShowOrangutanColour(const LE_TileData& head) {
+  const int index = head.orangDropTypeIndex;
+  const bool known = index >= 0 && index < static_cast<int>(kColorDrops.size());
+  for (const std::unique_ptr<Node>& view : head.GetNode().Children()) {
+    if (view->name != kOrangutan) continue;
+    Node* plate = view->Find("Colour");
+    Image* colour = plate ? plate->Get<Image>() : nullptr;
+    if (!colour) continue;
+    // A colour the panel does not offer leaves the plate bare, rather than showing another.
+    plate->SetActive(known);
+    if (known) colour->SetPicture(kColorDrops[index]);
+  }
 }
 
 LE_OrangutanData& LE_OrangutanData::Build(NodeArg parent, const Place& place) {
   EditorPanel& panel = AddEditorPanel(parent, "OrangutanPanel", "Orangutan", place);
+  MakeOpaque(panel);
   LE_OrangutanData& orangutan = panel.GetNode().Add<LE_OrangutanData>();
   RectTransform& body = *panel.body;
   // Two columns, the chances and the fixed numbers, under their headings; then the totals.

@@ -41,4 +41,7 @@ class LE_OrangutanData : public Component {
   static const std::array<Field, 12> kFields;
 };
 
+/// Puts the colour of the head cell's drops on the plate of its orangutan's picture.
+void ShowOrangutanColour(const LE_TileData& head);
+
 }  // namespace mv::editor

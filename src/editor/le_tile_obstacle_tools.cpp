@@ -582,6 +582,7 @@ void LE_TileData::ObsOrangLeftClick() {
     if (cell != this) cell->ClearAllVisuals();
   }
   AddBlockVisual(child->orangutan);
+  ShowOrangutanColour(*this);
   if (orangutanSettings) orangutanSettings->InitializeOrangutanData(*this);
   Show(orangutanSettings);
   ResetObstacles(*this, false);

@@ -3,6 +3,7 @@
 // views for marking where rats may throw.
 #include <fmt/format.h>
 
+#include "editor/le_orangutan_data.h"
 #include "editor/le_tile_data.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -63,7 +64,10 @@ void LE_TileData::SyncVisualsToData() {
     }
   }
 
-  if (isOrangutanHead) AddBlockVisual(child->orangutan);
+  if (isOrangutanHead) {
+    AddBlockVisual(child->orangutan);
+    ShowOrangutanColour(*this);
+  }
   if (isCoconutHead) AddBlockVisual(child->coconut);
   if (isOrangeBasket) {
     Node& basket = AddBlockVisual(child->orangeBasket);

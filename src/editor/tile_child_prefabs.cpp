@@ -15,6 +15,9 @@ constexpr Vec2 kSquareBlockOffset{kCellPixels / 2, -kCellPixels / 2};
 constexpr Vec2 kSquareBlockSize{kCellPixels * 2, kCellPixels * 2};
 constexpr Vec2 kOrangutanOffset{kCellPixels / 2, -kCellPixels};
 constexpr Vec2 kOrangutanSize{kCellPixels * 2, kCellPixels * 3};
+// The plate of the orangutan's picture, 248 x 372, lies 46 left of its middle and 126 below it.
+constexpr Vec2 kOrangutanPlate{-46.f / 248 * kOrangutanSize.x, -126.f / 372 * kOrangutanSize.y};
+constexpr Vec2 kOrangutanPlateDrop{kCellPixels * 0.56f, kCellPixels * 0.56f};
 
 // The orders of the element layer: blocks under the drops, cages and cannons over them.
 constexpr int kBlockOrder = 0;
@@ -63,6 +66,11 @@ TileChild Plain(std::string_view picture) { return Obstacle(picture); }
 
 void AddExtras(const TileChild& prefab, Image& visual) {
   switch (prefab.extra) {
+    case TileChild::Extra::ColourPlate:
+      // Red, as a fresh orangutan takes; the panel shows the cell's own colour on it.
+      AddImage(visual, "Colour", kColorDrops[0],
+               {Anchor::Center, kOrangutanPlate, kOrangutanPlateDrop});
+      break;
     case TileChild::Extra::None:
       break;
     case TileChild::Extra::ColorLabel: {
@@ -101,7 +109,7 @@ void TileChildPrefabs::FillWithEditorArt() {
   normalSpawner = Spawner(kNormalSpawner);
   specialSpawner = Spawner(kSpecialSpawner);
   patternSpawner = Spawner(kPatternSpawner);
-  orangutan = Block(kOrangutan, kOrangutanOffset, kOrangutanSize);
+  orangutan = Block(kOrangutan, kOrangutanOffset, kOrangutanSize, TileChild::Extra::ColourPlate);
   owlEgg = Drop(kOwlEgg);
   coconut = Block(kCoconutTree, kSquareBlockOffset, kSquareBlockSize);
   orangeBasket =

@@ -33,6 +33,8 @@ struct TileChild {
     ColorLabel,
     /// The basket's two covers, children 0 and 1, and its orange count's label, child 2.
     Basket,
+    /// A picture "Colour" on the orangutan's plate, of the colour of the drops it takes.
+    ColourPlate,
   };
 
   std::string picture;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "editor/le_controller.h"
 #include "editor/le_snow_controller.h"
 #include "editor/le_tile_data.h"
@@ -73,16 +75,21 @@ void UnitSelectionComponent::Update() {
   if (!LE_Controller::multipleSelectActive) {
     if (isSelecting) ClearRings();
     isSelecting = false;
+    pressedLeft_ = pressedRight_ = false;
     return;
   }
   const Input& input = TheInput();
   if (input.PointerPressed()) {
     Press();
+    pressedLeft_ = isSelecting;
     if (!isSelecting) return;
   }
-  if (input.PointerReleased()) Release(/*left=*/true);
-  if (input.KeyPressed(kRightMouseButton)) Press();
-  if (input.KeyReleased(kRightMouseButton)) {
+  if (input.PointerReleased() && std::exchange(pressedLeft_, false)) Release(/*left=*/true);
+  if (input.KeyPressed(kRightMouseButton)) {
+    Press();
+    pressedRight_ = isSelecting;
+  }
+  if (input.KeyReleased(kRightMouseButton) && std::exchange(pressedRight_, false)) {
     Release(/*left=*/false);
     return;
   }
@@ -96,7 +103,10 @@ void UnitSelectionComponent::LateUpdate() {
   Utils::DrawScreenRectBorder(*overlay_, rect, kBorderThickness, kBorder);
 }
 
-void UnitSelectionComponent::OnDisable() { isSelecting = false; }
+void UnitSelectionComponent::OnDisable() {
+  isSelecting = false;
+  pressedLeft_ = pressedRight_ = false;
+}
 
 void UnitSelectionComponent::Press() {
   mousePosition1 = TheInput().PointerPosition();

@@ -81,6 +81,11 @@ class UnitSelectionComponent : public Component {
 
   Ref<ScreenOverlay> overlay_;
   std::vector<LE_TileData*> cells_;
+  /// Whether the press of each button started a box. A press in the palette's band starts none,
+  /// and its release ends none: a click on a palette button, such as the snow button's own, leaves
+  /// multi-select and the snow tool waiting for their box.
+  bool pressedLeft_ = false;
+  bool pressedRight_ = false;
 };
 
 }  // namespace mv::editor

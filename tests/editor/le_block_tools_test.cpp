@@ -5,6 +5,7 @@
 #include "editor/le_tile_tool_steps.h"
 #include "editor/tile_child_prefabs.h"
 #include "editor/widgets/number_input.h"
+#include "engine/ui/image.h"
 
 namespace mv::editor {
 namespace {
@@ -170,6 +171,40 @@ TEST_F(BlockTest, ABlocksOwnToolOnItsOwnHeadKeepsItAndItsSettings) {
   EXPECT_EQ(Board(), before);
   EXPECT_TRUE(Shown(basket.orangeBasketSEttings));
   EXPECT_EQ(basket.orangeBasketOrangeCount, 12);
+}
+
+// The plate of the orangutan's picture shows the colour of the drops it takes, as placed, as
+// chosen in its panel and as loaded.
+TEST_F(BlockTest, TheOrangutansPlateShowsItsDropColour) {
+  Build(kSmallBoardSize);
+  const auto plate = [](const LE_TileData& head) -> std::string {
+    for (const std::unique_ptr<Node>& view : head.GetNode().Children()) {
+      if (view->name != kOrangutan) continue;
+      const Node* colour = view->Find("Colour");
+      if (!colour || !colour->IsActiveSelf()) return "bare";
+      return colour->Require<Image>().picture->name;
+    }
+    return "no orangutan";
+  };
+  LE_TileData& head = Cell(7, 4);
+  Place(head, ToolType::orangutan);
+  EXPECT_EQ(plate(head), kRed);
+  LE_OrangutanData& panel = *head.orangutanSettings;
+  panel.selectedDrop->ShowChosen(3);
+  panel.SetOrangutanData();
+  EXPECT_EQ(plate(head), kBlue);
+  Place(head, ToolType::orangutan);
+  EXPECT_EQ(plate(head), kBlue) << "rebuilt in place with its colour";
+
+  LE_TileData& loaded = Cell(3, 1);
+  loaded.isOrangutanHead = true;
+  loaded.orangDropTypeIndex = 5;
+  loaded.SyncVisualsToData();
+  EXPECT_EQ(plate(loaded), kGreen);
+  loaded.ClearAllVisuals();
+  loaded.orangDropTypeIndex = 9;
+  loaded.SyncVisualsToData();
+  EXPECT_EQ(plate(loaded), "bare") << "no colour rather than another";
 }
 
 TEST_F(BlockTest, TheCannonBasketAndOrangutanPanelsReopenWithTheirCellsNumbers) {

@@ -47,6 +47,16 @@ TEST_F(SettingsPanelsTest, EveryPanelRegistersIntoEveryCellAndHidesItself) {
   }
 }
 
+TEST_F(SettingsPanelsTest, ThePanelsThatOpenOverTheRatPanelsHideThem) {
+  // They open at the right of the board, over the level's own panels: nothing of those may show
+  // through them.
+  for (const Ref<Node>* panel :
+       {&palette->_orangutanSettingsPanel, &palette->_normalSpawnerSettingsPanel,
+        &palette->_specialSpawnerSettingsPanel, &palette->_patternSpawnerSettingsPanel}) {
+    EXPECT_EQ((*panel)->Require<Image>().color->a, 1) << (*panel)->name;
+  }
+}
+
 TEST_F(SettingsPanelsTest, ChoicePanelsStampTheirChoiceOntoTheCell) {
   LE_GrassSettings& grass = *controller.grassRef;
   grass.InitializeGrassData(Cell(0));

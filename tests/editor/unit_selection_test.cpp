@@ -4,6 +4,7 @@
 #include "editor/le_snow_controller.h"
 #include "engine/input/input.h"
 #include "engine/render/screen_overlay.h"
+#include "engine/ui/rect_transform.h"
 
 namespace mv::editor {
 namespace {
@@ -151,6 +152,32 @@ TEST_F(DragBoxTest, ASnowBoxOfFourCellsOrMoreMakesARedAreaOfTenAndEndsMultiSelec
   EXPECT_FALSE(LE_Controller::multipleSelectActive);
   EXPECT_EQ(LE_Controller::selectedTool, ToolType::snow);
   EXPECT_EQ(Describe(Cell(4, 1)), "tile");
+}
+
+// The snow button's own click turns the box on, or leaves it on: its release is no box, and the
+// snow area is dragged next.
+TEST_F(DragBoxTest, TheSnowButtonsOwnClickLeavesTheBoxForTheSnowArea) {
+  const RectTransform& button = *palette->toolsSupport.at(35);
+  const Vec2 at = MainCamera().WorldToScreen(button.GetNode().Position());
+  ASSERT_LT(at.x, UnitSelectionComponent::kStartBand);
+  for (const bool multiSelectBefore : {false, true}) {
+    LE_Controller::selectedTool = ToolType::dropPlaceRed;
+    if (multiSelectBefore) {
+      palette->ShortcutMultiMulti();
+    } else {
+      palette->ShortcutMultiSingle();
+    }
+    Step({{Kind::PointerMove, at}, {Kind::PointerDown, at}});
+    Step({{Kind::PointerUp, at}});
+    ASSERT_EQ(LE_Controller::selectedTool, ToolType::snow);
+    EXPECT_TRUE(LE_Controller::multipleSelectActive) << multiSelectBefore;
+
+    const std::size_t areas = snow->snowList.size();
+    const int row = multiSelectBefore ? 1 : 4;
+    Drag(Cell(row, 1), Cell(row + 1, 2));
+    EXPECT_EQ(snow->snowList.size(), areas + 1) << multiSelectBefore;
+    EXPECT_FALSE(LE_Controller::multipleSelectActive);
+  }
 }
 
 }  // namespace
