@@ -183,7 +183,6 @@ void ChestCardPrefab::FillingCard(int amount, const CardRow& /*chestCardsData*/)
     Tween(particle)
         .Path({spawn, middle, bar}, p)
         .Delay(p * static_cast<float>(i))
-        .Ease(Ease::Linear)
         .OnComplete([this, i, amount, particles, shown, counted, s0, s1, p, spawn] {
           SpitOneCardAnim& soca = *socaRef;
           const bool last = i >= particles - 1;

@@ -253,6 +253,26 @@ TEST_F(ChestCardTest, HowLongTheLivesLastStandsClearOfTheStickersWon) {
   }
 }
 
+// A sticker leaves the chest fast and slows down as it reaches the bar: half its flight takes it
+// most of the way.
+TEST_F(ChestCardTest, AStickerSlowsDownAsItReachesTheBar) {
+  ChestRewardAnim& chest =
+      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
+  const float tap = Time().Seconds();
+  chest.ButtonTappedM3();
+  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+  RunUntil(tap, fillStart + 0.01f);
+  const SpitOneCardAnim& spitter = *chest.socaRef;
+  const Node& sticker = *spitter.cardFillParticlesList.at(0);
+  const Vec2 from = spitter.refSpawn->Position();
+  const Vec2 to = spitter.cardList.at(0)->imgBarBase->GetNode().Position();
+  RunUntil(tap, fillStart + chest.durPSChesttoMid / 2);
+  ASSERT_TRUE(sticker.IsActiveSelf());
+  const float along = (sticker.Position().y - from.y) / (to.y - from.y);
+  EXPECT_GT(along, 0.65f) << "half the time, three quarters of the way";
+  EXPECT_LT(along, 0.85f);
+}
+
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   ChestRewardAnim& chest =
       OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});

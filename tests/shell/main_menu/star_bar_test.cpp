@@ -5,7 +5,9 @@
 #include "backend/online_game.h"
 #include "backend/transaction_log/data_balance_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/player/player_data_manager.h"
@@ -199,6 +201,72 @@ TEST_F(StarBar, TheStarsFlyInOneByOne) {
   EXPECT_EQ(flyInLog, (std::vector<std::string>{"<nav> main menu star anim started",
                                                 "<nav> main menu star anim finished"}));
   EXPECT_EQ(bar.FillWidthShown(), StarsToProgressBar::FillWidth(11));
+}
+
+// Which star shows where and when, with its sound, and when each takes off: of three, the middle
+// one first, then the left, then the right; Play flashes with the second to last take-off.
+TEST_F(StarBar, EachStarShowsAndTakesOffOnItsBeat) {
+  struct Beat {
+    int star;
+    float shows, takesOff;
+  };
+  const struct {
+    int earned;
+    std::vector<Beat> beats;
+    float flashes;
+  } cases[] = {
+      {1, {{1, 0, 0.4f}}, 0.4f},
+      {2, {{1, 0, 0.8f}, {2, 0.26f, 1.0f}}, 1.0f},
+      {3, {{2, 0, 1.2f}, {3, 0.26f, 1.5f}, {1, 0.52f, 1.4f}}, 1.4f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.earned);
+    PlayerDataManager::Instance().ResetPrefs();
+    WonInto(12, 5, c.earned);
+    StarsToProgressBar& bar = Enter();
+    struct Heard {
+      std::string sound;
+      float at;
+    };
+    std::vector<Heard> heard;
+    Sounds().played.Add(bar, [&](std::string_view name, float) {
+      if (name.starts_with("MainMenuStar")) heard.push_back({std::string(name), Time().Seconds()});
+    });
+    std::array<float, 3> shown{-1, -1, -1}, tookOff{-1, -1, -1};
+    std::array<Vec2, 3> shownAt{};
+    float start = -1, flashed = -1;
+    for (int tick = 0; tick < 4 * 60 && !bar.HasFinished(); ++tick) {
+      Tick();
+      const float now = Time().Seconds();
+      if (start < 0 && !flyInLog.empty()) start = now;
+      if (flashed < 0 && bar.levelUp1->IsActiveSelf()) flashed = now - start;
+      for (int i = 0; i < 3; ++i) {
+        if (shown[i] < 0 && bar.stars[i]->IsActiveSelf()) {
+          shown[i] = now - start;
+          shownAt[i] = bar.stars[i]->LocalPosition();
+        }
+        if (tookOff[i] < 0 && bar.starDisableObjects[i][3]->IsActiveSelf())
+          tookOff[i] = now - start;
+      }
+    }
+    ASSERT_GE(start, 0);
+    constexpr float kTick = 1.5f / 60;
+    ASSERT_EQ(heard.size(), c.beats.size());
+    for (std::size_t k = 0; k < c.beats.size(); ++k) {
+      const Beat& beat = c.beats[k];
+      const int i = beat.star - 1;
+      EXPECT_EQ(heard[k].sound, "MainMenuStar" + std::to_string(beat.star)) << "in order";
+      EXPECT_NEAR(heard[k].at - start, beat.shows, kTick) << "star " << beat.star;
+      EXPECT_NEAR(shown[i], beat.shows, kTick) << "star " << beat.star;
+      EXPECT_EQ(shownAt[i], bar.startPoses[c.earned - 1][i]->LocalPosition())
+          << "star " << beat.star;
+      EXPECT_NEAR(tookOff[i], beat.takesOff, kTick) << "star " << beat.star;
+    }
+    EXPECT_NEAR(flashed, c.flashes, kTick);
+    TheWorld().LoadScene(scenes::kLevel);
+    RunFor(0.2f);
+    flyInLog.clear();
+  }
 }
 
 TEST_F(StarBar, WhileTheStarsFlyTheyAreWhatHoldsTheMenusTapsOff) {
