@@ -240,6 +240,13 @@ void CheatsController::Update() {
   PlaceSelectedDrop(tile);
 }
 
+void CheatsController::LateUpdate() {
+  // The level runs on under the panel, and the end of a turn that a placement set off gives the
+  // board its input back: the selection takes it again before the next frame's swipes are read.
+  if (!_isDropSelected) return;
+  if (BasicMatch3::TouchHelper* touch = TouchInput(); touch && touch->IsEnabled()) touch->Disable();
+}
+
 void CheatsController::PlaceSelectedDrop(int tileIndex) {
   // A drop that cannot be shown would leave the model and the board disagreeing: with nothing
   // chosen, Fill all would empty every cell of the model under its drops.

@@ -65,6 +65,7 @@ class CheatsController : public Component, public DropSelectionOwner {
 
   void OnStart() override;
   void Update() override;
+  void LateUpdate() override;
 
   /// Shows or hides the panel. While the board takes no input it only closes.
   void ToggleCheatsPanel();

@@ -153,7 +153,8 @@ TEST_F(TestGameCheats, FillingTheBoardReplacesEveryDropOfATileAndLeavesTheHoles)
 }
 
 TEST_F(TestGameCheats, DraggingPlacesOnceOnEachTileEnteredAndTileZeroOnlyAfterAnother) {
-  PlayTest(BoardPicture({"RBRB", "BRBR"}));
+  // The top row keeps a move, so that the level has no reason to shuffle the board.
+  PlayTest(BoardPicture({"GGYG", "RBRB", "BRBR"}));
   CheatsController& cheats = *TestPanel();
   cheats.SelectDrop(static_cast<int>(DropType::Green));
   const auto dropAt = [this](int tile) { return Model().tiles[tile].dropData.dropType; };
@@ -200,6 +201,19 @@ TEST_F(TestGameCheats, ChoosingInOnePanelClearsTheOthersAndOnlyTheChoosingOnePla
   EXPECT_EQ(dropAt(3), DropType::Yellow);
   EXPECT_EQ(dropAt(9), DropType::Yellow);
   level.ClearDropSelection();
+  EXPECT_TRUE(BoardTakesInput());
+}
+
+TEST_F(TestGameCheats, ASelectionKeepsTheBoardThroughTheTurnsEndItsPlacingSetsOff) {
+  PlayTest(BoardPicture({"BGBG", "RRBR"}), /*developerMode=*/true);
+  CheatsController& cheats = *TestPanel();
+  cheats.SelectDrop(static_cast<int>(DropType::Red));
+  DragOver({2});
+  ASSERT_EQ(Model().tiles[2].dropData.dropType, DropType::Red);
+  session.Wait(3);
+  EXPECT_TRUE(cheats.HasDropSelection());
+  EXPECT_FALSE(BoardTakesInput()) << "the turn's end gave the swipes back under the selection";
+  cheats.ClearDropSelection();
   EXPECT_TRUE(BoardTakesInput());
 }
 
