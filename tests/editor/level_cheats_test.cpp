@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_names.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -106,6 +107,20 @@ TEST_F(LevelCheats, ThePanelAndItsButtonStayClearOfANotch) {
     Tap("CloseCheats");
     session.Wait(0.6f);
   }
+}
+
+TEST_F(LevelCheats, ItsButtonStaysUnderThePopupsOfTheLevel) {
+  PlayWithCheats(BoardPicture({"R."}));
+  BasicMatch3::LoseGameForCheat(Level());
+  session.Wait(1);
+  const Node& button = playtest::VisibleNode("CheatButton");
+  const Node* hit = ThePointer().HitAt(playtest::ScreenRectOf(button).Center());
+  ASSERT_NE(hit, nullptr);
+  for (const Node* node = hit; node; node = node->Parent())
+    EXPECT_NE(node, &button) << "the out-of-moves popup's shade lies over it";
+  Tap("CheatButton");
+  session.Wait(0.6f);
+  EXPECT_FALSE(Panel().IsOpen());
 }
 
 TEST_F(LevelCheats, EachChoiceOfTheSameItemStepsItsLevel) {

@@ -56,6 +56,8 @@ constexpr Vec2 kPanelSize{1040, 610};
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
 constexpr int kPanelOrder = 100;
+/// Over the HUD's bars, under the shade of a popup (`kPopupSorting`).
+constexpr Sorting kButtonSorting{Layer::HUD, 9};
 constexpr float kTabHeight = 78;
 constexpr float kButtonHeight = 74;
 constexpr float kGap = 10;
@@ -229,8 +231,10 @@ void AddLevelCheats(Node& root) {
 void Cheats::OnCreate() { BuildPanel(); }
 
 void Cheats::BuildPanel() {
-  // The button on the HUD, under the moves.
-  Button& open = AddCheatButton(*this, "CheatButton", "Cheats",
+  // The button on the HUD, under the moves, and like the HUD's own under the level's popups.
+  Node& buttonLayer = AddStretch(*this, "CheatButtonLayer").GetNode();
+  buttonLayer.Add<Canvas>(kButtonSorting);
+  Button& open = AddCheatButton(buttonLayer, "CheatButton", "Cheats",
                                 {Anchor::TopLeft, {24, -296}, {170, 76}, {0, 1}});
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
   cheatButton_ = open.GetNode();
