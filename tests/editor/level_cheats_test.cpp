@@ -109,6 +109,22 @@ TEST_F(LevelCheats, ThePanelAndItsButtonStayClearOfANotch) {
   }
 }
 
+TEST_F(LevelCheats, ThePanelKeepsItsShareOfTheScreenOnAWiderOne) {
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1440, 1920}}) {
+    session.SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    PlayWithCheats(BoardPicture({"R."}));
+    Tap("CheatButton");
+    session.Wait(0.6f);
+    ASSERT_TRUE(Panel().IsOpen());
+    const Rect shape = playtest::ScreenRectOf(playtest::VisibleNode("CheatsPanel"));
+    EXPECT_GE(shape.Size().x / TheScreen().Size().x, 0.65f) << window.x;
+    EXPECT_LE(shape.max.x, TheScreen().Size().x) << window.x;
+    EXPECT_GE(shape.min.x, 0) << window.x;
+    Tap("CloseCheats");
+    session.Wait(0.6f);
+  }
+}
+
 TEST_F(LevelCheats, ItsButtonStaysUnderThePopupsOfTheLevel) {
   PlayWithCheats(BoardPicture({"R."}));
   BasicMatch3::LoseGameForCheat(Level());

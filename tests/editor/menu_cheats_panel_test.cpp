@@ -5,6 +5,7 @@
 
 #include "editor/devtools/devtools_scenes.h"
 #include "engine/core/time.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/general_helper.h"
@@ -13,6 +14,7 @@
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
 #include "platform/preferences.h"
+#include "playtest/inspect.h"
 #include "shell/main_menu/cheats_main_menu.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_scene.h"
@@ -118,6 +120,31 @@ TEST_F(MenuCheats, TheMenuStartsWithItsButtonAndFilledInputsOnlyInDeveloperMode)
   // A count of nothing shows as 0, not as an empty field.
   EXPECT_EQ(Panel().boosterInputs[0]->GetText(), "0");
   EXPECT_FALSE(menu.IsPanelOpen());
+}
+
+TEST_F(MenuCheats, ThePanelKeepsItsShareOfTheScreenOnEveryShape) {
+  GeneralHelper::Instance().ActivateCheats();
+  // Width and height of the screen that the panel covers, as a tall phone shows it.
+  const struct {
+    Vec2 window;
+    float minWidthShare;
+  } cases[] = {{{1080, 1920}, 0.9f}, {{1080, 2340}, 0.9f}, {{1440, 1920}, 0.65f}};
+  for (const auto& c : cases) {
+    TheScreen().FitToWindow(c.window);
+    CheatsMainMenu& menu = Enter();
+    Tap("CheatButton");
+    RunFor(0.6f);
+    ASSERT_TRUE(menu.IsPanelOpen());
+    const Rect panel = playtest::ScreenRectOf(*menu._cheatsPanel);
+    const Vec2 screen = TheScreen().Size();
+    EXPECT_GE(panel.Size().x / screen.x, c.minWidthShare) << c.window.x << "x" << c.window.y;
+    EXPECT_GE(panel.min.x, 0) << c.window.x << "x" << c.window.y;
+    EXPECT_LE(panel.max.x, screen.x) << c.window.x << "x" << c.window.y;
+    EXPECT_GE(panel.min.y, 0) << c.window.x << "x" << c.window.y;
+    EXPECT_LE(panel.max.y, screen.y) << c.window.x << "x" << c.window.y;
+    Tap("CloseCheats");
+    RunFor(0.6f);
+  }
 }
 
 TEST_F(MenuCheats, ThePanelOpensToItsFitScaleAndClosesAway) {

@@ -131,7 +131,9 @@ float FitScale() {
   const float r = screen.y / screen.x;
   constexpr float kTall = 1.7777778f;
   if (r < 1) return 1.1f;
-  if (r < kTall) return std::pow(r / kTall, 1.12f);
+  // The shrink is of a screen as wide as the phone's at its reference; a wider screen here keeps
+  // its height and grows wider instead, and the panel grows with it so that it keeps its share.
+  if (r < kTall) return std::pow(r / kTall, 1.12f) * screen.x / TheScreen().Shape().reference.x;
   return 1;
 }
 
