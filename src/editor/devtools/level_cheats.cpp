@@ -56,8 +56,9 @@ constexpr Vec2 kPanelSize{1040, 610};
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
 constexpr int kPanelOrder = 100;
-/// Over the HUD's bars, under the shade of a popup (`kPopupSorting`).
-constexpr Sorting kButtonSorting{Layer::HUD, 9};
+/// The button while a popup is open: over the HUD's bars, under the popup's shade
+/// (`kPopupSorting`).
+constexpr Sorting kButtonUnderPopupSorting{Layer::HUD, 9};
 constexpr float kTabHeight = 78;
 constexpr float kButtonHeight = 74;
 constexpr float kGap = 10;
@@ -233,9 +234,10 @@ void AddLevelCheats(Node& root) {
 void Cheats::OnCreate() { BuildPanel(); }
 
 void Cheats::BuildPanel() {
-  // The button on the HUD, under the moves, and like the HUD's own under the level's popups.
+  // The button on the HUD, under the moves. It stays over a tutorial's shade, so that a tutorial
+  // level can still be left through the panel, but goes under a popup and its shade.
   Node& buttonLayer = AddStretch(*this, "CheatButtonLayer").GetNode();
-  buttonLayer.Add<Canvas>(kButtonSorting);
+  buttonLayer_ = buttonLayer.Add<Canvas>(Sorting{Layer::Tutorial, kPanelOrder});
   Button& open = AddCheatButton(buttonLayer, "CheatButton", "Cheats",
                                 {Anchor::TopLeft, {24, -296}, {170, 76}, {0, 1}});
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
@@ -883,6 +885,9 @@ void Cheats::Update() {
     }
   }
   if (difficultyText_->GetNode().IsActiveSelf()) difficultyText_->SetText(DifficultyText());
+  const bool underPopup = gsc_.hudController && gsc_.hudController->IsAnyPopupActive();
+  buttonLayer_->sorting =
+      underPopup ? kButtonUnderPopupSorting : Sorting{Layer::Tutorial, kPanelOrder};
   gsc_.isCheatActive = IsOpen();
 }
 
