@@ -169,6 +169,10 @@ void LevelEnterPopup::Init() {
     button->disableClick = disableClickObj;
   }
   Tween(closeButton->Require<Image>()).Fade(kCloseButtonUnseenAlpha, kCloseButtonFadeSeconds);
+  ShowLevelNumber();
+}
+
+void LevelEnterPopup::ShowLevelNumber() {
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
   label.SetKey(

@@ -35,6 +35,7 @@
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/events/main_menu_event_controller.h"
 #include "shell/main_menu/main_menu_animation_controller.h"
+#include "shell/main_menu/main_menu_scene_controller.h"
 #include "shell/main_menu/star_bar/stars_to_progress_bar.h"
 
 namespace mv::devtools {
@@ -479,7 +480,12 @@ void MenuCheatsPanel::SetLevelFrom(const NumberInput& input) {
   }
   CheatServer::Instance().SetLevel(*level, *this, [this, level = *level](const CheatAnswer& a) {
     Answered(a, fmt::format("The player is at level {}", level));
+    if (a.done) ShowLevelOnMenu();
   });
+}
+
+void MenuCheatsPanel::ShowLevelOnMenu() {
+  if (auto* menu = InScene<MainMenuSceneController>(*this)) menu->PlayerLevelChanged();
 }
 
 void MenuCheatsPanel::SetPlayerLevel() { SetLevelFrom(*playerDataLevelIF); }
@@ -741,6 +747,7 @@ void MenuCheatsPanel::ResetMaxLevel() {
   Run(RefreshHeroPanel());
   CheatServer::Instance().SetLevel(kMaxLevelJump, *this, [this](const CheatAnswer& a) {
     Answered(a, fmt::format("The player is at level {}", kMaxLevelJump));
+    if (a.done) ShowLevelOnMenu();
   });
 }
 

@@ -141,6 +141,12 @@ void MainMenuSceneController::SceneTransaction() {
 
 // The level.
 
+void MainMenuSceneController::PlayerLevelChanged() {
+  if (tabBar) tabBar->WriteLevelNumber();
+  if (levelEnterPopup) levelEnterPopup->ShowLevelNumber();
+  LoadLevelRecord();
+}
+
 void MainMenuSceneController::LoadLevelRecord() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();

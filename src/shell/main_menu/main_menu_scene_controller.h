@@ -36,6 +36,9 @@ class MainMenuSceneController : public Component {
 
   /// The play tab on the play page.
   void HandlePlay();
+  /// The player's level was changed while the menu is shown (from the developers' panel): Play,
+  /// its popup and the level record they open follow it.
+  void PlayerLevelChanged();
   /// The level-enter popup's Play: into the level.
   void PlayDelegateMethod();
   /// The level-enter popup closed without Play.
