@@ -8,10 +8,12 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "play/board_input.h"
+#include "play/developer_hooks.h"
 #include "play/level_scene.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
@@ -215,6 +217,25 @@ TEST_F(TestGameCheats, ASelectionKeepsTheBoardThroughTheTurnsEndItsPlacingSetsOf
   EXPECT_FALSE(BoardTakesInput()) << "the turn's end gave the swipes back under the selection";
   cheats.ClearDropSelection();
   EXPECT_TRUE(BoardTakesInput());
+}
+
+TEST_F(TestGameCheats, ThePanelGoesUnderAPopupOfTheLevelWhileItIsOpen) {
+  PlayTest(BoardPicture({"RBRB", "BRBR"}), /*developerMode=*/true);
+  CheatsController& cheats = *TestPanel();
+  cheats.ToggleCheatsPanel();
+  const auto covered = [](const char* name) {
+    const Node& button = playtest::VisibleNode(name);
+    const Node* hit = ThePointer().HitAt(playtest::ScreenRectOf(button).Center());
+    for (const Node* node = hit; node; node = node->Parent()) {
+      if (node == &button) return false;
+    }
+    return true;
+  };
+  EXPECT_FALSE(covered("TestCheatsPanel/Body/EditorButtonClicked"));
+  BasicMatch3::LoseGameForCheat(Level());
+  session.Wait(1);
+  EXPECT_TRUE(covered("TestCheatsPanel/Body/EditorButtonClicked")) << "the popup lies over it";
+  EXPECT_TRUE(covered("ToggleCheatsPanel"));
 }
 
 TEST_F(TestGameCheats, TheTimeScaleShowsForOneRealSecondAfterItsLastChange) {
