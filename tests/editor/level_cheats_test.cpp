@@ -125,6 +125,18 @@ TEST_F(LevelCheats, ThePanelKeepsItsShareOfTheScreenOnAWiderOne) {
   }
 }
 
+TEST_F(LevelCheats, TheOpenPanelLiesOverItsButton) {
+  PlayWithCheats(BoardPicture({"R."}));
+  const Node& button = playtest::VisibleNode("CheatButton");
+  const Vec2 at = playtest::ScreenRectOf(button).Center();
+  Tap("CheatButton");
+  session.Wait(0.6f);
+  ASSERT_TRUE(Panel().IsOpen());
+  const Node* hit = ThePointer().HitAt(at);
+  ASSERT_NE(hit, nullptr);
+  for (const Node* node = hit; node; node = node->Parent()) EXPECT_NE(node, &button);
+}
+
 TEST_F(LevelCheats, ItsButtonStaysUnderThePopupsOfTheLevel) {
   PlayWithCheats(BoardPicture({"R."}));
   BasicMatch3::LoseGameForCheat(Level());

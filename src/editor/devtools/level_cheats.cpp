@@ -56,6 +56,8 @@ constexpr Vec2 kPanelSize{1040, 610};
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
 constexpr int kPanelOrder = 100;
+/// The button: under the open panel, over a tutorial's shade.
+constexpr Sorting kButtonSorting{Layer::Tutorial, kPanelOrder - 1};
 /// The button while a popup is open: over the HUD's bars, under the popup's shade
 /// (`kPopupSorting`).
 constexpr Sorting kButtonUnderPopupSorting{Layer::HUD, 9};
@@ -235,9 +237,10 @@ void Cheats::OnCreate() { BuildPanel(); }
 
 void Cheats::BuildPanel() {
   // The button on the HUD, under the moves. It stays over a tutorial's shade, so that a tutorial
-  // level can still be left through the panel, but goes under a popup and its shade.
+  // level can still be left through the panel, but goes under the open panel, and under a popup
+  // and its shade.
   Node& buttonLayer = AddStretch(*this, "CheatButtonLayer").GetNode();
-  buttonLayer_ = buttonLayer.Add<Canvas>(Sorting{Layer::Tutorial, kPanelOrder});
+  buttonLayer_ = buttonLayer.Add<Canvas>(kButtonSorting);
   Button& open = AddCheatButton(buttonLayer, "CheatButton", "Cheats",
                                 {Anchor::TopLeft, {24, -296}, {170, 76}, {0, 1}});
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
@@ -886,8 +889,7 @@ void Cheats::Update() {
   }
   if (difficultyText_->GetNode().IsActiveSelf()) difficultyText_->SetText(DifficultyText());
   const bool underPopup = gsc_.hudController && gsc_.hudController->IsAnyPopupActive();
-  buttonLayer_->sorting =
-      underPopup ? kButtonUnderPopupSorting : Sorting{Layer::Tutorial, kPanelOrder};
+  buttonLayer_->sorting = underPopup ? kButtonUnderPopupSorting : kButtonSorting;
   gsc_.isCheatActive = IsOpen();
 }
 
