@@ -20,6 +20,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_field.h"
+#include "foundation/records/card.h"
 
 namespace mv::editor {
 namespace {
@@ -182,8 +183,11 @@ bool LE_Controller::ControlsBeforePlaySave() {
       }
     }
   }
-  if (catLevelIF && !ParseWholeNumber(catLevelIF->GetText())) {
-    messages.emplace_back("*Check the hero level (Input field is not a whole number)");
+  // As the test-play's preparation, which a save runs as well, refuses it.
+  if (const std::optional<int> heroLevel =
+          catLevelIF ? ParseWholeNumber(catLevelIF->GetText()) : std::optional<int>(1);
+      !heroLevel || *heroLevel < 1 || *heroLevel > kMaxCatLevel) {
+    messages.push_back(fmt::format("*Check hero level (Input field not 1 to {})", kMaxCatLevel));
   }
   // A level-wide input that holds no number was not taken when it was edited: the level would
   // be saved with the value before it, while the input shows another.

@@ -223,7 +223,7 @@ void LE_Controller::LoadRats(const LevelData& level) {
     for (const auto& [input, value] : {std::pair{panel.ratHP_IF, rat.health},
                                        {panel.ratCD_IF, rat.coolDown},
                                        {panel.ratBCD_IF, rat.startCoolDown}}) {
-      if (input) input->SetText(std::to_string(value));
+      if (input) input->Show(value);
     }
   }
   // Which cells each rat throws at, by its kind.

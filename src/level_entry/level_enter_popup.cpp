@@ -169,10 +169,10 @@ void LevelEnterPopup::Init() {
     button->disableClick = disableClickObj;
   }
   Tween(closeButton->Require<Image>()).Fade(kCloseButtonUnseenAlpha, kCloseButtonFadeSeconds);
-  WriteLevelName();
+  ShowLevelNumber();
 }
 
-void LevelEnterPopup::WriteLevelName() {
+void LevelEnterPopup::ShowLevelNumber() {
   const int level = ThePlayer().GetPlayerLevel(false);
   auto& label = textLevelNoSign->GetNode().GetOrAdd<LocalizationTMPComponent>();
   label.SetKey(

@@ -70,10 +70,10 @@ class LevelEnterPopup : public Component {
 
   /// Binds the buttons for the main menu.
   void InitMainMenu();
+  /// The title names the player's level as it is now.
+  void ShowLevelNumber();
   /// Loads the record of the level to be tried again, then binds the buttons.
   void InitMatch3();
-  /// The title names the player's level, as it is now.
-  void WriteLevelName();
 
   /// Shows it, unless it is shown already.
   void Show();

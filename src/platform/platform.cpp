@@ -33,7 +33,21 @@ void Settings::Fields(JsonFields& field) {
   field("cheatWord", cheatWord);
   field("tileValueOverlay", tileValueOverlay);
   field("tileValueOrangutan", tileValueOrangutan);
-  field("cheatCode", cheatCode);
+  // A developer's setting, which no player needs: a code of another shape than a text leaves the
+  // hot spots off with a warning, as a text of the wrong shape does, and the game starts.
+  if (field.IsReading() && field.EnterKey("cheatCode")) {
+    if (field.Peek() == JsonFields::Kind::String) {
+      field.Scalar(cheatCode);
+    } else {
+      cheatCode.clear();
+      LogWarning(
+          "settings.json's cheatCode is not a text of decimal digits; the menu's hot spots "
+          "are off");
+    }
+    field.Leave();
+  } else if (!field.IsReading()) {
+    field("cheatCode", cheatCode);
+  }
 }
 
 std::string Platform::GameVersion() { return MISTVALE_VERSION; }

@@ -10,6 +10,7 @@
 #include "board/records/level_loader.h"
 #include "editor/editor_scene_fixture.h"
 #include "editor/files/editor_level_files.h"
+#include "editor/le_rat_data.h"
 #include "engine/content/json.h"
 #include "engine/text/text.h"
 #include "support/build_paths.h"
@@ -125,6 +126,19 @@ class RoundTrip : public EditorScene {
 
   TempFolder folder_;
 };
+
+TEST_F(RoundTrip, ALoadedRatShowsItsNumbersAndLeavesTheInputsOfItsZerosEmpty) {
+  const LevelData shipped = Shipped(1);
+  ASSERT_GT(shipped.rats.at(0).health, 0);
+  ASSERT_EQ(shipped.rats.at(0).coolDown, 0);
+  ASSERT_EQ(shipped.rats.at(0).startCoolDown, 0);
+  const LE_RatData& rat = *OpenLevel(1).ratData.at(0);
+  EXPECT_EQ(rat.ratHP_IF->GetText(), std::to_string(shipped.rats[0].health));
+  EXPECT_EQ(rat.ratCD_IF->GetText(), "");
+  EXPECT_EQ(rat.ratBCD_IF->GetText(), "");
+  EXPECT_EQ(rat.ratCD, 0);
+  EXPECT_EQ(rat.ratBCD, 0);
+}
 
 TEST_F(RoundTrip, EverySmallShippedLevelSavedAgainIsTheShippedFile) {
   const int count = ShippedCount();

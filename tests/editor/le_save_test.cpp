@@ -269,7 +269,7 @@ TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {
                               "*Check normalSpawnerChances (total != 100)",
                               "*Cannon drop count can't be zero(3 cannons are empty)",
                               "*Check portal 4 (its entrance at tile 30 has no exit)",
-                              "*Check the hero level (Input field is not a whole number)",
+                              "*Check hero level (Input field not 1 to 4)",
                           }));
   EXPECT_EQ(editor.textNormalSpawnerTotal->GetText(), "97");
   EXPECT_EQ(editor.textNormalSpawnerRemaining->GetText(), "3");
@@ -289,6 +289,10 @@ TEST_F(SaveTest, EveryCheckRunsAndListsItsProblemWhileTheBoardStaysAsItWas) {
   editor.cheese2If->SetText("39");
   Cell(31).isPortal = true;
   Cell(31).portalIndex = 4;
+  // A whole number that no hero's level is: the same line as the test-play gives.
+  editor.catLevelIF->SetText("5");
+  EXPECT_TRUE(editor.ControlsBeforePlaySave());
+  EXPECT_EQ(editor.ErrorText->GetText(), "*Check hero level (Input field not 1 to 4)\n\n");
   editor.catLevelIF->SetText("2");
   EXPECT_FALSE(editor.ControlsBeforePlaySave()) << editor.ErrorText->GetText();
   EXPECT_EQ(editor.ErrorText->GetText(), "");

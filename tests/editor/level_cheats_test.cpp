@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_names.h"
 #include "level_entry/pre_game_booster_keys.h"
@@ -106,6 +107,48 @@ TEST_F(LevelCheats, ThePanelAndItsButtonStayClearOfANotch) {
     Tap("CloseCheats");
     session.Wait(0.6f);
   }
+}
+
+TEST_F(LevelCheats, ThePanelKeepsItsShareOfTheScreenOnAWiderOne) {
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1440, 1920}}) {
+    session.SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    PlayWithCheats(BoardPicture({"R."}));
+    Tap("CheatButton");
+    session.Wait(0.6f);
+    ASSERT_TRUE(Panel().IsOpen());
+    const Rect shape = playtest::ScreenRectOf(playtest::VisibleNode("CheatsPanel"));
+    EXPECT_GE(shape.Size().x / TheScreen().Size().x, 0.65f) << window.x;
+    EXPECT_LE(shape.max.x, TheScreen().Size().x) << window.x;
+    EXPECT_GE(shape.min.x, 0) << window.x;
+    Tap("CloseCheats");
+    session.Wait(0.6f);
+  }
+}
+
+TEST_F(LevelCheats, TheOpenPanelLiesOverItsButton) {
+  PlayWithCheats(BoardPicture({"R."}));
+  const Node& button = playtest::VisibleNode("CheatButton");
+  const Vec2 at = playtest::ScreenRectOf(button).Center();
+  Tap("CheatButton");
+  session.Wait(0.6f);
+  ASSERT_TRUE(Panel().IsOpen());
+  const Node* hit = ThePointer().HitAt(at);
+  ASSERT_NE(hit, nullptr);
+  for (const Node* node = hit; node; node = node->Parent()) EXPECT_NE(node, &button);
+}
+
+TEST_F(LevelCheats, ItsButtonStaysUnderThePopupsOfTheLevel) {
+  PlayWithCheats(BoardPicture({"R."}));
+  BasicMatch3::LoseGameForCheat(Level());
+  session.Wait(1);
+  const Node& button = playtest::VisibleNode("CheatButton");
+  const Node* hit = ThePointer().HitAt(playtest::ScreenRectOf(button).Center());
+  ASSERT_NE(hit, nullptr);
+  for (const Node* node = hit; node; node = node->Parent())
+    EXPECT_NE(node, &button) << "the out-of-moves popup's shade lies over it";
+  Tap("CheatButton");
+  session.Wait(0.6f);
+  EXPECT_FALSE(Panel().IsOpen());
 }
 
 TEST_F(LevelCheats, EachChoiceOfTheSameItemStepsItsLevel) {

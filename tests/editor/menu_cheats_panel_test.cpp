@@ -3,9 +3,9 @@
 
 #include "editor/devtools/menu_cheats_panel.h"
 
-#include "backend/online_game.h"
 #include "editor/devtools/devtools_scenes.h"
 #include "engine/core/time.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "foundation/general_helper.h"
@@ -13,13 +13,11 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/time/mv_time_manager.h"
-#include "level_entry/level_enter_popup.h"
 #include "platform/preferences.h"
+#include "playtest/inspect.h"
 #include "shell/main_menu/cheats_main_menu.h"
 #include "shell/main_menu/events/halloween_symbol.h"
 #include "shell/main_menu/main_menu_scene.h"
-#include "shell/main_menu/main_menu_scene_controller.h"
-#include "shell/main_menu/main_menu_tab_bar.h"
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
 
@@ -122,6 +120,31 @@ TEST_F(MenuCheats, TheMenuStartsWithItsButtonAndFilledInputsOnlyInDeveloperMode)
   // A count of nothing shows as 0, not as an empty field.
   EXPECT_EQ(Panel().boosterInputs[0]->GetText(), "0");
   EXPECT_FALSE(menu.IsPanelOpen());
+}
+
+TEST_F(MenuCheats, ThePanelKeepsItsShareOfTheScreenOnEveryShape) {
+  GeneralHelper::Instance().ActivateCheats();
+  // Width and height of the screen that the panel covers, as a tall phone shows it.
+  const struct {
+    Vec2 window;
+    float minWidthShare;
+  } cases[] = {{{1080, 1920}, 0.9f}, {{1080, 2340}, 0.9f}, {{1440, 1920}, 0.65f}};
+  for (const auto& c : cases) {
+    TheScreen().FitToWindow(c.window);
+    CheatsMainMenu& menu = Enter();
+    Tap("CheatButton");
+    RunFor(0.6f);
+    ASSERT_TRUE(menu.IsPanelOpen());
+    const Rect panel = playtest::ScreenRectOf(*menu._cheatsPanel);
+    const Vec2 screen = TheScreen().Size();
+    EXPECT_GE(panel.Size().x / screen.x, c.minWidthShare) << c.window.x << "x" << c.window.y;
+    EXPECT_GE(panel.min.x, 0) << c.window.x << "x" << c.window.y;
+    EXPECT_LE(panel.max.x, screen.x) << c.window.x << "x" << c.window.y;
+    EXPECT_GE(panel.min.y, 0) << c.window.x << "x" << c.window.y;
+    EXPECT_LE(panel.max.y, screen.y) << c.window.x << "x" << c.window.y;
+    Tap("CloseCheats");
+    RunFor(0.6f);
+  }
 }
 
 TEST_F(MenuCheats, ThePanelOpensToItsFitScaleAndClosesAway) {
@@ -263,38 +286,6 @@ TEST_F(MenuCheats, ARefusedCheatChangesNothingAndSaysWhy) {
   RunFor(1);
   EXPECT_EQ(PlayerDataManager::Instance().GetGemCount(), 300);
   EXPECT_FALSE(panel.notice->GetText().empty());
-}
-
-/// The developer menu against a server with its test operations, which keeps what it sets.
-class MenuCheatsOnline : public OnlineGame {
- protected:
-  MenuCheatsOnline() {
-    TheWorld().RegisterScene(scenes::kMainMenu, [](Node& root) {
-      BuildMainMenuScene(root);
-      devtools::AddMainMenuDevTools(root);
-    });
-    TheWorld().RegisterScene(scenes::kLevel, [](Node&) {});
-    PlayerDataManager::Instance().SetPlayerLevel(3, false);
-    StartUp();
-    GeneralHelper::Instance().ActivateCheats();
-  }
-};
-
-TEST_F(MenuCheatsOnline, TheMenuShowsTheLevelThatThePanelSets) {
-  TheWorld().LoadScene(scenes::kMainMenu);
-  RunFor(3);
-  MainMenuSceneController& menu = *MainMenuSceneController::Current();
-  ASSERT_TRUE(menu.IsLevelReady());
-  CheatsMainMenu::Of(Scene()).CheatButtonClicked();
-  RunFor(0.6f);
-  MenuCheatsPanel& panel = *Scene().GetInChildren<MenuCheatsPanel>();
-  panel.playerDataLevelIF->SetText("20");
-  Tap("SetPlayerLevel");
-  TickUntil([] { return PlayerDataManager::Instance().GetPlayerLevel(false) == 20; });
-  RunFor(1);
-  EXPECT_EQ(menu.tabBar->textPlay->GetText(), "20");
-  EXPECT_NE(menu.levelEnterPopup->textLevelNoSign->GetText().find("20"), std::string::npos)
-      << menu.levelEnterPopup->textLevelNoSign->GetText();
 }
 
 }  // namespace

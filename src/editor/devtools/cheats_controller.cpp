@@ -14,10 +14,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/widgets/safe_area.h"
+#include "hud/hud_controller.h"
 #include "play/board_input.h"
 #include "play/developer_hooks.h"
 #include "play/game_scene_controller.h"
@@ -49,6 +51,8 @@ constexpr DropSelectionSprites kDropSprites{
 
 // The panel, a strip along the bottom of the screen that leaves the board free to paint on.
 constexpr Sorting kCanvasSorting{Layer::HUD, 60};
+/// While a popup of the level is open: over the HUD's bars, under the popup and its shade.
+constexpr Sorting kUnderPopupSorting{Layer::HUD, 9};
 constexpr float kPanelWidth = 1040;
 constexpr float kPanelHeight = 168;
 constexpr float kPanelBottom = 10;
@@ -120,9 +124,11 @@ std::string_view DropSelectionSprites::For(int dropNumber) const {
 }
 
 CheatsController& CheatsController::Build(Node& root, BasicMatch3::GameSceneController& gsc) {
-  Node& canvas = AddCanvas(root, "TestGameCheats", kCanvasSorting).GetNode();
+  RootCanvas& layer = AddCanvas(root, "TestGameCheats", kCanvasSorting);
+  Node& canvas = layer.GetNode();
   RectTransform& area = AddSafeArea(canvas);
   CheatsController& cheats = canvas.Add<CheatsController>(gsc);
+  cheats.canvas_ = layer;
   cheats._dropSprites = kDropSprites;
 
   // The toggle stays at the lower left, above the panel's strip.
@@ -238,6 +244,19 @@ void CheatsController::Update() {
   if (tile == -1 || tile == _lastTile) return;
   _lastTile = tile;
   PlaceSelectedDrop(tile);
+}
+
+void CheatsController::LateUpdate() {
+  // A popup of the level, and its buttons, are not to be covered by the strip.
+  if (canvas_) {
+    const bool underPopup = _gameSceneController.hudController &&
+                            _gameSceneController.hudController->IsAnyPopupActive();
+    canvas_->sorting = underPopup ? kUnderPopupSorting : kCanvasSorting;
+  }
+  // The level runs on under the panel, and the end of a turn that a placement set off gives the
+  // board its input back: the selection takes it again before the next frame's swipes are read.
+  if (!_isDropSelected) return;
+  if (BasicMatch3::TouchHelper* touch = TouchInput(); touch && touch->IsEnabled()) touch->Disable();
 }
 
 void CheatsController::PlaceSelectedDrop(int tileIndex) {

@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 
 namespace mv {
+class Canvas;
 class Image;
 class Node;
 class Text;
@@ -65,6 +66,7 @@ class CheatsController : public Component, public DropSelectionOwner {
 
   void OnStart() override;
   void Update() override;
+  void LateUpdate() override;
 
   /// Shows or hides the panel. While the board takes no input it only closes.
   void ToggleCheatsPanel();
@@ -114,6 +116,7 @@ class CheatsController : public Component, public DropSelectionOwner {
   int _lastTile = 0;
   bool useOnce = true;
   TweenHandle readout_;
+  Ref<Canvas> canvas_;
 };
 
 /// The level's scene, built, gets the test game's panel when it plays the editor's level, and the

@@ -56,6 +56,11 @@ constexpr Vec2 kPanelSize{1040, 610};
 /// open to the held pointer.
 constexpr float kPanelTop = 12;
 constexpr int kPanelOrder = 100;
+/// The button: under the open panel, over a tutorial's shade.
+constexpr Sorting kButtonSorting{Layer::Tutorial, kPanelOrder - 1};
+/// The button while a popup is open: over the HUD's bars, under the popup's shade
+/// (`kPopupSorting`).
+constexpr Sorting kButtonUnderPopupSorting{Layer::HUD, 9};
 constexpr float kTabHeight = 78;
 constexpr float kButtonHeight = 74;
 constexpr float kGap = 10;
@@ -129,7 +134,9 @@ float FitScale() {
   const float r = screen.y / screen.x;
   constexpr float kTall = 1.7777778f;
   if (r < 1) return 1.1f;
-  if (r < kTall) return std::pow(r / kTall, 1.12f);
+  // The shrink is of a screen as wide as the phone's at its reference; a wider screen here keeps
+  // its height and grows wider instead, and the panel grows with it so that it keeps its share.
+  if (r < kTall) return std::pow(r / kTall, 1.12f) * screen.x / TheScreen().Shape().reference.x;
   return 1;
 }
 
@@ -229,8 +236,12 @@ void AddLevelCheats(Node& root) {
 void Cheats::OnCreate() { BuildPanel(); }
 
 void Cheats::BuildPanel() {
-  // The button on the HUD, under the moves.
-  Button& open = AddCheatButton(*this, "CheatButton", "Cheats",
+  // The button on the HUD, under the moves. It stays over a tutorial's shade, so that a tutorial
+  // level can still be left through the panel, but goes under the open panel, and under a popup
+  // and its shade.
+  Node& buttonLayer = AddStretch(*this, "CheatButtonLayer").GetNode();
+  buttonLayer_ = buttonLayer.Add<Canvas>(kButtonSorting);
+  Button& open = AddCheatButton(buttonLayer, "CheatButton", "Cheats",
                                 {Anchor::TopLeft, {24, -296}, {170, 76}, {0, 1}});
   open.onClick.Add(*this, [this] { ToggleCheatsPanel(); });
   cheatButton_ = open.GetNode();
@@ -877,6 +888,8 @@ void Cheats::Update() {
     }
   }
   if (difficultyText_->GetNode().IsActiveSelf()) difficultyText_->SetText(DifficultyText());
+  const bool underPopup = gsc_.hudController && gsc_.hudController->IsAnyPopupActive();
+  buttonLayer_->sorting = underPopup ? kButtonUnderPopupSorting : kButtonSorting;
   gsc_.isCheatActive = IsOpen();
 }
 

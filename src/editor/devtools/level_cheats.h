@@ -20,6 +20,7 @@
 
 namespace mv {
 class Button;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Node;
@@ -142,6 +143,7 @@ class Cheats : public Component, public DropSelectionOwner {
   bool isOpening_ = false;
 
   Ref<Node> cheatButton_;
+  Ref<Canvas> buttonLayer_;
   Ref<Node> panel_;
   Ref<CanvasGroup> fade_;
   Ref<Image> selectedDropImage_;

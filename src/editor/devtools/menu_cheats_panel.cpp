@@ -466,13 +466,6 @@ void MenuCheatsPanel::Answered(const CheatAnswer& answer, std::string_view done)
   FillInputs();
 }
 
-void MenuCheatsPanel::LevelAnswered(const CheatAnswer& answer, int level) {
-  Answered(answer, fmt::format("The player is at level {}", level));
-  if (!answer.done) return;
-  if (MainMenuSceneController* menu = MainMenuSceneController::Current())
-    menu->PlayerLevelChanged();
-}
-
 void MenuCheatsPanel::PushProfile() { PlayfabProfile::Instance().SyncRemoteToLocal(); }
 
 // The player.
@@ -485,8 +478,14 @@ void MenuCheatsPanel::SetLevelFrom(const NumberInput& input) {
     ShowNotice(fmt::format("Level {} is refused: levels go from 1 to {}", *level, last), true);
     return;
   }
-  CheatServer::Instance().SetLevel(
-      *level, *this, [this, level = *level](const CheatAnswer& a) { LevelAnswered(a, level); });
+  CheatServer::Instance().SetLevel(*level, *this, [this, level = *level](const CheatAnswer& a) {
+    Answered(a, fmt::format("The player is at level {}", level));
+    if (a.done) ShowLevelOnMenu();
+  });
+}
+
+void MenuCheatsPanel::ShowLevelOnMenu() {
+  if (auto* menu = InScene<MainMenuSceneController>(*this)) menu->PlayerLevelChanged();
 }
 
 void MenuCheatsPanel::SetPlayerLevel() { SetLevelFrom(*playerDataLevelIF); }
@@ -746,8 +745,10 @@ void MenuCheatsPanel::SetChestOpen() {
 
 void MenuCheatsPanel::ResetMaxLevel() {
   Run(RefreshHeroPanel());
-  CheatServer::Instance().SetLevel(
-      kMaxLevelJump, *this, [this](const CheatAnswer& a) { LevelAnswered(a, kMaxLevelJump); });
+  CheatServer::Instance().SetLevel(kMaxLevelJump, *this, [this](const CheatAnswer& a) {
+    Answered(a, fmt::format("The player is at level {}", kMaxLevelJump));
+    if (a.done) ShowLevelOnMenu();
+  });
 }
 
 Routine MenuCheatsPanel::RefreshHeroPanel() {

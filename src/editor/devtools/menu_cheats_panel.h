@@ -128,10 +128,10 @@ class MenuCheatsPanel : public Component {
   std::optional<int> Read(const editor::NumberInput& input);
   /// The level of that input, 1 to the last level, through the server.
   void SetLevelFrom(const editor::NumberInput& input);
+  /// The menu's Play and its popup follow a level set here.
+  void ShowLevelOnMenu();
   /// The answer's notice, and the inputs filled again once done.
   void Answered(const CheatAnswer& answer, std::string_view done);
-  /// A level set on the server, and the menu shown at it.
-  void LevelAnswered(const CheatAnswer& answer, int level);
   void ChangeLives(const editor::NumberInput& input);
   /// Tells the server of the lives, stars and events the device now holds.
   void PushProfile();

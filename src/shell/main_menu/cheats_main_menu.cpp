@@ -206,7 +206,10 @@ float CheatsMainMenu::PanelFitScale() {
   const Vec2 size = TheScreen().Size();
   const float aspect = size.y / size.x;
   if (aspect >= kFullSizeAspect) return 1;
-  return std::pow(aspect / kFullSizeAspect, kFitExponent);
+  // The shrink is of a screen as wide as the phone's at its reference; a wider screen here keeps
+  // its height and grows wider instead, and the panel grows with it so that it keeps its share.
+  const float widened = size.x / TheScreen().Shape().reference.x;
+  return std::pow(aspect / kFullSizeAspect, kFitExponent) * widened;
 }
 
 void CheatsMainMenu::OpenPanel() {

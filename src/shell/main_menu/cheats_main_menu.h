@@ -65,7 +65,7 @@ class CheatsMainMenu : public Component {
   /// button and time show from the menu's next visit.
   void StartShortAdventurerPack();
 
-  /// The panel's scale when fully open: smaller on a screen wider than 9:16.
+  /// The panel's scale when fully open: on a screen wider than 9:16 a smaller share of it.
   static float PanelFitScale();
 
   /// Developer mode was switched on from this menu in this visit.

@@ -141,6 +141,12 @@ void MainMenuSceneController::SceneTransaction() {
 
 // The level.
 
+void MainMenuSceneController::PlayerLevelChanged() {
+  if (tabBar) tabBar->WriteLevelNumber();
+  if (levelEnterPopup) levelEnterPopup->ShowLevelNumber();
+  LoadLevelRecord();
+}
+
 void MainMenuSceneController::LoadLevelRecord() {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.RepairCards();
@@ -156,11 +162,6 @@ void MainMenuSceneController::LoadLevelRecord() {
   }(*this, load));
 }
 
-void MainMenuSceneController::PlayerLevelChanged() {
-  tabBar->WriteLevelNumber();
-  LoadLevelRecord();
-}
-
 void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool withItsHero) {
   PlayerDataManager& player = PlayerDataManager::Instance();
   player.SetLockedPreGameBoosters(record.lockedPreGameBoosters);
@@ -170,8 +171,6 @@ void MainMenuSceneController::OnLevelRecord(BasicMatch3::LevelData record, bool 
   tabBar->ClickHandler(ssbRef->Selected(), false);
 
   LevelEnterPopup& popup = levelEnterPopupSpawn->InstantiateLevelEnter(LevelEnterPopup::kMainMenu);
-  // The popup outlives a change of level within the visit.
-  popup.WriteLevelName();
   levelEnterPopup = popup;
   popup.OnPlayHandler.Set(*this, [this] { PlayDelegateMethod(); });
   popup.OnLevelEnterHide.Set(*this, [this] { OnLevelEnterHide(); });

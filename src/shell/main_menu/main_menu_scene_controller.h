@@ -36,6 +36,9 @@ class MainMenuSceneController : public Component {
 
   /// The play tab on the play page.
   void HandlePlay();
+  /// The player's level was changed while the menu is shown (from the developers' panel): Play,
+  /// its popup and the level record they open follow it.
+  void PlayerLevelChanged();
   /// The level-enter popup's Play: into the level.
   void PlayDelegateMethod();
   /// The level-enter popup closed without Play.
@@ -84,10 +87,6 @@ class MainMenuSceneController : public Component {
   int _videoRewardType = 0;
   /// Cleared when the tower's video has played in this visit.
   bool _canShowVideo = true;
-
-  /// Developer mode has moved the player to another level: the Play tab, the level-enter popup
-  /// and its heroes follow, as a new visit would show them.
-  void PlayerLevelChanged();
 
   /// The level's record has loaded, and the level-enter popup is there.
   bool IsLevelReady() const { return static_cast<bool>(levelEnterPopup); }

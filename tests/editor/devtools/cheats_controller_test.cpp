@@ -8,10 +8,12 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "foundation/general_helper.h"
 #include "foundation/screens/scene_hand_over.h"
 #include "foundation/screens/scene_names.h"
 #include "play/board_input.h"
+#include "play/developer_hooks.h"
 #include "play/level_scene.h"
 #include "playtest/inspect.h"
 #include "support/level_fixture.h"
@@ -153,7 +155,8 @@ TEST_F(TestGameCheats, FillingTheBoardReplacesEveryDropOfATileAndLeavesTheHoles)
 }
 
 TEST_F(TestGameCheats, DraggingPlacesOnceOnEachTileEnteredAndTileZeroOnlyAfterAnother) {
-  PlayTest(BoardPicture({"RBRB", "BRBR"}));
+  // The top row keeps a move, so that the level has no reason to shuffle the board.
+  PlayTest(BoardPicture({"GGYG", "RBRB", "BRBR"}));
   CheatsController& cheats = *TestPanel();
   cheats.SelectDrop(static_cast<int>(DropType::Green));
   const auto dropAt = [this](int tile) { return Model().tiles[tile].dropData.dropType; };
@@ -201,6 +204,38 @@ TEST_F(TestGameCheats, ChoosingInOnePanelClearsTheOthersAndOnlyTheChoosingOnePla
   EXPECT_EQ(dropAt(9), DropType::Yellow);
   level.ClearDropSelection();
   EXPECT_TRUE(BoardTakesInput());
+}
+
+TEST_F(TestGameCheats, ASelectionKeepsTheBoardThroughTheTurnsEndItsPlacingSetsOff) {
+  PlayTest(BoardPicture({"BGBG", "RRBR"}), /*developerMode=*/true);
+  CheatsController& cheats = *TestPanel();
+  cheats.SelectDrop(static_cast<int>(DropType::Red));
+  DragOver({2});
+  ASSERT_EQ(Model().tiles[2].dropData.dropType, DropType::Red);
+  session.Wait(3);
+  EXPECT_TRUE(cheats.HasDropSelection());
+  EXPECT_FALSE(BoardTakesInput()) << "the turn's end gave the swipes back under the selection";
+  cheats.ClearDropSelection();
+  EXPECT_TRUE(BoardTakesInput());
+}
+
+TEST_F(TestGameCheats, ThePanelGoesUnderAPopupOfTheLevelWhileItIsOpen) {
+  PlayTest(BoardPicture({"RBRB", "BRBR"}), /*developerMode=*/true);
+  CheatsController& cheats = *TestPanel();
+  cheats.ToggleCheatsPanel();
+  const auto covered = [](const char* name) {
+    const Node& button = playtest::VisibleNode(name);
+    const Node* hit = ThePointer().HitAt(playtest::ScreenRectOf(button).Center());
+    for (const Node* node = hit; node; node = node->Parent()) {
+      if (node == &button) return false;
+    }
+    return true;
+  };
+  EXPECT_FALSE(covered("TestCheatsPanel/Body/EditorButtonClicked"));
+  BasicMatch3::LoseGameForCheat(Level());
+  session.Wait(1);
+  EXPECT_TRUE(covered("TestCheatsPanel/Body/EditorButtonClicked")) << "the popup lies over it";
+  EXPECT_TRUE(covered("ToggleCheatsPanel"));
 }
 
 TEST_F(TestGameCheats, TheTimeScaleShowsForOneRealSecondAfterItsLastChange) {
