@@ -54,6 +54,13 @@ constexpr float kKittyBankInitAfter = 0.01f;
 /// Between putting the level away behind the curtain and loading the menu.
 constexpr float kMenuLoadDelay = 0.2f;
 
+/// The valley behind the summary, drawn for the tallest and widest screens: it is cut, never
+/// stretched, and comes in with the dimming of the level.
+constexpr std::string_view kScenery = "success/summary_backdrop";
+constexpr Vec2 kScenerySize{1440, 2560};
+/// The level's name hangs on a board; the name keeps clear of the board's gold caps.
+constexpr Place kPlaquePlace{Anchor::Center, {0, 895}, {700, 190}};
+constexpr Place kLevelSignPlace{Anchor::Center, {0, 898}, {500, 90}};
 constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
 constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
@@ -107,6 +114,8 @@ void LevelSummary::OnCreate() {
 
 void LevelSummary::Build() {
   fadeImg_ = AddFill(GetNode(), "Backdrop", kBackdrop.WithAlpha(0));
+  scenery_ = AddImage(GetNode(), "Scenery", kScenery, {.size = kScenerySize});
+  scenery_->color.Edit().a = 0;
   stage_ = AddRect(GetNode(), "Stage", {.size = kStageSize}).GetNode();
 
   stars_.Build(*stage_);
@@ -114,8 +123,8 @@ void LevelSummary::Build() {
   Image& ribbon = AddImage(*stage_, "WellDone", kLooks[0].ribbon, kRibbonPlace);
   AddLocalizedTitle(ribbon, "Text", "Match3_Summary_Well_Done",
                     {.position = {0, 20}, .size = {640, 130}}, 100, TextStyles::kShinyTitle);
-  levelSign_ = AddLabel(*stage_, "Level", "", {.position = {0, 895}, .size = {700, 90}}, 64,
-                        TextStyles::kOnDark);
+  AddImage(*stage_, "LevelPlaque", "success/level_plaque", kPlaquePlace);
+  levelSign_ = AddLabel(*stage_, "Level", "", kLevelSignPlace, 64, TextStyles::kOnWood);
   ribbon_ = ribbon;
   wellDoneText_ = ribbon.GetNode();
 
@@ -155,6 +164,7 @@ void LevelSummary::Open(GameSceneController& controller, const StarResult& stars
   wellDoneText_->SetActive(false);
   if (look_ == SummaryLook::Random) {
     fadeImg_->color.Edit().a = kBackdropAlpha;
+    scenery_->color.Edit().a = 1;
     stars_.Hide();
   }
   BrontelEventManager::Instance().EventStarsEarnedM3(starCount_);
@@ -210,6 +220,7 @@ void LevelSummary::FadeScreen() {
   After(kFadeDelay, [this] {
     FadeEmptyStars();
     Tween(*fadeImg_).Fade(kBackdropAlpha, kFadeSeconds);
+    Tween(*scenery_).Fade(1, kFadeSeconds);
   });
   After(kStateDelay, [this] { StateController(); });
 }
