@@ -47,6 +47,7 @@ constexpr float kSummaryFadeSeconds = 0.5f;
 constexpr float kSummaryFadedAlpha = 0.001f;
 constexpr float kChestBackdropAlpha = 200.0f / 255;
 constexpr float kChestBackdropSeconds = 0.2f;
+constexpr float kChestSceneryAlpha = 0.7f;
 constexpr float kCatFadeSeconds = 0.1f;
 constexpr float kChestOpenDelay = 0.7f;
 /// The kitty bank's screen starts a moment after it has been made.
@@ -351,9 +352,11 @@ void LevelSummary::FadeSummaryWithCat() {
   group.Fade(*this, kSummaryFadedAlpha, kSummaryFadeSeconds).OnComplete([this] {
     stage_->SetActive(false);
   });
-  // The backdrop stays, dark, behind the chest.
+  // The backdrop stays, dark, behind the chest, and the valley with it, a little dimmer.
   fadeImg_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
   Tween(*fadeImg_).Fade(kChestBackdropAlpha, kChestBackdropSeconds);
+  scenery_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
+  Tween(*scenery_).Fade(kChestSceneryAlpha, kChestBackdropSeconds);
   cat_->color.Edit().a = 1;
   Tween(*cat_).Fade(0, kCatFadeSeconds);
 }
