@@ -47,6 +47,7 @@ constexpr float kSummaryFadeSeconds = 0.5f;
 constexpr float kSummaryFadedAlpha = 0.001f;
 constexpr float kChestBackdropAlpha = 200.0f / 255;
 constexpr float kChestBackdropSeconds = 0.2f;
+constexpr float kChestSceneryAlpha = 0.7f;
 constexpr float kCatFadeSeconds = 0.1f;
 constexpr float kChestOpenDelay = 0.7f;
 /// The kitty bank's screen starts a moment after it has been made.
@@ -54,6 +55,13 @@ constexpr float kKittyBankInitAfter = 0.01f;
 /// Between putting the level away behind the curtain and loading the menu.
 constexpr float kMenuLoadDelay = 0.2f;
 
+/// The valley behind the summary, drawn for the tallest and widest screens: it is cut, never
+/// stretched, and comes in with the dimming of the level.
+constexpr std::string_view kScenery = "success/summary_backdrop";
+constexpr Vec2 kScenerySize{1440, 2560};
+/// The level's name hangs on a board; the name keeps clear of the board's gold caps.
+constexpr Place kPlaquePlace{Anchor::Center, {0, 895}, {700, 190}};
+constexpr Place kLevelSignPlace{Anchor::Center, {0, 898}, {500, 90}};
 constexpr Place kRibbonPlace{Anchor::Center, {0, 330}};
 constexpr Place kCatPlace{Anchor::Center, {0, -120}};
 constexpr float kCatFeetY = -170;
@@ -107,6 +115,8 @@ void LevelSummary::OnCreate() {
 
 void LevelSummary::Build() {
   fadeImg_ = AddFill(GetNode(), "Backdrop", kBackdrop.WithAlpha(0));
+  scenery_ = AddImage(GetNode(), "Scenery", kScenery, {.size = kScenerySize});
+  scenery_->color.Edit().a = 0;
   stage_ = AddRect(GetNode(), "Stage", {.size = kStageSize}).GetNode();
 
   stars_.Build(*stage_);
@@ -114,8 +124,8 @@ void LevelSummary::Build() {
   Image& ribbon = AddImage(*stage_, "WellDone", kLooks[0].ribbon, kRibbonPlace);
   AddLocalizedTitle(ribbon, "Text", "Match3_Summary_Well_Done",
                     {.position = {0, 20}, .size = {640, 130}}, 100, TextStyles::kShinyTitle);
-  levelSign_ = AddLabel(*stage_, "Level", "", {.position = {0, 895}, .size = {700, 90}}, 64,
-                        TextStyles::kOnDark);
+  AddImage(*stage_, "LevelPlaque", "success/level_plaque", kPlaquePlace);
+  levelSign_ = AddLabel(*stage_, "Level", "", kLevelSignPlace, 64, TextStyles::kOnWood);
   ribbon_ = ribbon;
   wellDoneText_ = ribbon.GetNode();
 
@@ -155,6 +165,7 @@ void LevelSummary::Open(GameSceneController& controller, const StarResult& stars
   wellDoneText_->SetActive(false);
   if (look_ == SummaryLook::Random) {
     fadeImg_->color.Edit().a = kBackdropAlpha;
+    scenery_->color.Edit().a = 1;
     stars_.Hide();
   }
   BrontelEventManager::Instance().EventStarsEarnedM3(starCount_);
@@ -210,6 +221,7 @@ void LevelSummary::FadeScreen() {
   After(kFadeDelay, [this] {
     FadeEmptyStars();
     Tween(*fadeImg_).Fade(kBackdropAlpha, kFadeSeconds);
+    Tween(*scenery_).Fade(1, kFadeSeconds);
   });
   After(kStateDelay, [this] { StateController(); });
 }
@@ -340,9 +352,11 @@ void LevelSummary::FadeSummaryWithCat() {
   group.Fade(*this, kSummaryFadedAlpha, kSummaryFadeSeconds).OnComplete([this] {
     stage_->SetActive(false);
   });
-  // The backdrop stays, dark, behind the chest.
+  // The backdrop stays, dark, behind the chest, and the valley with it, a little dimmer.
   fadeImg_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
   Tween(*fadeImg_).Fade(kChestBackdropAlpha, kChestBackdropSeconds);
+  scenery_->GetNode().GetOrAdd<CanvasGroup>().ignoreParentGroups = true;
+  Tween(*scenery_).Fade(kChestSceneryAlpha, kChestBackdropSeconds);
   cat_->color.Edit().a = 1;
   Tween(*cat_).Fade(0, kCatFadeSeconds);
 }

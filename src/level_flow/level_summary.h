@@ -110,6 +110,7 @@ class LevelSummary : public Component {
   bool isAwaitingTap_ = false;
 
   Ref<Image> fadeImg_;
+  Ref<Image> scenery_;
   Ref<Node> stage_;
   SummaryStarsPanel stars_;
   Ref<Node> wellDoneText_;
