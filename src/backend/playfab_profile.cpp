@@ -15,6 +15,7 @@
 #include "foundation/player/transaction.h"
 #include "foundation/records/game_event.h"
 #include "foundation/stored_record.h"
+#include "foundation/time/mv_time_manager.h"
 #include "platform/network.h"
 #include "platform/platform.h"
 #include "server/api/economy.h"
@@ -56,7 +57,7 @@ constexpr std::array kBoosterSlots{
 PlayerDataManager& TheRecord() { return PlayerDataManager::Instance(); }
 
 /// Unlimited lives that the server granted, or that another copy of the game pushed, and that
-/// end later than those of the period just read.
+/// end later than those of the period just read. The server keeps the end on its own clock.
 void ExtendUnlimitedLivesTo(const std::string& endText) {
   std::int64_t end = 0;
   try {
@@ -65,10 +66,12 @@ void ExtendUnlimitedLivesTo(const std::string& endText) {
     return;
   }
   Prefs().SetString(PlayfabProfile::kServerUnlimitedEndKey, std::to_string(end));
+  end -= MVTimeManager::Instance().BackendAheadMs();
   const std::int64_t from = std::max(ThePlatform().clock->UnixMilliseconds(),
                                      LivesManager::Instance().UnlimitedEndUnixMs());
-  if (end <= from) return;
-  const int minutes = static_cast<int>((end - from + 59'999) / 60'000);
+  // Periods come in whole minutes; what is left over is the two clocks read a moment apart.
+  const int minutes = static_cast<int>((end - from + 30'000) / 60'000);
+  if (minutes <= 0) return;
   Transact({.source = TransactionSource::Grant,
             .goods = {.unlimitedMinutes = minutes},
             .server = ServerHears::AlreadyApplied});
@@ -416,7 +419,12 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
   }
   LivesManager& lives = LivesManager::Instance();
   // Settled first, so that the count and the next life's time go up together.
-  const std::optional<std::int64_t> nextLifeAt = lives.NextLifeUnixMs();
+  // The server reads both moments on its own clock.
+  const std::int64_t serverAhead = MVTimeManager::Instance().BackendAheadMs();
+  std::optional<std::int64_t> nextLifeAt = lives.NextLifeUnixMs();
+  if (nextLifeAt) *nextLifeAt += serverAhead;
+  std::int64_t unlimitedEnd = lives.UnlimitedEndUnixMs();
+  if (unlimitedEnd != 0) unlimitedEnd += serverAhead;
   api::SyncLifeParameters push{
       .life = lives.GetLifeCount(),
       .starCount = player.GetStarCount(),
@@ -426,7 +434,7 @@ void PlayfabProfile::SyncRemoteToLocal(std::optional<int> remotePC, bool firstTi
       .ppId = Prefs().GetInt(kAvatarKey, 0),
       .cards = ToJson(player.GetAllCards()),
       .unlimitedLife = ToJson(lives.GetInfiniteLifeObject()),
-      .unlimitedLifeEnd = lives.UnlimitedEndUnixMs(),
+      .unlimitedLifeEnd = unlimitedEnd,
       .nextLifeAt = nextLifeAt,
   };
   // Developer mode's word stays on the device; the server keeps the name it had.

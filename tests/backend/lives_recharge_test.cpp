@@ -10,7 +10,10 @@ namespace {
 /// A player past the first levels, with an account.
 class LivesRecharge : public OnlineGame {
  protected:
-  LivesRecharge() { PlayerDataManager::Instance().SetPlayerLevel(5, false); }
+  LivesRecharge() {
+    PlayerDataManager::Instance().SetPlayerLevel(5, false);
+    SameTimeOnTheServer();
+  }
 
   static LivesManager& Lives() { return LivesManager::Instance(); }
   /// The server's clock set to the device's, which the test moves on.

@@ -236,7 +236,8 @@ class OnlineGame : public GameTest {
   /// here carries no session, which would say that this device moves to that login's account.
   api::Json ServerCall(std::string_view path, const api::Json& body = api::Json::object()) {
     testTicket_.clear();
-    if (!path.starts_with("/v1/login/")) {
+    // The clock is open to all, also before the account exists.
+    if (!path.starts_with("/v1/login/") && path != "/v1/test/clock") {
       const api::Json login =
           Post("/v1/login/custom-id", {{"customId", platform.deviceId}, {"createAccount", false}});
       testTicket_ = login.at("sessionTicket").get<std::string>();

@@ -11,6 +11,8 @@ class ProfilePush : public OnlineGame {
  protected:
   ProfilePush() {
     Player().SetPlayerLevel(5, false);
+    // The device and the server count unlimited lives on clocks that agree.
+    ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
     StartUp();
   }
 

@@ -44,9 +44,9 @@ class Purchasing : public OnlineGame {
     platform.store = std::make_unique<TestStore>();
     platform.settings.store = StoreSupply::Buys;
     PlayerDataManager::Instance().SetPlayerLevel(5, false);
-    StartUp();
     // The device and the server count unlimited lives on clocks that agree.
     ServerCall("/v1/test/clock", {{"time", api::IsoUtc(platform.clock->UnixMilliseconds())}});
+    StartUp();
   }
 
   Heard& Buy(std::string_view product, api::MinutesTable table = api::MinutesTable::kBank) {
@@ -68,9 +68,12 @@ class Purchasing : public OnlineGame {
     const std::int64_t end = LivesManager::Instance().UnlimitedEndUnixMs();
     return end == 0 ? 0 : (end - platform.clock->UnixMilliseconds()) / 60'000.0;
   }
+  /// The server counts them on its own clock, which runs with the real time while the device's
+  /// runs with the game's.
   double ServerUnlimitedMinutes() {
     const std::string end = ServerData("UnlimitedLifeEnd");
-    return end.empty() ? 0 : (std::stoll(end) - platform.clock->UnixMilliseconds()) / 60'000.0;
+    const auto now = api::ParseIsoUtc(ServerCall("/v1/time").at("time").get<std::string>());
+    return end.empty() ? 0 : (std::stoll(end) - now.value()) / 60'000.0;
   }
 
   /// The device holds what the server holds.
@@ -128,6 +131,26 @@ TEST_F(Purchasing, BundleOneGivesItsRowOnTheServerAndSurvivesARelogin) {
   EXPECT_EQ(LocalBooster(BoosterType::Disco), 1);
   EXPECT_NEAR(LocalUnlimitedMinutes(), 30, 1);
   ExpectDeviceEqualsServer();
+}
+
+TEST_F(Purchasing, UnlimitedLivesBoughtLastWhatWasBoughtWhereverTheServersClockStands) {
+  // The server's days stand four days and a few hours ahead of the device's, as on a device
+  // whose clock is wrong.
+  constexpr std::int64_t kAheadMs = (4 * 24 + 3) * 3'600'000LL;
+  ServerCall("/v1/test/clock",
+             {{"time", api::IsoUtc(platform.clock->UnixMilliseconds() + kAheadMs)}});
+  KillAndStart();
+  const Heard& heard = Buy("bundlepack1");
+  TickUntil([&] { return heard.grant.has_value(); }, "the grant");
+  Settle();
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 30, 1);
+  // The period read back from the server, and pushed to it again, is the one bought.
+  KillAndStart();
+  EXPECT_NEAR(LocalUnlimitedMinutes(), 30, 1);
+  const std::string end = ServerData("UnlimitedLifeEnd");
+  ASSERT_FALSE(end.empty());
+  EXPECT_NEAR((std::stoll(end) - kAheadMs - platform.clock->UnixMilliseconds()) / 60'000.0, 30,
+              1.5);
 }
 
 TEST_F(Purchasing, AStoreThatCancelsFailsOrStaysSilentGivesNothing) {

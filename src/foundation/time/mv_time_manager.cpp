@@ -17,6 +17,7 @@ void MVTimeManager::Init() {
 
 void MVTimeManager::SetBackendTime(DateTime utc) {
   aheadOfDevice_ = utc + kScheduleOffset - LocalNow();
+  backendAheadMs_ = utc.time_since_epoch().count() - ThePlatform().clock->UnixMilliseconds();
 }
 
 void MVTimeManager::SeedFromDevice() {

@@ -20,9 +20,14 @@ class MVTimeManager : public Singleton<MVTimeManager> {
   /// The device's time until the backend has answered or the clock has been seeded.
   DateTime GetServerTime() const { return LocalNow() + aheadOfDevice_.value_or(TimeSpan{}); }
   bool IsServerTimeExists() const { return aheadOfDevice_.has_value(); }
+  /// How far the backend's UTC clock runs ahead of the device's, in milliseconds, as of its last
+  /// answer; 0 before one. Moments that the backend keeps on its own clock (when bought unlimited
+  /// lives end, when the next life falls due) move by it between the two.
+  std::int64_t BackendAheadMs() const { return backendAheadMs_; }
 
  private:
   std::optional<TimeSpan> aheadOfDevice_;
+  std::int64_t backendAheadMs_ = 0;
 };
 
 }  // namespace mv
