@@ -29,8 +29,7 @@ std::vector<Command> EditorCommands() {
              const bool held = !arguments.IsUsedUp() && arguments.Next() == "held";
              EditorBox(session, EditorCellPoint(from), to, !held);
            }},
-          {"editor-release",
-           [](Session& session, Arguments&) { EditorReleaseBox(session); }},
+          {"editor-release", [](Session& session, Arguments&) { EditorReleaseBox(session); }},
           {"editor-click NODE-NAME [right]", [right](Session& session, Arguments& arguments) {
              const std::string name = arguments.Next();
              const Vec2 at = ScreenRectOf(VisibleNode(name)).Center();
