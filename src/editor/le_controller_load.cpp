@@ -193,18 +193,19 @@ void LE_Controller::LoadZones(const LevelData& level) {
 void LE_Controller::LoadPreGameBoosters(const LevelData& level) {
   if (!preGameBooster) return;
   LE_PreGameBooster& boosters = *preGameBooster;
+  // A booster the record lists twice is locked once: a second flip would show it available.
   for (const BoosterType locked : level.lockedPreGameBoosters) {
     switch (locked) {
       case BoosterType::Double:
-        boosters.ToggleDouble();
+        if (boosters.boolDouble == 1) boosters.ToggleDouble();
         boosters.boolDouble = 0;
         break;
       case BoosterType::Triple:
-        boosters.ToggleTriple();
+        if (boosters.boolTriple == 1) boosters.ToggleTriple();
         boosters.boolTriple = 0;
         break;
       case BoosterType::Disco:
-        boosters.ToggleDisco();
+        if (boosters.boolDisco == 1) boosters.ToggleDisco();
         boosters.boolDisco = 0;
         break;
       default:

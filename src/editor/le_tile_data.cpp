@@ -122,6 +122,9 @@ LE_TileData& LE_TileData::Create(Node& board, TileChildPrefabs& templates) {
   tile.textCoord = cell.Child(static_cast<int>(Slot::indexColumn)).Get<Text>();
   tile.PortalInGameObject = cell.Child(kPortalInSlot);
   tile.portalOutGameObject = cell.Child(kPortalOutSlot);
+  // The load only lightens the cheese marker of a target, so a new cell starts as no target, as
+  // the load leaves the other throw markers.
+  tile.SetThrowTargetMarker(Slot::cheeseTarget, false);
   return tile;
 }
 

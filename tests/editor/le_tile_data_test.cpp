@@ -244,6 +244,16 @@ TEST_F(EditorCell, ThrowTargetsAreWhiteAndTheRestBlackAfterALoad) {
   EXPECT_EQ(cell.SlotNode(Slot::stoneTarget).Require<Image>().tint, (Color{0, 0, 0, 1}));
 }
 
+TEST_F(EditorCell, AFreshBoardShowsNoCellAsAThrowTargetInAnyView) {
+  Open(8);
+  LE_TileData& cell = Cell(21);
+  for (const Slot marker : {Slot::cheeseTarget, Slot::leafTarget, Slot::resinTarget,
+                            Slot::ivyTarget, Slot::stoneTarget}) {
+    EXPECT_EQ(cell.SlotNode(marker).Require<Image>().tint, (Color{0, 0, 0, 1}))
+        << "slot " << static_cast<int>(marker);
+  }
+}
+
 TEST_F(EditorCell, ACagesLabelTakesItsColoursLetterInTheColour) {
   Open(8);
   Text& label = Cell(0).GetNode().AddChild("Label").Add<Text>();

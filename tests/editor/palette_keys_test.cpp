@@ -519,6 +519,129 @@ TEST_F(PaletteKeysTest, TheLimitInputsShowTheDropToolsPairAndCloseForOtherTools)
   EXPECT_EQ(palette->_boardLimitInputField->GetText(), "");
 }
 
+// Every button's handler: the tool it chooses, the one option panel it shows at once, the one it
+// shows a moment later (on the game's time, or on the clock for the mole and the stone), and
+// whether the limit inputs are offered.
+TEST_F(PaletteKeysTest, EachToolButtonChoosesItsToolAndShowsOnlyItsOwnPanels) {
+  using UI = LE_UIController;
+  struct Row {
+    void (UI::*handler)();
+    ToolType tool;
+    Ref<Node> UI::*atOnce = nullptr;
+    Ref<Node> UI::*later = nullptr;
+    bool limits = false;
+    bool realTime = false;
+  };
+  const std::vector<Row> rows{
+      {&UI::TilePlaceToolClicked, ToolType::tilePlace},
+      {&UI::TileDeleteToolClicked, ToolType::tileDelete},
+      {&UI::CoconutToolClicked, ToolType::coconut},
+      {&UI::RedDropToolClicked, ToolType::dropPlaceRed, nullptr, nullptr, true},
+      {&UI::GreenDropToolClicked, ToolType::dropPlaceGreen, nullptr, nullptr, true},
+      {&UI::DiscoBallDropToolClicked, ToolType::dropPlaceDiscoBall, nullptr, nullptr, true},
+      {&UI::OwlEggDropToolClicked, ToolType::dropPlaceOwlEgg, nullptr, nullptr, true},
+      {&UI::FlowerEmptyToolClicked, ToolType::emptyFlower, &UI::_flowerEmptyPanel, nullptr, true},
+      {&UI::FlowerToolClicked, ToolType::flower, &UI::_flowerPanel, nullptr, true},
+      {&UI::FireflySingleToolClicked, ToolType::fireflySingle, &UI::_fireflySinglePanel, nullptr,
+       true},
+      {&UI::FireflyFourToolClicked, ToolType::fireflyFour, &UI::_fireflyFourPanel, nullptr, true},
+      {&UI::CheeseToolClicked, ToolType::cheese, &UI::_cheesePanel, nullptr, true},
+      {&UI::RandomDropToolClicked, ToolType::dropPlaceRandom, &UI::_randomDropSettingsPanel},
+      {&UI::RandomSameDropToolClicked, ToolType::dropPlaceRandomSame,
+       &UI::_randomSameDropSettingsPanel},
+      {&UI::SpawnerPlaceToolClicked, ToolType::spawnerPlace, &UI::_normalSpawnerSettingsPanel},
+      {&UI::SpecialSpawnerPlaceToolClicked, ToolType::specialSpawnerPlace,
+       &UI::_specialSpawnerSettingsPanel},
+      {&UI::PatterSpawnerToolClicked, ToolType::patternSpawnerPlace,
+       &UI::_patternSpawnerSettingsPanel},
+      {&UI::OrangutanToolClicked, ToolType::orangutan, &UI::_orangutanSettingsPanel},
+      {&UI::BirdEmptyToolClicked, ToolType::emptyBird, &UI::_birdEmptyPanel},
+      {&UI::BirdToolClicked, ToolType::bird, &UI::_birdPanel},
+      {&UI::BirdRandomToolClicked, ToolType::randomBird, &UI::_birdRandomPanel},
+      {&UI::FlowerRandomToolClicked, ToolType::randomFlower, &UI::_flowerRandomPanel},
+      {&UI::ButterFlyToolClicked, ToolType::butterFly, &UI::_butterFlyPanel},
+      {&UI::GeneratorToolClicked, ToolType::generator, &UI::_generatorPanel, &UI::_generatorPanel},
+      {&UI::IceToolClicked, ToolType::ice, &UI::_icePanel, &UI::_icePanel},
+      {&UI::GrassToolClicked, ToolType::grass, &UI::_grassPanel, &UI::_grassPanel},
+      {&UI::SealPackToolClicked, ToolType::sealPack, &UI::_sealPackPanel, &UI::_sealPackPanel},
+      {&UI::IvyToolClicked, ToolType::ivy, &UI::_ivyPanel, &UI::_ivyPanel},
+      {&UI::PortalToolClicked, ToolType::portal, &UI::portalPanel, &UI::portalPanel},
+      {&UI::ChineseFireworkToolClicked, ToolType::chineseFirework, &UI::chineseFireworkPanel,
+       &UI::chineseFireworkPanel},
+      {&UI::MoleToolClicked, ToolType::mole, &UI::molePanel, &UI::molePanel, false, true},
+      {&UI::StoneToolClicked, ToolType::stone, &UI::stonePanel, &UI::stonePanel, false, true},
+      {&UI::CannonToolClicked, ToolType::cannon, nullptr, &UI::_cannonPanel},
+      {&UI::OrangeBasketToolClicked, ToolType::orangeBasket, nullptr, &UI::_orangeBasketPanel},
+      // These three leave the limit inputs as the colour drop left them.
+      {&UI::LeafToolClicked, ToolType::leaf, nullptr, nullptr, true},
+      {&UI::NotSpredableToolClicked, ToolType::notSpreadable, nullptr, nullptr, true},
+      {&UI::OwlNestToolClicked, ToolType::owlNest, nullptr, nullptr, true},
+      {&UI::ResinToolClicked, ToolType::resin},
+      {&UI::SnowToolClicked, ToolType::snow},
+  };
+  const std::vector<Ref<Node> UI::*> panels{
+      &UI::_fireflyFourPanel,
+      &UI::_fireflySinglePanel,
+      &UI::_specialSpawnerSettingsPanel,
+      &UI::_generatorPanel,
+      &UI::_icePanel,
+      &UI::_grassPanel,
+      &UI::_ivyPanel,
+      &UI::_sealPackPanel,
+      &UI::_normalSpawnerSettingsPanel,
+      &UI::_orangutanSettingsPanel,
+      &UI::_randomSameDropSettingsPanel,
+      &UI::_randomDropSettingsPanel,
+      &UI::_patternSpawnerSettingsPanel,
+      &UI::_birdRandomPanel,
+      &UI::_birdEmptyPanel,
+      &UI::_birdPanel,
+      &UI::_flowerRandomPanel,
+      &UI::_flowerEmptyPanel,
+      &UI::_flowerPanel,
+      &UI::_cheesePanel,
+      &UI::_butterFlyPanel,
+      &UI::_cannonPanel,
+      &UI::_orangeBasketPanel,
+      &UI::portalPanel,
+      &UI::chineseFireworkPanel,
+      &UI::molePanel,
+      &UI::stonePanel,
+  };
+  const auto shownPanels = [&] {
+    std::vector<Ref<Node> UI::*> shown;
+    for (Ref<Node> UI::*panel : panels) {
+      if (Shown((*palette).*panel)) shown.push_back(panel);
+    }
+    return shown;
+  };
+  using Panels = std::vector<Ref<Node> UI::*>;
+  const auto only = [](Ref<Node> UI::*panel) { return panel ? Panels{panel} : Panels{}; };
+  for (const float timeScale : {1.0f, 0.0f}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(::testing::Message()
+                   << "tool " << static_cast<int>(row.tool) << ", time scale " << timeScale);
+      // Every panel open, as a scene can leave them, and the limit inputs offered; but for the
+      // pattern spawner's, which the drop tools keep open.
+      palette->RedDropToolClicked();
+      for (Ref<Node> UI::*panel : panels) {
+        ((*palette).*panel)->SetActive(panel != &UI::_patternSpawnerSettingsPanel);
+      }
+      Time().scale = timeScale;
+      ((*palette).*row.handler)();
+      EXPECT_EQ(LEC::selectedTool, row.tool);
+      EXPECT_EQ(shownPanels(), only(row.atOnce));
+      EXPECT_EQ(Shown(palette->limitPanel), row.limits);
+      EXPECT_EQ(palette->_boardLimitInputField->IsEditable(), row.limits);
+      RunFor(0.15f);
+      const bool late = timeScale > 0 || row.realTime;
+      EXPECT_EQ(shownPanels(), only(row.later && late ? row.later : row.atOnce));
+      Time().scale = 1;
+      palette->ShortcutMultiSingle();
+    }
+  }
+}
+
 TEST_F(PaletteKeysTest, TheHighlightGlidesToTheChosenButtonAndStays) {
   Node& highlight = palette->selectionIndicator->GetNode();
   PressKey("T");

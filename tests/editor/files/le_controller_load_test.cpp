@@ -327,6 +327,21 @@ TEST_F(EditorLoad, ALevelTypeTheButtonDoesNotKnowOpensAsNormalSoThatTheButtonCan
   EXPECT_EQ(editor.levelTypeCont->text->GetText(), "Hard");
 }
 
+TEST_F(EditorLoad, ABoosterListedTwiceAsLockedShowsLocked) {
+  LevelData level = Shipped("level81");
+  level.lockedPreGameBoosters = {BoosterType::Triple, BoosterType::Disco, BoosterType::Triple};
+  WriteOwn(24, ToJson(level));
+  LE_Controller::rows = LE_Controller::colums = kSmallBoardSize;
+  const LE_PreGameBooster& boosters = *OpenLevel(24).preGameBooster;
+  for (const auto& [flag, picture] : {std::pair{boosters.boolTriple, boosters.triple.Get()},
+                                      {boosters.boolDisco, boosters.disco.Get()}}) {
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(picture->GetNode().Find("Lock")->IsActiveSelf()) << "its switch shows it locked";
+  }
+  EXPECT_EQ(boosters.boolDouble, 1);
+  EXPECT_FALSE(boosters.doublee->GetNode().Find("Lock")->IsActiveSelf());
+}
+
 TEST_F(EditorLoad, AHeroGroupTheButtonDoesNotKnowOpensAsTheFirstWithHeroesThatAreSome) {
   for (const int group : {0, 4}) {
     LevelData level = Shipped("level81");

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "editor/le_controller.h"
 #include "editor/le_tile_data.h"
@@ -48,7 +50,12 @@ void EditorClick(Session& session, Vec2 screenPixel, bool right) {
   session.Tick(2);
 }
 
-void EditorBox(Session& session, Vec2 from, Vec2 to) {
+namespace {
+/// Where a box that is still held lets go.
+std::optional<Vec2> heldBoxEnd;
+}  // namespace
+
+void EditorBox(Session& session, Vec2 from, Vec2 to, bool release) {
   using Kind = InputEvent::Kind;
   // A little past both points, so that the cells at the corners lie inside.
   constexpr float kPast = 8;
@@ -64,7 +71,17 @@ void EditorBox(Session& session, Vec2 from, Vec2 to) {
     session.Push({Kind::PointerMove, from + (to - from) * (static_cast<float>(step) / kSteps)});
     session.Tick();
   }
+  if (!release) {
+    heldBoxEnd = to;
+    return;
+  }
   session.Push({Kind::PointerUp, to});
+  session.Tick(2);
+}
+
+void EditorReleaseBox(Session& session) {
+  if (!heldBoxEnd) throw std::runtime_error("no box is held");
+  session.Push({InputEvent::Kind::PointerUp, *std::exchange(heldBoxEnd, std::nullopt)});
   session.Tick(2);
 }
 

@@ -16,8 +16,10 @@ namespace mv::playtest {
 void OpenEditorBoard(Session& session, int size);
 
 /// Presses the left button a little outside `from`, moves to a little outside `to` and lets go
-/// there, as a dragged box is drawn over both points.
-void EditorBox(Session& session, Vec2 from, Vec2 to);
+/// there, as a dragged box is drawn over both points. Without `release` the button stays down, so
+/// that the box can be seen while it is dragged, until `EditorReleaseBox`.
+void EditorBox(Session& session, Vec2 from, Vec2 to, bool release = true);
+void EditorReleaseBox(Session& session);
 
 /// Presses the left button, or the right one, on a screen point as a designer's click does: the
 /// pointer goes there, the button is held for a few frames, so that what is under it acts on a
