@@ -3,6 +3,8 @@
 
 #include "editor/devtools/menu_cheats_panel.h"
 
+#include <gmock/gmock.h>
+
 #include "editor/devtools/devtools_scenes.h"
 #include "engine/core/time.h"
 #include "engine/scene/screen.h"
@@ -264,6 +266,23 @@ TEST_F(MenuCheats, TheSeasonalOfferEndsTwelveHoursAheadOnTheClockItsCountdownRea
   const auto* symbol = Scene().GetInChildren<HalloweenSymbol>();
   ASSERT_NE(symbol, nullptr);
   EXPECT_EQ(symbol->timer->GetText(), "12:00:00");
+}
+
+TEST_F(MenuCheats, TheAdventurerPackStartedHereCountsItsFiveMinutesDownAndEnds) {
+  GeneralHelper::Instance().ActivateCheats();
+  Open(Enter(), 5);
+  Tap("EnableSOAP");
+  RunFor(0.1f);
+  const Node* counter = Shown("AdventurerPackButton/CounterPill/SOAPCounter");
+  ASSERT_NE(counter, nullptr) << "the button shows its time at once";
+  EXPECT_THAT(counter->Require<Text>().PlainText(),
+              testing::AnyOf(testing::Eq("00:05:00"), testing::Eq("00:04:59")));
+  // The device's clock runs with the game here.
+  Clock().Advance(std::chrono::seconds(std::chrono::minutes(5) - std::chrono::seconds(4)).count());
+  RunFor(3);
+  const Node* button = Scene().Find("AdventurerPackButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsActiveSelf()) << "over as its five minutes end";
 }
 
 TEST_F(MenuCheats, NineDecreasesReachATenthAndATenthChangesNothing) {
