@@ -221,6 +221,9 @@ TEST_F(MenuCheats, LivesStarsAndChestsChangeOnTheDevice) {
   panel.chestToggles[1]->Set(true);
   Tap("SetChestOpen");
   EXPECT_EQ(PlayerDataManager::Instance().GetStarCount(), 21);
+  // The bar holds taps off while its stars fly, so the panel must not be left over it.
+  RunFor(1);
+  EXPECT_FALSE(menu.IsPanelOpen()) << "the panel makes way for the star bar and its chest";
 }
 
 TEST_F(MenuCheats, TheEventButtonsStepTheirValuesRoundAndRound) {
