@@ -3,6 +3,8 @@
 
 #include "editor/devtools/menu_cheats_panel.h"
 
+#include <gmock/gmock.h>
+
 #include "editor/devtools/devtools_scenes.h"
 #include "engine/core/time.h"
 #include "engine/scene/screen.h"
@@ -219,6 +221,9 @@ TEST_F(MenuCheats, LivesStarsAndChestsChangeOnTheDevice) {
   panel.chestToggles[1]->Set(true);
   Tap("SetChestOpen");
   EXPECT_EQ(PlayerDataManager::Instance().GetStarCount(), 21);
+  // The bar holds taps off while its stars fly, so the panel must not be left over it.
+  RunFor(1);
+  EXPECT_FALSE(menu.IsPanelOpen()) << "the panel makes way for the star bar and its chest";
 }
 
 TEST_F(MenuCheats, TheEventButtonsStepTheirValuesRoundAndRound) {
@@ -264,6 +269,23 @@ TEST_F(MenuCheats, TheSeasonalOfferEndsTwelveHoursAheadOnTheClockItsCountdownRea
   const auto* symbol = Scene().GetInChildren<HalloweenSymbol>();
   ASSERT_NE(symbol, nullptr);
   EXPECT_EQ(symbol->timer->GetText(), "12:00:00");
+}
+
+TEST_F(MenuCheats, TheAdventurerPackStartedHereCountsItsFiveMinutesDownAndEnds) {
+  GeneralHelper::Instance().ActivateCheats();
+  Open(Enter(), 5);
+  Tap("EnableSOAP");
+  RunFor(0.1f);
+  const Node* counter = Shown("AdventurerPackButton/CounterPill/SOAPCounter");
+  ASSERT_NE(counter, nullptr) << "the button shows its time at once";
+  EXPECT_THAT(counter->Require<Text>().PlainText(),
+              testing::AnyOf(testing::Eq("00:05:00"), testing::Eq("00:04:59")));
+  // The device's clock runs with the game here.
+  Clock().Advance(std::chrono::seconds(std::chrono::minutes(5) - std::chrono::seconds(4)).count());
+  RunFor(3);
+  const Node* button = Scene().Find("AdventurerPackButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsActiveSelf()) << "over as its five minutes end";
 }
 
 TEST_F(MenuCheats, NineDecreasesReachATenthAndATenthChangesNothing) {

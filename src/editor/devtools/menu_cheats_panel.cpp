@@ -727,8 +727,10 @@ void MenuCheatsPanel::SetShop() {
 void MenuCheatsPanel::SetChestOpen() {
   MainMenuAnimationController* queue = InScene<MainMenuAnimationController>(*this);
   PlayerDataManager& player = PlayerDataManager::Instance();
+  bool any = false;
   for (int i = 0; i < static_cast<int>(chestToggles.size()); ++i) {
     if (!chestToggles[i]->IsOn()) continue;
+    any = true;
     if (queue) queue->isStarChestDone = false;
     player.SetShowStarProgress(3);
     player.SetStarCount(kStarChestTotals[i]);
@@ -739,6 +741,9 @@ void MenuCheatsPanel::SetChestOpen() {
   }
   PushProfile();
   FillInputs();
+  // The bar holds every tap off while its stars fly and its chest opens: the panel goes first, so
+  // that its own close is not held off over them.
+  if (any && menu && menu->IsPanelOpen()) menu->CheatButtonClicked();
 }
 
 // Level 61, with the hero panel that the shipped level asks for.

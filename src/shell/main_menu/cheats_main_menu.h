@@ -62,7 +62,7 @@ class CheatsMainMenu : public Component {
   bool IsPanelOpen() const;
 
   /// The adventurer pack starts again, for five minutes, whatever became of the last one; its
-  /// button and time show from the menu's next visit.
+  /// button counts them down at once, and again on the menu's next visit.
   void StartShortAdventurerPack();
 
   /// The panel's scale when fully open: on a screen wider than 9:16 a smaller share of it.

@@ -202,6 +202,8 @@ void MainMenuEventController::EnableSOAPForCheat() {
   Prefs().SetInt(kSoapButtonKey, 1);
   Prefs().SetInt(kSoapPopupShownKey, 0);
   PlayfabProfile::Instance().SaveCustomParams(kSoapParam, "0");
+  // Five minutes: the button counts them down at once, and the offer ends with them.
+  ShowSoapTime(/*countdown=*/true, 0, false);
 }
 
 void MainMenuEventController::ShowSpecialOfferAdventurerPackPopup(bool isButton) {
