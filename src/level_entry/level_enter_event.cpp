@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/player/player_data_manager.h"
+#include "level_entry/level_enter_kitty_badge.h"
 
 namespace mv {
 namespace {
@@ -155,6 +156,10 @@ float LevelEnterEvent::GrownScale(const BuiltLevelEnterBadge& badge) const {
 
 void LevelEnterEvent::ScaleUpEvents(float delay) {
   CheckKittyBankBadge();
+  if (Node* kitty = GetNode().Find(LevelEnterKittyBadge::kNodeName)) {
+    KillTweensOf(*kitty);
+    Tween(*kitty).Scale(1, kGrowSeconds).Delay(delay).Ease(Ease::OutBack);
+  }
   if (!eventActive_) return;
   KillTweensOf(*currentFlag_);
   Tween(*currentFlag_).Scale(1, kGrowSeconds).Delay(delay + kFlagAfterBadges).Ease(Ease::OutBack);
@@ -166,6 +171,12 @@ void LevelEnterEvent::ScaleUpEvents(float delay) {
 }
 
 void LevelEnterEvent::ScaleDownEvents() {
+  // The kitty bank's badge stands off the flag, above the booster panel: the buy panel that takes
+  // that place would run under it.
+  if (Node* kitty = GetNode().Find(LevelEnterKittyBadge::kNodeName)) {
+    KillTweensOf(*kitty);
+    Tween(*kitty).Scale(0, kShrinkSeconds).Ease(Ease::InBack);
+  }
   if (!eventActive_) return;
   KillTweensOf(*currentFlag_);
   Tween(*currentFlag_).Scale(0, kShrinkSeconds).Ease(Ease::InBack);

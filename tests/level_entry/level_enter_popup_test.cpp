@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_tmp_component.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -18,6 +19,7 @@
 #include "level_entry/buy_pre_game_booster_popup.h"
 #include "level_entry/hero_selection_panel.h"
 #include "level_entry/legacy/gauge_and_moves_panel.h"
+#include "level_entry/level_enter_kitty_badge.h"
 #include "level_entry/level_enter_popup_spawn.h"
 #include "level_entry/pre_game_booster_button.h"
 #include "level_entry/pre_game_booster_controller.h"
@@ -255,6 +257,25 @@ TEST_F(LevelEnterPopupTest, ClosingWithTheBuyPanelOpenClosesOnlyThePanel) {
   EXPECT_EQ(hides, 1);
   EXPECT_FALSE(popup.GetNode().IsActiveSelf());
   EXPECT_FALSE(host.HasOpenPopups());
+}
+
+TEST_F(LevelEnterPopupTest, TheKittyBadgeStepsAsideWhileTheBuyPanelHoldsTheTop) {
+  Player().currentEvent = {MVGameEvent{.eventType = KittyBankEvent::kType, .currentProgress = 600}};
+  Player().SetLevelType(LevelType::SuperHard);
+  LevelEnterPopup& popup = Open(45);
+  const Node* kitty = layer.Find(LevelEnterKittyBadge::kNodeName);
+  ASSERT_TRUE(kitty && kitty->IsActiveInHierarchy()) << "a hard level shows the bank's badge";
+  EXPECT_FLOAT_EQ(kitty->LocalScale().x, 1);
+  Tap(Button(popup, Disco).Icon());
+  RunFor(2);
+  ASSERT_TRUE(popup.IsBuyPanelOpen());
+  EXPECT_FLOAT_EQ(kitty->LocalScale().x, 0) << "it would stand over the packs' explanation";
+  popup.Hide(false);
+  RunFor(2);
+  EXPECT_FALSE(popup.IsBuyPanelOpen());
+  EXPECT_FLOAT_EQ(kitty->LocalScale().x, 1) << "back with the booster panel";
+  Player().currentEvent.clear();
+  Player().SetLevelType(LevelType::Normal);
 }
 
 TEST_F(LevelEnterPopupTest, WhileItComesInItsMotionIsWhatHoldsTapsOff) {
