@@ -39,7 +39,8 @@ constexpr Place kGemPlus{Anchor::Right, {-6, 0}, {88, 88}, {1, 0.5f}};
 constexpr Place kRatCaption{Anchor::Center, {0, -125}, {700, 100}};
 constexpr float kRatCaptionSize = 72;
 constexpr Place kPlayOn{Anchor::Center, {0, -300}, {640, 160}};
-constexpr Vec2 kPlayOnLabelMin{30, 12}, kPlayOnLabelMax{-210, -12};
+// The caption ends short of the price's gem (which starts 226 from the button's right).
+constexpr Vec2 kPlayOnLabelMin{30, 12}, kPlayOnLabelMax{-236, -12};
 constexpr Place kPrice{Anchor::Right, {-36, 0}, {190, 100}, {1, 0.5f}};
 constexpr Place kPriceIcon{Anchor::Left, {0, 0}, {84, 80}, {0, 0.5f}};
 constexpr Place kPriceText{Anchor::Left, {88, 0}, {110, 90}, {0, 0.5f}};

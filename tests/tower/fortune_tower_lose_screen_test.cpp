@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "engine/scene/screen.h"
+#include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/builders.h"
 #include "foundation/general_helper.h"
+#include "foundation/localization/languages.h"
+#include "foundation/localization/localization_manager.h"
 #include "support/game_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -49,6 +55,21 @@ TEST_F(LoseScreenTexts, TheTowerFitsTheScreenByTheSharedScale) {
     TheScreen().FitToWindow(c.window);
     GeneralHelper::Instance().safeAreaHeight = TheScreen().Size().y;
     EXPECT_NEAR(FortuneTowerLoseScreen::HandleScale().x, c.scale, 1e-4f) << c.window.x;
+  }
+}
+
+// The play-on button's caption keeps to the left of its price, and fits there in every language.
+TEST_F(LoseScreenTexts, ThePlayOnCaptionStandsClearOfItsPriceInEveryLanguage) {
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  FortuneTowerLoseScreen::Build(canvas);
+  Tick();
+  Node& button = *canvas.Find("PlayOnWithGems");
+  Text& caption = button.Find("Label")->Require<Text>();
+  EXPECT_TRUE(ScreenRect(caption).Intersection(ScreenRect(*button.Find("Price"))).IsEmpty());
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    Tick();
+    EXPECT_TRUE(caption.Layout().fits) << language.code << ": " << caption.PlainText();
   }
 }
 

@@ -40,7 +40,9 @@ constexpr Place kGemPlate{Anchor::Left, {40, -14}, {330, 104}, {0, 0.5f}};
 constexpr Place kGemIcon{Anchor::Left, {6, 0}, {96, 90}};
 constexpr Place kGemText{Anchor::Left, {108, 0}, {210, 80}, {0, 0.5f}};
 constexpr float kGemTextSize = 58;
-constexpr Place kTitle{Anchor::Center, {30, -14}, {380, 100}};
+/// The title has the header between the gem plate and the close button to itself, so that a long
+/// word shrinks there rather than running over the gem count.
+constexpr Place kTitle{Anchor::Center, {130, -14}, {440, 100}};
 constexpr float kTitleSize = 78;
 constexpr Place kClose{Anchor::Right, {-60, 6}, {120, 120}};
 constexpr Place kPages{Anchor::Top, {0, -220}, {960, 1560}, {0.5f, 1}};

@@ -42,7 +42,8 @@ constexpr Place kNextFreePill{Anchor::Center, {0, 0}, {700, 110}};
 constexpr Padding kNextFreeMargins{24, 24, 8, 10};
 constexpr float kNextFreeSize = 48;
 constexpr Place kGemEntry{Anchor::Bottom, {0, 10}, {560, 160}};
-constexpr Vec2 kGemEntryLabelMin{30, 12}, kGemEntryLabelMax{-200, -12};
+// The caption ends short of the price's gem (which starts 210 from the button's right).
+constexpr Vec2 kGemEntryLabelMin{30, 12}, kGemEntryLabelMax{-220, -12};
 constexpr Place kGemEntryPrice{Anchor::Right, {-40, 0}, {170, 90}, {1, 0.5f}};
 constexpr Place kGemEntryPriceIcon{Anchor::Left, {0, 0}, {80, 76}, {0, 0.5f}};
 constexpr Place kGemEntryPriceText{Anchor::Left, {84, 0}, {90, 80}, {0, 0.5f}};

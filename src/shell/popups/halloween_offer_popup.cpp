@@ -33,12 +33,14 @@ constexpr Place kLimited{Anchor::Top, {0, -610}, {800, 90}, {0.5f, 1}};
 constexpr float kLimitedSize = 54;
 constexpr Place kContents{Anchor::Top, {0, -715}, {820, 300}, {0.5f, 1}};
 constexpr Place kGemIcon{Anchor::Top, {0, -30}, {150, 150}, {0.5f, 1}};
-constexpr Place kGemCount{Anchor::Bottom, {0, 24}, {230, 90}, {0.5f, 0}};
+// Each count keeps to its own cell's width, so that two neighbours' words never run together.
+constexpr Place kGemCount{Anchor::Bottom, {0, 24}, {220, 90}, {0.5f, 0}};
 constexpr float kGemCountSize = 70;
 constexpr Place kLivesHeart{Anchor::Top, {0, -40}, {130, 122}, {0.5f, 1}};
 constexpr Place kLivesInfinity{Anchor::Center, {0, 4}, {80, 42}};
 constexpr float kBoosterIconSize = 120;
-constexpr Place kBoosterCount{Anchor::Bottom, {0, 30}, {160, 70}, {0.5f, 0}};
+constexpr Place kBoosterCount{Anchor::Bottom, {0, 30}, {124, 70}, {0.5f, 0}};
+constexpr Place kLivesCount{Anchor::Bottom, {0, 30}, {160, 70}, {0.5f, 0}};
 constexpr float kCellCountSize = 56;
 /// Gems at the left, then the boosters, then the lives: the centres of the cells, on the well.
 constexpr float kGemCellX = -285;
@@ -101,7 +103,7 @@ void AddContents(Node& body) {
   Node& lives = AddCell(well, "Lives", kLivesCellX);
   Image& heart = AddImage(lives, "Heart", "menu_hud/heart", kLivesHeart);
   AddImage(heart, "Infinity", "menu_hud/infinity", kLivesInfinity);
-  AddLabel(lives, "Count", Hours(product.unlimitedMinutes), kBoosterCount, kCellCountSize,
+  AddLabel(lives, "Count", Hours(product.unlimitedMinutes), kLivesCount, kCellCountSize,
            TextStyles::kCounter);
 }
 

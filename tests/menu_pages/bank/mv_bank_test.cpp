@@ -4,7 +4,9 @@
 #include "menu_pages/bank/mv_bank.h"
 
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
+#include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/screens/page_host.h"
@@ -220,6 +222,25 @@ TEST_F(Bank, TheGiftTellsTheMinutesInTheLargestUnitAndItsClaimHandsBack) {
     EXPECT_EQ(LivesManager::Instance().UnlimitedEndUnixMs(), livesEnd)
         << "the purchase brought the minutes; the gift only tells of them";
     RunFor(MVBank::kDestroySeconds);
+  }
+}
+
+// The header's title shrinks into the room between the gem count and the close button, and never
+// runs over either, in every language.
+TEST_F(Bank, TheTitleStandsClearOfTheGemCountAndTheCloseButtonInEveryLanguage) {
+  MVBank& bank = Spawn(BankPlace::Match3);
+  RunFor(1.5f);
+  Node& top = *bank.topPanel;
+  Text& title = top.Find("Title")->Require<Text>();
+  const Rect titleBox = ScreenRect(title);
+  for (Node* other : {top.Find("Gems"), &bank.closeButton->GetNode()}) {
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(titleBox.Intersection(ScreenRect(*other)).IsEmpty()) << other->name;
+  }
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    RunFor(0.1f);
+    EXPECT_TRUE(title.Layout().fits) << language.code << ": " << title.PlainText();
   }
 }
 

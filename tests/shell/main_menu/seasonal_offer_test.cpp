@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_manager.h"
@@ -26,6 +27,7 @@
 #include "support/game_fixture.h"
 #include "support/menu_taps.h"
 #include "support/no_timed_events.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -146,6 +148,38 @@ TEST_F(SeasonalOffer, ThePopupCoversTheMenuAtOnceAndGrowsWithoutFading) {
   EXPECT_FLOAT_EQ(popup->LocalScale().x, fit) << "it waits a fifth of a second before it shrinks";
   RunFor(0.4f);
   EXPECT_FALSE(popup->IsActiveSelf());
+}
+
+// The counts under the pictures of what the pack holds stand apart and fit, in the language with
+// the longest word for the hours as in English.
+TEST_F(SeasonalOffer, ThePacksCountsStandApartAndFit) {
+  for (const char* language : {"en", "ch"}) {
+    Fresh();
+    LocalizationManager::Instance().ChangeLanguage(language);
+    Offer(30, hours(120), 1);
+    MainMenuPopupController& popups = Enter();
+    RunFor(2);
+    popups.ShowHalloweenPopup();
+    RunFor(1.5f);
+    const Node* popup = Shown("HalloweenPopup");
+    ASSERT_NE(popup, nullptr) << language;
+    const Node* contents = popup->Find("Contents");
+    ASSERT_NE(contents, nullptr);
+    std::vector<Text*> counts;
+    for (int i = 0; i < contents->ChildCount(); ++i) {
+      if (Node* count = contents->Child(i).Find("Count")) counts.push_back(&count->Require<Text>());
+    }
+    ASSERT_EQ(counts.size(), 5u) << language;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      EXPECT_TRUE(counts[i]->Layout().fits) << language << ": " << counts[i]->PlainText();
+      for (std::size_t j = i + 1; j < counts.size(); ++j) {
+        EXPECT_TRUE(ScreenRect(*counts[i]).Intersection(ScreenRect(*counts[j])).IsEmpty())
+            << language << ": " << counts[i]->PlainText() << " / " << counts[j]->PlainText();
+      }
+    }
+    popups.HidHalloweenPopup();
+    RunFor(1);
+  }
 }
 
 TEST_F(SeasonalOffer, AskingStoresTheBoughtFlagAsZeroWhenItIsAbsent) {

@@ -25,6 +25,8 @@ namespace {
 
 // The panel below the lives popup: two rows, each a caption, up to four pictures and a button.
 constexpr Vec2 kPanelSize{900, 400};
+constexpr float kPanelGap = 30;
+static_assert(kPanelGap + kPanelSize.y == FriendGiftPanel::kHangsBelow);
 constexpr float kRowHeight = 170;
 constexpr Place kRowCaption{Anchor::TopLeft, {30, -10}, {530, 60}, {0, 1}};
 constexpr Place kRowPictures{Anchor::BottomLeft, {24, 12}, {480, 100}, {0, 0}};
@@ -105,7 +107,7 @@ void FriendCartManager::SetValues(std::function<void(bool)> checkToggles) {
 FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<void()> closeAll,
                                         std::function<Image*()> mainFade) {
   Node& root = AddPanel(rows, "GiftPanel", "ui/panel_cream",
-                        {Anchor::Bottom, {0, -30}, kPanelSize, {0.5f, 1}})
+                        {Anchor::Bottom, {0, -kPanelGap}, kPanelSize, {0.5f, 1}})
                    .GetNode();
   FriendGiftPanel& panel = root.Add<FriendGiftPanel>();
   panel.closeAll_ = std::move(closeAll);

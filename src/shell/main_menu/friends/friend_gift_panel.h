@@ -48,6 +48,8 @@ class FriendGiftPanel : public Component {
   /// How long an accept waits for the server under the spinner before the player is told that
   /// its lives come once the server answers.
   static constexpr float kServerWaitSeconds = 4;
+  /// How far the panel reaches below the bottom of the popup it hangs from.
+  static constexpr float kHangsBelow = 430;
 
   /// `rows` is where the panel sits, `over` what its sub-panels cover; `closeAll` closes the
   /// lives popup. `mainFade` gives the darkness behind the lives popup while it is up: a

@@ -132,6 +132,9 @@ Node& TopHudLives::BuildPopup(Node& layer) {
   const PopupFrame frame =
       AddPopupFrame(container, "Popup", {kPopupWidth, kPopupHeight}, "Main_Menu_Life_Popup_Title");
   livesPopup = frame.root;
+  // The popup and the friends' panel under it stand in the middle of the screen together, so that
+  // on a wide screen the panel is not cut at the bottom.
+  RectOf(frame.root).SetAnchoredPosition({0, FriendGiftPanel::kHangsBelow / 2});
   frame.close.onClick.Add(*this, [this] { HideLivesPopup(); });
 
   heart_ = AddImage(frame.body, "BigHeart", "menu_hud/heart", kBigHeart);

@@ -9,6 +9,9 @@
 #include "backend/video/test_video.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "foundation/localization/languages.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_names.h"
 #include "menu_pages/bank/mv_bank.h"
@@ -19,6 +22,7 @@
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/menu_taps.h"
 #include "support/no_timed_events.h"
+#include "support/ui_fixture.h"
 #include "tower/fortune_tower_scene.h"
 #include "tower/fortunes_tower_controller.h"
 
@@ -81,6 +85,21 @@ TEST_F(FortuneTowerEntryTest, TheNextFreeEntryCountsToTheDevicesMidnight) {
   EXPECT_EQ(MainMenuEventController::NextFreeEntryText("Next free entry: 05h 10m", 59s),
             "Next free entry: 00h 00m")
       << "the label is cut at its colon";
+}
+
+// The gem entry's caption keeps to the left of its price, and fits there in every language.
+TEST_F(FortuneTowerEntryTest, TheGemEntrysCaptionStandsClearOfItsPriceInEveryLanguage) {
+  Enter();
+  OpenThePopup();
+  Node* button = Shown("FortuneTowerPopup/PlayWithGems");
+  ASSERT_NE(button, nullptr);
+  Text& caption = button->Find("Label")->Require<Text>();
+  EXPECT_TRUE(ScreenRect(caption).Intersection(ScreenRect(*button->Find("Price"))).IsEmpty());
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    RunFor(0.1f);
+    EXPECT_TRUE(caption.Layout().fits) << language.code << ": " << caption.PlainText();
+  }
 }
 
 TEST_F(FortuneTowerEntryTest, SixtyGemsThatTheServerChargesOpenTheTower) {

@@ -3,6 +3,7 @@
 #include "backend/admost_manager.h"
 #include "backend/backend_services.h"
 #include "backend/transaction_log/data_balance_manager.h"
+#include "engine/scene/screen.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "foundation/screens/page_host.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/buttons.h"
+#include "shell/main_menu/main_menu_popup_controller.h"
 #include "shell/main_menu/top_hud/gem_main_menu.h"
 #include "support/ui_fixture.h"
 
@@ -287,6 +289,29 @@ TEST_F(LivesCounter, TheGemCountStaysClearOfThePlus) {
 
 // The refill's and the video's buttons leave their words half the button beside the icon; in
 // every language they fit there.
+// At the menu's popup scale, the popup and the friends' panel under it stay whole on the screen,
+// from a tall phone to a tablet, with and without the popup's buttons.
+TEST_F(LivesCounter, ThePopupAndTheFriendsPanelStayOnEveryShapeOfScreen) {
+  host.fitScale = [] { return MainMenuPopupController::HandleScale(); };
+  for (const Vec2& window : {Vec2{450, 1050}, Vec2{540, 960}, Vec2{600, 800}, Vec2{1536, 2048}}) {
+    TheScreen().FitToWindow(window);
+    for (const int count : {5, 0}) {
+      SetLives(count, 600);
+      OpenPopup();
+      const std::string where = fmt::format("{}x{}, {} lives", window.x, window.y, count);
+      const Rect screen = ScreenRect(canvas);
+      for (const char* part : {"Popup", "GiftPanel"}) {
+        const Rect rect = ScreenRect(*layer.Find(part));
+        EXPECT_TRUE(rect.min.x >= screen.min.x && rect.min.y >= screen.min.y &&
+                    rect.max.x <= screen.max.x && rect.max.y <= screen.max.y)
+            << where << ": " << part;
+      }
+      lives.HideLivesPopup();
+      RunFor(1.5f);
+    }
+  }
+}
+
 TEST_F(LivesCounter, TheRefillAndVideoButtonsFitTheirWordsInEveryLanguage) {
   AdmostManager::Instance().Initialize();
   RunFor(6);
