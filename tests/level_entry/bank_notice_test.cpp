@@ -25,6 +25,10 @@ TEST_F(BankNotice, ItShowsTheLaterOfTwoTextsAndItsButtonClosesItOnce) {
   notice.SetText("second");
   RunFor(0.5f);
   EXPECT_EQ(notice.text->GetText(), "second");
+  EXPECT_EQ(notice.sign->GetText(), "Oops!") << "a notice given no sign keeps its ribbon's title";
+  notice.SetSign("Wait");
+  RunFor(0.5f);
+  EXPECT_EQ(notice.sign->GetText(), "Wait");
   EXPECT_TRUE(PopupHost::Of(layer).HasOpenPopups());
 
   const Ref<ShopNoConnectionPopup> shown = notice;

@@ -36,7 +36,8 @@ ShopNoConnectionPopup& ShopNoConnectionPopup::Create(Node& parent) {
       notice, {.node = root, .onBack = [&notice] { notice.HideSettingsPopup(); }});
   root.SetAsLastSibling();
 
-  const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, {});
+  // Its ribbon says "Oops!" unless the caller gives it a sign of its own: never an empty ribbon.
+  const PopupFrame frame = AddPopupFrame(root, "Frame", kFrameSize, "BankPopup_Oops");
   frame.close.GetNode().SetActive(false);
   notice.sign = frame.title;
   notice.img = AddImage(frame.body, "Picture", {}, kPicture);
