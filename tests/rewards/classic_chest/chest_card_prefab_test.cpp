@@ -23,7 +23,19 @@ class ChestCardTest : public ClassicChestTest {
   static std::string PictureOf(const Image& image) {
     return image.picture ? std::string(image.picture->name) : std::string();
   }
+  // Opens the chapter chest on one card and taps it; `tap` is when.
+  ChestRewardAnim& OpenAndTap(CardRow row) {
+    ChestRewardAnim& chest = OpenChapterChest({std::move(row)});
+    tap = Time().Seconds();
+    chest.ButtonTappedM3();
+    return chest;
+  }
+  // How long after the tap the first card's stickers begin to fly to its bar.
+  static float FillStart(const ChestRewardAnim& chest) {
+    return 3.45f + chest.durCardChesttoMid + 0.2f;
+  }
   ChestRewardAnim* screen = nullptr;
+  float tap = 0;
 };
 
 TEST_F(ChestCardTest, FacesAndFramesFollowTheCardAndItsLevel) {
@@ -129,10 +141,8 @@ TEST_F(ChestCardTest, TheCountReadsOverTheCapOfTheCardsLevel) {
 TEST_F(ChestCardTest, AnUnlockedHeroStartsItsNextLevelEmpty) {
   CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 8, 2);
   hero->level2Cap = 20;
-  ChestRewardAnim& chest = OpenChapterChest({hero});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
-  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+  ChestRewardAnim& chest = OpenAndTap(hero);
+  const float fillStart = FillStart(chest);
   RunUntil(tap, fillStart + 2.5f * chest.durPSChesttoMid);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
   EXPECT_EQ(card.textCardCount->GetText(), "10/10");
@@ -162,9 +172,7 @@ TEST_F(ChestCardTest, AHeroThatFinishesALaterLevelLevelsUpToo) {
   hero->firstLevelCountForAnim = 1;
   hero->level1Done = 0;
   hero->level2Done = 1;
-  ChestRewardAnim& chest = OpenChapterChest({hero});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
+  ChestRewardAnim& chest = OpenAndTap(hero);
   RunUntil(tap, 3.5f);
   RunUntil(tap, 3.45f + chest.cardDurations);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
@@ -179,9 +187,9 @@ TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
       OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
   std::vector<std::string> heard;
   Sounds().played.Add(chest, [&](std::string_view name, float) { heard.emplace_back(name); });
-  const float tap = Time().Seconds();
+  tap = Time().Seconds();
   chest.ButtonTappedM3();
-  const float arrival = 3.45f + chest.durCardChesttoMid + 0.2f + chest.durPSChesttoMid;
+  const float arrival = FillStart(chest) + chest.durPSChesttoMid;
   RunUntil(tap, arrival - 0.02f);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
   const Vec2 before = card.GetNode().LocalScale();
@@ -197,9 +205,7 @@ TEST_F(ChestCardTest, AOneStickerCardPulsesAndIsHeard) {
 
 TEST_F(ChestCardTest, TheStickersWonFadeWithTheirCardWhileAnotherIsInTheMiddle) {
   ChestRewardAnim& chest =
-      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
+      OpenAndTap(CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1));
   RunUntil(tap, 3.5f);
   RunUntil(tap, 3.45f + chest.cardDurations);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
@@ -216,9 +222,7 @@ TEST_F(ChestCardTest, TheStickersWonFadeWithTheirCardWhileAnotherIsInTheMiddle) 
 TEST_F(ChestCardTest, ANewHerosWordsStandAboveItsEars) {
   CardRow hero = CardRowOf(CardType::CatSphynx, CardRewardType::Hero, 10, 0, 2);
   hero->heroRevealed = 1;
-  ChestRewardAnim& chest = OpenChapterChest({hero});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
+  ChestRewardAnim& chest = OpenAndTap(hero);
   RunUntil(tap, 3.45f + chest.durCardChesttoMid + 0.4f);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
   const Node& subtitle = card.textHeroTitle->GetNode().Child(0);
@@ -235,10 +239,8 @@ TEST_F(ChestCardTest, HowLongTheLivesLastStandsClearOfTheStickersWon) {
   for (const char* language : {"en", "de", "ru"}) {
     LocalizationManager::Instance().ChangeLanguage(language);
     ChestRewardAnim& chest =
-        OpenChapterChest({CardRowOf(CardType::Lives30Min, CardRewardType::LivesGem, 20, 0, 10)});
-    const float tap = Time().Seconds();
-    chest.ButtonTappedM3();
-    RunUntil(tap, 3.45f + chest.durCardChesttoMid + 0.2f + 11 * chest.durPSChesttoMid);
+        OpenAndTap(CardRowOf(CardType::Lives30Min, CardRewardType::LivesGem, 20, 0, 10));
+    RunUntil(tap, FillStart(chest) + 11 * chest.durPSChesttoMid);
     const ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
     ASSERT_EQ(card.textCardCounter->GetText(), " +10");
     ASSERT_TRUE(card.textLive->GetNode().IsActiveInHierarchy());
@@ -257,10 +259,8 @@ TEST_F(ChestCardTest, HowLongTheLivesLastStandsClearOfTheStickersWon) {
 // most of the way.
 TEST_F(ChestCardTest, AStickerSlowsDownAsItReachesTheBar) {
   ChestRewardAnim& chest =
-      OpenChapterChest({CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1)});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
-  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+      OpenAndTap(CardRowOf(CardType::Gem100, CardRewardType::LivesGem, 20, 4, 1));
+  const float fillStart = FillStart(chest);
   RunUntil(tap, fillStart + 0.01f);
   const SpitOneCardAnim& spitter = *chest.socaRef;
   const Node& sticker = *spitter.cardFillParticlesList.at(0);
@@ -275,10 +275,8 @@ TEST_F(ChestCardTest, AStickerSlowsDownAsItReachesTheBar) {
 
 TEST_F(ChestCardTest, MoreStickersThanThePoolHasParticlesStillEndTheFill) {
   ChestRewardAnim& chest =
-      OpenChapterChest({CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120)});
-  const float tap = Time().Seconds();
-  chest.ButtonTappedM3();
-  const float fillStart = 3.45f + chest.durCardChesttoMid + 0.2f;
+      OpenAndTap(CardRowOf(CardType::BoosterDouble, CardRewardType::Booster, 300, 10, 120));
+  const float fillStart = FillStart(chest);
   RunUntil(tap, fillStart + 101 * chest.durPSChesttoMid);
   ChestCardPrefab& card = *chest.socaRef->cardList.at(0);
   EXPECT_FALSE(ChestCardPrefab::cardFillingTime);
