@@ -43,11 +43,20 @@ constexpr Place kBar{Anchor::Top, {0, -780}, {790, 84}, {0.5f, 1}};
 constexpr float kBarScale = 0.9f;
 constexpr float kFillStart = 30;
 constexpr float kFillHeight = 56;
+/// Each milestone's mark stands where the fill ends as the bank reaches it, and its gems on a tag
+/// under the bar whose point reaches up to the mark. The tags are narrower than the way between
+/// the two nearest marks, so that they stand apart.
 constexpr std::array kMilestoneWidths{320.f, 508.f, 728.f};
 constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
 constexpr Vec2 kMarkSize{70, 70};
-constexpr float kMarkLabelSize = 34;
+constexpr Place kTag{Anchor::Bottom, {0, 6}, {150, 74}, {0.5f, 1}};
+constexpr Place kTagGems{Anchor::Center, {0, -7}, {140, 58}};
+constexpr float kTagGemsSize = 40;
+constexpr std::string_view kTagAhead = "events/kitty_bank/milestone_tag_ahead";
+constexpr std::string_view kTagReached = "events/kitty_bank/milestone_tag_reached";
 constexpr float kFillTextSize = 44;
+/// The count stands in the middle of the fill, so that it never reaches the mark ahead of it.
+constexpr Vec2 kFillTextSizeBox{220, 60};
 constexpr Place kBuy{Anchor::Bottom, {0, 200}, {520, 170}};
 constexpr float kPriceSize = 64;
 /// Where the missing gems show, below the greyed button.
@@ -71,17 +80,25 @@ std::string PriceOf(std::string_view product) {
   return row ? std::string(row->price) : std::string{};
 }
 
-Node& AddMilestone(RectTransform& bar, int index) {
+struct Milestone {
+  Node& mark;
+  Image& tag;
+  Text& gems;
+};
+
+Milestone AddMilestone(RectTransform& bar, int index) {
   const float x = kFillStart + kMilestoneWidths[index];
-  Node& holder = AddRect(bar, "Milestone" + std::to_string(index + 1) + "Place",
+  const std::string number = std::to_string(index + 1);
+  Node& holder = AddRect(bar, "Milestone" + number + "Place",
                          {Anchor::Left, {x, 0}, {kMarkSize.x, kBar.size.y}})
                      .GetNode();
-  Node& mark = AddImage(holder, "Milestone" + std::to_string(index + 1),
-                        "events/kitty_bank/milestone", {.size = kMarkSize})
-                   .GetNode();
-  AddLabel(holder, "Gems", kMilestoneLabels[index], {Anchor::Bottom, {0, -44}, {150, 50}},
-           kMarkLabelSize, TextStyles::kOnCream);
-  return mark;
+  Image& tag = AddImage(holder, "Tag", kTagAhead, kTag);
+  Text& gems =
+      AddLabel(tag, "Gems", kMilestoneLabels[index], kTagGems, kTagGemsSize, TextStyles::kOnDark);
+  Node& mark =
+      AddImage(holder, "Milestone" + number, "events/kitty_bank/milestone", {.size = kMarkSize})
+          .GetNode();
+  return {mark, tag, gems};
 }
 
 /// The bank is sold once: bought already, or on its way from a visit or a run before, whose grant
@@ -135,10 +152,13 @@ KittyBankPopup& KittyBankPopup::Build(Node& layer) {
                            {Anchor::Left, {kFillStart, 0}, {100, kFillHeight}, {0, 0.5f}})
                       .GetNode()
                       .Require<RectTransform>();
-  popup.milestone1 = AddMilestone(barRect, 0);
-  popup.milestone2 = AddMilestone(barRect, 1);
-  popup.milestone3 = AddMilestone(barRect, 2);
-  popup.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart + 160, 0}, {200, 60}},
+  for (int i = 0; i < 3; ++i) {
+    const Milestone milestone = AddMilestone(barRect, i);
+    (i == 0 ? popup.milestone1 : i == 1 ? popup.milestone2 : popup.milestone3) = milestone.mark;
+    popup.milestoneTags[i] = milestone.tag;
+    popup.milestoneGems[i] = milestone.gems;
+  }
+  popup.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart, 0}, kFillTextSizeBox},
                             kFillTextSize, TextStyles::kOnDark);
   popup.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
                                      kFillTextSize, TextStyles::kOnDark);
@@ -203,6 +223,13 @@ void KittyBankPopup::ArrangeFillLocationAndMilestones() {
   fullText->GetNode().SetActive(tier.full);
   fillImg->GetNode().SetActive(tier.fillShown);
   fillImg->SetWidth(tier.fillWidth);
+  RectOf(*fillText).SetAnchoredPosition({kFillStart + tier.fillWidth / 2, 0});
+  // The tags of the milestones passed turn gold.
+  for (int i = 0; i < static_cast<int>(milestoneTags.size()); ++i) {
+    const bool reached = tier.milestonesPassed > i;
+    milestoneTags[i]->SetPicture(reached ? kTagReached : kTagAhead);
+    milestoneGems[i]->style = reached ? TextStyles::kOnWood : TextStyles::kOnDark;
+  }
 }
 
 TimeSpan KittyBankPopup::Remaining() const {

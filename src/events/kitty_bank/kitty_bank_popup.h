@@ -4,6 +4,7 @@
 // level-enter popup open it; what closing and a paid purchase mean is up to them.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -59,6 +60,9 @@ class KittyBankPopup : public Component {
   int _collectedGem = 0;
   Ref<RectTransform> fillImg;
   Ref<Node> milestone1, milestone2, milestone3;
+  /// Under each mark, its gems on a tag that stays when the mark goes.
+  std::array<Ref<Image>, 3> milestoneTags;
+  std::array<Ref<Text>, 3> milestoneGems;
   Ref<Text> fillText, textCurrentOffer, passiveDescText, textDiscount, fullText;
   Ref<Text> textKittySymbolTime, textKittyCounter;
   Ref<Node> discountBadge;

@@ -62,11 +62,17 @@ constexpr float kTextPanelAlpha = 0.6666667f;
 constexpr float kOpenBlockSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.6f;
 constexpr float kCloseBlockSeconds = 0.7f;
-constexpr Place kTextPanel{Anchor::Bottom, {0, 30}, {980, 880}, {0.5f, 0}};
-constexpr Place kStoryTitle{Anchor::Top, {0, -36}, {860, 100}, {0.5f, 1}};
-constexpr Padding kStoryTextMargins{.left = 64, .right = 64, .top = 150, .bottom = 50};
+// The reading is a page of the book over the chapter's place: the story in a framed window of
+// dark glass, its title on the popups' ribbon across the frame's top, and the chapter's card
+// picture, framed in gold, standing on the ribbon.
+constexpr Place kTextPanel{Anchor::Bottom, {0, 60}, {880, 880}, {0.5f, 0}};
+constexpr float kFrameReach = 44;
+constexpr float kRibbonY = 40;
+constexpr float kRibbonWidth = 840;
+constexpr Place kIllustration{Anchor::Top, {0, 110}, {820, 378}, {0.5f, 0}};
+constexpr Padding kIllustrationMargins = Padding::All(14);
+constexpr Padding kStoryTextMargins{.left = 60, .right = 60, .top = 130, .bottom = 50};
 constexpr Place kClose{Anchor::TopRight, {-100, -240}, {140, 140}};
-constexpr float kStoryTitleSize = 76;
 constexpr float kStoryTextSize = 50;
 constexpr std::string_view kReadingBackAction = "StoryReading";
 
@@ -99,8 +105,14 @@ MainMenuStoryPage& MainMenuStoryPage::Build(RectTransform& page) {
   mask.GetNode().SetActive(false);
   story.mask = mask.GetNode();
   story.storyTextImage = AddPanel(root, "StoryTextPanel", "ui/well_dark", kTextPanel);
-  story.storyTitle = AddLabel(*story.storyTextImage, "StoryTitle", "", kStoryTitle, kStoryTitleSize,
-                              TextStyles::kTitle);
+  RectTransform& finish = AddStretch(*story.storyTextImage, "Finish");
+  story.storyFinish = finish.GetNode().Add<CanvasGroup>();
+  AddPanel(finish, "Frame", "story/reading_frame", Place::Stretch(-kFrameReach));
+  Image& illustration = AddPanel(finish, "Illustration", "ui/panel_gold", kIllustration);
+  story.storyIllustration =
+      AddImage(illustration, "Picture", "", Place::Stretch(kIllustrationMargins));
+  story.storyTitle = AddTitleRibbon(finish, "", Anchor::Top, {0, kRibbonY}, kRibbonWidth);
+  story.storyTitle->GetNode().name = "StoryTitle";
   story.storyText =
       AddParagraph(*story.storyTextImage, "StoryText", "", Place::Stretch(kStoryTextMargins),
                    kStoryTextSize, TextStyles::kOnDark);
@@ -329,9 +341,13 @@ void MainMenuStoryPage::ShowStoryClicked(int chapterNumber) {
   auto& window = mask->Require<RectTransform>();
   window.SetSizeDelta(kMaskClosed);
   opening_ = window.TweenSizeDelta(*this, kMaskOpen, kOpenSeconds)
-                 .OnComplete([this, key = chapter.storyText, title = chapter.title] {
+                 .OnComplete([this, key = chapter.storyText, title = chapter.title,
+                              picture = chapter.thumbnail] {
                    BindText(*storyText, key);
                    BindText(*storyTitle, title);
+                   storyIllustration->SetPicture(picture);
+                   storyFinish->alpha = 0;
+                   storyFinish->Fade(*this, 1, kTextFadeSeconds);
                    Image& panel = *storyTextImage;
                    panel.color = panel.color->WithAlpha(0);
                    storyText->color = storyText->color->WithAlpha(0);

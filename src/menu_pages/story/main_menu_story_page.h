@@ -79,6 +79,10 @@ class MainMenuStoryPage : public Component, public ChapterChestStage {
   Ref<Text> storyText;
   Ref<Text> storyTitle;
   Ref<Image> storyTextImage;
+  /// What finishes the reading as a page of the book: the frame around the dark panel, the title
+  /// on its ribbon and the chapter's card picture above. It fades in with the text.
+  Ref<CanvasGroup> storyFinish;
+  Ref<Image> storyIllustration;
   Ref<MVButton> closeButton;
   Ref<Node> disableClick;
   int clickedIndex = 0;

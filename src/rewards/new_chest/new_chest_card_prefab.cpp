@@ -1,5 +1,6 @@
 #include "rewards/new_chest/new_chest_card_prefab.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -80,7 +81,13 @@ constexpr Place kBarBase{Anchor::Bottom, {0, 24}, {128, 30}};
 /// Over the picture, clear of the amount beneath it.
 constexpr Place kEarned{Anchor::Center, {0, 30}, {150, 70}};
 constexpr Place kLiveGem{Anchor::Center, {0, -34}, {120, 34}};
-constexpr Place kType{Anchor::Center, {0, 146}, {420, 50}};
+/// What was won stands on a dark plate of its own: over the chest's rays and fireworks bare
+/// letters are lost. The plate is as wide as the words, within the card's reach.
+constexpr Place kTypePlate{Anchor::Center, {0, 146}, {460, 62}};
+constexpr Padding kTypeMargins{.left = 22, .right = 22, .top = 6, .bottom = 8};
+constexpr float kTypePlateMinWidth = 160;
+constexpr float kTypePlateAlpha = 0.85f;
+constexpr float kTypeSize = 36;
 constexpr Place kCatTitle{Anchor::Center, {0, 176}, {440, 54}};
 constexpr Place kCatTitle2{Anchor::Center, {0, -146}, {440, 44}};
 constexpr Place kBoosterCount{Anchor::TopRight, {-4, -4}, {44, 44}};
@@ -158,8 +165,10 @@ NewChestCardPrefab& NewChestCardPrefab::Build(Node& parent) {
   card.textEarnedBoosterCount = AddCardLabel(*card.imgBoosterCount, "Count", Place::Stretch(), 24);
   card.imgBoosterCount->GetNode().SetActive(false);
 
-  card.textType = AddCardLabel(node, "ItemName", kType, 36, TextStyles::kOnDark);
-  card.textType->GetNode().SetActive(false);
+  card.textTypePlate = AddPanel(node, "ItemNamePlate", "ui/well_dark", kTypePlate);
+  card.textTypePlate->GetNode().SetActive(false);
+  card.textType = AddCardLabel(*card.textTypePlate, "ItemName", Place::Stretch(kTypeMargins),
+                               kTypeSize, TextStyles::kOnDark);
   card.textCatTitle = AddCardLabel(node, "CatTitle", kCatTitle, 36);
   card.textCatTitle->GetNode().SetActive(false);
   card.textCatTitle2 = AddCardLabel(node, "CatTitle2", kCatTitle2, 24);
@@ -361,11 +370,7 @@ void NewChestCardPrefab::ItemUnlock() {
   Sounds().Play("chestLevelUp");
   particleUnlockedIdle->SetActive(true);
   particleUnlockedIdle->SetLocalScale(kItemIdleScale);
-  After(kItemName, [this] {
-    textType->GetNode().SetActive(true);
-    textType->color.Edit().a = 0;
-    Tween(*textType).Fade(1, kLabelFadeIn);
-  });
+  After(kItemName, [this] { ShowItemName(); });
   After(kItemLooks, [this] {
     Tween(GetNode()).Scale(kMiddleScale, kSettle);
     ShowItemPicture();
@@ -373,11 +378,23 @@ void NewChestCardPrefab::ItemUnlock() {
   });
   After(kItemJump, [this] { spitCards->chestAnimController->PlayJumpAnimation(); });
   After(kItemNameOut, [this] {
+    Tween(*textTypePlate).Fade(0, kLabelFadeIn);
     Tween(*textType).Fade(0, kLabelFadeIn).OnComplete([this] {
-      textType->GetNode().SetActive(false);
+      textTypePlate->GetNode().SetActive(false);
     });
   });
   After(kItemToSlot, [this] { MoveFromMidToBack(); });
+}
+
+void NewChestCardPrefab::ShowItemName() {
+  RectTransform& plate = RectOf(*textTypePlate);
+  const float words = textType->PreferredSize().x + kTypeMargins.left + kTypeMargins.right;
+  plate.SetSizeDelta({std::clamp(words, kTypePlateMinWidth, kTypePlate.size.x), kTypePlate.size.y});
+  textTypePlate->GetNode().SetActive(true);
+  textTypePlate->color.Edit().a = 0;
+  textType->color.Edit().a = 0;
+  Tween(*textTypePlate).Fade(kTypePlateAlpha, kLabelFadeIn);
+  Tween(*textType).Fade(1, kLabelFadeIn);
 }
 
 // The bar goes with the locked hero: an unlocked hero has no stickers left to count, and a skipped

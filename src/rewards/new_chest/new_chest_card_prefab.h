@@ -50,6 +50,8 @@ class NewChestCardPrefab : public Component {
   Ref<CanvasGroup> group;
   Ref<Text> textEarnedCardCount, textBarCount, textLiveGem, textType;
   Ref<Text> textCatTitle, textCatTitle2;
+  /// The plate under `textType`, which shows and fades with it.
+  Ref<Image> textTypePlate;
   Ref<Text> textEarnedBoosterCount;
   Ref<Image> imgBoosterCount;
   Ref<Image> imgFrame, imgCard;
@@ -74,6 +76,8 @@ class NewChestCardPrefab : public Component {
   void CountInToLevelUp();
   void HeroUnlock();
   void ItemUnlock();
+  /// What was won, on its plate, fading in over the unlocked card.
+  void ShowItemName();
   void ShowUnlockedHero();
   void ShowItemPicture();
   /// The parts that go while a hero or an item takes the card over.

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -274,6 +275,51 @@ TEST_F(StoryPage, ReadingAChapterCoversTheMenuWithItsPictureUntilItIsClosed) {
                    ->Find("HideHud")
                    ->Require<MainMenuHideHud>()
                    .IsHidden());
+}
+
+// The reading is a page of the book on every screen shape: the story in a framed window over the
+// chapter's place, its title on a ribbon across the frame's top, the chapter's card picture
+// standing on the ribbon, all within the screen; the finish fades in with the words.
+TEST_F(StoryPage, TheReadingIsAFramedPageWithItsTitleOnARibbonUnderTheChaptersPicture) {
+  const auto world = [](NodeArg node) { return RectOf(node.node).WorldRect(); };
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+  };
+  for (const Vec2& window : {Vec2{1080, 1920}, Vec2{1440, 1920}, Vec2{1080, 2520}}) {
+    TheScreen().FitToWindow(window);
+    MainMenuStoryPage& page = Enter(30);
+    Pages().Show(MainMenuStoryPage::kStoryPage);
+    RunFor(1);
+    page.ShowStoryClicked(2);
+    RunFor(0.55f);
+    const float midway = page.storyFinish->alpha;
+    EXPECT_GT(midway, 0.05f) << window.y << ": on its way in, with the words";
+    EXPECT_LT(midway, 0.95f) << window.y;
+    RunFor(0.5f);
+    ASSERT_TRUE(page.IsReading());
+    EXPECT_FLOAT_EQ(page.storyFinish->alpha, 1) << window.y;
+    EXPECT_NEAR(page.storyTextImage->color->a, 0.6666667f, 1e-4f) << window.y;
+    EXPECT_EQ(page.storyIllustration->picture, FindPicture(page.storySOs[1].thumbnail));
+    EXPECT_EQ(page.storyTitle->PlainText(), Localized(page.storySOs[1].title));
+
+    const Rect screen = world(page.GetNode());
+    const Rect panel = world(*page.storyTextImage);
+    const Rect frame = world(*page.storyTextImage->GetNode().Find("Frame"));
+    const Rect ribbon = world(*page.storyTitle->GetNode().Parent());
+    const Rect picture = world(*page.storyIllustration->GetNode().Parent());
+    const Rect words = world(*page.storyText);
+    EXPECT_TRUE(holds(frame, panel)) << window.y << ": the frame goes round the panel";
+    EXPECT_TRUE(holds(screen, frame)) << window.y;
+    EXPECT_TRUE(holds(screen, picture)) << window.y;
+    EXPECT_LT(ribbon.min.y, panel.max.y) << window.y << ": across the frame's top";
+    EXPECT_GT(ribbon.max.y, panel.max.y) << window.y;
+    EXPECT_GT(picture.min.y, ribbon.min.y) << window.y << ": the picture stands on the ribbon";
+    EXPECT_LE(words.max.y, ribbon.min.y) << window.y << ": the words under the ribbon";
+    EXPECT_TRUE(holds(panel, words)) << window.y;
+    page.CloseStoryClicked();
+    RunFor(1);
+  }
 }
 
 // A tab tapped as the reading opens leaves the story page: the reading closes with it and the

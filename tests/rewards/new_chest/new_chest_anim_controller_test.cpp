@@ -160,8 +160,8 @@ TEST_F(NewChest, AFilledBarCountsUpToItsCapThenTheItemTakesTheCardOver) {
   RunFor(0.7f + 0.6f);
   EXPECT_EQ(card.textBarCount->GetText(), "30/30");
   EXPECT_FLOAT_EQ(card.imgBarGreen->fillAmount, 1);
-  EXPECT_FALSE(card.textType->GetNode().IsActiveSelf()) << "the card shakes first";
-  SecondsUntil([&] { return card.textType->GetNode().IsActiveSelf(); }, 2);
+  EXPECT_FALSE(card.textType->GetNode().IsActiveInHierarchy()) << "the card shakes first";
+  SecondsUntil([&] { return card.textType->GetNode().IsActiveInHierarchy(); }, 2);
   EXPECT_EQ(card.textType->GetText(),
             LocalizationManager::Instance().GetString("Chest_Card_Won_Item_250Gems"));
   PlayToTheEnd(screen);
@@ -424,6 +424,36 @@ TEST_F(NewChest, AnUnlockedHeroShowsItsOwnPictureDrawnIntoTheCardsWindow) {
 }
 
 // The stickers won are counted in over the picture, where they hide no amount.
+// Over the chest's rays and the fireworks, the words of what was won stand on a plate that holds
+// them whole, short or long, and that fades with them.
+TEST_F(NewChest, WhatWasWonStandsOnADarkPlateThatHoldsItsWords) {
+  for (const CardType card : {CardType::Lives2Hour, CardType::BoosterHammerLevel1}) {
+    const CardRewardType type = card == CardType::Lives2Hour ? LivesGem : Booster;
+    NewChestAnimController& screen =
+        OpenAndTap(ChestRewardType::Quest, {Row(card, type, 10, 0, 10)});
+    SecondsUntil([&] { return !Cards(screen).empty(); });
+    const NewChestCardPrefab& shown = *Cards(screen)[0];
+    SecondsUntil([&] { return shown.textType->GetNode().IsActiveInHierarchy(); });
+    RunFor(0.3f);
+    const Text& words = *shown.textType;
+    const Image& plate = *shown.textTypePlate;
+    ASSERT_TRUE(plate.GetNode().IsActiveInHierarchy()) << words.GetText();
+    EXPECT_GT(plate.color->a, 0.8f) << words.GetText();
+    EXPECT_FLOAT_EQ(words.color->a, 1) << words.GetText();
+    const auto world = [](const Node& node, const Rect& local) {
+      return Rect{node.LocalToWorld(local.min), node.LocalToWorld(local.max)};
+    };
+    const Rect letters = world(words.GetNode(), words.Layout().bounds);
+    const Rect onPlate = world(plate.GetNode(), RectOf(plate).LocalRect());
+    EXPECT_TRUE(onPlate.Contains(letters.min) && onPlate.Contains(letters.max)) << words.GetText();
+    // No wider than the words need, bar its margins.
+    EXPECT_LT(onPlate.Size().x, (letters.max.x - letters.min.x) * 1.6f + 1) << words.GetText();
+    RunFor(1.5f);
+    EXPECT_FALSE(plate.GetNode().IsActiveInHierarchy()) << "it goes with the words";
+    screen.GetNode().Destroy();
+  }
+}
+
 TEST_F(NewChest, TheStickersWonStandClearOfTheAmount) {
   for (const CardType card : {CardType::Lives30Min, CardType::Gem500}) {
     NewChestAnimController& screen = OpenAndTap(ChestRewardType::Quest, {Row(card, LivesGem, 10)});

@@ -214,6 +214,40 @@ TEST_F(FriendGiftPanelTest, TheSendButtonTakesATapWithoutFriendsOrAnyoneLeftToSe
   }
 }
 
+// Each row reads from its sign: the words stand beside it, in the middle of the row while no
+// friend waits, and over the friends' pictures, still beside the sign, once one does.
+TEST_F(FriendGiftPanelTest, ARowsWordsStandBesideItsSignInTheMiddleOrOverThePictures) {
+  FriendGiftPanel& panel = Build(2);
+  FacebookGiftManager& gifts = FacebookGiftManager::Instance();
+  const auto world = [](NodeArg node) { return RectOf(node.node).WorldRect(); };
+  const auto check = [&](const char* what, bool friendsWait) {
+    gifts._dailyLists.giftAskers =
+        friendsWait ? std::vector<std::string>{"F0", "F1"} : std::vector<std::string>{};
+    panel.SetupLifePanel();
+    RunFor(0.1f);
+    Node& row = *panel.sendText->GetNode().Parent();
+    const Rect box = world(row);
+    const Rect sign = world(*row.Find("Icon"));
+    const Rect words = world(*panel.sendText);
+    const Rect button = world(*panel.sendButton);
+    EXPECT_GE(words.min.x, sign.max.x) << what << ": right of the sign";
+    EXPECT_LE(words.max.x, button.min.x) << what << ": left of the button";
+    EXPECT_NEAR(sign.Center().y, box.Center().y, 0.01f) << what;
+    if (!friendsWait) {
+      EXPECT_NEAR(words.Center().y, box.Center().y, 0.01f) << what << ": in the middle of the row";
+      return;
+    }
+    const Rect pictures = world(*panel.sendProfileHolder);
+    EXPECT_GE(pictures.min.x, sign.max.x) << what;
+    EXPECT_LE(pictures.max.x, button.min.x) << what;
+    EXPECT_GE(words.min.y, pictures.max.y) << what << ": over the pictures";
+    EXPECT_LE(words.max.y, box.max.y) << what;
+  };
+  check("no friend waits", false);
+  check("two friends wait", true);
+  check("none again", false);
+}
+
 TEST_F(FriendGiftPanelTest, WhenEveryFriendWasAskedTodayTheAskFailPanelOpens) {
   FriendGiftPanel& panel = Build(2);
   FacebookGiftManager::Instance()._dailyLists.alreadyRequested = {"F0", "F1"};

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "events/kitty_bank/kitty_bank_whole_image.h"
 #include "events/model/kitty_bank_event.h"
@@ -161,6 +162,64 @@ TEST_F(KittyBankPopupTest, ItOffersTwentyThirtyAndFiftyPercentAtItsMilestones) {
     EXPECT_EQ(PopupShows("Bar/Count"), c.gems < 2000) << c.gems;
   }
   EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
+}
+
+// Each mark stands where the fill ends as the bank reaches its milestone; the gems under them stand
+// on tags apart from one another, and the count on the fill keeps to the fill, clear of the marks.
+TEST_F(KittyBankPopupTest, ItsMarksStandWhereTheFillEndsAndNeitherTheirGemsNorTheCountCollide) {
+  RunningBank(1300);
+  Enter();
+  ASSERT_TRUE(Shown(KittyBankPopup::kNodeName));
+  KittyBankPopup& popup = Popup().Require<KittyBankPopup>();
+  const auto world = [](const Node& node) { return RectOf(node).WorldRect(); };
+  const auto fillAt = [&](int gems) {
+    popup._collectedGem = gems;
+    popup.ArrangeFillLocationAndMilestones();
+    Tick();
+    return world(In("Fill"));
+  };
+  const char* places[] = {"Milestone1Place", "Milestone2Place", "Milestone3Place"};
+  const int milestones[] = {1250, 1450, 2000};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(fillAt(milestones[i]).max.x, world(In(places[i])).Center().x, 0.01f)
+        << milestones[i];
+  }
+
+  fillAt(1300);
+  const Rect bar = world(In("Bar"));
+  std::vector<Rect> tags;
+  for (int i = 0; i < 3; ++i) {
+    Node& tag = *In(places[i]).Find("Tag");
+    const Text& gems = tag.Find("Gems")->Require<Text>();
+    const Rect box = world(tag);
+    EXPECT_NEAR(box.Center().x, world(In(places[i])).Center().x, 0.01f) << milestones[i];
+    EXPECT_LT(box.Center().y, bar.min.y) << milestones[i] << ": under the bar";
+    EXPECT_EQ(gems.PlainText(), std::to_string(milestones[i]));
+    EXPECT_TRUE(gems.Layout().fits) << milestones[i];
+    EXPECT_FLOAT_EQ(gems.Layout().fontSize, gems.format->fontSize)
+        << milestones[i] << ": at full size";
+    if (!tags.empty()) {
+      EXPECT_GT(box.min.x, tags.back().max.x) << milestones[i];
+    }
+    tags.push_back(box);
+  }
+
+  for (const int gems : {1, 600, 1199, 1300, 1449, 1999}) {
+    const Rect fill = fillAt(gems);
+    const Text& count = In("Bar/Count").Require<Text>();
+    const Rect bounds = count.Layout().bounds;
+    const float left = count.GetNode().LocalToWorld(bounds.min).x;
+    const float right = count.GetNode().LocalToWorld(bounds.max).x;
+    if (gems >= 100) {
+      EXPECT_GE(left, fill.min.x) << gems << ": on the fill";
+      EXPECT_LE(right, fill.max.x) << gems << ": on the fill";
+    }
+    for (const char* mark : {"Milestone1", "Milestone2", "Milestone3"}) {
+      if (!PopupShows(mark)) continue;
+      const Rect star = world(In(mark));
+      EXPECT_TRUE(right < star.min.x || left > star.max.x) << gems << " " << mark;
+    }
+  }
 }
 
 TEST_F(KittyBankPopupTest, ItsClockCountsDaysThenTicksAndStopsAtNothingLeft) {

@@ -27,12 +27,19 @@ namespace {
 constexpr Vec2 kPanelSize{900, 400};
 constexpr float kPanelGap = 30;
 static_assert(kPanelGap + kPanelSize.y == FriendGiftPanel::kHangsBelow);
+// A row reads from its sign: the heart that says which way the lives go, the words beside it in
+// the middle of the row, or above the friends' pictures when there are some, then the button.
 constexpr float kRowHeight = 170;
-constexpr Place kRowCaption{Anchor::TopLeft, {30, -10}, {530, 60}, {0, 1}};
-constexpr Place kRowPictures{Anchor::BottomLeft, {24, 12}, {480, 100}, {0, 0}};
+constexpr Place kRowIcon{Anchor::Left, {18, 0}, {112, 104}, {0, 0.5f}};
+constexpr float kRowTextLeft = 144;
+constexpr float kRowTextWidth = 410;
+constexpr Place kRowCaption{Anchor::Left, {kRowTextLeft, 0}, {kRowTextWidth, 140}, {0, 0.5f}};
+constexpr Place kRowCaptionOverPictures{
+    Anchor::TopLeft, {kRowTextLeft, -10}, {kRowTextWidth, 58}, {0, 1}};
+constexpr Place kRowPictures{Anchor::BottomLeft, {kRowTextLeft, 12}, {kRowTextWidth, 90}, {0, 0}};
 constexpr Place kRowButton{Anchor::Right, {-20, 0}, {250, 120}, {1, 0.5f}};
-constexpr Vec2 kPictureSize{100, 100};
-constexpr Place kBadge{Anchor::Center, {0, 0}, {100, 100}};
+constexpr Vec2 kPictureSize{90, 90};
+constexpr Place kBadge{Anchor::Center, {0, 0}, {90, 90}};
 constexpr float kCaptionSize = 40;
 constexpr float kNoteSize = 48;
 
@@ -122,9 +129,15 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
                     {Anchor::Top, {0, y}, {840, kRowHeight}, {0.5f, 1}})
         .GetNode();
   };
+  const auto caption = [&](Node& row, std::string_view icon) -> Text& {
+    AddImage(row, "Icon", icon, kRowIcon);
+    Text& text = AddLabel(row, "Caption", "", kRowCaption, kCaptionSize, TextStyles::kOnCream);
+    text.format.Edit().alignment = TextAlignment::Left;
+    text.format.Edit().wordWrap = true;
+    return text;
+  };
   Node& askers = row("Askers", -25);
-  panel.sendText = AddLabel(askers, "Caption", "", kRowCaption, kCaptionSize, TextStyles::kOnCream);
-  panel.sendText->format.Edit().alignment = TextAlignment::Left;
+  panel.sendText = caption(askers, "menu_hud/life_send");
   panel.sendProfileHolder = AddRow(askers, "Pictures", kRowPictures, 12).GetNode();
   panel.sendProfileHolder->Require<RowLayout>().alignment = {0, 0.5f};
   panel.sendButton =
@@ -132,8 +145,7 @@ FriendGiftPanel& FriendGiftPanel::Build(Node& rows, Node& over, std::function<vo
   panel.sendButton->onClick.Add(panel, [&panel] { panel.MainPanelSendButtonHandler(); });
 
   Node& senders = row("Senders", -25 - kRowHeight - 20);
-  panel.askText = AddLabel(senders, "Caption", "", kRowCaption, kCaptionSize, TextStyles::kOnCream);
-  panel.askText->format.Edit().alignment = TextAlignment::Left;
+  panel.askText = caption(senders, "menu_hud/life_ask");
   panel.askProfileHolder = AddRow(senders, "Pictures", kRowPictures, 12).GetNode();
   panel.askProfileHolder->Require<RowLayout>().alignment = {0, 0.5f};
   panel.askButton = AddStyledButton(senders, "AskButton", ButtonColor::Blue, "", kRowButton);
@@ -239,10 +251,12 @@ void FriendGiftPanel::SetupLifePanel() {
   const GiftRow askers = gifts.AskersRow();
   sendText->SetText(askers.caption);
   FillPictures(*sendProfileHolder, askers.friendIds, askers.badge);
+  LayCaption(*sendText, !askers.friendIds.empty());
 
   const GiftRow senders = gifts.SendersRow();
   askText->SetText(senders.caption);
   FillPictures(*askProfileHolder, senders.friendIds, senders.badge);
+  LayCaption(*askText, !senders.friendIds.empty());
   askButtonText->SetText(LocalizationManager::Instance().GetString(
       gifts.IsAccepting() ? "FB_GiftButton_Accept" : "FB_GiftButton_Ask"));
   askButton->interactable = !accepting_ && (!gifts.IsAccepting() || gifts.CanAccept());
@@ -259,6 +273,15 @@ void FriendGiftPanel::ShowPictures() {
       row->photo->GetNode().SetActive(row->photo->picture != nullptr);
     }
   }
+}
+
+void FriendGiftPanel::LayCaption(Text& caption, bool overPictures) {
+  const Place& place = overPictures ? kRowCaptionOverPictures : kRowCaption;
+  RectTransform& rect = RectOf(caption);
+  rect.SetAnchor(place.anchor);
+  rect.SetPivot(place.pivot);
+  rect.SetAnchoredPosition(place.position);
+  rect.SetSizeDelta(place.size);
 }
 
 void FriendGiftPanel::FillPictures(Node& holder, const std::vector<std::string>& ids,
@@ -400,6 +423,9 @@ void FriendGiftPanel::MainPanelSendButtonHandler() {
             });
       }
       panel->sendText->SetText(LocalizationManager::Instance().GetString("FB_Gift_Send"));
+      // Once the last picture has gone, the words come down to the middle of the row.
+      panel->After(0.25f * panel->sendAnimationDuration * static_cast<float>(n),
+                   [panel] { LayCaption(*panel->sendText, false); });
     });
     return;
   }

@@ -88,6 +88,8 @@ class FriendGiftPanel : public Component {
   /// Shows the friends' pictures that arrived after their rows were drawn.
   void ShowPictures();
   void FillPictures(Node& holder, const std::vector<std::string>& ids, const std::string& badge);
+  /// In the middle of its row beside the sign, or over the pictures when there are some.
+  static void LayCaption(Text& caption, bool overPictures);
   void FillRows(Node& holder, const std::vector<std::string>& ids);
   std::vector<std::string> Ticked(Node& holder) const;
   /// The choose-friends panel lists friends: no note, and a green confirm button.
