@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <list>
 #include <sstream>
 #include <thread>
 
@@ -368,14 +369,20 @@ TEST_P(Connections, MessagesBeingReadOnChannelsShareTheMemoryAllowedForRequests)
   EXPECT_LT(held, 32 * 1024) << "KiB held by " << kHolders << " channels";
   channels.clear();
 
-  // Bodies one byte short take all the room; an upgrade meanwhile is told that it is busy.
+  // Bodies one byte short take all the room; an upgrade meanwhile is told that it is busy. The
+  // server notices the closed channels in its own time, and a body that arrives before it has is
+  // refused: such a body is sent again until all of them are held.
   const std::string body = Post(api::kInventory.path, kBody) + std::string(kBody - 1, ' ');
-  std::vector<Socket> bodies;
-  for (std::size_t i = 0; i < kAllowed / kBody; ++i) {
-    bodies.emplace_back(server.Port());
-    ASSERT_TRUE(bodies.back().SendAll(body)) << i;
-  }
-  EXPECT_TRUE(Eventually([&] { return UpgradeStatus(server.Port()) == 503; }, 5s));
+  std::list<Socket> bodies;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        bodies.remove_if([](Socket& held) { return held.HeardMore(); });
+        while (bodies.size() < kAllowed / kBody) {
+          if (!bodies.emplace_back(server.Port()).SendAll(body)) return false;
+        }
+        return UpgradeStatus(server.Port()) == 503;
+      },
+      10s));
   bodies.clear();
   EXPECT_TRUE(Eventually([&] { return UpgradeStatus(server.Port()) == 101; }, 5s))
       << "the memory of closed connections did not come back";
