@@ -11,6 +11,7 @@
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "support/game_fixture.h"
+#include "support/ui_fixture.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_earned_card.h"
 #include "tower/fortune_tower_lose_screen.h"
@@ -123,6 +124,43 @@ TEST_F(ClaimScreen, ASlotCountsItsItemsOutToTheMarkersAndEndsAtWhatIsLeft) {
   EXPECT_TRUE(InTheTower()) << "the tap after the last slot leaves 0.3 s later";
   RunFor(0.2f);
   EXPECT_FALSE(InTheTower());
+}
+
+// Once the count won has flown into the bar, the slot still reads as a whole card: the tab over
+// its picture holds the amount, as the card's does, and nothing that held the count is left empty.
+TEST_F(ClaimScreen, ASlotWhoseCountHasFlownKeepsItsAmountOnTheTab) {
+  const struct {
+    CardType card;
+    const char* amount;  // on the tab, or none for a booster, whose frame has none
+  } cases[] = {
+      {CardType::Gem250, "250"},
+      {CardType::Lives1Hour, "1h"},
+      {CardType::BoosterDisco, nullptr},
+  };
+  for (const auto& c : cases) {
+    Enter();
+    Won(c.card, 3);
+    RunFor(2);
+    Screen().InitWin();
+    UntilTheSlotEnds();
+    const FortuneTowerEarnedCard& slot = Slot(c.card);
+    ASSERT_EQ(Screen().currentCard.Get(), &slot);
+    EXPECT_EQ(DrawnAlpha(slot.textEarnedCardCount->GetNode()), 0) << "the count went into the bar";
+    EXPECT_EQ(DrawnAlpha(slot.imgEarnedRibbon->GetNode()), 0) << "and its ribbon with it";
+    const auto world = [](const Node& node) { return node.Require<RectTransform>().WorldRect(); };
+    const Rect frame = world(slot.imgFrame->GetNode());
+    // The middle of the tab, a twentieth of the frame's height below its top.
+    const Vec2 tab{frame.Center().x, frame.max.y - frame.Size().y / 20};
+    std::string onTheTab;
+    for (const Text* text : slot.GetNode().GetAllInChildren<Text>()) {
+      if (DrawnAlpha(text->GetNode()) > 0.5f && world(text->GetNode()).Contains(tab)) {
+        onTheTab = text->PlainText();
+      }
+    }
+    EXPECT_EQ(onTheTab, c.amount ? c.amount : "") << static_cast<int>(c.card);
+    tower->ExitScene();
+    RunFor(1);
+  }
 }
 
 TEST_F(ClaimScreen, ItemsBeyondTheMarkersStackOnTheLast) {
