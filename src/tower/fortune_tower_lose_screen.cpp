@@ -213,20 +213,22 @@ Vec2 FortuneTowerLoseScreen::HandleScale() { return Vec2(ScreenFitScale()); }
 void FortuneTowerLoseScreen::OnStart() { GetNode().SetLocalScale(HandleScale()); }
 
 void FortuneTowerLoseScreen::OnEnable() {
-  if (!claimButtonGroup) return;
-  KillTweensOf(*claimButtonGroup);
   // Under a screen that fades in, the button fades out; under one shown at once, it goes at once.
-  if (canvasGroup && canvasGroup->alpha >= 1) {
-    claimButtonGroup->alpha = 0;
-  } else {
-    Tween(*claimButtonGroup, &CanvasGroup::alpha, 0, kClaimButtonFade);
-  }
+  const bool atOnce = canvasGroup && canvasGroup->alpha >= 1;
+  ShowClaimButton(false, atOnce ? 0 : kClaimButtonFade);
 }
 
-void FortuneTowerLoseScreen::OnDisable() {
+void FortuneTowerLoseScreen::OnDisable() { ShowClaimButton(true, kClaimButtonFade); }
+
+void FortuneTowerLoseScreen::ShowClaimButton(bool shown, float seconds) {
   if (!claimButtonGroup) return;
   KillTweensOf(*claimButtonGroup);
-  Tween(*claimButtonGroup, &CanvasGroup::alpha, 1, kClaimButtonFade);
+  const float alpha = shown ? 1.f : 0.f;
+  if (seconds <= 0) {
+    claimButtonGroup->alpha = alpha;
+  } else {
+    Tween(*claimButtonGroup, &CanvasGroup::alpha, alpha, seconds);
+  }
 }
 
 void FortuneTowerLoseScreen::FindCat() {

@@ -46,6 +46,8 @@ class FortuneTowerLoseScreen : public Component {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// Brings the tower's claim button back, or puts it away, over `seconds`.
+  void ShowClaimButton(bool shown, float seconds);
 
   /// The bubble's text on the claim popup for floor `floor`, and the popup's main text.
   static std::string ExitBubbleText(int floor);

@@ -204,6 +204,8 @@ void FortuneTowerWinScreen::InitWin50Floors() {
 
   Tween(*imgFade).Fade(0, kFadeReset).OnComplete([this] {
     imgFade->GetNode().SetActive(true);
+    // The run is over: the claim button is not to show through the fade.
+    if (ftlsRef) ftlsRef->ShowClaimButton(false, kFadeIn);
     Tween(*imgFade).Fade(kFadeAlpha, kFadeIn).OnComplete([this] {
       PlayFireWorks(kTopFloorFireworks);
       Show(catAndBubble, true);

@@ -249,6 +249,8 @@ TEST_F(ClaimScreen, TheTopFloorHasItsOwnEntranceAndTheClaimCannotFollowIt) {
   EXPECT_EQ(lose.textCatBubbleExit->PlainText(),
             LocalizationManager::Instance().GetString("tofSceneCatBubble50Win"));
   EXPECT_TRUE(Screen().imgFade->GetNode().IsActiveSelf());
+  EXPECT_EQ(DrawnAlpha(*tower->GetNode().Find("ClaimButton")->Find("Label")), 0)
+      << "the claim button does not show through the fade";
   EXPECT_EQ(Player().GetGemCount(), gems) << "the cat speaks first";
   // The host was never on the table in this run: no rat and no claim popup before the top.
   ASSERT_TRUE(Screen().cat && Screen().bubble);
