@@ -96,6 +96,8 @@ inline constexpr std::array<std::string_view, 3> kLevelUpEffects{
 // ---- The claim screen ----------------------------------------------------------------------
 
 inline constexpr std::string_view kFirework = "tower/firework";
+/// The turning light behind the slot on show.
+inline constexpr std::string_view kClaimGlow = "tower/claim_glow";
 inline constexpr std::string_view kRewardGlow = "tower/reward_glow";
 inline constexpr std::string_view kEarnedShine = "tower/earned_shine";
 /// The place an item lands on: a soft socket on a plate.

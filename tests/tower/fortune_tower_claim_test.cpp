@@ -3,9 +3,13 @@
 
 #include <map>
 
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
+#include "foundation/general_helper.h"
+#include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -158,6 +162,37 @@ TEST_F(ClaimScreen, ASlotWhoseCountHasFlownKeepsItsAmountOnTheTab) {
       }
     }
     EXPECT_EQ(onTheTab, c.amount ? c.amount : "") << static_cast<int>(c.card);
+    tower->ExitScene();
+    RunFor(1);
+  }
+}
+
+// The skip button stands clear of the title's ribbon on a tall, a 9:16 and a 3:4 screen, inside the
+// screen, and its word fits it in every language.
+TEST_F(ClaimScreen, TheSkipButtonStandsClearOfTheTitle) {
+  for (const Vec2& window : {Vec2{1080, 2520}, Vec2{1080, 1920}, Vec2{1440, 1920}}) {
+    TheScreen().FitToWindow(window);
+    GeneralHelper::Instance().safeAreaHeight = TheScreen().Size().y;
+    Enter();
+    Won(CardType::Gem100, 3);
+    RunFor(2);
+    Screen().InitWin();
+    RunFor(1.2f);
+    Node& skip = *Screen().bossSkipButton;
+    ASSERT_TRUE(skip.IsActiveInHierarchy()) << "the title has landed";
+    const Rect button = ScreenRect(skip);
+    const Rect ribbon = ScreenRect(*Screen().GetNode().Find("Ribbon"));
+    EXPECT_TRUE(button.Intersection(ribbon).IsEmpty()) << window.x << "x" << window.y;
+    const Rect screen{{0, 0}, TheScreen().Size()};
+    EXPECT_EQ(button.Intersection(screen).Size(), button.Size()) << "on the screen";
+    const Text& word = skip.Find("Label")->Require<Text>();
+    for (const Language& language : kLanguages) {
+      LocalizationManager::Instance().ChangeLanguage(language.code);
+      Tick();
+      EXPECT_TRUE(word.Layout().fits) << language.code;
+      EXPECT_GE(word.Layout().fontSize, 40) << language.code << ": " << word.PlainText();
+    }
+    LocalizationManager::Instance().ChangeLanguage("en");
     tower->ExitScene();
     RunFor(1);
   }
