@@ -167,6 +167,25 @@ TEST_F(ClaimScreen, ASlotWhoseCountHasFlownKeepsItsAmountOnTheTab) {
   }
 }
 
+// The amount on a slot's tab is short, but the units are words in some languages: it fits the tab
+// in all of them at a size that reads beside the count below it.
+TEST_F(ClaimScreen, TheAmountOnASlotsTabFitsInEveryLanguage) {
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    Enter();
+    Won(CardType::Lives30Min, 3);
+    RunFor(2);
+    const Text& amount = *Slot(CardType::Lives30Min).textLiveGem;
+    const Text& count = *Slot(CardType::Lives30Min).textEarnedCardCount;
+    EXPECT_TRUE(amount.Layout().fits) << language.code << ": " << amount.PlainText();
+    EXPECT_GE(amount.Layout().fontSize, 0.6f * count.Layout().fontSize)
+        << language.code << ": " << amount.PlainText();
+    tower->ExitScene();
+    RunFor(1);
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
+}
+
 // The skip button stands clear of the title's ribbon on a tall, a 9:16 and a 3:4 screen, inside the
 // screen, and its word fits it in every language.
 TEST_F(ClaimScreen, TheSkipButtonStandsClearOfTheTitle) {
