@@ -46,13 +46,19 @@ constexpr float kLeave = 0.3f;
 /// In world units from the middle of the screen: off its right edge.
 constexpr float kLeaveToX = 8;
 
+// The slot is a small card: the amount on the frame's tab, the picture in its window, the count
+// won on a ribbon across its foot and the bar under that.
 constexpr Place kPicture{Anchor::Center, {0, 14}, {118, 118}};
-/// Gem pictures sit higher, over their amount.
+/// Gem pictures sit a little lower than the others, whose pictures are taller.
 constexpr float kGemPictureY = 9.3f;
-constexpr Place kLiveGem{Anchor::Center, {0, -40}, {140, 36}};
-constexpr Place kBarBase{Anchor::Bottom, {0, 18}, {146, 30}};
-/// On the frame's top tab, clear of the picture.
-constexpr Place kEarned{Anchor::Top, {0, 4}, {150, 50}, {0.5f, 1}};
+constexpr Place kLiveGem{Anchor::Top, {0, -24}, {84, 30}};
+constexpr Place kBarBase{Anchor::Bottom, {0, 4}, {146, 30}};
+constexpr Place kEarnedRibbon{Anchor::Bottom, {0, 44}, {168, 50}};
+constexpr Place kEarned{Anchor::Bottom, {0, 46}, {110, 36}};
+/// The outline of the slot's words: the ink of its frame, by family (gems, lives, boosters).
+constexpr std::array kFamilyInks{Color::Hex(0x06485a), Color::Hex(0x5e0a24), Color::Hex(0x6a3206)};
+/// The ribbon folds away while the count leaves it for the bar.
+constexpr float kRibbonFold = 0.2f;
 constexpr Place kType{Anchor::Top, {0, 50}, {400, 44}, {0.5f, 0}};
 constexpr Place kBadge{Anchor::TopRight, {-2, -2}, {50, 50}};
 
@@ -100,7 +106,7 @@ FortuneTowerEarnedCard& FortuneTowerEarnedCard::Build(Node& parent) {
   card.imgFrame = AddImage(node, "Frame", tower::kFrames[0], Place::Stretch());
   card.imgCard = AddImage(node, "Picture", tower::kStripPictures[0], kPicture);
   card.imgCard->preserveAspect = true;
-  card.textLiveGem = AddSlotLabel(node, "Amount", kLiveGem, 30);
+  card.textLiveGem = AddSlotLabel(node, "Amount", kLiveGem, 26);
 
   card.imgBarBase = AddImage(node, "BarBase", tower::kBarBase, kBarBase);
   card.imgBarGreen =
@@ -114,7 +120,9 @@ FortuneTowerEarnedCard& FortuneTowerEarnedCard::Build(Node& parent) {
       AddSlotLabel(*card.imgBoosterCount, "Count", Place::Stretch(Padding::All(6)), 28);
   card.imgBoosterCount->GetNode().SetActive(false);
 
-  card.textEarnedCardCount = AddSlotLabel(node, "Earned", kEarned, 36, TextStyles::kOnGreen);
+  card.imgEarnedRibbon = AddImage(node, "EarnedRibbon", tower::kSlotRibbons[0], kEarnedRibbon);
+  // Over the ribbon, not on it: the count flies off on its own while the ribbon folds.
+  card.textEarnedCardCount = AddSlotLabel(node, "Earned", kEarned, 32);
   card.textType = AddSlotLabel(node, "Type", kType, 30);
   card.textType->GetNode().SetActive(false);
   card.textType->color.Edit().a = 0;
@@ -145,6 +153,11 @@ void FortuneTowerEarnedCard::Init() {
   imgBarGreen->fillAmount = FillOf(held);
 
   imgFrame->SetPicture(frameSprt.at(static_cast<std::size_t>(row->family)));
+  imgEarnedRibbon->SetPicture(ribbonSprt.at(static_cast<std::size_t>(row->family)));
+  const TextStyle ink =
+      TextStyle::Outlined(kFamilyInks.at(static_cast<std::size_t>(row->family)), 0.14f);
+  textEarnedCardCount->style = ink;
+  textLiveGem->style = ink;
   imgCard->SetPicture(sprtArr.at(static_cast<std::size_t>(row->picture)));
   textType->SetText(TypeTextOf(*row));
   switch (row->family) {
@@ -285,6 +298,8 @@ void FortuneTowerEarnedCard::WinScreenAnimInit() {
   textEarnedCardCount->SetText("+" + std::to_string(earnedCardCount));
   textEarnedCardCount->GetNode().SetActive(true);
   textEarnedCardCount->color.Edit().a = 0;
+  imgEarnedRibbon->GetNode().SetActive(true);
+  imgEarnedRibbon->GetNode().SetLocalScale(1);
   ShowBarCount(startingCardCount);
   imgBarGreen->fillAmount = FillOf(startingCardCount);
   imgBoosterCount->GetNode().SetActive(false);
@@ -297,6 +312,9 @@ void FortuneTowerEarnedCard::WinScreenAnim() {
   After(kEarnedOutAt, [this] { Tween(*textEarnedCardCount).Fade(0, kEarnedOut); });
   After(kTypeOutAt, [this] { Tween(*textType).Fade(0, kTypeOut); });
   After(kEarnedFlightAt, [this] {
+    Tween(imgEarnedRibbon->GetNode()).ScaleY(0, kRibbonFold).Ease(Ease::InBack).OnComplete([this] {
+      imgEarnedRibbon->GetNode().SetActive(false);
+    });
     Tween(textEarnedCardCount->GetNode())
         .Move(imgBarGreen->GetNode().Position(), kEarnedFlight)
         .Ease(Ease::InOutBack)

@@ -62,8 +62,11 @@ class FortuneTowerEarnedCard : public Component {
   /// Card pictures: 0 to 2 the gems, 3 to 5 the lives, 6 to 12 the boosters 16 to 22.
   std::array<std::string_view, 13> sprtArr = tower::kStripPictures;
   /// Frames: 0 gems, 1 lives, 2 boosters.
-  std::array<std::string_view, 3> frameSprt = tower::kFrames;
+  std::array<std::string_view, 3> frameSprt = tower::kSlotFrames;
   Ref<Image> imgFrame, imgCard;
+  /// The ribbon under `textEarnedCardCount`, in the family's colours; it leaves with the count.
+  std::array<std::string_view, 3> ribbonSprt = tower::kSlotRibbons;
+  Ref<Image> imgEarnedRibbon;
   Ref<Image> imgBarBase, imgBarGreen;
   /// The effects of a completed item, one to a family, and the one `Init` chose.
   std::string_view levelUpHeartAnimPrefab = tower::kLevelUpEffects[0];

@@ -57,14 +57,13 @@ constexpr Padding kBubbleMargins{34, 30, 22, 26};
 constexpr float kBubbleTextSize = 42;
 constexpr float kCatOffStage = 400;
 
-// The claim confirmation.
-constexpr Vec2 kExitFrame{900, 860};
-constexpr Place kAreYouSure{Anchor::Top, {0, -30}, {760, 100}, {0.5f, 1}};
-constexpr float kAreYouSureSize = 64;
-constexpr Place kExitMain{Anchor::Top, {0, -150}, {760, 300}, {0.5f, 1}};
-constexpr float kExitMainSize = 50;
-constexpr Place kStay{Anchor::Bottom, {-190, 50}, {340, 140}};
-constexpr Place kClaim{Anchor::Bottom, {190, 50}, {340, 140}};
+// The claim confirmation, as the game's other questions are laid: the question on the ribbon, the
+// floor's sentence under it and the two answers side by side, inside the cream, clear of the rim.
+constexpr Vec2 kExitFrame{900, 740};
+constexpr Place kExitMain{Anchor::Top, {0, -30}, {760, 270}, {0.5f, 1}};
+constexpr float kExitMainSize = 54;
+constexpr Place kStay{Anchor::Bottom, {-190, 100}, {340, 150}};
+constexpr Place kClaim{Anchor::Bottom, {190, 100}, {340, 150}};
 
 constexpr float kLoseFadeAlpha = 0.8f;
 constexpr float kScreenFadeSeconds = 0.7f;
@@ -80,6 +79,7 @@ constexpr float kStayDimAlpha = 0.1f, kStayDimSeconds = 0.25f;
 constexpr float kStayCatSeconds = 0.2f;
 constexpr float kClaimShrinkSeconds = 0.2f;
 constexpr float kWarningDelay = 0.05f;
+constexpr float kClaimButtonFade = 0.25f;
 
 /// The rat's burn, as its dissolve writes it: each float goes from one value to the next over a
 /// span of the dissolve.
@@ -186,11 +186,9 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
   screen.posBubbleExit = kBubbleExit;
   screen.bubleScaleEase = Curve{{{0, 0}, {0.7f, 1.1f}, {1, 1}}};
 
-  const PopupFrame exit = AddPopupFrame(node, "ExitPopup", kExitFrame, {});
+  const PopupFrame exit = AddPopupFrame(node, "ExitPopup", kExitFrame, tower::kTextExitAreYouSure);
+  // Only its two answers close it.
   exit.close.GetNode().SetActive(false);
-  exit.title.GetNode().Parent()->SetActive(false);
-  AddLocalizedLabel(exit.body, "AreYouSure", tower::kTextExitAreYouSure, kAreYouSure,
-                    kAreYouSureSize, TextStyles::kOnCream);
   screen.textExitMain =
       AddParagraph(exit.body, "TextExitMain", {}, kExitMain, kExitMainSize, TextStyles::kOnCream);
   OnClickBeforeItsPress(
@@ -213,6 +211,25 @@ FortuneTowerLoseScreen& FortuneTowerLoseScreen::Build(Node& parent) {
 Vec2 FortuneTowerLoseScreen::HandleScale() { return Vec2(ScreenFitScale()); }
 
 void FortuneTowerLoseScreen::OnStart() { GetNode().SetLocalScale(HandleScale()); }
+
+void FortuneTowerLoseScreen::OnEnable() {
+  // Under a screen that fades in, the button fades out; under one shown at once, it goes at once.
+  const bool atOnce = canvasGroup && canvasGroup->alpha >= 1;
+  ShowClaimButton(false, atOnce ? 0 : kClaimButtonFade);
+}
+
+void FortuneTowerLoseScreen::OnDisable() { ShowClaimButton(true, kClaimButtonFade); }
+
+void FortuneTowerLoseScreen::ShowClaimButton(bool shown, float seconds) {
+  if (!claimButtonGroup) return;
+  KillTweensOf(*claimButtonGroup);
+  const float alpha = shown ? 1.f : 0.f;
+  if (seconds <= 0) {
+    claimButtonGroup->alpha = alpha;
+  } else {
+    Tween(*claimButtonGroup, &CanvasGroup::alpha, alpha, seconds);
+  }
+}
 
 void FortuneTowerLoseScreen::FindCat() {
   if (!catAndBubble) return;

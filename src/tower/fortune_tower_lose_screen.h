@@ -44,6 +44,10 @@ class FortuneTowerLoseScreen : public Component {
   void Close();
 
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Brings the tower's claim button back, or puts it away, over `seconds`.
+  void ShowClaimButton(bool shown, float seconds);
 
   /// The bubble's text on the claim popup for floor `floor`, and the popup's main text.
   static std::string ExitBubbleText(int floor);
@@ -73,6 +77,10 @@ class FortuneTowerLoseScreen : public Component {
   Ref<Image> imgLoseFade;
   Ref<Node> exitPopup;
   Ref<Node> loseScrenOnly;
+  /// The tower's claim button. It belongs to the cards under this screen, but the screen's fade
+  /// lets it through right among the screen's own buttons, and it cannot be tapped meanwhile: it
+  /// goes while the screen is up.
+  Ref<CanvasGroup> claimButtonGroup;
   /// The rat card's dissolve: `_DissolveAmount`, `_Lerp` and `_PowerofGeneral`, which the
   /// engine's dissolve takes as its amount, its edge's colour and its edge's strength.
   float dissolveAmount = 0, dissolveLerp = 0, dissolvePower = 0;

@@ -75,6 +75,7 @@ void BuildFortuneTowerScene(Node& root) {
   controller.fortuneTowerLoseScreen = lose;
   controller.trash = lose.trash;
   lose.fortunesTowerContoller = controller;
+  lose.claimButtonGroup = claim.GetNode().GetOrAdd<CanvasGroup>();
   // The notice answers a tap on the lose screen's video button, so it is read over that screen.
   controller.flyingAdsText =
       AddParagraph(canvas, "FlyingAdsText", "", kFlyingAdsText, kFlyingAdsTextSize,

@@ -49,6 +49,8 @@ constexpr float kTapTextOut = 0.1f;
 constexpr int kSlotFireworks = 4;
 constexpr float kSlotScale = 2, kSlotFrom = -8, kSlotInAfter = 0.2f, kSlotIn = 0.5f;
 constexpr float kLeaveAfterLastTap = 0.3f;
+constexpr Vec2 kSlotLightSize{1000, 1000};
+constexpr float kSlotLightIn = 0.5f, kSlotLightTurn = 5;
 // An item's flight.
 constexpr float kItemScale = 2.4f, kItemPopScale = 2.6f;
 constexpr float kItemFlight = 0.8f, kItemPop = 0.2f;
@@ -82,7 +84,9 @@ constexpr Place kRibbon{Anchor::Center, {0, 790}, {960, 220}};
 constexpr Place kTitle{Anchor::Center, {0, 14}, {700, 120}};
 constexpr Place kTapToContinue{Anchor::Center, {0, -790}, {900, 80}};
 constexpr Place kClaimText{Anchor::Center, {0, -790}, {900, 80}};
-constexpr Place kSkip{Anchor::TopRight, {-40, -150}, {260, 110}, {1, 1}};
+/// Under the ribbon's right end, by the middle as the ribbon is, so that no screen's height puts it
+/// over the title; wide enough for the longest word for it.
+constexpr Place kSkip{Anchor::Center, {310, 595}, {400, 110}};
 constexpr Place kBubbleTailBottom{Anchor::BottomLeft, {110, -40}, {70, 70}};
 
 void Show(const Ref<Node>& node, bool shown) {
@@ -102,6 +106,10 @@ FortuneTowerWinScreen& FortuneTowerWinScreen::Build(Node& parent) {
   screen.imgFade = AddImage(node, "Fade", "", Place::Stretch(Padding::All(-tower::kFadeOverhang)));
   screen.imgFade->color = Color{0, 0, 0, 0};
   screen.imgFade->GetNode().SetActive(false);
+  // Over the fade and under everything the show brings: the slots come and go in its middle.
+  screen.imgSlotLight = AddImage(node, "SlotLight", tower::kClaimGlow, {.size = kSlotLightSize});
+  screen.imgSlotLight->color.Edit().a = 0;
+  screen.imgSlotLight->GetNode().SetActive(false);
 
   for (int k = 0; k < kMarkers; ++k) {
     Image& marker =
@@ -204,6 +212,8 @@ void FortuneTowerWinScreen::InitWin50Floors() {
 
   Tween(*imgFade).Fade(0, kFadeReset).OnComplete([this] {
     imgFade->GetNode().SetActive(true);
+    // The run is over: the claim button is not to show through the fade.
+    if (ftlsRef) ftlsRef->ShowClaimButton(false, kFadeIn);
     Tween(*imgFade).Fade(kFadeAlpha, kFadeIn).OnComplete([this] {
       PlayFireWorks(kTopFloorFireworks);
       Show(catAndBubble, true);
@@ -255,9 +265,19 @@ void FortuneTowerWinScreen::GiveItems() {
   Tween(title).Move(rest, kTitleLanding).Ease(Ease::OutBack).OnComplete([this] {
     PlayTitle();
     Show(bossSkipButton, true);
+    ShowTheLight();
   });
   StartGiftAnim();
   Show(skipBut, true);
+}
+
+void FortuneTowerWinScreen::ShowTheLight() {
+  if (!imgSlotLight) return;
+  Node& light = imgSlotLight->GetNode();
+  light.SetActive(true);
+  Tween(*imgSlotLight).Fade(1, kSlotLightIn);
+  // The rays repeat every thirty degrees: a turn of thirty loops without a seam.
+  Tween(light).RotateLocal(-30, kSlotLightTurn).Ease(Ease::Linear).Loops(kForever);
 }
 
 void FortuneTowerWinScreen::PlayTitle() {

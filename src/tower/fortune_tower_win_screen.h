@@ -55,6 +55,8 @@ class FortuneTowerWinScreen : public Component {
   Ref<Text> textClaim;
   Ref<Text> textWellDone;
   Ref<Image> imgFade;
+  /// The light the slots are shown in; it comes up with the title and turns until the end.
+  Ref<Image> imgSlotLight;
   /// The host cat and its bubble, shared with the lose screen; taken from it unless set.
   Ref<Node> catAndBubble, bubble, cat;
   /// The cat's resting and starting places, in `catAndBubble`.
@@ -87,6 +89,8 @@ class FortuneTowerWinScreen : public Component {
   float ShowY() const;
   /// The title's text animation.
   void PlayTitle();
+  /// Brings up the light the slots are shown in.
+  void ShowTheLight();
 
   bool granted_ = false;
   bool leaving_ = false;

@@ -33,7 +33,7 @@ inline constexpr std::string_view kCardBack = kCardBacks[0];
 inline constexpr std::array<std::string_view, 4> kFaces{"tower/face_gems", "tower/face_lives",
                                                         "tower/face_boosters", "tower/face_rat"};
 
-/// Face frames: 0 gems, 1 lives, 2 boosters. The strip's slots wear the same frames.
+/// Face frames: 0 gems, 1 lives, 2 boosters.
 inline constexpr std::array<std::string_view, 3> kFrames{"tower/frame_gems", "tower/frame_lives",
                                                          "tower/frame_boosters"};
 
@@ -73,6 +73,14 @@ inline constexpr std::array<std::string_view, 13> kStripPictures{
     "tower/strip_lives_60", "tower/strip_lives_120", "tower/strip_hammer_1", "tower/strip_hammer_2",
     "tower/strip_hammer_3", "tower/strip_paw",       "tower/strip_disco",    "tower/strip_triple",
     "tower/strip_double"};
+/// A slot's frames, the card's without its ribbon: 0 gems, 1 lives, 2 boosters. The tab of the gem
+/// and lives frames holds the amount, as on the card.
+inline constexpr std::array<std::string_view, 3> kSlotFrames{
+    "tower/slot_frame_gems", "tower/slot_frame_lives", "tower/slot_frame_boosters"};
+/// The ribbon the stickers won are written on, in the same order: it goes with the count when the
+/// claim screen pours the count into the bar, so that the slot is left whole.
+inline constexpr std::array<std::string_view, 3> kSlotRibbons{
+    "tower/slot_ribbon_gems", "tower/slot_ribbon_lives", "tower/slot_ribbon_boosters"};
 /// The strip's shelf, sliced: the slots scroll over it.
 inline constexpr std::string_view kStrip = "tower/strip";
 /// A slot's bar (sliced) and its green fill.
@@ -88,6 +96,8 @@ inline constexpr std::array<std::string_view, 3> kLevelUpEffects{
 // ---- The claim screen ----------------------------------------------------------------------
 
 inline constexpr std::string_view kFirework = "tower/firework";
+/// The turning light behind the slot on show.
+inline constexpr std::string_view kClaimGlow = "tower/claim_glow";
 inline constexpr std::string_view kRewardGlow = "tower/reward_glow";
 inline constexpr std::string_view kEarnedShine = "tower/earned_shine";
 /// The place an item lands on: a soft socket on a plate.

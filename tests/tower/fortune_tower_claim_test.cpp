@@ -3,14 +3,19 @@
 
 #include <map>
 
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
+#include "foundation/general_helper.h"
+#include "foundation/localization/languages.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/lives_manager.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/screens/scene_names.h"
 #include "support/game_fixture.h"
+#include "support/ui_fixture.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_earned_card.h"
 #include "tower/fortune_tower_lose_screen.h"
@@ -125,6 +130,93 @@ TEST_F(ClaimScreen, ASlotCountsItsItemsOutToTheMarkersAndEndsAtWhatIsLeft) {
   EXPECT_FALSE(InTheTower());
 }
 
+// Once the count won has flown into the bar, the slot still reads as a whole card: the tab over
+// its picture holds the amount, as the card's does, and nothing that held the count is left empty.
+TEST_F(ClaimScreen, ASlotWhoseCountHasFlownKeepsItsAmountOnTheTab) {
+  const struct {
+    CardType card;
+    const char* amount;  // on the tab, or none for a booster, whose frame has none
+  } cases[] = {
+      {CardType::Gem250, "250"},
+      {CardType::Lives1Hour, "1h"},
+      {CardType::BoosterDisco, nullptr},
+  };
+  for (const auto& c : cases) {
+    Enter();
+    Won(c.card, 3);
+    RunFor(2);
+    Screen().InitWin();
+    UntilTheSlotEnds();
+    const FortuneTowerEarnedCard& slot = Slot(c.card);
+    ASSERT_EQ(Screen().currentCard.Get(), &slot);
+    EXPECT_EQ(DrawnAlpha(slot.textEarnedCardCount->GetNode()), 0) << "the count went into the bar";
+    EXPECT_EQ(DrawnAlpha(slot.imgEarnedRibbon->GetNode()), 0) << "and its ribbon with it";
+    const auto world = [](const Node& node) { return node.Require<RectTransform>().WorldRect(); };
+    const Rect frame = world(slot.imgFrame->GetNode());
+    // The middle of the tab, a twentieth of the frame's height below its top.
+    const Vec2 tab{frame.Center().x, frame.max.y - frame.Size().y / 20};
+    std::string onTheTab;
+    for (const Text* text : slot.GetNode().GetAllInChildren<Text>()) {
+      if (DrawnAlpha(text->GetNode()) > 0.5f && world(text->GetNode()).Contains(tab)) {
+        onTheTab = text->PlainText();
+      }
+    }
+    EXPECT_EQ(onTheTab, c.amount ? c.amount : "") << static_cast<int>(c.card);
+    tower->ExitScene();
+    RunFor(1);
+  }
+}
+
+// The amount on a slot's tab is short, but the units are words in some languages: it fits the tab
+// in all of them at a size that reads beside the count below it.
+TEST_F(ClaimScreen, TheAmountOnASlotsTabFitsInEveryLanguage) {
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    Enter();
+    Won(CardType::Lives30Min, 3);
+    RunFor(2);
+    const Text& amount = *Slot(CardType::Lives30Min).textLiveGem;
+    const Text& count = *Slot(CardType::Lives30Min).textEarnedCardCount;
+    EXPECT_TRUE(amount.Layout().fits) << language.code << ": " << amount.PlainText();
+    EXPECT_GE(amount.Layout().fontSize, 0.6f * count.Layout().fontSize)
+        << language.code << ": " << amount.PlainText();
+    tower->ExitScene();
+    RunFor(1);
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
+}
+
+// The skip button stands clear of the title's ribbon on a tall, a 9:16 and a 3:4 screen, inside the
+// screen, and its word fits it in every language.
+TEST_F(ClaimScreen, TheSkipButtonStandsClearOfTheTitle) {
+  for (const Vec2& window : {Vec2{1080, 2520}, Vec2{1080, 1920}, Vec2{1440, 1920}}) {
+    TheScreen().FitToWindow(window);
+    GeneralHelper::Instance().safeAreaHeight = TheScreen().Size().y;
+    Enter();
+    Won(CardType::Gem100, 3);
+    RunFor(2);
+    Screen().InitWin();
+    RunFor(1.2f);
+    Node& skip = *Screen().bossSkipButton;
+    ASSERT_TRUE(skip.IsActiveInHierarchy()) << "the title has landed";
+    const Rect button = ScreenRect(skip);
+    const Rect ribbon = ScreenRect(*Screen().GetNode().Find("Ribbon"));
+    EXPECT_TRUE(button.Intersection(ribbon).IsEmpty()) << window.x << "x" << window.y;
+    const Rect screen{{0, 0}, TheScreen().Size()};
+    EXPECT_EQ(button.Intersection(screen).Size(), button.Size()) << "on the screen";
+    const Text& word = skip.Find("Label")->Require<Text>();
+    for (const Language& language : kLanguages) {
+      LocalizationManager::Instance().ChangeLanguage(language.code);
+      Tick();
+      EXPECT_TRUE(word.Layout().fits) << language.code;
+      EXPECT_GE(word.Layout().fontSize, 40) << language.code << ": " << word.PlainText();
+    }
+    LocalizationManager::Instance().ChangeLanguage("en");
+    tower->ExitScene();
+    RunFor(1);
+  }
+}
+
 TEST_F(ClaimScreen, ItemsBeyondTheMarkersStackOnTheLast) {
   Enter();
   Won(CardType::Gem100, 20 * 14);  // fourteen items, two more than the markers
@@ -211,6 +303,8 @@ TEST_F(ClaimScreen, TheTopFloorHasItsOwnEntranceAndTheClaimCannotFollowIt) {
   EXPECT_EQ(lose.textCatBubbleExit->PlainText(),
             LocalizationManager::Instance().GetString("tofSceneCatBubble50Win"));
   EXPECT_TRUE(Screen().imgFade->GetNode().IsActiveSelf());
+  EXPECT_EQ(DrawnAlpha(*tower->GetNode().Find("ClaimButton")->Find("Label")), 0)
+      << "the claim button does not show through the fade";
   EXPECT_EQ(Player().GetGemCount(), gems) << "the cat speaks first";
   // The host was never on the table in this run: no rat and no claim popup before the top.
   ASSERT_TRUE(Screen().cat && Screen().bubble);

@@ -73,5 +73,24 @@ TEST_F(LoseScreenTexts, ThePlayOnCaptionStandsClearOfItsPriceInEveryLanguage) {
   }
 }
 
+// The claim confirmation's answers lie inside the cream of its frame, clear of the rim, as the
+// answers of every popup of the game do; the question is on the ribbon.
+TEST_F(LoseScreenTexts, TheClaimConfirmationsAnswersLieInsideItsFrame) {
+  Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
+  FortuneTowerLoseScreen::Build(canvas);
+  Node& popup = *canvas.Find("ExitPopup");
+  popup.SetActive(true);
+  Tick();
+  const auto world = [](const Node& node) { return node.Require<RectTransform>().WorldRect(); };
+  const Rect cream = world(*popup.Find("Body"));
+  for (const char* name : {"Stay", "Claim"}) {
+    const Rect button = world(*popup.Find(name));
+    EXPECT_TRUE(cream.Contains(button.min) && cream.Contains(button.max))
+        << name << " reaches " << cream.min.y - button.min.y << " below the cream";
+  }
+  const Text& question = popup.Find("Ribbon")->Find("Title")->Require<Text>();
+  EXPECT_EQ(question.PlainText(), "Are you sure?");
+}
+
 }  // namespace
 }  // namespace mv

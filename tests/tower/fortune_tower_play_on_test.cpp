@@ -23,6 +23,7 @@
 #include "shell/main_menu/main_menu_scene.h"
 #include "shell/main_menu/main_menu_scene_controller.h"
 #include "support/no_timed_events.h"
+#include "support/ui_fixture.h"
 #include "tower/fortune_tower_counter.h"
 #include "tower/fortune_tower_lose_screen.h"
 #include "tower/fortune_tower_scene.h"
@@ -324,6 +325,37 @@ TEST_F(TowerPlayOn, TheNoticeThatAVideoNeedsTheInternetShowsOverTheLoseScreen) {
   RunFor(4.5f);
   EXPECT_FALSE(notice.GetNode().IsActiveSelf());
   EXPECT_FALSE(Tower()._isFlyingAdsTextAnimating);
+}
+
+// The lose screen's fade lets the tower through, and the claim button would show among the screen's
+// own buttons, between the play-on and the give-up, where it cannot be tapped: it goes while the
+// screen is up, in either mode, and comes back with the cards.
+TEST_F(TowerPlayOn, TheClaimButtonDoesNotShowThroughTheLoseScreen) {
+  Node& claim = *Tower().GetNode().Find("ClaimButton");
+  const auto drawn = [&claim] {
+    float most = 0;
+    for (const Renderer* part : claim.GetAllInChildren<Renderer>()) {
+      most = std::max(most, DrawnAlpha(part->GetNode()));
+    }
+    return most;
+  };
+  ASSERT_GT(drawn(), 0.99f) << "while the player chooses";
+  MeetTheRat();
+  RunFor(0.8f);
+  EXPECT_EQ(drawn(), 0) << "under lose mode";
+  Tower().LosePlayWithGemClicked();
+  TickUntil([] { return !Lose().GetNode().IsActiveSelf(); }, "the play-on");
+  RunFor(0.3f);
+  EXPECT_GT(drawn(), 0.99f) << "back with the cards";
+
+  RunFor(1);
+  Tower().ClaimClicked();
+  RunFor(0.8f);
+  EXPECT_EQ(drawn(), 0) << "under the claim confirmation";
+  Lose().ExitStayed();
+  RunFor(1.2f);
+  EXPECT_TRUE(Tower().canClickCard);
+  EXPECT_GT(drawn(), 0.99f) << "after staying";
 }
 
 // The first tap on give-up warns, the second leaves with nothing granted.

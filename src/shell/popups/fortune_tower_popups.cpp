@@ -41,7 +41,8 @@ constexpr float kVideoCaptionSize = 40;
 constexpr Place kNextFreePill{Anchor::Center, {0, 0}, {700, 110}};
 constexpr Padding kNextFreeMargins{24, 24, 8, 10};
 constexpr float kNextFreeSize = 48;
-constexpr Place kGemEntry{Anchor::Bottom, {0, 10}, {560, 160}};
+/// Inside the cream, clear of the rim, as every popup's answers lie.
+constexpr Place kGemEntry{Anchor::Bottom, {0, 105}, {560, 160}};
 // The caption ends short of the price's gem (which starts 210 from the button's right).
 constexpr Vec2 kGemEntryLabelMin{30, 12}, kGemEntryLabelMax{-220, -12};
 constexpr Place kGemEntryPrice{Anchor::Right, {-40, 0}, {170, 90}, {1, 0.5f}};
