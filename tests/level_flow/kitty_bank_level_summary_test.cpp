@@ -8,6 +8,8 @@
 #include "engine/scene/screen.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/player/player_data_manager.h"
@@ -97,6 +99,69 @@ TEST_F(KittyBankSummaryScreen, TheOffersNewsFitsItsRibbonInEveryLanguage) {
       RunFor(0.1f);
     }
   }
+}
+
+// As the bar grows, the count rides in the middle of the fill, clear of the marks ahead; under each
+// mark its gems stand on a tag apart from the others, gold once the bank has reached it.
+TEST_F(KittyBankSummaryScreen, ItsCountRidesTheFillAndItsMarksGemsStandOnTagsApart) {
+  const auto world = [](const Node& node) { return RectOf(node).WorldRect(); };
+  const std::array milestones = KittyBankEvent::kMilestones;
+  const struct { int start, gained; } cases[] = {{0, 50}, {600, 100}, {1200, 300}, {1900, 100}};
+  for (const auto& c : cases) {
+    KittyBankLevelSummary& screen = Open(c.start, c.gained);
+    Node& bar = screen.transformBar->GetNode();
+    for (float t = 0; t < 10; t += 0.1f) {
+      RunFor(0.1f);
+      const Text& count = *screen.fillText;
+      if (!count.GetNode().IsActiveInHierarchy()) continue;
+      const Rect fill = world(screen.fillImg->GetNode());
+      const Rect bounds = count.Layout().bounds;
+      const float left = count.GetNode().LocalToWorld(bounds.min).x;
+      const float right = count.GetNode().LocalToWorld(bounds.max).x;
+      const std::string at = std::to_string(c.start) + " at " + count.PlainText();
+      if (screen.fillImg->GetNode().IsActiveInHierarchy() && screen.fillImg->SizeDelta().x >= 100) {
+        EXPECT_GE(left, fill.min.x) << at << ": on the fill";
+        EXPECT_LE(right, fill.max.x) << at << ": on the fill";
+        EXPECT_NEAR((left + right) / 2, fill.Center().x, 0.05f * fill.Size().x) << at;
+      }
+      for (const Ref<Node>& mark : {screen.milestone1, screen.milestone2, screen.milestone3}) {
+        if (!mark->IsActiveInHierarchy()) continue;
+        const Rect star = world(*mark);
+        EXPECT_TRUE(right < star.min.x || left > star.max.x) << at << " " << mark->name;
+      }
+    }
+    ASSERT_TRUE(screen.levelSummarySkipButton->IsActiveSelf()) << c.start;
+
+    const Rect groove = world(*bar.Find("Groove"));
+    std::vector<Rect> tags;
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+      const std::string name = "Milestone" + std::to_string(i + 1) + "Place";
+      Node* place = bar.Find(name);
+      ASSERT_NE(place, nullptr) << name;
+      Node* tag = place->Find("Tag");
+      ASSERT_NE(tag, nullptr) << name << ": its gems stand on a tag";
+      const Text& gems = tag->Find("Gems")->Require<Text>();
+      const Rect box = world(*tag);
+      const std::string what = std::to_string(c.start) + " " + name;
+      EXPECT_NEAR(box.Center().x, world(*place).Center().x, 0.01f) << what;
+      EXPECT_LT(box.Center().y, groove.min.y) << what << ": under the bar";
+      EXPECT_EQ(gems.PlainText(), std::to_string(milestones[i])) << what;
+      EXPECT_TRUE(gems.Layout().fits) << what;
+      EXPECT_FLOAT_EQ(gems.Layout().fontSize, gems.format->fontSize) << what << ": at full size";
+      if (!tags.empty()) {
+        EXPECT_GT(box.min.x, tags.back().max.x) << what << ": apart from the one before";
+      }
+      tags.push_back(box);
+      const bool reached = c.start + c.gained >= milestones[i];
+      const char* picture = reached ? "events/kitty_bank/milestone_tag_reached"
+                                    : "events/kitty_bank/milestone_tag_ahead";
+      EXPECT_EQ(tag->Require<Image>().picture, FindPicture(picture)) << what;
+      EXPECT_EQ(place->Find("Milestone" + std::to_string(i + 1))->IsActiveSelf(), !reached) << what;
+    }
+    screen.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+  EXPECT_THAT(errors.Take(), ::testing::IsEmpty());
 }
 
 TEST_F(KittyBankSummaryScreen, OnlyABankStartedBelowAMilestoneBurstsAsItPassesIt) {

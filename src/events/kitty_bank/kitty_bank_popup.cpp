@@ -7,6 +7,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
+#include "events/kitty_bank/kitty_bank_bar_marks.h"
 #include "events/kitty_bank/kitty_bank_whole_image.h"
 #include "events/model/kitty_bank_event.h"
 #include "foundation/localization/labels.h"
@@ -43,19 +44,9 @@ constexpr Place kBar{Anchor::Top, {0, -780}, {790, 84}, {0.5f, 1}};
 constexpr float kBarScale = 0.9f;
 constexpr float kFillStart = 30;
 constexpr float kFillHeight = 56;
-/// Each milestone's mark stands where the fill ends as the bank reaches it, and its gems on a tag
-/// under the bar whose point reaches up to the mark. The tags are narrower than the way between
-/// the two nearest marks, so that they stand apart.
+/// Each milestone's mark stands where the fill ends as the bank reaches it.
 constexpr std::array kMilestoneWidths{320.f, 508.f, 728.f};
-constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
-constexpr Vec2 kMarkSize{70, 70};
-constexpr Place kTag{Anchor::Bottom, {0, 6}, {150, 74}, {0.5f, 1}};
-constexpr Place kTagGems{Anchor::Center, {0, -7}, {140, 58}};
-constexpr float kTagGemsSize = 40;
-constexpr std::string_view kTagAhead = "events/kitty_bank/milestone_tag_ahead";
-constexpr std::string_view kTagReached = "events/kitty_bank/milestone_tag_reached";
 constexpr float kFillTextSize = 44;
-/// The count stands in the middle of the fill, so that it never reaches the mark ahead of it.
 constexpr Vec2 kFillTextSizeBox{220, 60};
 constexpr Place kBuy{Anchor::Bottom, {0, 200}, {520, 170}};
 constexpr float kPriceSize = 64;
@@ -78,27 +69,6 @@ std::string MonospaceClock(seconds left) {
 std::string PriceOf(std::string_view product) {
   const api::Product* row = api::ProductNamed(product);
   return row ? std::string(row->price) : std::string{};
-}
-
-struct Milestone {
-  Node& mark;
-  Image& tag;
-  Text& gems;
-};
-
-Milestone AddMilestone(RectTransform& bar, int index) {
-  const float x = kFillStart + kMilestoneWidths[index];
-  const std::string number = std::to_string(index + 1);
-  Node& holder = AddRect(bar, "Milestone" + number + "Place",
-                         {Anchor::Left, {x, 0}, {kMarkSize.x, kBar.size.y}})
-                     .GetNode();
-  Image& tag = AddImage(holder, "Tag", kTagAhead, kTag);
-  Text& gems =
-      AddLabel(tag, "Gems", kMilestoneLabels[index], kTagGems, kTagGemsSize, TextStyles::kOnDark);
-  Node& mark =
-      AddImage(holder, "Milestone" + number, "events/kitty_bank/milestone", {.size = kMarkSize})
-          .GetNode();
-  return {mark, tag, gems};
 }
 
 /// The bank is sold once: bought already, or on its way from a visit or a run before, whose grant
@@ -152,12 +122,13 @@ KittyBankPopup& KittyBankPopup::Build(Node& layer) {
                            {Anchor::Left, {kFillStart, 0}, {100, kFillHeight}, {0, 0.5f}})
                       .GetNode()
                       .Require<RectTransform>();
-  for (int i = 0; i < 3; ++i) {
-    const Milestone milestone = AddMilestone(barRect, i);
-    (i == 0 ? popup.milestone1 : i == 1 ? popup.milestone2 : popup.milestone3) = milestone.mark;
-    popup.milestoneTags[i] = milestone.tag;
-    popup.milestoneGems[i] = milestone.gems;
+  for (std::size_t i = 0; i < popup.milestones.size(); ++i) {
+    popup.milestones[i] =
+        AddKittyBankMilestone(barRect, static_cast<int>(i), kFillStart + kMilestoneWidths[i]);
   }
+  popup.milestone1 = popup.milestones[0].mark;
+  popup.milestone2 = popup.milestones[1].mark;
+  popup.milestone3 = popup.milestones[2].mark;
   popup.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart, 0}, kFillTextSizeBox},
                             kFillTextSize, TextStyles::kOnDark);
   popup.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
@@ -200,9 +171,10 @@ void KittyBankPopup::Init(Hooks hooks, const MVGameEvent& kittyEvent) {
 
 void KittyBankPopup::ArrangeFillLocationAndMilestones() {
   const KittyBankTier tier = KittyBankEvent::TierOf(_collectedGem);
-  milestone1->SetActive(tier.milestonesPassed < 1);
-  milestone2->SetActive(tier.milestonesPassed < 2);
-  milestone3->SetActive(tier.milestonesPassed < 3);
+  // The marks passed go, and their tags turn gold.
+  for (std::size_t i = 0; i < milestones.size(); ++i) {
+    milestones[i].SetReached(tier.milestonesPassed > static_cast<int>(i));
+  }
   textCurrentOffer->SetText(tier.offer);
   // Before the first milestone there are no gems on offer: a plain dash, rather than a number's
   // heavy lettering around nothing.
@@ -223,13 +195,7 @@ void KittyBankPopup::ArrangeFillLocationAndMilestones() {
   fullText->GetNode().SetActive(tier.full);
   fillImg->GetNode().SetActive(tier.fillShown);
   fillImg->SetWidth(tier.fillWidth);
-  RectOf(*fillText).SetAnchoredPosition({kFillStart + tier.fillWidth / 2, 0});
-  // The tags of the milestones passed turn gold.
-  for (int i = 0; i < static_cast<int>(milestoneTags.size()); ++i) {
-    const bool reached = tier.milestonesPassed > i;
-    milestoneTags[i]->SetPicture(reached ? kTagReached : kTagAhead);
-    milestoneGems[i]->style = reached ? TextStyles::kOnWood : TextStyles::kOnDark;
-  }
+  CentreKittyBankCount(*fillText, kFillStart, tier.fillWidth);
 }
 
 TimeSpan KittyBankPopup::Remaining() const {

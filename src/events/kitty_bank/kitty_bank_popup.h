@@ -13,6 +13,7 @@
 #include "backend/purchases/product_lookup.h"
 #include "backend/purchases/purchases.h"
 #include "engine/scene/node.h"
+#include "events/kitty_bank/kitty_bank_bar_marks.h"
 #include "foundation/records/game_event.h"
 
 namespace mv {
@@ -60,9 +61,8 @@ class KittyBankPopup : public Component {
   int _collectedGem = 0;
   Ref<RectTransform> fillImg;
   Ref<Node> milestone1, milestone2, milestone3;
-  /// Under each mark, its gems on a tag that stays when the mark goes.
-  std::array<Ref<Image>, 3> milestoneTags;
-  std::array<Ref<Text>, 3> milestoneGems;
+  /// The three marks with the tags under them; `milestone1` to `milestone3` are their marks.
+  std::array<KittyBankMilestone, 3> milestones;
   Ref<Text> fillText, textCurrentOffer, passiveDescText, textDiscount, fullText;
   Ref<Text> textKittySymbolTime, textKittyCounter;
   Ref<Node> discountBadge;

@@ -31,9 +31,10 @@ constexpr Place kPath2{Anchor::Center, {0, 270}};
 constexpr std::array kSparkles{Vec2{-250, 200}, Vec2{260, 120}, Vec2{-210, -160}, Vec2{230, -190}};
 constexpr Place kBar{Anchor::Center, {0, -330}, {790, 84}};
 constexpr float kFillStart = 30;
+constexpr Vec2 kCountBox{220, 60};
+constexpr float kCountSize = 46;
+/// Each milestone's mark stands where the fill ends as the bank reaches it.
 constexpr std::array kMilestoneWidths{320.f, 508.f, 720.f};
-constexpr std::array kMilestoneLabels{"1250", "1450", "2000"};
-constexpr Vec2 kMarkSize{70, 70};
 // Wider than the bar, so that the longest language's news stays on one line.
 constexpr Place kOffer{Anchor::Center, {0, -570}, {960, 130}};
 constexpr std::array kFireworkPlaces{Vec2{-300, 520}, Vec2{310, 360}, Vec2{0, 760}};
@@ -68,6 +69,9 @@ constexpr float kCountStep = 0.03f;
 constexpr float kFireworksAfter = 0.04f;
 constexpr float kFireworkGap = 0.4f;
 constexpr float kFireworkVolume = 0.1f;
+/// A reached tag turns gold with a little bounce.
+constexpr float kTagPunch = 0.18f;
+constexpr float kTagPunchSeconds = 0.35f;
 constexpr float kGlowOffAfter = 0.7f;
 constexpr float kTapAfter = 1.5f;
 constexpr float kTapFadeSeconds = 1;
@@ -138,27 +142,23 @@ KittyBankLevelSummary& KittyBankLevelSummary::Create(Node& parent) {
                             {Anchor::Left, {kFillStart, 0}, {0, kFillHeight}, {0, 0.5f}})
                        .GetNode()
                        .Require<RectTransform>();
-  std::array<Ref<Node>*, 3> marks{&screen.milestone1, &screen.milestone2, &screen.milestone3};
   std::array<Ref<Node>*, 3> bursts{&screen.milestoneParticle1, &screen.milestoneParticle2,
                                    &screen.milestoneParticle3};
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    Node& place = AddRect(bar, "Milestone" + number + "Place",
-                          {Anchor::Left, {kFillStart + kMilestoneWidths[i], 0}, {kMarkSize.x, 84}})
-                      .GetNode();
-    *marks[i] =
-        AddImage(place, "Milestone" + number, "events/kitty_bank/milestone", {.size = kMarkSize})
-            .GetNode();
-    AddLabel(place, "Gems", kMilestoneLabels[i], {Anchor::Bottom, {0, -44}, {150, 50}}, 36,
-             TextStyles::kOnDark);
-    *bursts[i] = AddParticles(place, "MilestoneBurst" + number, {0, 0}, "success/star_burst",
-                              ParticleSystem::Start::OnPlay);
+  RectTransform& groove = bar.GetNode().Require<RectTransform>();
+  for (std::size_t i = 0; i < screen.milestones.size(); ++i) {
+    screen.milestones[i] =
+        AddKittyBankMilestone(groove, static_cast<int>(i), kFillStart + kMilestoneWidths[i]);
+    Node& place = *screen.milestones[i].mark->Parent();
+    *bursts[i] = AddParticles(place, "MilestoneBurst" + std::to_string(i + 1), {0, 0},
+                              "success/star_burst", ParticleSystem::Start::OnPlay);
   }
-  // Clear of the first milestone's mark.
-  screen.fillText = AddLabel(bar, "Count", "0", {Anchor::Left, {kFillStart + 160, 0}, {200, 60}},
-                             46, TextStyles::kOnDark);
+  screen.milestone1 = screen.milestones[0].mark;
+  screen.milestone2 = screen.milestones[1].mark;
+  screen.milestone3 = screen.milestones[2].mark;
+  screen.fillText =
+      AddLabel(bar, "Count", "0", {Anchor::Left, {}, kCountBox}, kCountSize, TextStyles::kOnDark);
   screen.fullText = AddLocalizedLabel(bar, "Full", "Main_Menu_Life_Popup_Full", {.size = {300, 60}},
-                                      46, TextStyles::kOnDark);
+                                      kCountSize, TextStyles::kOnDark);
   screen.fullText->GetNode().SetActive(false);
 
   Node& offer = AddRect(root, "NewOffer", kOffer).GetNode();
@@ -227,8 +227,10 @@ void KittyBankLevelSummary::InitBar() {
   fillImg->SetWidth(KittyBankEvent::SummaryBarWidth(gems));
   fillText->SetText(std::to_string(gems));
   fillImg->GetNode().SetActive(gems != 0);
-  if (gems >= KittyBankEvent::kMilestones[0]) milestone1->SetActive(false);
-  if (gems >= KittyBankEvent::kMilestones[1]) milestone2->SetActive(false);
+  // A bank already full never comes here, so only the first two can stand reached.
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (gems >= KittyBankEvent::kMilestones[i]) milestones[i].SetReached(true);
+  }
 }
 
 void KittyBankLevelSummary::OpenAnimation() {
@@ -318,33 +320,33 @@ Vec2 KittyBankLevelSummary::GetNextBardPosition() {
   } else if (c >= firstMilestone && c < 1400) {
     After(kFireworksAfter, [this] {
       AnimateFireworks(1);
-      milestone1->SetActive(false);
+      Reach(0);
     });
     if (_startCollectedGem < firstMilestone) {
       Burst(*milestoneParticle1);
       Sounds().Play("kitty_Milestone", 1);
     }
   } else if (c >= 1400 && c < secondMilestone) {
-    milestone1->SetActive(false);
+    Reach(0);
   } else if (c >= secondMilestone && c < 1950) {
-    milestone1->SetActive(false);
+    Reach(0);
     After(kFireworksAfter, [this] {
       AnimateFireworks(2);
-      milestone2->SetActive(false);
+      Reach(1);
     });
     if (_startCollectedGem < secondMilestone) {
       Burst(*milestoneParticle2);
       Sounds().Play("kitty_Milestone", 1);
     }
   } else if (c >= 1950 && c < KittyBankEvent::kCapacity) {
-    milestone1->SetActive(false);
-    milestone2->SetActive(false);
+    Reach(0);
+    Reach(1);
   } else if (c >= KittyBankEvent::kCapacity) {
     Burst(*milestoneParticle3);
     Sounds().Play("kitty_Milestone", 1);
     After(kFireworksAfter, [this] {
       AnimateFireworks(3);
-      milestone3->SetActive(false);
+      Reach(2);
     });
     fillText->GetNode().SetActive(false);
     fullText->GetNode().SetActive(true);
@@ -402,6 +404,17 @@ void KittyBankLevelSummary::ArrangeScreenRatio() {
   const Vec2 size = TheScreen().Size();
   const float ratio = size.x / size.y;
   GetNode().SetLocalScale(ratio > kPhone ? kPhone / ratio : 1);
+}
+
+void KittyBankLevelSummary::LateUpdate() {
+  CentreKittyBankCount(*fillText, kFillStart, fillImg->SizeDelta().x);
+}
+
+void KittyBankLevelSummary::Reach(int index) {
+  KittyBankMilestone& milestone = milestones[static_cast<std::size_t>(index)];
+  const bool first = milestone.mark->IsActiveSelf();
+  milestone.SetReached(true);
+  if (first) Tween(milestone.tag->GetNode()).PunchScale(Vec2(kTagPunch), kTagPunchSeconds, 6, 0.5f);
 }
 
 void KittyBankLevelSummary::Close() {

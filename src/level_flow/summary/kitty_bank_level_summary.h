@@ -9,6 +9,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
+#include "events/kitty_bank/kitty_bank_bar_marks.h"
 
 namespace mv {
 class CanvasGroup;
@@ -58,6 +59,8 @@ class KittyBankLevelSummary : public Component {
   Ref<Image> imgGem, imgKitty;
   Ref<CanvasGroup> kittyContainer, transformBar, gemParent;
   Ref<Node> milestone1, milestone2, milestone3;
+  /// The three marks with the tags under them; `milestone1` to `milestone3` are their marks.
+  std::array<KittyBankMilestone, 3> milestones;
   Ref<Node> milestoneParticle1, milestoneParticle2, milestoneParticle3;
   Ref<Node> gemContainerWithText;
   Ref<RectTransform> fillImg;
@@ -75,6 +78,10 @@ class KittyBankLevelSummary : public Component {
   bool fakeBarMoved = false;
 
  private:
+  /// The count keeps to the middle of the fill as it grows.
+  void LateUpdate() override;
+  /// The bank has reached milestone `index` on its way: its mark goes and its tag turns gold.
+  void Reach(int index);
   void Close();
   /// The five parts that open in turn, with the delays of their turns.
   std::array<Node*, 4> OpeningParts() const;
