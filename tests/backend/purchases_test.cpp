@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/player/lives_manager.h"
 #include "server/api/time_text.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -317,6 +318,29 @@ TEST_F(Purchasing, TheStoresDialogWaitsForThePlayerHoweverLongTheyTake) {
   EXPECT_FALSE(heard.failure.has_value());
   EXPECT_EQ(ServerGems(), kStartingGems + 100);
   EXPECT_EQ(LocalGems(), kStartingGems + 100);
+}
+
+// The dialog says what is being bought, for the offers that the menu sells as much as for the
+// bank's packs.
+TEST_F(Purchasing, TheStoresDialogNamesEveryProduct) {
+  platform.settings.store = StoreSupply::Dialog;
+  for (const api::Product& row : api::kProducts) {
+    const Heard& heard = Buy(row.suffix);
+    Node* dialog = nullptr;
+    TickUntil([&] { return (dialog = TheWorld().Persistent().Find("TestStore")) != nullptr; },
+              "the store's dialog");
+    const Node* name = dialog->Find("Name");
+    ASSERT_NE(name, nullptr);
+    const std::string shown = name->Require<Text>().PlainText();
+    EXPECT_FALSE(shown.empty()) << row.suffix;
+    EXPECT_NE(shown, row.nameKey) << row.suffix << " shows its key untranslated";
+    const Vec2 at = ScreenRect(*dialog->Find("Cancel")).Center();
+    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+      TheEngine().input.Push({kind, at, {}});
+      Tick();
+    }
+    TickUntil([&] { return heard.failure.has_value(); }, "the cancel");
+  }
 }
 
 // A server without room for the grant applied nothing: the purchase is not refused, and is paid

@@ -151,8 +151,9 @@ MVPurchaseSuccessScreenBundles* MVPurchaseSuccessScreen::BundleOf(
 void MVPurchaseSuccessScreen::SetBundle() {
   currentSuccessScreenBundle_ = Ref<MVPurchaseSuccessScreenBundles>(BundleOf(currentProductType_));
   currentImgLootType_ = GetLootImgTypeFromProduct(currentProductType_);
-  // The cat-day offer has no name of its own in the table, and keeps the screen's.
-  if (const api::Product* row = api::ProductOf(currentProductType_); row && !row->nameKey.empty()) {
+  // The cat-day offer keeps the screen's own name.
+  if (const api::Product* row = api::ProductOf(currentProductType_);
+      row && currentProductType_ != P::CatDayOffer) {
     textBundleName->GetNode().GetOrAdd<LocalizationTMPComponent>().SetKey(row->nameKey);
   }
   textBundleName->GetNode().Require<TextEffect>().Play();

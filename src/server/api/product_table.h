@@ -50,7 +50,7 @@ struct Product {
   std::array<int, kProductBoosterIds.size()> boosters{};
   /// Minutes of unlimited lives that come with it when bought in the bank.
   int unlimitedMinutes = 0;
-  /// The name on the reward screen; empty where the screen keeps its own.
+  /// The product's name, as the store's dialog, the bank and the reward screen show it.
   std::string_view nameKey;
   /// As the store's dialog shows it.
   std::string_view price;
@@ -148,7 +148,7 @@ inline constexpr std::array<Product, 21> kProducts{{
      1350,
      {4, 4, 4, 4, 0, 0, 0},
      60,
-     "",
+     "catDayPack",
      "$6.99"},
 }};
 

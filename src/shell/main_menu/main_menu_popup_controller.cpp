@@ -172,6 +172,7 @@ void MainMenuPopupController::EndRateUsFlow() {
 // Downloads.
 
 void MainMenuPopupController::OnBundleStatusUpdated(const BundleStatusInfo& status) {
+  lastBundleState_ = status.State;
   switch (status.State) {
     case BundleManagerState::DeterminingMainDownloader:
       if (std::exchange(isBundleLoadingPopupOpened_, true)) break;
@@ -207,7 +208,15 @@ void MainMenuPopupController::ShowBundleRequiredPopup(bool calledFromStart) {
     });
   };
   if (calledFromStart) {
-    host->Enqueue(*this, show);
+    host->Enqueue(*this, [this, show] {
+      // A fetch started since the failure has the last word, and queues its own failure: its
+      // turn offers no fetch while that one runs, after it has succeeded, or over its own offer.
+      if (lastBundleState_ != BundleManagerState::Error ||
+          host->IsShown(PopupType::BundleRequiredPopup)) {
+        return MainMenuAnimationController::DecideNextAnim();
+      }
+      show();
+    });
   } else {
     show();
   }

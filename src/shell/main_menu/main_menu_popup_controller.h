@@ -6,12 +6,12 @@
 
 #include <map>
 
+#include "backend/bundles/bundle_manager.h"
 #include "backend/purchases/product_lookup.h"
 #include "engine/scene/node.h"
 
 namespace mv {
 
-class BundleStatusInfo;
 class HalloweenSymbol;
 class HiddenTreasurePopup;
 class LoadingPopup;
@@ -196,6 +196,8 @@ class MainMenuPopupController : public Component {
   bool rateUsFlowOpen_ = false;
   /// A spinner has been asked for, and the download has not ended since.
   bool isBundleLoadingPopupOpened_ = false;
+  /// The downloads' state as last reported.
+  BundleManagerState lastBundleState_ = BundleManagerState::WaitingDependencies;
   Ref<LoadingPopup> bundleLoadingPopup_;
 };
 

@@ -396,6 +396,48 @@ TEST_F(MainMenu, ADownloadWhileItIsOpenShowsOneSpinnerThatCountsTheFilesAsTheLan
   EXPECT_NE(Shown("BundleRequiredPopup"), nullptr);
 }
 
+// A failed download waits in the queue for its turn. A fetch started since then has the last word:
+// once it has succeeded, or while it runs, the turn shows no "levels missing".
+TEST_F(MainMenu, AFailedDownloadsTurnShowsNothingOnceALaterFetchHasStartedOrSucceeded) {
+  Reach(12, /*won=*/false);
+  Enter();
+  RunFor(2);
+  const auto report = [](BundleManagerState state) {
+    auto status = std::make_shared<BundleStatusInfo>();
+    status->State = state;
+    NotificationCenter::Instance().PostNotification({}, NotificationType::BundleStatusUpdated,
+                                                    status);
+    RunFor(0.1f);
+  };
+  const auto turn = [] {
+    MainMenuAnimationController::DecideNextAnim();
+    RunFor(1);
+  };
+  using enum BundleManagerState;
+  const struct {
+    std::vector<BundleManagerState> since;
+    bool offered;
+  } cases[] = {
+      {{}, true},
+      {{DeterminingMainDownloader, UpdatingAssets}, false},
+      {{DeterminingMainDownloader, UpdatingAssets, Ready}, false},
+      {{DeterminingMainDownloader, Error}, true},
+  };
+  for (const auto& c : cases) {
+    report(Error);
+    for (const BundleManagerState state : c.since) report(state);
+    turn();
+    turn();
+    Node* popup = Shown("BundleRequiredPopup");
+    EXPECT_EQ(popup != nullptr, c.offered) << c.since.size() << " states since the failure";
+    if (popup) {
+      MainMenuSceneController::Current()->mmpcRef->HideBundleRequiredPopup();
+      RunFor(1);
+    }
+    EXPECT_EQ(Shown("BundleRequiredPopup"), nullptr);
+  }
+}
+
 // Past the last level, Play offers the coming-soon popup. Each way of saying "not now" lets the
 // next Play offer it again; its own Play goes on towards the level instead.
 TEST_F(MainMenu, EachWayOutOfTheComingSoonPopupSaysWhetherTheNextPlayOffersItAgain) {
