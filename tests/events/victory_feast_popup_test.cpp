@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/time/mv_time_manager.h"
 #include "foundation/widgets/buttons.h"
 #include "support/game_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace mv {
 namespace {
@@ -138,6 +140,21 @@ TEST_F(VictoryFeastPopupShown, TheEndWindowChecksTheChestsWonAndCrossesTheRest) 
 
 // Nothing in the game opens it: the feast's popup without the time left, and the festival's name
 // in what it tells the analytics.
+// The line under the title shares the top of the window with the info button: in both kinds it
+// stands beside the button, not under it, and fits its box.
+TEST_F(VictoryFeastPopupShown, TheDescriptionKeepsClearOfTheInfoButton) {
+  for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
+    RunFest(0, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
+    VictoryFeastPopup& popup = Build(kind);
+    popup.Init();
+    RunFor(0.1f);
+    const Text& description = *popup.textHelpExotic;
+    EXPECT_TRUE(description.Layout().fits) << kind;
+    EXPECT_TRUE(ScreenRect(description).Intersection(ScreenRect(*popup.infoButton)).IsEmpty())
+        << kind;
+  }
+}
+
 TEST_F(VictoryFeastPopupShown, TheSecondFestivalPopupFillsAsTheFeastsWithoutAClock) {
   RunFest(1, 75, kFeastCaps);
   Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();

@@ -24,7 +24,8 @@ using namespace std::chrono;
 
 constexpr Vec2 kFrameSize{940, 1600};
 constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {120, 120}};
-constexpr Place kDescription{Anchor::Top, {50, -60}, {720, 150}, {0.5f, 1}};
+// Beside the info button, clear of it.
+constexpr Place kDescription{Anchor::Top, {75, -60}, {660, 150}, {0.5f, 1}};
 constexpr Place kPictureGlow{Anchor::Top, {0, -180}, {520, 420}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -200}, {440, 400}, {0.5f, 1}};
 constexpr Place kBlasters{Anchor::Top, {0, -600}, {780, 80}, {0.5f, 1}};

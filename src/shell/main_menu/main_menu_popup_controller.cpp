@@ -16,6 +16,7 @@
 #include "foundation/widgets/buttons.h"
 #include "foundation/widgets/safe_area.h"
 #include "level_entry/level_enter_popup.h"
+#include "menu_pages/bank/shop_no_connection_popup.h"
 #include "menu_pages/heroes/cat_info_popup.h"
 #include "menu_pages/profile/main_menu_edit_profile_popup.h"
 #include "menu_pages/quests/daily_quest_popup.h"
@@ -159,14 +160,19 @@ void MainMenuPopupController::ShowRateUs2Popup() {
   host->Hide(PopupType::RateUsPopup, kWentOn);
 }
 
-void MainMenuPopupController::HideRateUs2Popup() {
+void MainMenuPopupController::HideRateUs2Popup(ShopNoConnectionPopup* notice) {
+  rateUsNotice_ = notice;
   host->Hide(PopupType::RateUs2Popup);
   host->Hide(PopupType::RateUsPopup);
 }
 
 void MainMenuPopupController::EndRateUsFlow() {
   if (!std::exchange(rateUsFlowOpen_, false)) return;
-  After(kBackdropGoneSeconds, [] { MainMenuAnimationController::DecideNextAnim(); });
+  After(kBackdropGoneSeconds, [this] {
+    ShopNoConnectionPopup* notice = std::exchange(rateUsNotice_, nullptr).Get();
+    if (!notice) return MainMenuAnimationController::DecideNextAnim();
+    notice->OnClosed.Set(*this, [] { MainMenuAnimationController::DecideNextAnim(); });
+  });
 }
 
 // Downloads.

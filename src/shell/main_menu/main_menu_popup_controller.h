@@ -20,6 +20,7 @@ class MainMenuHideHud;
 class MainMenuSceneController;
 class PageHost;
 class PopupHost;
+class ShopNoConnectionPopup;
 class TopHudLives;
 class VictoryFeastPopup;
 
@@ -46,7 +47,9 @@ class MainMenuPopupController : public Component {
   void ShowRateUsPopup();
   void HideRateUsPopup();
   void ShowRateUs2Popup();
-  void HideRateUs2Popup();
+  /// Both questions close. A notice that the rating brought up (a copy of the game without a
+  /// store page) holds the queue until it is closed, so that nothing opens under it.
+  void HideRateUs2Popup(ShopNoConnectionPopup* notice = nullptr);
   void ShowBundleRequiredPopup(bool calledFromStart);
   void HideBundleRequiredPopup();
   void ShowBundleErrorPopup();
@@ -194,6 +197,7 @@ class MainMenuPopupController : public Component {
   int victoryFeastBackdrop_ = 0;
   bool victoryFeastCanPlayerMakeAction_ = true;
   bool rateUsFlowOpen_ = false;
+  Ref<ShopNoConnectionPopup> rateUsNotice_;
   /// A spinner has been asked for, and the download has not ended since.
   bool isBundleLoadingPopupOpened_ = false;
   /// The downloads' state as last reported.

@@ -36,7 +36,7 @@ Node& NoticeParent(Node& from) {
   return canvas ? *canvas : root;
 }
 
-void TellMissing(Node& from) {
+ShopNoConnectionPopup& TellMissing(Node& from) {
   ShopNoConnectionPopup& notice = ShopNoConnectionPopup::Create(NoticeParent(from));
   notice.SetSign(Localized("OutsidePage_Missing_Sign"));
   notice.SetText(Localized("OutsidePage_Missing_Text"));
@@ -45,19 +45,22 @@ void TellMissing(Node& from) {
   if (const std::optional<Sorting> under = OwnSorting(from); under && *under >= own.sorting) {
     own.OverrideSorting({under->layer, under->order + 1});
   }
+  return notice;
 }
 
 }  // namespace
 
-void OpenOutsidePage(const std::string& url, Node& from) {
+ShopNoConnectionPopup* OpenOutsidePage(const std::string& url, Node& from) {
   if (url.empty()) {
     LogWarning("A button leads to a page that this copy of the game has no address for");
-    TellMissing(from);
-    return;
+    return &TellMissing(from);
   }
   ThePlatform().links->Open(url);
+  return nullptr;
 }
 
-void OpenOutsidePage(GamePage page, Node& from) { OpenOutsidePage(GamePageUrl(page), from); }
+ShopNoConnectionPopup* OpenOutsidePage(GamePage page, Node& from) {
+  return OpenOutsidePage(GamePageUrl(page), from);
+}
 
 }  // namespace mv

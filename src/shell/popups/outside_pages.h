@@ -11,9 +11,11 @@
 
 namespace mv {
 
+class ShopNoConnectionPopup;
+
 /// In the system's browser. Without an address, the notice comes over the screen that `from`
-/// stands on.
-void OpenOutsidePage(const std::string& url, Node& from);
-void OpenOutsidePage(GamePage page, Node& from);
+/// stands on, and is handed back (null when the page opened), for a caller that must wait for it.
+ShopNoConnectionPopup* OpenOutsidePage(const std::string& url, Node& from);
+ShopNoConnectionPopup* OpenOutsidePage(GamePage page, Node& from);
 
 }  // namespace mv

@@ -82,19 +82,16 @@ RateUs2PopupMainMenu& RateUs2PopupMainMenu::Build(Node& layer) {
 void RateUs2PopupMainMenu::Init(MainMenuPopupController& controller) {
   popupController = controller;
   const Ref<MainMenuPopupController> owner = controller;
-  Bind(*yesButton, *this, [owner] {
-    RateUsClicked(owner->GetNode());
-    owner->HideRateUs2Popup();
-  });
+  Bind(*yesButton, *this, [owner] { owner->HideRateUs2Popup(RateUsClicked(owner->GetNode())); });
   Bind(*noButton, *this, [owner] { owner->HideRateUs2Popup(); });
   Bind(CloseOf(GetNode()), *this, [owner] { owner->HideRateUs2Popup(); });
 }
 
-void RateUsClicked(Node& from) {
+ShopNoConnectionPopup* RateUsClicked(Node& from) {
   BrontelEventManager::Instance().SettingsClickEvent("mm_settings_rate_us");
   PlayerDataManager::Instance().SetDidPlayerRate();
   // The store's page stands in for its review form.
-  OpenOutsidePage(GamePage::Store, from);
+  return OpenOutsidePage(GamePage::Store, from);
 }
 
 void RegisterRateUsPopups(PopupHost& host, MainMenuPopupController& controller) {

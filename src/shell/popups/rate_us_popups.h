@@ -8,6 +8,7 @@ namespace mv {
 
 class MainMenuPopupController;
 class PopupHost;
+class ShopNoConnectionPopup;
 class MVButton;
 class Text;
 
@@ -41,8 +42,8 @@ class RateUs2PopupMainMenu : public Component {
 void RegisterRateUsPopups(PopupHost& host, MainMenuPopupController& controller);
 
 /// The player rates the game: they are not asked again. Without a store page, a notice over the
-/// screen of `from` says so. The second question's rate now and the settings' rate us both end
-/// here.
-void RateUsClicked(Node& from);
+/// screen of `from` says so, and is handed back. The second question's rate now and the settings'
+/// rate us both end here.
+ShopNoConnectionPopup* RateUsClicked(Node& from);
 
 }  // namespace mv

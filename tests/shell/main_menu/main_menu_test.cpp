@@ -142,6 +142,34 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
+// A copy of the game without a store page says so in a notice as the player rates: what waits
+// behind the question comes once that notice is closed, not under it.
+TEST_F(MainMenu, RatingWithoutAStorePageLetsTheQueueOnOnlyOnceItsNoticeIsClosed) {
+  platform.settings.storeUrl.clear();
+  Reach(7, /*won=*/true);
+  MainMenuAnimationController::GemGiftAmount() = 25;
+  Enter();
+  RunFor(2.5f);
+  Tap("RateUsPopup/Yes");
+  RunFor(1.2f);
+  Tap("RateUs2Popup/RateNow");
+  RunFor(3);
+  EXPECT_EQ(PlayerDataManager::Instance().GetDidPlayerRate(), 1);
+  ASSERT_NE(Shown("ShopNoConnectionPopup"), nullptr);
+  EXPECT_EQ(Shown("AdminGiftPopup"), nullptr) << "a gift opened under the notice";
+
+  Tap("ShopNoConnectionPopup/Ok");
+  RunFor(2);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr);
+  Node* gift = Shown("AdminGiftPopup");
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->Find("Amount")->Require<Text>().PlainText(), "25");
+  Tap("AdminGiftPopup/Claim");
+  RunFor(1.5f);
+  EXPECT_FALSE(PopupHost::Of(*Shown("Popups")).HasOpenPopups());
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
 TEST_F(MainMenu, AGiftIsShownOnceAndNotOnTheNextVisit) {
   Reach(12, /*won=*/false);
   MainMenuAnimationController::GemGiftAmount() = 25;
