@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
@@ -152,6 +155,85 @@ TEST_F(VictoryFeastPopupShown, TheDescriptionKeepsClearOfTheInfoButton) {
     EXPECT_TRUE(description.Layout().fits) << kind;
     EXPECT_TRUE(ScreenRect(description).Intersection(ScreenRect(*popup.infoButton)).IsEmpty())
         << kind;
+  }
+}
+
+// The stage picture sits under the description with room to spare, so that the crowned dish of
+// a won stage stands clear of its last line.
+TEST_F(VictoryFeastPopupShown, ThePictureKeepsClearOfTheDescription) {
+  for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
+    RunFest(1, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
+    VictoryFeastPopup& popup = Build(kind);
+    popup.Init();
+    RunFor(0.1f);
+    Node& picture = *popup.victoryFeastNormalWindow->Find("Picture");
+    const Rect above = ScreenRect(*popup.textHelpExotic);
+    const Rect shown = ScreenRect(picture);
+    const float gap = std::max(shown.min.y - above.max.y, above.min.y - shown.max.y);
+    EXPECT_GE(gap, 12) << kind;
+  }
+}
+
+// Before the fest begins, its picture is the fest's own scene rather than an empty glow: the
+// feast's laid table, the festival's night sky with rockets waiting on the rack wherever no box
+// stands yet. The stage pictures go over it.
+TEST_F(VictoryFeastPopupShown, UnderTheStagePicturesTheFestsSceneWaits) {
+  const struct {
+    int level, progress;
+    std::array<bool, 3> waiting;
+  } cases[] = {{0, 0, {true, true, true}},   {0, 4, {false, true, true}},
+               {1, 0, {false, true, true}},  {1, 9, {false, false, true}},
+               {2, 0, {false, false, true}}, {2, 9, {false, false, false}}};
+  for (const auto& c : cases) {
+    RunFest(c.level, c.progress, kFeastCaps);
+    VictoryFeastPopup& feast = Build(VictoryFeastPopup::kVictoryFeast);
+    feast.Init();
+    const Node& table = *feast.imgFeed->GetNode().Parent()->Find("Table");
+    EXPECT_TRUE(table.IsActiveInHierarchy());
+    EXPECT_LT(table.SiblingIndex(), feast.imgFeed->GetNode().SiblingIndex());
+
+    RunFest(c.level, c.progress, kFestivalCaps);
+    VictoryFeastPopup& festival = Build(VictoryFeastPopup::kFireworkFestival);
+    festival.Init();
+    const Node& sky = *festival.fireworks.at(0)->Parent()->Find("Sky");
+    EXPECT_TRUE(sky.IsActiveInHierarchy());
+    for (int stage = 0; stage < 3; ++stage) {
+      EXPECT_EQ(festival.waitingRockets.at(stage)->IsActiveSelf(), c.waiting.at(stage))
+          << c.level << "/" << c.progress << " stage " << stage + 1;
+      EXPECT_LT(festival.waitingRockets.at(stage)->SiblingIndex(),
+                festival.fireworks.at(0)->SiblingIndex());
+    }
+  }
+}
+
+// The story page shows the fest in full swing above its tale, the tale fitting below it; the
+// festival, with a rule fewer than the feast, shows its boxes filling under its two rules.
+TEST_F(VictoryFeastPopupShown, TheInfoPagesShowTheFestAboveTheirText) {
+  for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
+    RunFest(0, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
+    VictoryFeastPopup& popup = Build(kind);
+    popup.Init();
+    popup.InfoButPressed();
+    RunFor(1);
+    Node* picture = popup.infoFirstPage->Find("Picture");
+    ASSERT_TRUE(picture) << kind;
+    const Rect still = ScreenRect(*picture);
+    const Rect story = ScreenRect(*popup.infoFirstPageStory);
+    const Rect title = ScreenRect(*popup.infoStoryHeader);
+    EXPECT_TRUE(still.Intersection(story).IsEmpty()) << kind;
+    EXPECT_TRUE(still.Intersection(title).IsEmpty()) << kind;
+    EXPECT_GT(std::abs(title.Center().y - story.Center().y),
+              std::abs(title.Center().y - still.Center().y))
+        << kind << ": the picture comes between the title and the tale";
+    EXPECT_TRUE(popup.infoFirstPageStory->Layout().fits) << kind;
+
+    popup.infoSecondPage->SetActive(true);
+    Node* rulesPicture = popup.infoSecondPage->Find("Picture");
+    EXPECT_EQ(rulesPicture != nullptr, kind == VictoryFeastPopup::kFireworkFestival) << kind;
+    if (rulesPicture) {
+      const Rect rule = ScreenRect(*popup.textRules.at(1));
+      EXPECT_TRUE(ScreenRect(*rulesPicture).Intersection(rule).IsEmpty());
+    }
   }
 }
 

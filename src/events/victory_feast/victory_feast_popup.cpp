@@ -24,10 +24,10 @@ using namespace std::chrono;
 
 constexpr Vec2 kFrameSize{940, 1600};
 constexpr Place kInfoButton{Anchor::TopLeft, {70, -60}, {120, 120}};
-// Beside the info button, clear of it.
-constexpr Place kDescription{Anchor::Top, {75, -60}, {660, 150}, {0.5f, 1}};
-constexpr Place kPictureGlow{Anchor::Top, {0, -180}, {520, 420}, {0.5f, 1}};
-constexpr Place kPicture{Anchor::Top, {0, -200}, {440, 400}, {0.5f, 1}};
+// Beside the info button, clear of it; the picture keeps clear of it below, crown and all.
+constexpr Place kDescription{Anchor::Top, {75, -60}, {660, 140}, {0.5f, 1}};
+constexpr Place kPictureGlow{Anchor::Top, {0, -196}, {500, 404}, {0.5f, 1}};
+constexpr Place kPicture{Anchor::Top, {0, -218}, {418, 380}, {0.5f, 1}};
 constexpr Place kBlasters{Anchor::Top, {0, -600}, {780, 80}, {0.5f, 1}};
 constexpr float kFirstBarY = -690;
 constexpr float kBarStep = 128;
@@ -49,7 +49,11 @@ constexpr float kEndHeaderMostSize = 70;
 
 // The info pages.
 constexpr Place kInfoTitle{Anchor::Top, {0, -40}, {760, 110}, {0.5f, 1}};
-constexpr Place kInfoStory{Anchor::Top, {0, -200}, {760, 900}, {0.5f, 1}};
+// The story: the fest in full swing above, its tale below.
+constexpr Place kInfoStoryPicture{Anchor::Top, {0, -170}, {594, 540}, {0.5f, 1}};
+constexpr Place kInfoStory{Anchor::Top, {0, -740}, {760, 440}, {0.5f, 1}};
+// Where the festival, with a rule fewer, shows its boxes filling instead.
+constexpr Place kRulesPicture{Anchor::Top, {0, -770}, {418, 380}, {0.5f, 1}};
 constexpr float kRuleY = -190;
 constexpr float kRuleStep = 290;
 constexpr Place kInfoButtonBottom{Anchor::Bottom, {0, 110}, {460, 160}};
@@ -74,6 +78,39 @@ std::string FeastPicture(int stage, int state) {
 
 std::string FestivalPicture(int stage, int state) {
   return "events/festival/stage" + std::to_string(PictureIndex(stage, state) + 1);
+}
+
+/// The fest's scene under its stage pictures, so that a fest not yet begun shows its laid table or
+/// its night sky: the feast's table with the empty dish; the festival's sky over the valley, with
+/// rockets waiting on the rack where each box will stand (`waiting`, by stage, when given).
+void AddScene(Node& parent, int festKind, std::array<Ref<Node>, 3>* waiting = nullptr) {
+  if (festKind == VictoryFeastPopup::kVictoryFeast) {
+    AddImage(parent, "Table", "events/feast/table", Place::Stretch());
+    return;
+  }
+  AddImage(parent, "Sky", "events/festival/sky", Place::Stretch());
+  if (!waiting) return;
+  for (int stage = 1; stage <= 3; ++stage) {
+    waiting->at(stage - 1) =
+        AddImage(parent, "Waiting" + std::to_string(stage),
+                 "events/festival/waiting" + std::to_string(stage), Place::Stretch())
+            .GetNode();
+  }
+}
+
+/// A still of the fest's stages for the info pages: the pictures of `state` (1 filling, 2 won) over
+/// the scene; the feast shows its last stage's dish.
+void AddStill(Node& parent, std::string name, int festKind, int state, const Place& place) {
+  Node& still = AddRect(parent, std::move(name), place).GetNode();
+  AddScene(still, festKind);
+  if (festKind == VictoryFeastPopup::kVictoryFeast) {
+    AddImage(still, "Feed", FeastPicture(3, state), Place::Stretch());
+    return;
+  }
+  for (int stage = 1; stage <= 3; ++stage) {
+    AddImage(still, "Firework" + std::to_string(stage * 10 + state), FestivalPicture(stage, state),
+             Place::Stretch());
+  }
 }
 
 struct KindTexts {
@@ -144,6 +181,7 @@ void AddNormalWindow(VictoryFeastPopup& popup, Node& body, int festKind, bool wi
   popup.textHelpExotic = AddText(window, "Description", texts.helpExotic, kDescription, kTextSize);
   AddImage(window, "Glow", "ui/glow", kPictureGlow);
   Node& picture = AddRect(window, "Picture", kPicture).GetNode();
+  AddScene(picture, festKind, &popup.waitingRockets);
   if (festKind == VictoryFeastPopup::kVictoryFeast) {
     popup.imgFeed = AddImage(picture, "Feed", FeastPicture(1, 1), Place::Stretch());
     popup.imgFeed->GetNode().SetActive(false);
@@ -206,6 +244,7 @@ void AddInfoPages(VictoryFeastPopup& popup, Node& root, int festKind) {
   popup.infoFirstPage = first;
   popup.infoStoryHeader = AddLocalizedLabel(first, "Title", "Main_Menu_TabBar_Story", kInfoTitle,
                                             80, TextStyles::kCounter);
+  AddStill(first, "Picture", festKind, 2, kInfoStoryPicture);
   popup.infoFirstPageStory = AddText(first, "Story", texts.story, kInfoStory, 52);
   MVButton& next = AddStyledButton(first, "Next", ButtonColor::Blue, {}, kInfoButtonBottom);
   popup.infoButtonNext = next.GetNode().Find("Label")->Require<Text>();
@@ -228,6 +267,7 @@ void AddInfoPages(VictoryFeastPopup& popup, Node& root, int festKind) {
     popup.textRules.at(i) = AddText(rule, "Text", rules.at(i),
                                     {Anchor::Right, {0, 0}, {540, 250}, {1, 0.5f}}, kTextSize);
   }
+  if (texts.rule3.empty()) AddStill(second, "Picture", festKind, 1, kRulesPicture);
   MVButton& okay = AddStyledButton(second, "Okay", ButtonColor::Green, {}, kInfoButtonBottom);
   popup.textOkayBut = okay.GetNode().Find("Label")->Require<Text>();
   okay.onClick.Add(popup, [owner = Ref<VictoryFeastPopup>(popup)] { owner->InfoClose(); });
@@ -342,6 +382,11 @@ void VictoryFeastPopup::ShowPicture(int level, int progress) {
   if (level >= 1) fireworks.at(PictureIndex(1, 2))->SetActive(true);
   if (level >= 2) fireworks.at(PictureIndex(2, 2))->SetActive(true);
   if (progress > 0) fireworks.at(PictureIndex(level + 1, 1))->SetActive(true);
+  // Rockets wait on the rack wherever no box stands yet.
+  for (int stage = 1; stage <= 3; ++stage) {
+    const bool boxed = stage <= level || (stage == level + 1 && progress > 0);
+    waitingRockets.at(stage - 1)->SetActive(!boxed);
+  }
 }
 
 void VictoryFeastPopup::InitEndWindow(int level) {

@@ -56,6 +56,8 @@ class VictoryFeastPopup : public Component {
   /// The feast's picture, and the festival's six pictures of filled and won stages.
   Ref<Image> imgFeed;
   std::array<Ref<Node>, 6> fireworks;
+  /// The festival's rockets waiting on the rack, by stage, where no box stands yet.
+  std::array<Ref<Node>, 3> waitingRockets;
   Ref<Text> timer, timerDays;
   Ref<Text> textCreateBlasters, textHeaderVictoryFeast, textPlayNow, textHelpExotic;
   Ref<Text> infoStoryHeader, infoFirstPageStory, infoButtonNext, infoTextRules;
