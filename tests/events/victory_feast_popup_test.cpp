@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/player/player_data_manager.h"
 #include "foundation/time/mv_time_manager.h"
@@ -235,6 +236,29 @@ TEST_F(VictoryFeastPopupShown, TheInfoPagesShowTheFestAboveTheirText) {
       EXPECT_TRUE(ScreenRect(*rulesPicture).Intersection(rule).IsEmpty());
     }
   }
+}
+
+// The story page leaves by sliding off to the left; on a screen wider than the popup it must be
+// cut off at the frame, not show beside it.
+TEST_F(VictoryFeastPopupShown, TheInfoPagesSlideWithinTheFrame) {
+  RunFest(0, 0, kFeastCaps);
+  VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
+  popup.Init();
+  popup.InfoButPressed();
+  RunFor(1);
+  popup.InfoNextClicked();
+  RunFor(1);
+  const RectClip* clip = nullptr;
+  for (Node* node = popup.infoFirstPage->Parent(); node && node != &*popup.infoPopup && !clip;
+       node = node->Parent()) {
+    clip = node->Get<RectClip>();
+  }
+  ASSERT_TRUE(clip) << "nothing cuts the pages off at the frame";
+  const Rect frame = ScreenRect(*popup.infoPopup);
+  const Rect cut = ScreenRect(clip->GetNode());
+  EXPECT_EQ(cut.Intersection(frame).Size(), cut.Size());
+  EXPECT_TRUE(cut.Intersection(ScreenRect(*popup.infoFirstPage)).IsEmpty());
+  EXPECT_EQ(cut.Intersection(ScreenRect(*popup.infoSecondPage)).Size(), cut.Size());
 }
 
 TEST_F(VictoryFeastPopupShown, TheSecondFestivalPopupFillsAsTheFeastsWithoutAClock) {

@@ -6,6 +6,7 @@
 #include "backend/analytics/brontel_event_manager.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "events/event_clock.h"
 #include "events/event_pictures.h"
@@ -29,6 +30,8 @@ constexpr Place kDescription{Anchor::Top, {75, -60}, {660, 140}, {0.5f, 1}};
 constexpr Place kPictureGlow{Anchor::Top, {0, -196}, {500, 404}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -218}, {418, 380}, {0.5f, 1}};
 constexpr Place kBlasters{Anchor::Top, {0, -600}, {780, 80}, {0.5f, 1}};
+// The festival tells no line under its picture, so its picture comes down into that room.
+constexpr float kFestivalPictureDrop = 40;
 constexpr float kFirstBarY = -690;
 constexpr float kBarStep = 128;
 constexpr Vec2 kBarRowSize{800, 120};
@@ -179,8 +182,13 @@ void AddNormalWindow(VictoryFeastPopup& popup, Node& body, int festKind, bool wi
   const KindTexts& texts =
       festKind == VictoryFeastPopup::kVictoryFeast ? kFeastTexts : kFestivalTexts;
   popup.textHelpExotic = AddText(window, "Description", texts.helpExotic, kDescription, kTextSize);
-  AddImage(window, "Glow", "ui/glow", kPictureGlow);
-  Node& picture = AddRect(window, "Picture", kPicture).GetNode();
+  const float drop = texts.createBlasters.empty() ? kFestivalPictureDrop : 0;
+  Place glow = kPictureGlow;
+  Place pictured = kPicture;
+  glow.position.y -= drop;
+  pictured.position.y -= drop;
+  AddImage(window, "Glow", "ui/glow", glow);
+  Node& picture = AddRect(window, "Picture", pictured).GetNode();
   AddScene(picture, festKind, &popup.waitingRockets);
   if (festKind == VictoryFeastPopup::kVictoryFeast) {
     popup.imgFeed = AddImage(picture, "Feed", FeastPicture(1, 1), Place::Stretch());
@@ -239,7 +247,10 @@ void AddInfoPages(VictoryFeastPopup& popup, Node& root, int festKind) {
   Node& info = AddPanel(root, "InfoPopup", "ui/popup_frame", Place::Stretch()).GetNode();
   info.SetActive(false);
   popup.infoPopup = info;
+  // The pages slide inside the frame: the page that leaves is cut off at its edge rather than
+  // showing beside the frame on a wide screen.
   Node& pages = AddStretch(info, "Pages", Padding::All(60)).GetNode();
+  pages.Add<RectClip>();
   Node& first = AddStretch(pages, "FirstPage").GetNode();
   popup.infoFirstPage = first;
   popup.infoStoryHeader = AddLocalizedLabel(first, "Title", "Main_Menu_TabBar_Story", kInfoTitle,
