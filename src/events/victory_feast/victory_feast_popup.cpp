@@ -93,11 +93,15 @@ void AddScene(Node& parent, int festKind, std::array<Ref<Node>, 3>* waiting = nu
   }
   AddImage(parent, "Sky", "events/festival/sky", Place::Stretch());
   if (!waiting) return;
+  // Each group of rockets is drawn round its slot, in the sky's units: 220 by 200 across the
+  // picture, the slots 72 apart, the rockets from 10 above its middle to 70 below.
+  const float unit = kPicture.size.x / 220;
   for (int stage = 1; stage <= 3; ++stage) {
-    waiting->at(stage - 1) =
-        AddImage(parent, "Waiting" + std::to_string(stage),
-                 "events/festival/waiting" + std::to_string(stage), Place::Stretch())
-            .GetNode();
+    const Place slot{
+        Anchor::Center, {72.f * (stage - 2) * unit, -30 * unit}, {60 * unit, 80 * unit}};
+    waiting->at(stage - 1) = AddImage(parent, "Waiting" + std::to_string(stage),
+                                      "events/festival/waiting" + std::to_string(stage), slot)
+                                 .GetNode();
   }
 }
 
