@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kFrameSize{900, 1160};
 // The picture reaches up behind the ribbon's tails.
 constexpr Place kIllustration{Anchor::Top, {0, -70}, {560, 440}, {0.5f, 1}};
-constexpr Place kDescription{Anchor::Top, {0, -520}, {740, 240}, {0.5f, 1}};
+constexpr Place kDescription{Anchor::Top, {0, -520}, {800, 240}, {0.5f, 1}};
 constexpr float kDescriptionSize = 54;
 constexpr Place kOk{Anchor::Bottom, {0, 110}, {420, 160}};
 constexpr float kShowDelay = 0.5f;
