@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "foundation/player/lives_manager.h"
 #include "server/api/time_text.h"
 #include "shell/main_menu/main_menu_popup_controller.h"
@@ -341,6 +342,37 @@ TEST_F(Purchasing, TheStoresDialogNamesEveryProduct) {
     }
     TickUntil([&] { return heard.failure.has_value(); }, "the cancel");
   }
+}
+
+// The note, the name and the price read as one block over the buttons, with no hole between.
+TEST_F(Purchasing, TheStoresDialogHoldsItsLinesTogether) {
+  platform.settings.store = StoreSupply::Dialog;
+  const Heard& heard = Buy("gempack1");
+  Node* dialog = nullptr;
+  TickUntil([&] { return (dialog = TheWorld().Persistent().Find("TestStore")) != nullptr; },
+            "the store's dialog");
+  RunFor(1);
+  const auto letters = [&](std::string_view name) {
+    const Text& text = dialog->Find(name)->Require<Text>();
+    const Node& node = text.GetNode();
+    const Rect bounds = text.Layout().bounds;
+    const Vec2 a = node.LocalToWorld(bounds.min), b = node.LocalToWorld(bounds.max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  const Rect note = letters("Note"), name = letters("Name"), price = letters("Price");
+  const Rect buy = ScreenRect(*dialog->Find("Buy"));
+  const float line = name.Size().y;
+  EXPECT_GT(note.min.y, name.max.y);
+  EXPECT_LT(note.min.y - name.max.y, line * 0.35f) << "between the note and the name";
+  EXPECT_GT(name.min.y, price.max.y);
+  EXPECT_LT(name.min.y - price.max.y, line * 0.6f) << "between the name and the price";
+  EXPECT_LT(price.min.y - std::max(buy.min.y, buy.max.y), line * 1.6f) << "over the buttons";
+  const Vec2 at = ScreenRect(*dialog->Find("Cancel")).Center();
+  for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+    TheEngine().input.Push({kind, at, {}});
+    Tick();
+  }
+  TickUntil([&] { return heard.failure.has_value(); }, "the cancel");
 }
 
 // A server without room for the grant applied nothing: the purchase is not refused, and is paid

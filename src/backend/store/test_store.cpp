@@ -20,12 +20,13 @@ namespace {
 /// Over the loading curtain, as the store's own sheet would be over the whole game.
 constexpr Sorting kOverEverything{Layer::Loading, 1000};
 constexpr Color kBackdrop = Color::Hex(0x0d0a26).WithAlpha(0.8f);
-constexpr Vec2 kFrameSize{960, 900};
-constexpr Place kTitle{Anchor::Top, {0, -90}, {820, 200}};
+// The note, the product's name and its price read as one column from the top, over the buttons.
+constexpr Vec2 kFrameSize{960, 860};
+constexpr Place kTitle{Anchor::Top, {0, -90}, {820, 150}, {0.5f, 1}};
 constexpr float kTitleSize = 58;
-constexpr Place kName{Anchor::Center, {0, 90}, {820, 130}};
+constexpr Place kName{Anchor::Top, {0, -250}, {820, 110}, {0.5f, 1}};
 constexpr float kNameSize = 76;
-constexpr Place kPrice{Anchor::Center, {0, -40}, {820, 110}};
+constexpr Place kPrice{Anchor::Top, {0, -360}, {820, 100}, {0.5f, 1}};
 constexpr float kPriceSize = 70;
 constexpr Place kBuy{Anchor::Bottom, {190, 110}, {360, 150}};
 constexpr Place kCancel{Anchor::Bottom, {-190, 110}, {360, 150}};

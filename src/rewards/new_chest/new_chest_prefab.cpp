@@ -12,6 +12,10 @@ namespace {
 // Every picture of a chest shares one canvas, so the states lie on each other without offsets.
 constexpr Vec2 kChestSize{560, 500};
 constexpr Place kShadow{Anchor::Center, {0, -215}, {520, 90}};
+// The feast's hamper fills its canvas down to its foot, and stands higher in it than the other
+// chests do: it lands lower than they, and its foot must stay clear of the words under it.
+constexpr Vec2 kFeastPictureSize{560, 420};
+constexpr Vec2 kFeastShadowAt{0, -180};
 constexpr std::string_view kChestClips = "new_chest/chest";
 constexpr std::string_view kFeastClips = "new_chest/feast";
 
@@ -22,8 +26,8 @@ constexpr std::pair<std::string_view, std::string_view> kFeastStates[] = {
     {"open", "FeastChestOpen"},
 };
 
-Image& AddChestPicture(Node& body, std::string name) {
-  Image& image = AddImage(body, std::move(name), "", {.size = kChestSize});
+Image& AddChestPicture(Node& body, std::string name, const Place& place = {.size = kChestSize}) {
+  Image& image = AddImage(body, std::move(name), "", place);
   image.color = kWhite;
   return image;
 }
@@ -68,8 +72,9 @@ NewChestPrefab& NewChestPrefab::BuildFeast(Node& parent) {
   Node& chest = AddChestNode(parent, "FeastChest");
   Node& body = *chest.Find("Body");
   auto& prefab = chest.Add<NewChestPrefab>();
-  prefab.imgBot = AddChestPicture(body, "Bottom");
-  prefab.imgTop = AddChestPicture(body, "Top");
+  chest.Find("Shadow")->SetLocalPosition(kFeastShadowAt);
+  prefab.imgBot = AddChestPicture(body, "Bottom", {.size = kFeastPictureSize});
+  prefab.imgTop = AddChestPicture(body, "Top", {.size = kFeastPictureSize});
   for (int kind = 1; kind <= 3; ++kind) {
     prefab.sprtChests[2 * (kind - 1)] = fmt::format("new_chest/feast_{}_bottom", kind);
     prefab.sprtChests[2 * (kind - 1) + 1] = fmt::format("new_chest/feast_{}_top", kind);

@@ -1,6 +1,9 @@
 #include "shell/popups/connection_error_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/localization/labels.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/widgets/kit.h"
@@ -17,6 +20,39 @@ constexpr float kDescriptionSize = 54;
 constexpr Place kOk{Anchor::Bottom, {0, 110}, {420, 160}};
 constexpr float kShowDelay = 0.5f;
 
+/// Keeps the paragraph as narrow as its count of lines allows, so that the words spread evenly
+/// over them and none is left alone on the last; again whenever its words change, as with the
+/// language.
+class BalancedLines : public Component {
+ public:
+  void OnEnable() override { Balance(); }
+  void LateUpdate() override { Balance(); }
+
+  float widest = 0;
+
+ private:
+  void Balance() {
+    Text& text = GetNode().Require<Text>();
+    if (widest <= 0 || text.GetText() == balanced_) return;
+    balanced_ = text.GetText();
+    // Measured as laid out, since a long text shrinks its letters to fit the box's height.
+    RectTransform& box = RectOf(text);
+    box.SetWidth(widest);
+    const int lines = text.Layout().lineCount;
+    const float size = text.Layout().fontSize;
+    float tooNarrow = widest / 2, wideEnough = widest;
+    for (int step = 0; step < 12; ++step) {
+      const float width = (tooNarrow + wideEnough) / 2;
+      box.SetWidth(width);
+      const TextLayout& layout = text.Layout();
+      (layout.lineCount <= lines && layout.fontSize >= size ? wideEnough : tooNarrow) = width;
+    }
+    box.SetWidth(wideEnough);
+  }
+
+  std::string balanced_;
+};
+
 }  // namespace
 
 ConnectionErrorMainMenu& ConnectionErrorMainMenu::Build(Node& layer) {
@@ -28,6 +64,7 @@ ConnectionErrorMainMenu& ConnectionErrorMainMenu::Build(Node& layer) {
   popup.desc =
       AddLocalizedParagraph(frame.body, "Description", "InternetConnectionNeededToWatchAds",
                             kDescription, kDescriptionSize);
+  popup.desc->GetNode().Add<BalancedLines>().widest = kDescription.size.x;
   popup.okButton =
       AddStyledButton(frame.body, "Ok", ButtonColor::Green, "tofInfoPopupOkayButton", kOk);
   popup.okText = popup.okButton->GetNode().Find("Label")->Require<Text>();

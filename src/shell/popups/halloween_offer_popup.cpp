@@ -25,7 +25,7 @@ constexpr PopupType kType = PopupType::HalloweenPopup;
 constexpr Vec2 kFrameSize{920, 1460};
 constexpr Place kGlow{Anchor::Top, {0, 20}, {720, 720}, {0.5f, 1}};
 constexpr Place kPicture{Anchor::Top, {0, -40}, {660, 560}, {0.5f, 1}};
-constexpr Place kBadge{Anchor::TopLeft, {130, -130}, {220, 220}, {0.5f, 0.5f}};
+constexpr Place kBadge{Anchor::TopLeft, {116, -112}, {210, 210}, {0.5f, 0.5f}};
 constexpr Place kBadgeHours{Anchor::Center, {0, 18}, {170, 90}};
 constexpr float kBadgeHoursSize = 70;
 constexpr Place kBadgeLives{Anchor::Center, {0, -50}, {90, 60}};

@@ -360,6 +360,8 @@ void LoginSceneController::OnBundleStatusUpdated(const BundleStatusInfo& status)
       progress->ShowLoading();
       break;
     case BundleManagerState::Error:
+      // The update has stopped: the line under the bar no longer counts its files.
+      progress->ShowLoading();
       if (internetPopup->IsShown()) break;
       ShowBundleErrorPopup(*popups, *this,
                            [] { BundleManager::Instance().RetryDownloadDependencies(); });

@@ -434,6 +434,32 @@ TEST_F(MenuSettings, TheConnectionErrorClosesToTheSettingsOrToTheBareMenu) {
   }
 }
 
+// However its language breaks the words, the last line carries a fair share of them.
+TEST_F(MenuSettings, TheConnectionErrorLeavesNoWordAloneOnItsLastLine) {
+  MainMenuSceneController& menu = Enter();
+  for (const Language& language : kLanguages) {
+    LocalizationManager::Instance().ChangeLanguage(language.code);
+    menu.mmpcRef->ShowNoWifiPopup(false);
+    RunFor(1.2f);
+    ASSERT_NE(Shown("ConnectionErrorPopup"), nullptr) << language.code;
+    const TextLayout& layout = Shown("ConnectionErrorPopup/Description")->Require<Text>().Layout();
+    std::vector<Vec2> spans(layout.lineCount, Vec2{std::numeric_limits<float>::max(),
+                                                   std::numeric_limits<float>::lowest()});
+    for (const PlacedLetter& letter : layout.letters) {
+      Vec2& span = spans[letter.line];
+      span = {std::min(span.x, letter.position.x), std::max(span.y, letter.position.x)};
+    }
+    const auto width = [](Vec2 span) { return span.y - span.x; };
+    float widest = 0;
+    for (const Vec2& span : spans) widest = std::max(widest, width(span));
+    EXPECT_GT(width(spans.back()), widest * 0.45f)
+        << language.code << ": " << layout.lineCount << " lines";
+    menu.mmpcRef->HideNoWifiPopup();
+    RunFor(1.2f);
+  }
+  LocalizationManager::Instance().ChangeLanguage("en");
+}
+
 TEST_F(MenuSettings, TheAboutPopupTellsTheVersionAndTheIdAndOpensThePolicies) {
   platform.settings.privacyUrl = "https://pages.example/privacy";
   platform.settings.termsUrl = "https://pages.example/terms";

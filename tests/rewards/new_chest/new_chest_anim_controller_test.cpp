@@ -210,6 +210,38 @@ TEST_F(NewChest, TheFeastChestLandsLowerAndItsCloseHandsBackOnce) {
   EXPECT_FALSE(screen.GetNode().IsActiveSelf()) << "hidden, for its opener to remove";
 }
 
+// Every chest, the feast's too although it lands lower, leaves its prompt and its skip label
+// standing below its foot while it waits, bobs, bursts and deals.
+TEST_F(NewChest, ThePromptAndTheSkipLabelStandBelowTheChest) {
+  const auto world = [](const Node& node, const Rect& local) {
+    const Vec2 a = node.LocalToWorld(local.min), b = node.LocalToWorld(local.max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  const auto letters = [&](const Text& text) {
+    return world(text.GetNode(), text.Layout().bounds);
+  };
+  for (const ChestRewardType type : {ChestRewardType::Quest, ChestRewardType::VictoryFeast}) {
+    CardRows cards;
+    for (int i = 0; i < 4; ++i) cards.push_back(Row(CardType::Lives2Hour, LivesGem, 10));
+    NewChestAnimController& screen = Open(type, cards);
+    const auto lowestGap = [&](const Text& words, float seconds) {
+      float gap = 1e9f;
+      for (const float end = Time().Seconds() + seconds; Time().Seconds() < end; Tick()) {
+        const Image& picture = *(screen.chestPrefab->isFeastChest ? screen.chestPrefab->imgBot
+                                                                  : screen.chestPrefab->state1Img);
+        if (!words.GetNode().IsActiveInHierarchy()) continue;
+        const Rect chest = world(picture.GetNode(), RectOf(picture).LocalRect());
+        gap = std::min(gap, chest.min.y - letters(words).max.y);
+      }
+      return gap;
+    };
+    EXPECT_GT(lowestGap(*screen.textTapToOpen, 2.7f), 0) << static_cast<int>(type);
+    screen.TapToOpenClicked();
+    EXPECT_GT(lowestGap(*screen.spitCards->textSkip, 1.5f), 0) << static_cast<int>(type);
+    screen.GetNode().Destroy();
+  }
+}
+
 // The star bar binds these; the third chest empties the bar behind the screen 1.2 s in.
 TEST_F(NewChest, AStarChestHidesTheMenuAndItsBarIconAtOnceAndOnlyTheThirdEmptiesTheBar) {
   RecordingChrome& chrome = RecordingChrome::On(layer);

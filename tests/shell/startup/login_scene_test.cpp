@@ -13,6 +13,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "foundation/connection_manager.h"
 #include "foundation/screens/popup_host.h"
 #include "foundation/screens/scene_hand_over.h"
@@ -266,11 +267,20 @@ TEST_F(LoginScene, AFailedDownloadHoldsTheBarUntilTheRetrySucceeds) {
   Begin();
   TickUntil([] { return BundleManager::Instance().Status->State == BundleManagerState::Ready; },
             "the bundles");
+  BundleStatusInfo& status = *BundleManager::Instance().Status;
+  status.InitDownloadFileCount = 1;
+  status.CurrentProgress = 1;  // the file came, and failed its check
+  BundleManager::Instance().ChangeState(BundleManagerState::UpdatingAssets);
+  Tick();
+  ASSERT_TRUE(Controller().progress->updatingText->GetNode().IsActiveSelf());
   BundleManager::Instance().ChangeState(BundleManagerState::Error);
   RunFor(5);
   Node* popup = TheWorld().FindScene(scenes::kLogin)->Find(BundleErrorPopup::kKey);
   ASSERT_TRUE(popup && popup->IsActiveInHierarchy());
   EXPECT_LT(Controller().progress->Shown(), 0.5f + 0.01f) << "half the bar at most";
+  EXPECT_FALSE(Controller().progress->updatingText->GetNode().IsActiveSelf())
+      << "no update goes on any more";
+  EXPECT_TRUE(Controller().progress->loadingText->GetNode().IsActiveSelf());
   EXPECT_FALSE(Controller().CanClickPlay());
 
   HideBundleErrorPopup(*Controller().popups);  // as its button does, which retries
