@@ -480,7 +480,10 @@ void MenuCheatsPanel::SetLevelFrom(const NumberInput& input) {
   }
   CheatServer::Instance().SetLevel(*level, *this, [this, level = *level](const CheatAnswer& a) {
     Answered(a, fmt::format("The player is at level {}", level));
-    if (a.done) ShowLevelOnMenu();
+    if (!a.done) return;
+    // A level of the campaign is played as itself again, not as a bonus level past the last.
+    PlayerDataManager::Instance().isRandomLevelActive = false;
+    ShowLevelOnMenu();
   });
 }
 
