@@ -61,6 +61,24 @@ class Purchasing : public OnlineGame {
     return heard;
   }
 
+  /// The stand-in store's dialog, once it is up.
+  Node& StoreDialog() {
+    Node* dialog = nullptr;
+    TickUntil([&] { return (dialog = TheWorld().Persistent().Find("TestStore")) != nullptr; },
+              "the store's dialog");
+    return *dialog;
+  }
+  /// Presses and releases the pointer on one of the dialog's buttons.
+  void Press(Node& dialog, std::string_view button) {
+    Node* pressed = dialog.Find(button);
+    ASSERT_NE(pressed, nullptr) << button;
+    const Vec2 at = ScreenRect(*pressed).Center();
+    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+      TheEngine().input.Push({kind, at, {}});
+      Tick();
+    }
+  }
+
   static int LocalGems() { return PlayerDataManager::Instance().GetGemCount(); }
   static int LocalBooster(BoosterType type) {
     return PlayerDataManager::Instance().GetBoosterDataByType(type)->count;
@@ -307,13 +325,7 @@ TEST_F(Purchasing, TheStoresDialogWaitsForThePlayerHoweverLongTheyTake) {
   EXPECT_FALSE(heard.failure.has_value()) << "the player was still deciding";
   Node* dialog = TheWorld().Persistent().Find("TestStore");
   ASSERT_NE(dialog, nullptr);
-  Node* buy = dialog->Find("Buy");
-  ASSERT_NE(buy, nullptr);
-  const Vec2 at = ScreenRect(*buy).Center();
-  for (const InputEvent::Kind kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-    TheEngine().input.Push({kind, at, {}});
-    Tick();
-  }
+  Press(*dialog, "Buy");
   TickUntil([&] { return heard.grant || heard.failure; }, "the purchase's end");
   Settle();
   EXPECT_FALSE(heard.failure.has_value());
@@ -327,19 +339,13 @@ TEST_F(Purchasing, TheStoresDialogNamesEveryProduct) {
   platform.settings.store = StoreSupply::Dialog;
   for (const api::Product& row : api::kProducts) {
     const Heard& heard = Buy(row.suffix);
-    Node* dialog = nullptr;
-    TickUntil([&] { return (dialog = TheWorld().Persistent().Find("TestStore")) != nullptr; },
-              "the store's dialog");
+    Node* dialog = &StoreDialog();
     const Node* name = dialog->Find("Name");
     ASSERT_NE(name, nullptr);
     const std::string shown = name->Require<Text>().PlainText();
     EXPECT_FALSE(shown.empty()) << row.suffix;
     EXPECT_NE(shown, row.nameKey) << row.suffix << " shows its key untranslated";
-    const Vec2 at = ScreenRect(*dialog->Find("Cancel")).Center();
-    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-      TheEngine().input.Push({kind, at, {}});
-      Tick();
-    }
+    Press(*dialog, "Cancel");
     TickUntil([&] { return heard.failure.has_value(); }, "the cancel");
   }
 }
@@ -348,9 +354,7 @@ TEST_F(Purchasing, TheStoresDialogNamesEveryProduct) {
 TEST_F(Purchasing, TheStoresDialogHoldsItsLinesTogether) {
   platform.settings.store = StoreSupply::Dialog;
   const Heard& heard = Buy("gempack1");
-  Node* dialog = nullptr;
-  TickUntil([&] { return (dialog = TheWorld().Persistent().Find("TestStore")) != nullptr; },
-            "the store's dialog");
+  Node* dialog = &StoreDialog();
   RunFor(1);
   const auto letters = [&](std::string_view name) {
     const Text& text = dialog->Find(name)->Require<Text>();
@@ -367,11 +371,7 @@ TEST_F(Purchasing, TheStoresDialogHoldsItsLinesTogether) {
   EXPECT_GT(name.min.y, price.max.y);
   EXPECT_LT(name.min.y - price.max.y, line * 0.6f) << "between the name and the price";
   EXPECT_LT(price.min.y - std::max(buy.min.y, buy.max.y), line * 1.6f) << "over the buttons";
-  const Vec2 at = ScreenRect(*dialog->Find("Cancel")).Center();
-  for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
-    TheEngine().input.Push({kind, at, {}});
-    Tick();
-  }
+  Press(*dialog, "Cancel");
   TickUntil([&] { return heard.failure.has_value(); }, "the cancel");
 }
 

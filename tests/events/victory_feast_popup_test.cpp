@@ -42,6 +42,13 @@ class VictoryFeastPopupShown : public GameTest {
     popup.GetNode().SetActive(true);
     return popup;
   }
+  /// The popup of that kind, built and filled, with the fest at that stage and no progress.
+  VictoryFeastPopup& Opened(int kind, int level) {
+    RunFest(level, 0, kind == VictoryFeastPopup::kVictoryFeast ? kFeastCaps : kFestivalCaps);
+    VictoryFeastPopup& popup = Build(kind);
+    popup.Init();
+    return popup;
+  }
 };
 
 // Each bar stands for a chest: those before the fest's stage are won, its own fills, the later
@@ -142,15 +149,11 @@ TEST_F(VictoryFeastPopupShown, TheEndWindowChecksTheChestsWonAndCrossesTheRest) 
   }
 }
 
-// Nothing in the game opens it: the feast's popup without the time left, and the festival's name
-// in what it tells the analytics.
 // The line under the title shares the top of the window with the info button: in both kinds it
 // stands beside the button, not under it, and fits its box.
 TEST_F(VictoryFeastPopupShown, TheDescriptionKeepsClearOfTheInfoButton) {
   for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
-    RunFest(0, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
-    VictoryFeastPopup& popup = Build(kind);
-    popup.Init();
+    VictoryFeastPopup& popup = Opened(kind, 0);
     RunFor(0.1f);
     const Text& description = *popup.textHelpExotic;
     EXPECT_TRUE(description.Layout().fits) << kind;
@@ -163,9 +166,7 @@ TEST_F(VictoryFeastPopupShown, TheDescriptionKeepsClearOfTheInfoButton) {
 // a won stage stands clear of its last line.
 TEST_F(VictoryFeastPopupShown, ThePictureKeepsClearOfTheDescription) {
   for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
-    RunFest(1, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
-    VictoryFeastPopup& popup = Build(kind);
-    popup.Init();
+    VictoryFeastPopup& popup = Opened(kind, 1);
     RunFor(0.1f);
     Node& picture = *popup.victoryFeastNormalWindow->Find("Picture");
     const Rect above = ScreenRect(*popup.textHelpExotic);
@@ -211,9 +212,7 @@ TEST_F(VictoryFeastPopupShown, UnderTheStagePicturesTheFestsSceneWaits) {
 // festival, with a rule fewer than the feast, shows its boxes filling under its two rules.
 TEST_F(VictoryFeastPopupShown, TheInfoPagesShowTheFestAboveTheirText) {
   for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
-    RunFest(0, 0, kind == 0 ? kFeastCaps : kFestivalCaps);
-    VictoryFeastPopup& popup = Build(kind);
-    popup.Init();
+    VictoryFeastPopup& popup = Opened(kind, 0);
     popup.InfoButPressed();
     RunFor(1);
     Node* picture = popup.infoFirstPage->Find("Picture");
@@ -261,6 +260,8 @@ TEST_F(VictoryFeastPopupShown, TheInfoPagesSlideWithinTheFrame) {
   EXPECT_EQ(cut.Intersection(ScreenRect(*popup.infoSecondPage)).Size(), cut.Size());
 }
 
+// Nothing in the game opens it: the feast's popup without the time left, and the festival's name
+// in what it tells the analytics.
 TEST_F(VictoryFeastPopupShown, TheSecondFestivalPopupFillsAsTheFeastsWithoutAClock) {
   RunFest(1, 75, kFeastCaps);
   Node& canvas = AddCanvas(Scene(), "Canvas").GetNode();
