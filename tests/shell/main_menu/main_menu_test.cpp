@@ -170,6 +170,29 @@ TEST_F(MainMenu, RatingWithoutAStorePageLetsTheQueueOnOnlyOnceItsNoticeIsClosed)
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
+// However soon the notice is closed, the queue goes on once.
+TEST_F(MainMenu, ANoticeClosedAtOnceStillLetsTheQueueOn) {
+  platform.settings.storeUrl.clear();
+  Reach(7, /*won=*/true);
+  MainMenuAnimationController::GemGiftAmount() = 25;
+  Enter();
+  RunFor(2.5f);
+  Tap("RateUsPopup/Yes");
+  RunFor(1.2f);
+  Tap("RateUs2Popup/RateNow");
+  // Ok tapped on every frame from the first on which the notice takes it.
+  for (float waited = 0; Shown("ShopNoConnectionPopup/Ok") || waited < 0.1f; waited += 1.0f / 60) {
+    if (Shown("ShopNoConnectionPopup/Ok")) Tap("ShopNoConnectionPopup/Ok");
+    RunFor(1.0f / 60);
+  }
+  RunFor(3);
+  EXPECT_EQ(Shown("ShopNoConnectionPopup"), nullptr);
+  ASSERT_NE(Shown("AdminGiftPopup"), nullptr) << "the queue stopped behind the closed notice";
+  Tap("AdminGiftPopup/Claim");
+  RunFor(1.5f);
+  EXPECT_FALSE(PopupHost::Of(*Shown("Popups")).HasOpenPopups());
+}
+
 TEST_F(MainMenu, AGiftIsShownOnceAndNotOnTheNextVisit) {
   Reach(12, /*won=*/false);
   MainMenuAnimationController::GemGiftAmount() = 25;
