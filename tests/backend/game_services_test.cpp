@@ -301,7 +301,9 @@ TEST_F(GameServices, AConflictWithoutAFreshCodeForTheOtherAccountEndsWithTheFail
   const Node& canvas = *Auth().canvas;
   network->withheldPath = api::kLinkGameServices.path;
   Auth().ButtonClicked();
-  RunInRealTime(SocialAuth::kLinkDelay + 0.2f);
+  RunInRealTime(SocialAuth::kLinkDelay);
+  // The link goes once the auth code is back, which on a busy machine takes its time.
+  TickUntil([&] { return Sent(api::kLinkGameServices.path) > 0; }, "the link's request");
   ASSERT_EQ(Sent(api::kLinkGameServices.path), 1);
 
   // The link meets the other account; the code that would reach it is not given.

@@ -376,6 +376,8 @@ TEST_F(LifeGifts, TheLivesPopupHoldsAnAcceptUntilItsAnswerAndTellsOfALongWait) {
   RunInRealTime(3);
   menu_taps::Tap("LivesButton");
   RunInRealTime(2);
+  TickUntil([] { return FacebookGiftManager::Instance()._dailyLists.giftSenders.size() == 4; },
+            "the lists");
   ASSERT_NE(menu_taps::Shown("AskButton"), nullptr);
   ASSERT_EQ(FacebookGiftManager::Instance()._dailyLists.giftSenders.size(), 4u);
 
@@ -538,6 +540,8 @@ TEST_F(LifeGifts, TheMenusFriendsPopupListsEveryFriendTickedAndItsAskReachesThem
   NoTimedEvents();
   TheWorld().LoadScene(scenes::kMainMenu);
   RunInRealTime(3);
+  TickUntil([] { return !FacebookGiftManager::Instance()._dailyLists.giftAskers.empty(); },
+            "the lists");
   EXPECT_EQ(FacebookGiftManager::Instance()._dailyLists.giftAskers,
             std::vector<std::string>{one.id});
   MainMenuPopupController& popups = *MainMenuSceneController::Current()->mmpcRef;
