@@ -49,6 +49,13 @@ class VictoryFeastPopupShown : public GameTest {
     popup.Init();
     return popup;
   }
+  /// That popup at the fest's first stage, its info pages opened on the story.
+  VictoryFeastPopup& OnItsInfoPages(int kind) {
+    VictoryFeastPopup& popup = Opened(kind, 0);
+    popup.InfoButPressed();
+    RunFor(1);
+    return popup;
+  }
 };
 
 // Each bar stands for a chest: those before the fest's stage are won, its own fills, the later
@@ -212,9 +219,7 @@ TEST_F(VictoryFeastPopupShown, UnderTheStagePicturesTheFestsSceneWaits) {
 // festival, with a rule fewer than the feast, shows its boxes filling under its two rules.
 TEST_F(VictoryFeastPopupShown, TheInfoPagesShowTheFestAboveTheirText) {
   for (const int kind : {VictoryFeastPopup::kVictoryFeast, VictoryFeastPopup::kFireworkFestival}) {
-    VictoryFeastPopup& popup = Opened(kind, 0);
-    popup.InfoButPressed();
-    RunFor(1);
+    VictoryFeastPopup& popup = OnItsInfoPages(kind);
     Node* picture = popup.infoFirstPage->Find("Picture");
     ASSERT_TRUE(picture) << kind;
     const Rect still = ScreenRect(*picture);
@@ -240,11 +245,7 @@ TEST_F(VictoryFeastPopupShown, TheInfoPagesShowTheFestAboveTheirText) {
 // The story page leaves by sliding off to the left; on a screen wider than the popup it must be
 // cut off at the frame, not show beside it.
 TEST_F(VictoryFeastPopupShown, TheInfoPagesSlideWithinTheFrame) {
-  RunFest(0, 0, kFeastCaps);
-  VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
-  popup.Init();
-  popup.InfoButPressed();
-  RunFor(1);
+  VictoryFeastPopup& popup = OnItsInfoPages(VictoryFeastPopup::kVictoryFeast);
   popup.InfoNextClicked();
   RunFor(1);
   const RectClip* clip = nullptr;
@@ -277,11 +278,7 @@ TEST_F(VictoryFeastPopupShown, TheSecondFestivalPopupFillsAsTheFeastsWithoutAClo
 }
 
 TEST_F(VictoryFeastPopupShown, ASecondTapOnTheInfoPagesWithinTheirSlideDoesNothing) {
-  RunFest(0, 0, kFeastCaps);
-  VictoryFeastPopup& popup = Build(VictoryFeastPopup::kVictoryFeast);
-  popup.Init();
-  popup.InfoButPressed();
-  RunFor(1);
+  VictoryFeastPopup& popup = OnItsInfoPages(VictoryFeastPopup::kVictoryFeast);
   ASSERT_TRUE(popup.infoPopup->IsActiveSelf());
   EXPECT_FALSE(popup.goBG->IsActiveSelf());
   popup.InfoNextClicked();

@@ -65,6 +65,19 @@ class MainMenu : public GameTest {
     if (!menu) throw std::runtime_error("the menu did not load");
     return *menu;
   }
+
+  /// A copy of the game with no store page, whose player rates it after winning level 7, with a
+  /// gift of 25 gems waiting behind the question.
+  void RateNowWithoutAStorePage() {
+    platform.settings.storeUrl.clear();
+    Reach(7, /*won=*/true);
+    MainMenuAnimationController::GemGiftAmount() = 25;
+    Enter();
+    RunFor(2.5f);
+    Tap("RateUsPopup/Yes");
+    RunFor(1.2f);
+    Tap("RateUs2Popup/RateNow");
+  }
 };
 
 TEST_F(MainMenu, AsksToRateAfterWinningIntoItsLevelsUntilThePlayerHasRated) {
@@ -145,14 +158,7 @@ TEST_F(MainMenu, EveryWayOutOfTheRateUsQuestionLetsTheQueueOnOnce) {
 // A copy of the game without a store page says so in a notice as the player rates: what waits
 // behind the question comes once that notice is closed, not under it.
 TEST_F(MainMenu, RatingWithoutAStorePageLetsTheQueueOnOnlyOnceItsNoticeIsClosed) {
-  platform.settings.storeUrl.clear();
-  Reach(7, /*won=*/true);
-  MainMenuAnimationController::GemGiftAmount() = 25;
-  Enter();
-  RunFor(2.5f);
-  Tap("RateUsPopup/Yes");
-  RunFor(1.2f);
-  Tap("RateUs2Popup/RateNow");
+  RateNowWithoutAStorePage();
   RunFor(3);
   EXPECT_EQ(PlayerDataManager::Instance().GetDidPlayerRate(), 1);
   ASSERT_NE(Shown("ShopNoConnectionPopup"), nullptr);
@@ -172,14 +178,7 @@ TEST_F(MainMenu, RatingWithoutAStorePageLetsTheQueueOnOnlyOnceItsNoticeIsClosed)
 
 // However soon the notice is closed, the queue goes on once.
 TEST_F(MainMenu, ANoticeClosedAtOnceStillLetsTheQueueOn) {
-  platform.settings.storeUrl.clear();
-  Reach(7, /*won=*/true);
-  MainMenuAnimationController::GemGiftAmount() = 25;
-  Enter();
-  RunFor(2.5f);
-  Tap("RateUsPopup/Yes");
-  RunFor(1.2f);
-  Tap("RateUs2Popup/RateNow");
+  RateNowWithoutAStorePage();
   // Ok tapped on every frame from the first on which the notice takes it.
   for (float waited = 0; Shown("ShopNoConnectionPopup/Ok") || waited < 0.1f; waited += 1.0f / 60) {
     if (Shown("ShopNoConnectionPopup/Ok")) Tap("ShopNoConnectionPopup/Ok");
